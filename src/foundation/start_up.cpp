@@ -1,0 +1,26 @@
+#include "foundation/start_up.h"
+
+#include <utility>
+
+#include "foundation/kalvor_object.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+
+namespace kalvor {
+namespace {
+
+char SeparatorAtLoad = '.';
+
+}  // namespace
+
+void StartFoundation() {
+  SeparatorAtLoad = std::exchange(DecimalSeparator, '.');
+  ApplicationTitle = "Kalvor 1.0          Model name: ";
+}
+
+void StopFoundation() {
+  DecimalSeparator = SeparatorAtLoad;
+  ObjectNameList.Clear();
+}
+
+}  // namespace kalvor
