@@ -1,0 +1,53 @@
+#pragma once
+
+#include "mixtures/models/phase_model.h"
+
+namespace kalvor {
+
+/// The equation of state of gas mixtures, and of liquid mixtures without water. `Thermodynamics` selects the equation:
+///
+/// - `DefaultThermo`, `FastThermodynamics`: Redlich-Kwong, for the gas only; a liquid has no departures.
+/// - `EquationOfState`: Lee-Kesler-Ploecker. Fugacity coefficients come from Soave-Redlich-Kwong instead while
+///   `SoaveSwitch` is on, and for mixtures of permanent gases.
+/// - `IdealGas`: no departures.
+class TVapourModel : public TPhaseModel {
+ public:
+  std::string_view ClassName() const override { return "TVapourModel"; }
+
+  PhaseVolume MixVolume(const TComposition& mix, MixPhase phase, double p, double T) const override;
+  double MixPressure(const TComposition& mix, MixPhase phase, double v, double T) const override;
+  bool LiquidAboveCritical(const TComposition& mix, double T) const override;
+  // The Lee-Kesler-Ploecker volumes of the gas and the liquid root on any route, m3/kmol.
+  static double LKVptg(const TComposition& mix, double p, double T);
+  static double LKVptl(const TComposition& mix, double p, double T);
+
+  PositionVector CalcFugCoefs(TComposition& mix, MixPhase phase, double p, double T, TrialPH* trial) const override;
+  double FugCoefComp(const TComposition& mix, int position, double p, double T) const override;
+  /// Above the critical temperature: the pseudo saturation pressure on the ideal-gas route, else 0.
+  double pSatPureLiq(int position, PhaseState& state, double T) const override;
+  /// The logarithm of the fugacity coefficient of the phase as a whole.
+  static double LnFug(const TComposition& mix, MixPhase phase, double p, double T);
+
+  // The phase minus the ideal gas at the same p and T, kJ/kmol and kJ/(kmol K).
+  static double dGExcess(const TComposition& mix, MixPhase phase, double p, double T);
+  static double dHexcess(const TComposition& mix, MixPhase phase, double p, double T);
+  static double dSexcess(const TComposition& mix, MixPhase phase, double p, double T);
+  /// The internal energy of the phase minus the enthalpy of the ideal gas; the p V of a liquid is neglected.
+  static double dUexcess(const TComposition& mix, MixPhase phase, double p, double T);
+
+  double GasGFunction(TComposition& mix, double p, double T) const override;
+  double GasUFunction(TComposition& mix, double p, double T) const override;
+  double GasHFunction(TComposition& mix, double p, double T) const override;
+  double GasSFunction(TComposition& mix, double p, double T) const override;
+  double LiquidGFunction(TComposition& mix, double p, double T) const override;
+  double LiquidUFunction(TComposition& mix, double p, double T) const override;
+  double LiquidHFunction(TComposition& mix, double p, double T) const override;
+  double LiquidSFunction(TComposition& mix, double p, double T) const override;
+
+  double ViscGas(TComposition& mix, double p, double t) const override;
+  double ViscLiq(TComposition& mix, double p, double t) const override;
+  double LambdaGas(TComposition& mix, double p, double t) const override;
+  double LambdaLiq(TComposition& mix, double p, double t) const override;
+};
+
+}  // namespace kalvor
