@@ -1,0 +1,264 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mixtures/composition/aqueous_state.h"
+#include "mixtures/composition/default_models.h"
+#include "mixtures/composition/gen_composition.h"
+#include "mixtures/composition/vocabulary.h"
+#include "steam/extra_outputs.h"
+
+namespace kalvor {
+
+class TReaction;
+class TReactionsList;
+
+/// A gas or liquid mixture: mole fractions by flowsheet position, and every property that follows from them.
+///
+/// Throughout, p is in bar, t in degrees Celsius and T in kelvin; `unit` selects results per kmol or per kg, and vapour
+/// fractions follow it. The phase and state operations are not const: they normalise the mixture in place or leave its
+/// speciation behind.
+///
+/// An unnamed mixture is a plain value that touches neither heap nor list. A routine that needs a work mixture "of the
+/// same class" makes a `Temporary` (temporary.h), so that a gas that carries a fuel stays one.
+class TComposition : public TGenComposition {
+ public:
+  /// An empty, unnamed mixture with the default models.
+  TComposition() = default;
+  explicit TComposition(const PhaseModelSet& models)
+      : PhaseModels(models), GasModel(models.gas), LiquidModel(models.liquid) {}
+  /// A name that is not empty enters the object-name list. The models are none, or the gas and the liquid model.
+  explicit TComposition(std::string_view name, std::span<const TPhaseModel* const> models = {});
+  /// An unnamed plain mixture with the same content and models, without reaction list. To overwrite one, use `Assign`.
+  TComposition(const TComposition& other);
+  TComposition& operator=(const TComposition&) = delete;
+
+  std::string_view ClassName() const override { return "TComposition"; }
+  const TComposition* AsMixture() const final { return this; }
+  using TGenComposition::AsMixture;
+
+  /// An empty mixture of a descendant's class with these models. Null for a plain mixture, which needs no heap.
+  virtual std::unique_ptr<TComposition> NewOfDerivedClass() const { return nullptr; }
+
+  // ---- Content (composition/composition.cpp, amounts.cpp) ----
+
+  /// Writing a fraction neither counts nor normalises. Positions not yet in use hold 0.
+  PositionVector Fractions;
+  double& operator[](int position) { return Fractions[position]; }
+  double operator[](int position) const { return Fractions[position]; }
+
+  /// The positions of the compounds present as last counted, ascending: `for (const int i : mix.Present())`.
+  std::span<const std::uint8_t> Present() const { return {positions_.data(), static_cast<std::size_t>(Count)}; }
+  /// The compound at a position that is in use.
+  static TCompound& GetCompound(int position) { return CompoundAt(position); }
+
+  void Zero() override;
+  void Assign(const TGenComposition& source, bool CountOnly = false) override;
+  void AssignTo(TGenComposition& target) const override;
+  /// Each part counts with its fractions as they stand, so normalised parts join in equal molar amounts.
+  double Join(std::span<const TGenComposition* const> parts) override;
+
+  /// Compounds that are new to the flowsheet compound list are added to it; an unknown ID is passed over.
+  bool Input(std::span<const int> IDs, std::span<const double> values) override;
+  double GetComp(int ID) const override;
+  void SetComp(int ID, double value) override;
+
+  void CountComp() override;
+  void FillUp() override;
+  /// Counts, and tells whether nothing is present.
+  bool EmptyComposition();
+  double Normalise(const TGenComposition& source, bool NoMW = false) override;
+  double SelfNormalise(bool NoMW = false) override;
+  void ScaleComposition(double factor) override;
+  void CalcMoleFractions() override;
+  /// Gives the target, which may be the mixture itself, the mass fractions.
+  void ConvMoleMass(TComposition& target);
+  /// Reads the fractions as mass fractions and gives the target the mole fractions.
+  void ConvMassMole(TComposition& target);
+
+  TCompound* IsPureCompound() const override;
+  bool HasCombustibles() const override;
+  double MW() const override;
+  double GetMW() const override;
+  /// A value per kmol of this mixture in the unit asked for.
+  double InUnit(Basis unit, double perKmol) const;
+
+  void OutputComposition(std::vector<std::string>& lines) const override;
+  TCleanCompRecord GetClean() const override;
+  void SetClean(const TCleanCompRecord& record) override;
+  TDirtyCompRecord GetDirty() const override;
+  void ReadData(TBlockStream& stream) override;
+  void Store(TBlockStream& stream) const override;
+
+  // ---- Phase models ----
+
+  /// The models that temporaries get. They travel with the content, while the next two stay with the object.
+  PhaseModelSet PhaseModels;
+  const TPhaseModel* GasModel = pmVapour;
+  const TPhaseModel* LiquidModel = pmVapour;
+  const TAqueousModel* AqueousModel = pmAqueous;
+
+  void AcceptSetOfPhaseModels(std::span<const TPhaseModel* const> models) override;
+  void AcceptSetOfPhaseModels(const PhaseModelSet& models);
+
+  /// The mixture as a solution in water: an ideal one until the aqueous model has seen it. `Zero` keeps it.
+  AqueousState& Aqueous() { return aqueous_ ? *aqueous_ : aqueous_.emplace(); }
+
+  // ---- Route and pseudo-critical point (composition/route.h, pseudo_critical.cpp) ----
+
+  bool ChooseThermodynamics(Thermo& mode) override;
+  /// Raises for an empty mixture.
+  bool DeterminePseudoCriticalProperties() override;
+  /// Computed from the compounds present on every call, so it is never stale. Raises for an empty mixture.
+  PseudoCritical PseudoCriticals() const;
+
+  // ---- Ideal gas (composition/ideal_gas.cpp): per kmol, at T in kelvin ----
+
+  double RGas() const override;
+  double GGasid(double p, double T) const;
+  virtual double HGasid(double p, double T) const;
+  virtual double SGasId(double p, double T) const;
+  virtual double CpGasId(double p, double T) const;
+
+  /// The part of an enthalpy or an entropy that is due to formation; 0 for other properties.
+  virtual double FormationTerm(MixProperty property, Basis unit) const;
+  /// Moves an enthalpy or an entropy from the formation reference to the ideal gas at 25 C.
+  double ChemToPhysBase(MixProperty property, Basis unit, double value) const;
+  /// The vapour mole fraction of a split whose vapour fraction in `unit` is x.
+  static double ConvertxVapMassMolar(const TComposition& Vap, const TComposition& Liq, double x, Basis unit);
+
+  // ---- Pure liquids, properties of one phase and K values (equilibrium/) ----
+
+  // ---- Bubble and dew points (equilibrium/) ----
+
+  // ---- Flashes (equilibrium/) ----
+
+  // ---- Gas and vapour (state/) ----
+
+  // ---- Liquid and aqueous solution (state/) ----
+
+  virtual double HSolution(Basis unit, Speciation speciation, double p, double t);
+  virtual double GSolution(Basis unit, Speciation speciation, double p, double t);
+  virtual double VSolution(Basis unit, Speciation speciation, double p, double t);
+  virtual double HLiq(Basis unit, Speciation speciation, double p, double t);
+  virtual double GLiq(Basis unit, Speciation speciation, double p, double t);
+  virtual double SLiq(Basis unit, Speciation speciation, double p, double t);
+  virtual double VLiq(Basis unit, Speciation speciation, double p, double t);
+  virtual double ULiq(Basis unit, Speciation speciation, double p, double t);
+  virtual double CpLiq(Basis unit, double p, double t);
+
+  // ---- Mixed-phase properties and their inverses (state/) ----
+
+  // ---- Humid gas (state/) ----
+
+  // ---- The properties under the names they have for a compound (state/entry_points.cpp) ----
+
+  double ZGas(double p, double t) override;
+  /// A mixture has no single saturation pressure: these two raise.
+  double pSat(double t) override;
+  double ptx(double t, double x) override;
+  double Hpt(Basis unit, double p, double t, Phases phases = {}, MixState* found = nullptr) override;
+  double Spt(Basis unit, double p, double t, Phases phases = {}, MixState* found = nullptr) override;
+  double Xpt(Basis unit, double p, double t, Phases phases = {}, MixState* found = nullptr) override;
+  double Tph(Basis unit, double p, double h, Phases phases = {}, MixState* found = nullptr) override;
+  double Tps(Basis unit, double p, double s, Phases phases = {}, MixState* found = nullptr) override;
+  double Tpx(Basis unit, double p, double x, Phases phases = {}, double xIce = 0.0) override;
+  double Hps(Basis unit, double p, double s, Phases phases = {}, MixState* found = nullptr) override;
+  double Hpx(Basis unit, double p, double x, Phases phases = {}, MixState* found = nullptr) override;
+  double Sph(Basis unit, double p, double h, Phases phases = {}, MixState* found = nullptr) override;
+  double Spx(Basis unit, double p, double x, Phases phases = {}, MixState* found = nullptr) override;
+  double Xph(Basis unit, double p, double h, Phases phases = {}, MixState* found = nullptr) override;
+  double Xps(Basis unit, double p, double s, Phases phases = {}, MixState* found = nullptr) override;
+  double Vph(Basis unit, double p, double h) override;
+
+  // ---- Transport and interfacial properties (transport/) ----
+
+  /// The isentropic exponent, -(v/p) dp/dv at constant entropy.
+  double KappaMix(double p, double t);
+  /// Dynamic viscosity, Pa s.
+  double ViscGas(double p, double t);
+  double ViscLiq(double p, double t);
+  /// Thermal conductivity, W/(m K).
+  double LambdaGas(double p, double t);
+  double LambdaLiq(double p, double t);
+  /// Surface tension at the vapour fraction x, N/m.
+  double SigmaMixpx(Basis unit, double p, double x);
+  double Sigmapx(Basis unit, double p, double x) override;
+  double DiffusionCoef(int ID, double p, double t) override;
+
+  // ---- Heating values and combustion (reaction/) ----
+
+  double LHVC(Basis unit) const override;
+  double HHVC(Basis unit) const override;
+  double HeatingValue(Basis unit, HeatingValueKind kind, double t) const override;
+  double HigherHeatingValue(Basis unit, double t) const override;
+  double LowerHeatingValue(Basis unit, double t) const override;
+  double WobbeIndex(HeatingValueKind kind) const override;
+
+  /// A mixture without combustibles comes back as it is, with both amounts 0.
+  FlueGas FlueGasComposition(const TComposition& oxidant, double Lambda, Basis unit) const override;
+  /// Complete combustion with just enough pure oxygen; `mOx` is the oxygen to be added, and both amounts are in kmol.
+  FlueGas CompleteCombustionFlue() const;
+  /// The flue gas; with too little oxidant, the gas in chemical equilibrium at (p, t).
+  std::unique_ptr<TComposition> CombustionProducts(const TComposition& oxidant, double Lambda, double p,
+                                                   double t) const;
+  double mSpecOx(const TComposition& oxidant, Basis unit, double Lambda) const override;
+  double mSpecFlue(const TComposition& oxidant, Basis unit, double Lambda) const override;
+  double TCombust(const TComposition& oxidant, double mFuel, double hFuel, double mOx, double hOx,
+                  double p) const override;
+  double TCombustLambda(const TComposition& oxidant, double Lambda, double hFuel, double hOx, double p) const override;
+
+  /// The temperature at which sulphuric acid or water starts to condense from a flue gas; -273.15 for a dry one.
+  double AcidDewpoint(double p);
+  double EquivalentGWCO2Emmission(Basis unit) const override;
+  double GWCO2EmissionUponCombustion(Basis unit) const override;
+
+  // ---- Chemical equilibrium (reaction/) ----
+
+  /// Chooses 1 to 21 reactions. Each takes its equilibrium constant at the temperature plus its deviation, K.
+  void SetReactionsList(std::span<const TReaction* const> reactions, std::span<const double> deviations);
+  /// The mixture in equilibrium over its reactions. The result lives until the next call, which starts from it.
+  const TComposition& EquilibrateIsothermal(double p, double t);
+
+ private:
+  /// Lets this header do without the definition of the list.
+  struct ReactionsListDeleter {
+    void operator()(TReactionsList* list) const;
+  };
+
+  void CopyContentFrom(const TComposition& source);
+
+  std::array<std::uint8_t, kMaxFlowsheetCompounds> positions_{};
+  std::unique_ptr<TReactionsList, ReactionsListDeleter> reactions_;
+  std::optional<AqueousState> aqueous_;
+};
+
+/// Appends the compounds that are not in it yet to the flowsheet compound list. ID 0 is skipped, an unknown ID shows a
+/// warning, and a 61st compound raises.
+void IncludeCompounds(std::span<const int> IDs);
+
+/// Raises unless the argument `paramName` of the routine is an initialised composition.
+void CheckComposition(const TGenComposition* composition, std::string_view paramName, std::string_view routineName);
+
+/// Makes equal mixtures, one for each of 1 to 10 names that no object has yet, from amounts in `basis`.
+std::vector<std::unique_ptr<TComposition>> MC(const std::vector<std::string_view>& names, const std::vector<int>& IDs,
+                                              const std::vector<double>& values, Basis basis = Basis::PerKmol,
+                                              bool CountOnly = false);
+
+/// The sum of the fractions of the compounds present.
+double SumOfFractions(const TComposition& mixture);
+
+/// The normal cubic metres in a mass of gas, kg.
+double Nm3Gas(const TGenComposition* composition, double mass);
+
+/// The self-diffusion coefficient of a kernel compound as a gas, m2/s.
+double DifComp(int ID, double p, double t);
+
+}  // namespace kalvor

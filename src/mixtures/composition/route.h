@@ -1,0 +1,37 @@
+// Which route, that is which value of `Thermodynamics`, a mixture property takes.
+//
+// A mixture with water keeps the route that the caller has set; a dry one moves to the equation of state. The outermost
+// operation of a call chain decides for all below it, so that the phases of a flash are computed like their feed.
+#pragma once
+
+#include "compounds/switches.h"
+#include "foundation/scoped_value.h"
+#include "mixtures/composition/gen_composition.h"
+
+namespace kalvor {
+
+/// Set while an operation that has chosen the route for its call chain is running.
+inline bool ThermodynamicsChosen = false;
+
+/// The routes on which the liquid is water with whatever dissolves in it.
+inline bool OnAqueousRoute() {
+  return Thermodynamics == Thermo::DefaultThermo || Thermodynamics == Thermo::IdealGas ||
+         Thermodynamics == Thermo::FastThermodynamics;
+}
+
+/// Chooses the route for a mixture, unless an operation further out has, until the scope ends.
+class RouteChoice {
+ public:
+  enum Reach { kWholeChain, kNestedCallsChooseAgain };
+
+  explicit RouteChoice(TGenComposition& mixture, Reach reach = kWholeChain) {
+    if (!ThermodynamicsChosen) mixture.ChooseThermodynamics(Thermodynamics);
+    if (reach == kWholeChain) ThermodynamicsChosen = true;
+  }
+
+ private:
+  ScopedValue<Thermo> mode_{Thermodynamics};
+  ScopedValue<bool> chosen_{ThermodynamicsChosen};
+};
+
+}  // namespace kalvor

@@ -1,0 +1,67 @@
+// The small types in which the mixture routines talk to each other.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "compounds/basis.h"
+#include "compounds/registry.h"
+
+namespace kalvor {
+
+class TComposition;
+
+/// One number for each flowsheet position, all zero at first: fractions, K values or fugacity coefficients.
+/// Position 0 is not used. A kernel compound's position is its ID, so `x[id::kH2O]` is the entry of water.
+using PositionArray = std::array<double, kMaxFlowsheetCompounds + 1>;
+struct PositionVector : PositionArray {
+  constexpr PositionVector() : PositionArray{} {}
+};
+
+/// The side of a phase model that is asked for.
+enum class MixPhase : std::uint8_t { Gas = 1, Liquid = 2 };
+
+/// A property of one phase or of a whole mixture.
+enum class MixProperty : std::uint8_t { Z = 0, G = 1, H = 2, S = 3, V = 4, U = 7 };
+
+/// What a flash or a search for a saturation point came to.
+enum class PhaseState : std::uint8_t {
+  Found = 0,
+  SinglePhase = 1,    ///< no second phase, or one that does not differ from the first
+  Supercritical = 2,  ///< above the critical point, or no liquid-like volume
+  OutOfRange = 3,     ///< the search left the range of pressure or temperature
+};
+
+/// The state of a mixture that may hold vapour, liquid and ice. The fractions follow the basis of the call.
+struct MixState {
+  double p = 0.0;  ///< bar
+  double t = 0.0;  ///< degrees Celsius
+  double xVapour = 0.0;
+  double xIce = 0.0;
+};
+
+/// Where a caller wants the phases of a flash. Either may be left out; one that is given is of the mixture's class.
+struct Phases {
+  TComposition* Vap = nullptr;
+  TComposition* Liq = nullptr;
+};
+
+/// The critical point of the one fluid that stands for a mixture in the Lee-Kesler-Ploecker equation.
+struct PseudoCritical {
+  double TcMix;  ///< K
+  double pcMix;  ///< bar
+  double VcMix;  ///< m3/kmol
+  double ZcMix;
+  double OmegaMix;  ///< acentric factor
+};
+
+/// Whether the water of combustion leaves as vapour (lower) or as liquid (higher).
+enum class HeatingValueKind : std::uint8_t { Lower = 0, Higher = 1 };
+
+/// Normal cubic metres (0 C, 1.01325 bar) in one kmol of gas.
+inline constexpr double kNm3PerKmol = 22.41;
+
+/// Stands for the pressure or the temperature that a range check is not given.
+inline constexpr double kNotGiven = -9999.0;
+
+}  // namespace kalvor
