@@ -1,0 +1,93 @@
+#pragma once
+
+// The steps of the two root searches. The limits on a step and the tests that end a search differ from one use to the
+// next, and stay with the caller.
+
+#include <cmath>
+
+namespace kalvor::steam {
+
+/// Secant iteration on `Residual`, a function of one variable.
+template <class Residual>
+class Secant {
+ public:
+  /// Starts at x with a known slope.
+  Secant(Residual function, double x, double slope)
+      : function_(function), x_(x), residual_(function(x)), slope_(slope) {}
+
+  /// Starts at x1 with the slope of the chord from x0.
+  static Secant Through(Residual function, double x0, double x1) {
+    Secant secant(function, x0, 0.0);
+    secant.MoveTo(x1, 0.0);
+    return secant;
+  }
+
+  double x() const { return x_; }
+  double residual() const { return residual_; }
+
+  /// Where the secant crosses zero.
+  double Estimate() const { return residual_ == 0.0 ? x_ : x_ - residual_ / slope_; }
+
+  /// Moves to x and returns the length of the step. A step no longer than `shortest_chord` keeps the old slope, since
+  /// the noise of the residual would spoil a new one.
+  double MoveTo(double x, double shortest_chord) {
+    const double residual = function_(x);
+    const double step = std::abs(x - x_);
+    if (step > shortest_chord) slope_ = (residual - residual_) / (x - x_);
+    x_ = x;
+    residual_ = residual;
+    return step;
+  }
+
+ private:
+  Residual function_;
+  double x_;
+  double residual_;
+  double slope_;
+};
+
+/// Bisection on `Residual`, a function of one variable.
+template <class Residual>
+class Bisection {
+ public:
+  /// Only the sign of `lower_residual` matters.
+  Bisection(Residual function, double lower, double upper, double lower_residual)
+      : function_(function), lower_(lower), upper_(upper), lower_residual_(lower_residual) {}
+
+  double upper() const { return upper_; }
+  double width() const { return upper_ - lower_; }
+  /// The last midpoint, and the residual there.
+  double x() const { return x_; }
+  double residual() const { return residual_; }
+
+  /// Keeps the half that holds the root, and returns how far the midpoint moved (from 0, the first time).
+  double Halve() {
+    const double previous = x_;
+    x_ = 0.5 * (lower_ + upper_);
+    residual_ = function_(x_);
+    if (lower_residual_ * residual_ <= 0.0) {
+      upper_ = x_;
+    } else {
+      lower_ = x_;
+      lower_residual_ = residual_;
+    }
+    return std::abs(x_ - previous);
+  }
+
+  /// Halves until the bracket is narrower than `tolerance`.
+  void NarrowTo(double tolerance) {
+    do {
+      Halve();
+    } while (width() >= tolerance);
+  }
+
+ private:
+  Residual function_;
+  double lower_;
+  double upper_;
+  double lower_residual_;
+  double x_ = 0.0;
+  double residual_ = 0.0;
+};
+
+}  // namespace kalvor::steam

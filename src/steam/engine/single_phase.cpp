@@ -1,0 +1,150 @@
+#include "steam/engine/single_phase.h"
+
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "steam/engine/boundaries.h"
+#include "steam/engine/regions.h"
+#include "steam/engine/root_search.h"
+
+namespace kalvor::steam {
+namespace {
+
+constexpr double kPhaseMargin = 0.03;  // K
+
+void Indicate(Side side) { SteamPhaseIndicator = side == Side::Vapour ? 1.000000001 : -1e-9; }
+
+/// Region 3 is explicit in density, so a volume at (p, t) has to be searched. Below the critical temperature the
+/// isotherm has a loop, and each phase approaches its own root from its own side. No search reports failure.
+class Region3Volume {
+ public:
+  Region3Volume(double p, double t) : pascal_(p * kPascalPerBar), RT_(kGasConstantSI * Kelvin(t)), factor_(Kelvin(t)) {}
+
+  double Liquid() const {
+    constexpr double kStart = 0.002;  // m3/kg
+    constexpr Limits kLimits{.shrink = 0.95, .grow = 1.05, .shortest_chord = 1e-7, .tolerance = 1e-9, .passes = 51};
+    return Search(kStart, 0.99 * kStart, kLimits);
+  }
+
+  double Vapour() const {
+    constexpr Limits kLimits{.shrink = 0.5, .grow = 2.0, .shortest_chord = 1e-6, .tolerance = 1e-6, .passes = 201};
+    return Search(IdealGas(), 1.001 * IdealGas(), kLimits);
+  }
+
+  double CompressedLiquid() const {
+    constexpr int kMaxPasses = 101;
+    constexpr double kTolerance = 1e-4;  // relative, in p
+    const auto residual = [this](double v) { return pascal_ / Pressure(v) - 1.0; };
+    const double start = 0.5 * IdealGas();
+    auto secant = Secant<decltype(residual)>::Through(residual, start, 1.001 * start);
+    for (int pass = 1; pass <= kMaxPasses; ++pass) {
+      const double v = ClampBetween(0.5 * secant.x(), 2.0 * secant.x(), secant.Estimate());
+      secant.MoveTo(v, 0.001 * v);
+      if (std::abs(secant.residual()) < kTolerance) break;
+    }
+    return secant.x();
+  }
+
+  /// The isotherms are too flat near the critical point for a secant.
+  double Supercritical() const {
+    constexpr double kSmallest = 0.0013;  // m3/kg
+    constexpr double kTolerance = 1e-7;   // m3/kg
+    const auto residual = [this](double v) { return pascal_ - Pressure(v); };
+    Bisection bisection(residual, kSmallest, 1.1 * IdealGas(), residual(kSmallest));
+    while (bisection.Halve() >= kTolerance) continue;
+    return bisection.upper();
+  }
+
+ private:
+  struct Limits {
+    double shrink, grow;    ///< factors by which one step may change the volume
+    double shortest_chord;  ///< m3/kg
+    double tolerance;       ///< relative length of the last step
+    int passes;
+  };
+
+  double IdealGas() const { return RT_ / pascal_; }
+  double Pressure(double v) const { return RT_ * factor_(1.0 / v) / v; }
+
+  double Search(double v0, double v1, const Limits& limits) const {
+    const auto residual = [this](double v) { return RT_ * factor_(1.0 / v) - pascal_ * v; };
+    auto secant = Secant<decltype(residual)>::Through(residual, v0, v1);
+    for (int pass = 1; pass <= limits.passes; ++pass) {
+      const double v = ClampBetween(limits.shrink * secant.x(), limits.grow * secant.x(), secant.Estimate());
+      if (secant.MoveTo(v, limits.shortest_chord) / v < limits.tolerance) break;
+    }
+    return secant.x();
+  }
+
+  double pascal_;
+  double RT_;  ///< J/kg
+  Region3PressureFactor factor_;
+};
+
+double Region3PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
+  constexpr double kCompressedLiquidPressure = 975.0;  // bar
+  const Region3Volume volume(p, t);
+  const double v = side == Side::Liquid ? (p < kCompressedLiquidPressure ? volume.Liquid() : volume.CompressedLiquid())
+                                        : (p < kCriticalPressure ? volume.Vapour() : volume.Supercritical());
+  return Region3Property(code, 1.0 / v, t);
+}
+
+double PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
+  const bool liquid = side == Side::Liquid;
+  const Location found = IF97Region(p, liquid ? t - kPhaseMargin : t + kPhaseMargin);
+  if (Failed(found.region)) return CodeOf(found.region);
+  if (const int refusal = TestPhase(side, found.side)) return refusal;
+
+  switch (found.region) {
+    case Region::NearCritical: return Region3PhaseProperty(code, side, p, t);
+    case Region::HighTemperature:
+      if (!liquid) return Region5Property(code, p, t);
+      SteamErrorFlag = true;
+      return kTemperatureOutOfRange;
+    default: return liquid ? Region1Property(code, p, t) : Region2Property(code, p, t);
+  }
+}
+
+}  // namespace
+
+int TestPhase(Side expected, Side found) {
+  if (found != expected && SteamPhaseTest) {
+    SteamErrorFlag = true;
+    return expected == Side::Liquid ? kLiquidExpected : kVapourExpected;
+  }
+  Indicate(expected);
+  return 0;
+}
+
+double LiquidPropertySub(SteamPropertyCode code, double p, double t) { return PhaseProperty(code, Side::Liquid, p, t); }
+
+double VapourPropertySub(SteamPropertyCode code, double p, double t) { return PhaseProperty(code, Side::Vapour, p, t); }
+
+double UntestedProperty(SteamPropertyCode code, Side side, double p, double t) {
+  const ScopedValue untested(SteamPhaseTest, false);
+  return PhaseProperty(code, side, p, t);
+}
+
+WithQuality PropertyPtSub(SteamPropertyCode code, double p, double t) {
+  const Location found = IF97Region(p, t);
+  if (Failed(found.region)) return {CodeOf(found.region)};
+  Indicate(found.side);
+
+  const double x = QualityOf(found.side);
+  switch (found.region) {
+    case Region::Liquid: return {Region1Property(code, p, t), x};
+    case Region::Vapour: return {Region2Property(code, p, t), x};
+    case Region::HighTemperature: return {Region5Property(code, p, t), x};
+    default: return {Region3Property(code, 1.0 / UntestedProperty(SteamPropertyCode::Volume, found.side, p, t), t), x};
+  }
+}
+
+double XptSub(double p, double t) {
+  const Location found = IF97Region(p, t);
+  if (Failed(found.region)) return CodeOf(found.region);
+  Indicate(found.side);
+  return SteamPhaseIndicator;
+}
+
+double G0ptSub(double p, double t) { return Region2Property(SteamPropertyCode::IdealGasGibbs, p, t); }
+
+}  // namespace kalvor::steam

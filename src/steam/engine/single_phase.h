@@ -1,0 +1,30 @@
+#pragma once
+
+// Properties of one phase at (p, t).
+
+#include "steam/engine/conventions.h"
+
+namespace kalvor::steam {
+
+/// A property of the liquid, or of the vapour. A state up to 0.03 K beyond the saturation line passes the phase test,
+/// so that a temperature from the backward equations does.
+double LiquidPropertySub(SteamPropertyCode code, double p, double t);
+double VapourPropertySub(SteamPropertyCode code, double p, double t);
+
+/// The one of those two that `side` names, with the phase test suspended: metastable beyond the saturation line.
+double UntestedProperty(SteamPropertyCode code, Side side, double p, double t);
+
+/// A property of the phase found at (p, t).
+WithQuality PropertyPtSub(SteamPropertyCode code, double p, double t);
+
+/// `SteamPhaseIndicator` of the phase found at (p, t).
+double XptSub(double p, double t);
+
+/// Gibbs energy of the ideal gas, without any test.
+double G0ptSub(double p, double t);
+
+/// The phase test. Returns 0 and sets `SteamPhaseIndicator` if a state on the side `found` may be evaluated as
+/// `expected`; otherwise sets `SteamErrorFlag` and returns the failure code.
+int TestPhase(Side expected, Side found);
+
+}  // namespace kalvor::steam

@@ -1,0 +1,126 @@
+#include "steam/engine/state_inverse.h"
+
+#include "foundation/error.h"
+#include "steam/engine/boundaries.h"
+#include "steam/engine/members.h"
+#include "steam/engine/regions.h"
+#include "steam/engine/root_search.h"
+#include "steam/engine/temperature_inverse.h"
+
+namespace kalvor::steam {
+namespace {
+
+using enum SteamPropertyCode;
+
+/// bar. The searches at given (v, t) keep just clear of the triple point.
+constexpr double kLowestPressure = 0.00612657;
+
+/// A property of the state that a temperature inverse found at p.
+WithTemperatureAndQuality AtStateFound(SteamPropertyCode code, double p, WithQuality found) {
+  const auto [t, x] = found;
+  return {IsFailureCode(t) ? t : PropertymptxSub(code, p, t, x), t, x};
+}
+
+double HighestPressure(double t) { return t > kRegion5Temperature ? kRegion5MaxPressure : kMaxPressure; }
+
+constexpr double kShortestChord = 0.001;  // bar
+
+/// The residual is weighted with p, which makes it linear for an ideal gas.
+double VapourPressureAt(double v, double t, double ps) {
+  constexpr int kMaxPasses = 21;
+  constexpr double kTolerance = 1e-4;  // bar
+  const auto residual = [v, t](double p) { return p * kPascalPerBar * (v - VptSub(p, t).value); };
+  const double start = 0.999 * ps;
+  auto secant = Secant<decltype(residual)>::Through(residual, start, std::max(0.9 * start, kTriplePressure));
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    const double p = ClampBetween(0.2 * secant.x(), 5.0 * secant.x(), secant.Estimate());
+    if (secant.MoveTo(ClampBetween(kLowestPressure, ps, p), kShortestChord) < kTolerance) break;
+  }
+  return secant.x();
+}
+
+double LiquidPressureAt(double v, double t, double ps) {
+  constexpr int kMaxPasses = 26;
+  constexpr double kTolerance = 1e-6;  // bar
+  const auto residual = [v, t](double p) { return v - VptSub(p, t).value; };
+  const double start = 1.001 * ps;
+  auto secant = Secant<decltype(residual)>::Through(residual, start, 2.0 * start);
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    if (secant.MoveTo(ClampBetween(ps, kMaxPressure, secant.Estimate()), kShortestChord) < kTolerance) break;
+  }
+  return secant.x();
+}
+
+double SupercriticalPressureAt(double v, double t) {
+  constexpr int kMaxPasses = 200;
+  constexpr double kTolerance = 1e-5;  // relative, in v
+  const auto residual = [v, t](double p) { return v - VptSub(p, t).value; };
+  Bisection bisection(residual, kLowestPressure, HighestPressure(t), residual(kLowestPressure));
+  int passes = 0;
+  do {
+    bisection.Halve();
+  } while (++passes <= kMaxPasses && !(std::abs(bisection.residual() / v) < kTolerance));
+  GeneralRangeCheck("Too many Iterations in pvt_ function.", passes, 1, kMaxPasses);
+  return bisection.x();
+}
+
+WithPressureAndQuality PropertyvtSub(SteamPropertyCode code, double v, double t) {
+  const auto [p, x] = pvtSub(v, t);
+  if (p < 0.0) return {p, p, x};
+  if (x > 1e-7 && x < 0.9999999) return {PropertypxSub(code, p, x).value, p, x};
+  // Region 3 takes the given volume itself, free of the tolerance of the pressure search.
+  if (IF97Region(p, t).region == Region::NearCritical) return {Region3Property(code, 1.0 / v, t), p, x};
+  return {PropertymptxSub(code, p, t, x), p, x};
+}
+
+}  // namespace
+
+WithTemperatureAndQuality SphSub(double p, double h) { return AtStateFound(Entropy, p, TphSub(p, h)); }
+WithTemperatureAndQuality VphSub(double p, double h) { return AtStateFound(Volume, p, TphSub(p, h)); }
+WithTemperatureAndQuality HpsSub(double p, double s) { return AtStateFound(Enthalpy, p, TpsSub(p, s)); }
+WithTemperatureAndQuality VpsSub(double p, double s) { return AtStateFound(Volume, p, TpsSub(p, s)); }
+
+WithTemperatureAndQuality phsSub(double h, double s) {
+  constexpr double kLowest = 0.00621657;  // bar
+  constexpr double kHighest = 999.999;    // bar
+  constexpr double kTolerance = 0.001;    // bar
+  constexpr int kMaxPasses = 201;
+
+  WithQuality found;
+  const auto residual = [&found, h, s](double p) {
+    found = TphSub(p, h);
+    return s - SmptxSub(p, found.value, found.x);
+  };
+  Bisection bisection(residual, kLowest, kHighest, residual(kLowest));
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    if (bisection.Halve() < kTolerance) break;
+  }
+
+  // A bisection also ends where no state has (h, s). The second term is what the tolerance in p does to a gas's
+  // entropy.
+  const double p = bisection.x();
+  const auto [t, x] = found;
+  const bool matches = std::abs(bisection.residual()) <= 0.01 + kTolerance / p;
+  return {matches && !IsFailureCode(t) && p <= HighestPressure(t) ? p : kPressureOutOfRange, t, x};
+}
+
+WithQuality pvtSub(double v, double t) {
+  if (!(t >= kTripleTemperature && t <= kMaxTemperature)) return {kTemperatureOutOfRange};
+  const bool covered = v >= VptlSub(kMaxPressure, kTripleTemperature) && v <= VptgSub(kLowestPressure, 1999.9) &&
+                       v >= VptSub(HighestPressure(t), t).value && v <= VptSub(kLowestPressure, t).value;
+  if (!covered) return {kPressureOutOfRange};
+  if (t > kCriticalTemperature) return {SupercriticalPressureAt(v, t), 1.0};
+
+  const double ps = SatPressure(t);
+  const double vV = VptgSub(ps, t + kSaturationOffset);
+  const double vL = VptlSub(ps, t - kSaturationOffset);
+  if (v >= vL && v <= vV) return {ps, (v - vL) / (vV - vL)};
+  if (v > vV) return {VapourPressureAt(v, t, ps), 1.0};
+  return {LiquidPressureAt(v, t, ps), 0.0};
+}
+
+WithPressureAndQuality UvtSub(double v, double t) { return PropertyvtSub(InternalEnergy, v, t); }
+WithPressureAndQuality SvtSub(double v, double t) { return PropertyvtSub(Entropy, v, t); }
+WithPressureAndQuality CvvtSub(double v, double t) { return PropertyvtSub(Cv, v, t); }
+
+}  // namespace kalvor::steam

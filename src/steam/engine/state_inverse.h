@@ -1,0 +1,25 @@
+#pragma once
+
+// Properties from (p, h), (p, s), (h, s) and (v, t).
+
+#include "steam/engine/conventions.h"
+
+namespace kalvor::steam {
+
+WithTemperatureAndQuality SphSub(double p, double h);
+WithTemperatureAndQuality VphSub(double p, double h);
+WithTemperatureAndQuality HpsSub(double p, double s);
+WithTemperatureAndQuality VpsSub(double p, double s);
+
+/// Pressure from enthalpy and entropy, to 0.001 bar.
+WithTemperatureAndQuality phsSub(double h, double s);
+
+/// Pressure from volume and temperature. The one routine of the engine that raises: when its bisection above the
+/// critical temperature does not converge.
+WithQuality pvtSub(double v, double t);
+
+WithPressureAndQuality UvtSub(double v, double t);
+WithPressureAndQuality SvtSub(double v, double t);
+WithPressureAndQuality CvvtSub(double v, double t);
+
+}  // namespace kalvor::steam

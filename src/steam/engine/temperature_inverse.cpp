@@ -1,0 +1,192 @@
+#include "steam/engine/temperature_inverse.h"
+
+#include "foundation/units.h"
+#include "steam/engine/backward.h"
+#include "steam/engine/boundaries.h"
+#include "steam/engine/members.h"
+#include "steam/engine/regions.h"
+#include "steam/engine/root_search.h"
+
+namespace kalvor::steam {
+namespace {
+
+using enum SteamPropertyCode;
+
+constexpr double kShortestChord = 1e-5;  // K
+
+double SupercriticalQuality(double t) { return t < kCriticalTemperature ? 0.0 : 1.0; }
+
+/// Where a search for the temperature in region 3 starts and how it may move, C and K.
+struct Region3Path {
+  double start, longest_step, lowest, highest;
+};
+
+/// The closer to the critical pressure, the steeper the isobar and the shorter the steps.
+Region3Path SupercriticalPath(double p) {
+  if (p < 223.0) return {374.0, 1.0, kRegion3Temperature, kMaxTemperature};
+  if (p < 227.0) return {376.0, 1.0, kRegion3Temperature, kMaxTemperature};
+  if (p < 240.0) return {379.0, 5.0, kRegion3Temperature, kMaxTemperature};
+  return {380.0, 20.0, kRegion3Temperature, kMaxTemperature};
+}
+
+/// Finds the point of the isobar p at which the enthalpy or the entropy has the value y.
+class IsobarSearch {
+ public:
+  IsobarSearch(SteamPropertyCode code, double p, double y) : code_(code), p_(p), y_(y) {}
+
+  /// Up to the pressure at which region 3 begins.
+  WithQuality BelowRegion3() const {
+    const double ts = SatTemperature(p_);
+    const double vapour = Region2Property(code_, p_, ts);
+    if (y_ > vapour) {
+      if (y_ <= Region2Property(code_, p_, kRegion5Temperature)) return {Region2Backward(code_, p_, y_), 1.0};
+      return {p_ <= kRegion5MaxPressure ? InRegion5() : kTemperatureOutOfRange, 1.0};
+    }
+    const double liquid = Region1Property(code_, p_, ts);
+    if (y_ >= liquid) return Wet(ts, liquid, vapour);
+    return {AboveFreezing() ? Region1Backward(code_, p_, y_) : kTemperatureOutOfRange, 0.0};
+  }
+
+  WithQuality ThroughRegion3() const {
+    // At no pressure does region 1 end below these values.
+    const double surely_liquid = ByProperty(1553.92, 3.3978);
+    if (!AboveFreezing()) return {kTemperatureOutOfRange, 0.0};
+    if (y_ <= surely_liquid || y_ <= Region1Property(code_, p_, kRegion3Temperature)) {
+      return {Region1Backward(code_, p_, y_), 0.0};
+    }
+    if (y_ > Region2Property(code_, p_, kRegion5Temperature)) return {kTemperatureOutOfRange, 1.0};
+    if (y_ > Region2Property(code_, p_, B23Temperature(p_))) return {Region2Backward(code_, p_, y_), 1.0};
+    return p_ <= kCriticalPressure ? InSubcriticalRegion3() : InSupercriticalRegion3();
+  }
+
+ private:
+  /// The end of a secant search in region 3.
+  struct Attempt {
+    WithQuality state;
+    bool converged;
+  };
+
+  double ByProperty(double for_enthalpy, double for_entropy) const {
+    return code_ == Entropy ? for_entropy : for_enthalpy;
+  }
+
+  /// Slope of a residual y - y(t): dh = cp dT and ds = cp dT / T.
+  double ResidualSlope(double cp, double t) const { return -ByProperty(cp, cp / Kelvin(t)); }
+
+  bool AboveFreezing() const { return y_ > Region1Property(code_, p_, kTripleTemperature); }
+
+  WithQuality Wet(double ts, double liquid, double vapour) const {
+    return {ts, y_ == liquid ? 0.0 : (y_ - liquid) / (vapour - liquid)};
+  }
+
+  double Region3Residual(double v, double t) const { return y_ - Region3Property(code_, 1.0 / v, t); }
+
+  WithQuality InSubcriticalRegion3() const {
+    const double ts = SatTemperature(p_);
+    const double liquid = Region3Property(code_, 1.0 / VptlSub(p_, ts), ts);
+    const double vapour = Region3Property(code_, 1.0 / VptgSub(p_, ts), ts);
+    if (y_ >= liquid && y_ <= vapour) return Wet(ts, liquid, vapour);
+
+    const Side side = y_ < liquid ? Side::Liquid : Side::Vapour;
+    const Region3Path path = side == Side::Liquid ? Region3Path{ts - 0.1, 10.0, kRegion3Temperature, ts}
+                                                  : Region3Path{ts + 0.1, 10.0, ts, 400.0};
+    if (const Attempt attempt = Region3Secant(path); attempt.converged) return attempt.state;
+    const auto volume = [&](double t) { return UntestedProperty(Volume, side, p_, t); };
+    return {Region3Bisection(volume, path.lowest, path.highest), QualityOf(side)};
+  }
+
+  WithQuality InSupercriticalRegion3() const {
+    const Attempt attempt = Region3Secant(SupercriticalPath(p_));
+    const auto volume = [this](double t) { return VptSub(p_, t).value; };
+    const double t =
+        attempt.converged ? attempt.state.value : Region3Bisection(volume, kRegion3Temperature, B23Temperature(p_));
+    return {t, SupercriticalQuality(t)};
+  }
+
+  Attempt Region3Secant(const Region3Path& path) const {
+    constexpr int kMaxPasses = 101;
+    constexpr double kShortestStep = 0.001;  // K
+    const double tolerance = ByProperty(1e-4, 1e-8);
+    const double acceptable = ByProperty(0.5, 1e-3);
+
+    double x = 0.0;
+    const auto residual = [&](double t) {
+      const WithQuality volume = VptSub(p_, t);
+      x = volume.x;
+      return Region3Residual(volume.value, t);
+    };
+    Secant secant(residual, path.start,
+                  ResidualSlope(Region3Property(Cp, 1.0 / VptSub(p_, path.start).value, path.start), path.start));
+    for (int pass = 1; pass <= kMaxPasses; ++pass) {
+      const double t = ClampBetween(secant.x() - path.longest_step, secant.x() + path.longest_step, secant.Estimate());
+      const double step = secant.MoveTo(ClampBetween(path.lowest, path.highest, t), kShortestChord);
+      if (std::abs(secant.residual()) < tolerance || step < kShortestStep) break;
+    }
+    return {{secant.x(), x}, std::abs(secant.residual()) <= acceptable};
+  }
+
+  /// Near the critical point the isobar is nearly a step, on which the secant can stall or circle.
+  template <class VolumeAt>
+  double Region3Bisection(VolumeAt volume, double lowest, double highest) const {
+    constexpr double kTolerance = 1e-6;  // K
+    // h and s rise with t, so the residual is positive below the root.
+    Bisection bisection([&](double t) { return Region3Residual(volume(t), t); }, lowest, highest, 1.0);
+    bisection.NarrowTo(kTolerance);
+    return bisection.x();
+  }
+
+  double InRegion5() const {
+    constexpr int kMaxPasses = 51;
+    constexpr double kStart = 1400.0;       // C
+    constexpr double kLongestStep = 600.0;  // K
+    const double tolerance = ByProperty(1e-4, 1e-6);
+
+    const auto residual = [this](double t) { return y_ - Region5Property(code_, p_, t); };
+    if (residual(kMaxTemperature) > 0.0) return kTemperatureOutOfRange;
+    Secant secant(residual, kStart, ResidualSlope(Region5Property(Cp, p_, kStart), kStart));
+    for (int pass = 1; pass <= kMaxPasses; ++pass) {
+      secant.MoveTo(ClampBetween(secant.x() - kLongestStep, secant.x() + kLongestStep, secant.Estimate()),
+                    kShortestChord);
+      if (std::abs(secant.residual()) < tolerance) break;
+    }
+    return secant.x();
+  }
+
+  SteamPropertyCode code_;
+  double p_;
+  double y_;
+};
+
+}  // namespace
+
+WithQuality TpySub(SteamPropertyCode code, double p, double y) {
+  if (!(p > kTriplePressure && p <= kMaxPressure)) return {kPressureOutOfRange};
+  const IsobarSearch search(code, p, y);
+  return p <= kRegion3Pressure ? search.BelowRegion3() : search.ThroughRegion3();
+}
+
+WithQuality TpvSub(double p, double v) {
+  constexpr double kLowest = 0.011;    // C
+  constexpr double kTolerance = 1e-4;  // K
+  if (!(p >= kTriplePressure && p <= kMaxPressure)) return {kPressureOutOfRange};
+
+  const bool subcritical = p <= kCriticalPressure;
+  double x = 0.0;
+  if (subcritical) {
+    const double ts = SatTemperature(p);
+    const double vL = VptlSub(p, ts);
+    const double vV = VptgSub(p, ts);
+    if (v > vL && v < vV) return {ts, (v - vL) / (vV - vL)};
+    x = v > vL ? 1.0 : 0.0;
+  }
+
+  const double highest = p > kRegion5MaxPressure ? kRegion5Temperature : kMaxTemperature;
+  const auto residual = [p, v](double t) { return v - VptSub(p, t).value; };
+  const double lowest_residual = residual(kLowest);
+  if (lowest_residual < 0.0 || residual(highest) > 0.0) return {kTemperatureOutOfRange, x};
+  Bisection bisection(residual, kLowest, highest, lowest_residual);
+  bisection.NarrowTo(kTolerance);
+  return {bisection.upper(), subcritical ? x : SupercriticalQuality(bisection.upper())};
+}
+
+}  // namespace kalvor::steam

@@ -1,0 +1,20 @@
+#pragma once
+
+// Temperature and quality from the pressure and one other property. Above the critical pressure the quality is 0 below
+// the critical temperature and 1 from there on.
+
+#include "steam/engine/conventions.h"
+
+namespace kalvor::steam {
+
+/// y is an enthalpy or an entropy, as the code says. Regions 1 and 2 answer with their backward equations, unrefined,
+/// so the coldest water can come out a hundredth of a kelvin below 0 C.
+WithQuality TpySub(SteamPropertyCode code, double p, double y);
+
+inline WithQuality TphSub(double p, double h) { return TpySub(SteamPropertyCode::Enthalpy, p, h); }
+inline WithQuality TpsSub(double p, double s) { return TpySub(SteamPropertyCode::Entropy, p, s); }
+
+/// To 1e-4 K. Water denser than at 0.011 C, as it is up to 8 C at low pressure, has two temperatures and is refused.
+WithQuality TpvSub(double p, double v);
+
+}  // namespace kalvor::steam

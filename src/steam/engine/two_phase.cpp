@@ -1,0 +1,170 @@
+#include "steam/engine/two_phase.h"
+
+#include "foundation/units.h"
+#include "steam/engine/boundaries.h"
+#include "steam/engine/members.h"
+#include "steam/engine/regions.h"
+#include "steam/engine/root_search.h"
+#include "steam/engine/state_inverse.h"
+
+namespace kalvor::steam {
+namespace {
+
+using enum SteamPropertyCode;
+
+double Region1Or2Saturated(SteamPropertyCode code, Side side, double p, double ts) {
+  return side == Side::Liquid ? Region1Property(code, p, ts - kSaturationOffset)
+                              : Region2Property(code, p, ts + kSaturationOffset);
+}
+
+double Region3Saturated(SteamPropertyCode code, Side side, const Region3Equilibrium& phases) {
+  return Region3Property(code, 1.0 / (side == Side::Liquid ? phases.vL : phases.vV), phases.tSat);
+}
+
+/// `overlap` is how far, in K, regions 1 and 2 still serve beyond the start of region 3.
+WithTemperature SaturatedAtPressure(SteamPropertyCode code, Side side, double p, double overlap = 1.0) {
+  const SaturationClass saturation = PressureClass(p);
+  if (Failed(saturation)) return {CodeOf(saturation)};
+  const double ts = SatTemperature(p);
+  if (saturation == SaturationClass::Region3 && std::abs(ts - kRegion3Temperature) >= overlap) {
+    return {Region3Saturated(code, side, SatRegion3Volumes(p, ts)), ts};
+  }
+  return {Region1Or2Saturated(code, side, p, ts), ts};
+}
+
+WithPressure SaturatedAtTemperature(SteamPropertyCode code, Side side, double t) {
+  const double p = pSatSub(t);
+  return {p < 0.0 ? p : SaturatedAtPressure(code, side, p).value, p};
+}
+
+double LeverRule(SteamPropertyCode code, SaturationClass saturation, double ps, double ts, double quality) {
+  const double x = ClampBetween(0.0, 1.0, quality);
+  if (saturation == SaturationClass::Region3) {
+    const Region3Equilibrium phases = SatRegion3Volumes(ps, ts);
+    return (1.0 - x) * Region3Saturated(code, Side::Liquid, phases) + x * Region3Saturated(code, Side::Vapour, phases);
+  }
+  return (1.0 - x) * Region1Or2Saturated(code, Side::Liquid, ps, ts) +
+         x * Region1Or2Saturated(code, Side::Vapour, ps, ts);
+}
+
+}  // namespace
+
+Region3Equilibrium SatRegion3Volumes(double p, double t) {
+  constexpr int kMaxPasses = 200;
+  constexpr double kLongestStep = 0.5;      // K
+  constexpr double kShortestChord = 0.001;  // K
+  constexpr double kTolerance = 1e-8;       // J/kg
+
+  Region3Equilibrium phases{};
+  const auto gibbs_difference = [&phases, p](double T) {
+    auto& [vL, vV, tSat] = phases;
+    tSat = Celsius(T);
+    vV = UntestedProperty(Volume, Side::Vapour, p, tSat);
+    vL = UntestedProperty(Volume, Side::Liquid, p, tSat);
+    const double helmholtz = Region3Property(Helmholtz, 1.0 / vL, tSat) - Region3Property(Helmholtz, 1.0 / vV, tSat);
+    return p * kPascalPerBar * (vV - vL) - 1000.0 * helmholtz;
+  };
+  auto secant = Secant<decltype(gibbs_difference)>::Through(gibbs_difference, Kelvin(t), 1.0001 * Kelvin(t));
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    secant.MoveTo(ClampBetween(secant.x() - kLongestStep, secant.x() + kLongestStep, secant.Estimate()),
+                  kShortestChord);
+    if (std::abs(secant.residual()) < kTolerance) break;
+  }
+  return phases;
+}
+
+WithTemperature PropertypSatgSub(SteamPropertyCode code, double p) {
+  return SaturatedAtPressure(code, Side::Vapour, p);
+}
+WithTemperature PropertypSatlSub(SteamPropertyCode code, double p) {
+  return SaturatedAtPressure(code, Side::Liquid, p);
+}
+WithPressure PropertytSatgSub(SteamPropertyCode code, double t) {
+  return SaturatedAtTemperature(code, Side::Vapour, t);
+}
+WithPressure PropertytSatlSub(SteamPropertyCode code, double t) {
+  return SaturatedAtTemperature(code, Side::Liquid, t);
+}
+WithTemperature VpSatgSub(double p) { return SaturatedAtPressure(Volume, Side::Vapour, p, 0.0); }
+WithTemperature VpSatlSub(double p) { return SaturatedAtPressure(Volume, Side::Liquid, p, 0.0); }
+
+double FugCoefSteamSub(double p) {
+  if (p > 0.0 && p < kTriplePressure) return 1.0;
+  const SaturationClass saturation = PressureClass(p);
+  if (Failed(saturation)) return CodeOf(saturation);
+  const double ts = SatTemperature(p);
+  if (saturation == SaturationClass::Regions1And2) return Region2Property(FugacityCoefficient, p, ts);
+  const double t = ts + 1e-4;
+  return std::exp((GptgSub(p, t) - G0ptSub(p, t)) / (Kelvin(ts) * kGasConstant));
+}
+
+WithTemperature PropertypxSub(SteamPropertyCode code, double p, double x) {
+  const SaturationClass saturation = PressureClass(p);
+  if (Failed(saturation)) return {CodeOf(saturation)};
+  const double ts = SatTemperature(p);
+  return {LeverRule(code, saturation, p, ts, x), ts};
+}
+
+WithPressure PropertytxSub(SteamPropertyCode code, double t, double x) {
+  const SaturationClass saturation = TemperatureClass(t);
+  if (Failed(saturation)) return {CodeOf(saturation)};
+  const double ps = SatPressure(t);
+  return {LeverRule(code, saturation, ps, t, x), ps};
+}
+
+WithTemperature CppxSub(double p, double /*x*/) {
+  const SaturationClass saturation = PressureClass(p);
+  if (Failed(saturation)) return {CodeOf(saturation)};
+  return {kTwoPhaseHeatCapacity, SatTemperature(p)};
+}
+
+WithPressure CptxSub(double t, double /*x*/) {
+  const SaturationClass saturation = TemperatureClass(t);
+  if (Failed(saturation)) return {CodeOf(saturation)};
+  return {kTwoPhaseHeatCapacity, SatPressure(t)};
+}
+
+// kappa = -(v/p) (dp/dv) at constant s, by a central difference.
+WithTemperature KappapxSub(double p, double x) {
+  const auto [v, ts] = VpxSub(p, x);
+  if (IsFailureCode(v)) return {v};
+  const double s = SpxSub(p, x).value;
+  const double p1 = 0.9995 * p;
+  const double p2 = 1.0005 * p;
+  const double v1 = VpsSub(p1, s).value;
+  if (IsFailureCode(v1)) return {v1, ts};
+  const double v2 = VpsSub(p2, s).value;
+  if (IsFailureCode(v2)) return {v2, ts};
+  return {-(v / p) * (p2 - p1) / (v2 - v1), ts};
+}
+
+WithTemperature WpxSub(double p, double x) {
+  const auto [v, ts] = VpxSub(p, x);
+  if (IsFailureCode(v)) return {v};
+  const double kappa = KappapxSub(p, x).value;
+  return {kappa > 0.0 ? std::sqrt(kappa * p * kPascalPerBar * v) : kPressureOutOfRange, ts};
+}
+
+double PropertymptxSub(SteamPropertyCode code, double p, double t, double x) {
+  if (!IsWet(x)) return UntestedProperty(code, x < 0.5 ? Side::Liquid : Side::Vapour, p, t);
+  switch (code) {
+    case Cp: return CppxSub(p, x).value;
+    case SoundSpeed: return WpxSub(p, x).value;
+    case Kappa: return KappapxSub(p, x).value;
+    default: return PropertypxSub(code, p, x).value;
+  }
+}
+
+WithTemperatureAndQuality PropertyptxSub(SteamPropertyCode code, double p, double t, double x, StateMode mode) {
+  if (mode == StateMode::PressureTemperature) {
+    const WithQuality found = PropertyPtSub(code, p, t);
+    return {found.value, t, found.x};
+  }
+  if (mode == StateMode::PressureQuality) {
+    const WithTemperature wet = PropertypxSub(code, p, x);
+    return {wet.value, wet.t, x};
+  }
+  return {0.0, t, x};
+}
+
+}  // namespace kalvor::steam
