@@ -13,6 +13,7 @@
 #include "mixtures/composition/default_models.h"
 #include "mixtures/composition/gen_composition.h"
 #include "mixtures/composition/vocabulary.h"
+#include "mixtures/state/results.h"
 #include "steam/extra_outputs.h"
 
 namespace kalvor {
@@ -142,6 +143,28 @@ class TComposition : public TGenComposition {
 
   // ---- Gas and vapour (state/) ----
 
+  /// The whole mixture as a gas, whether or not that is stable. `VGas` leaves the amounts normalised.
+  double VGas(Basis unit, double p, double t);
+  double HGas(Basis unit, double p, double t);
+  double SGas(Basis unit, double p, double t);
+  double GGas(Basis unit, double p, double t);
+  double UGas(Basis unit, double p, double t);
+  double CpGas(Basis unit, double p, double t);
+
+  /// The vapour over this liquid: steam on the aqueous routes, the mixture as a gas on the others.
+  virtual double HVapour(Basis unit, double p, double t);
+  virtual double SVapour(Basis unit, double p, double t);
+  virtual double VVapour(Basis unit, double p, double t);
+  virtual double UVapour(Basis unit, double p, double t);
+
+  /// The temperature of the mixture as a gas, and its properties there.
+  double TGasph(Basis unit, double p, double h);
+  double TGasps(Basis unit, double p, double s);
+  double TGaspv(Basis unit, double p, double v);
+  double HGasps(Basis unit, double p, double s);
+  double SGasph(Basis unit, double p, double h);
+  double VGasph(Basis unit, double p, double h);
+
   // ---- Liquid and aqueous solution (state/) ----
 
   virtual double HSolution(Basis unit, Speciation speciation, double p, double t);
@@ -156,7 +179,82 @@ class TComposition : public TGenComposition {
 
   // ---- Mixed-phase properties and their inverses (state/) ----
 
+  /// The sum over phases that are known already.
+  static double HMixed(TComposition& Vap, TComposition& Liq, const MixState& state, Basis unit);
+  static double SMixed(TComposition& Vap, TComposition& Liq, const MixState& state, Basis unit);
+  static double VMixed(TComposition& Vap, TComposition& Liq, const MixState& state, Basis unit);
+  static double UMixed(TComposition& Vap, TComposition& Liq, const MixState& state, Basis unit);
+  static double GMixed(TComposition& Vap, TComposition& Liq, const MixState& state, Basis unit);
+
+  /// Flashes and sums. `state` brings the pressure and what `key` names, and receives the rest. `xIceSpec` is the
+  /// frozen share of the water for `StateKey::MeltingLine`.
+  virtual double HMix(Basis unit, MixState& state, StateKey key, Phases phases = {},
+                      double xIceSpec = kDefaultIceShare);
+  virtual double SMix(Basis unit, MixState& state, StateKey key, Phases phases = {},
+                      double xIceSpec = kDefaultIceShare);
+  virtual double VMix(Basis unit, MixState& state, StateKey key, Phases phases = {},
+                      double xIceSpec = kDefaultIceShare);
+  double GMix(Basis unit, MixState& state, StateKey key, Phases phases = {}, double xIceSpec = kDefaultIceShare);
+  /// The same at (p, t), for a caller that wants the number alone.
+  double HMix(Basis unit, double p, double t);
+  double SMix(Basis unit, double p, double t);
+  double VMix(Basis unit, double p, double t);
+  double GMix(Basis unit, double p, double t);
+  /// dh/dT at constant pressure, latent heat included; 1e19 where the temperature does not change with x.
+  double CpMixpt(Basis unit, double p, double t);
+  double CpMixpx(Basis unit, double p, double x);
+
+  /// The state at a pressure and an enthalpy, entropy or volume. `SideA` and `SideB` ask for further properties of it
+  /// in `ExtraOutputs`.
+  MixState TMixph(Basis unit, double p, double h, Phases phases = {}, ExtraOutput SideA = ExtraOutput::None,
+                  ExtraOutput SideB = ExtraOutput::None);
+  MixState TMixps(Basis unit, double p, double s, Phases phases = {}, ExtraOutput SideA = ExtraOutput::None,
+                  ExtraOutput SideB = ExtraOutput::None);
+  MixState TMixpv(Basis unit, double p, double v, Phases phases = {}, ExtraOutput SideA = ExtraOutput::None,
+                  ExtraOutput SideB = ExtraOutput::None);
+  /// The vapour fraction of that state.
+  double XMixph(Basis unit, double p, double h, Phases phases = {}, ExtraOutput SideA = ExtraOutput::None,
+                ExtraOutput SideB = ExtraOutput::None);
+  double XMixps(Basis unit, double p, double s, Phases phases = {}, ExtraOutput SideA = ExtraOutput::None,
+                ExtraOutput SideB = ExtraOutput::None);
+  /// Another property of that state; `found` receives the state itself.
+  double SMixph(Basis unit, double p, double h, Phases phases = {}, MixState* found = nullptr);
+  double VMixph(Basis unit, double p, double h, Phases phases = {}, MixState* found = nullptr);
+  double HMixps(Basis unit, double p, double s, Phases phases = {}, MixState* found = nullptr);
+  double VMixps(Basis unit, double p, double s, Phases phases = {}, MixState* found = nullptr);
+  /// The state at an enthalpy and an entropy, from 0.0062 bar up.
+  MixState pMixhs(Basis unit, double h, double s);
+
+  /// The state in a closed vessel. `pvtMix` chooses between `pvtDef`, for the aqueous routes, and `pvtLK`.
+  StateAtVolume pvtMix(Basis unit, double v, double t, Phases phases = {});
+  StateAtVolume pvtDef(Basis unit, double v, double t, Phases phases = {});
+  StateAtVolume pvtLK(Basis unit, double v, double t, Phases phases = {});
+  double UMixvt(Basis unit, double v, double t, Phases phases = {}, MixState* found = nullptr);
+  MixState TMixvu(Basis unit, double v, double u, Phases phases = {});
+
+  /// On the aqueous routes, the state of the mixture taken as water: melting, liquid, boiling or steam (`TLiqpv`
+  /// raises). On the others, its temperature as a liquid, sought from its bubble temperature, which the caller may
+  /// know.
+  MixState TLiqph(Basis unit, double p, double h, std::optional<double> tBubble = {});
+  MixState TLiqps(Basis unit, double p, double s, std::optional<double> tBubble = {});
+  MixState TLiqpv(Basis unit, double p, double v, std::optional<double> tBubble = {});
+  /// The entropy, kJ/(kg K), of the state that `TLiqph` finds for h in kJ/kg.
+  double SLiqph(double p, double h);
+
+  /// A mixture that is all fuel has no temperature inverse: these give 0.
+  static double TFuelPartph(Basis /*unit*/, double /*p*/, double /*h*/) { return 0.0; }
+  static double TFuelPartps(Basis /*unit*/, double /*p*/, double /*s*/) { return 0.0; }
+  static double TFuelPartpv(Basis /*unit*/, double /*p*/, double /*v*/) { return 0.0; }
+
   // ---- Humid gas (state/) ----
+
+  /// Injects a stream, by default `SteamVapour`, until the dew point is t, and gives the enthalpy of the saturated gas.
+  /// `GasOut` receives that gas. An injection stream that does not move the dew point receives the liquid phase.
+  SaturatedGas HSatGas(Basis unit, double p, double t, TComposition* GasOut = nullptr,
+                       TComposition* injection = nullptr);
+  /// The temperature of adiabatic saturation with the injection stream as a liquid; t itself for a gas that holds
+  /// liquid already. `xInject` is in kmol/kmol.
+  SaturatedGas TWetBulb(double p, double t, TComposition* GasOut = nullptr, TComposition* injection = nullptr);
 
   // ---- The properties under the names they have for a compound (state/entry_points.cpp) ----
 
@@ -251,6 +349,10 @@ void CheckComposition(const TGenComposition* composition, std::string_view param
 std::vector<std::unique_ptr<TComposition>> MC(const std::vector<std::string_view>& names, const std::vector<int>& IDs,
                                               const std::vector<double>& values, Basis basis = Basis::PerKmol,
                                               bool CountOnly = false);
+
+/// What `a` kmol of the inlet have gained, of its own compounds, when they leave as `a b` kmol of the outlet: in kmol
+/// per kmol of inlet, or in kg.
+double InjectionRatio(const TComposition& inlet, const TComposition& outlet, Basis unit, double a, double b);
 
 /// The sum of the fractions of the compounds present.
 double SumOfFractions(const TComposition& mixture);

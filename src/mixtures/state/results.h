@@ -1,0 +1,32 @@
+// The selectors and results of the state functions.
+#pragma once
+
+#include "foundation/missing_value.h"
+#include "mixtures/composition/vocabulary.h"
+
+namespace kalvor {
+
+/// What fixes a state besides its pressure.
+enum class StateKey {
+  VapourFraction = 3,
+  MeltingLine = 4,  ///< the melting temperature of water; on the equation-of-state route, the temperature given
+  Temperature = 99,
+};
+
+/// The share of the condensed water that is taken as ice on the melting line when nothing says otherwise.
+inline constexpr double kDefaultIceShare = 0.5;
+
+/// A state found from its volume and its temperature.
+struct StateAtVolume : MixState {
+  /// `SinglePhase` when the mixture has no dew point or no bubble point at that temperature.
+  PhaseState saturation = PhaseState::Found;
+};
+
+/// A property of a gas that has been brought to saturation by injection.
+struct SaturatedGas {
+  double value = 0.0;
+  double xInject = 0.0;        ///< per unit of the gas before injection; negative for what has condensed from it
+  double xIce = MissingValue;  ///< known only when the gas was saturated already
+};
+
+}  // namespace kalvor
