@@ -20,6 +20,7 @@ namespace kalvor {
 
 class TReaction;
 class TReactionsList;
+struct TrialPH;
 
 /// A gas or liquid mixture: mole fractions by flowsheet position, and every property that follows from them.
 ///
@@ -136,6 +137,62 @@ class TComposition : public TGenComposition {
   static double ConvertxVapMassMolar(const TComposition& Vap, const TComposition& Liq, double x, Basis unit);
 
   // ---- Pure liquids, properties of one phase and K values (equilibrium/) ----
+
+  /// The saturation line of the compound at a position. Beyond its critical point the ideal-gas route continues it with
+  /// a generalised curve; the others report `Supercritical` and give 0 (but for the pressure of water by default).
+  static double pSatPureLiq(int position, PhaseState& state, double t);
+  static double TSatPureLiq(int position, PhaseState& state, double p);
+  /// That compound as a saturated liquid. Heats of vaporisation are known for argon, oxygen and nitrogen, else 0.
+  static double VPureLiq(int position, Basis unit, double t);
+  static double dHVapPureLiq(int position, Basis unit, double t);
+  static double HPureLiq(int position, Basis unit, double p, double t, PhaseState& state);
+  /// The Soave fugacity coefficient of its saturated vapour; 0 above the critical point.
+  static double FugSatPure(int position, double t);
+
+  /// Whether one compound makes up the mixture to within 1e-9. `position` receives the most abundant one.
+  bool PureCompound(int& position) const;
+  /// Whether compounds that do not evaporate are present. `names` receives their names, each between blanks.
+  bool ListNonVolatiles(std::string& names) const;
+
+  /// The model of the liquid on the route in force: `LiquidModel` on the equation-of-state route, else `AqueousModel`.
+  const TPhaseModel& LiquidModelInUse() const;
+  /// A property of the whole mixture as that phase, whether or not it is stable. An aqueous liquid has its properties
+  /// from `HSolution` and its kin instead; here they are 0.
+  virtual double FluidProp(MixPhase phase, MixProperty property, double p, double t, Basis unit);
+  /// The pressure at which that phase has the volume v; 0 for an aqueous liquid.
+  double FluidPressure(MixPhase phase, double v, double t, Basis unit) const;
+  /// The fugacity coefficients of the compounds present in that phase.
+  PositionVector FugCoefs(MixPhase phase, double p, double t, TrialPH* trial = nullptr);
+  /// That of one compound in the gas.
+  double FugCoefComp(int position, double p, double t) const;
+  double FugCoefH2O(double p, double t) const { return FugCoefComp(id::kH2O, p, t); }
+
+  /// Splits the mixture by the K values, y / x, at the vapour mole fraction V, and normalises both phases. Returns the
+  /// sum of y - x before that, which is 0 when V is the right one.
+  double LVCompositions(const PositionVector& K, TComposition& Liq, double V, TComposition& Vap) const;
+  /// The vapour mole fraction for the K values, clamped to 0 to 1, and the phases for the unclamped one.
+  double xVapFunc(const PositionVector& K, TComposition& Vap, TComposition& Liq) const;
+  /// The vapour fraction alone.
+  double xVapFuncRaoult(const PositionVector& K) const;
+  /// The same strictly between 0 and 1, by a secant from the estimate V0. Below the bubble point it is V0 / 10.
+  double xVapFuncMix(const PositionVector& K, double V0) const;
+  /// The same to within half a step, by stepping up from 0.
+  double xVapFuncMixStepped(const PositionVector& K, double step) const;
+  /// The vapour fraction of a mixture that carries a fuel, from that of its fluid and the fuel's share in each phase.
+  static double xVapCleanToDirty(double V, double fV, double fL);
+
+  /// Iterates the K values and the phases, which come in as estimates, at the vapour mole fraction V. Returns the last
+  /// sum of `LVCompositions`. With a `trial` the liquid is held at its pH.
+  double DeterminekVec(TComposition& Liq, TComposition& Vap, double p, double t, double V, PositionVector& K,
+                       TrialPH* trial = nullptr) const;
+  /// The same, but a mixture with electrolytes gets `passes` substitutions, each with its own search for the pH.
+  void DeterminekVec_pH(TComposition& Liq, TComposition& Vap, double p, double t, double V, PositionVector& K,
+                        int passes) const;
+
+  /// The mixture as a gas over pure liquid water. `SatComp` receives the gas that is left, unless that is water alone.
+  WaterSaturation pSatMix(Basis unit, double p, double t, TComposition* SatComp = nullptr) const;
+  /// The saturation pressure from a single pass, in which the gas does not follow it: smooth, for the dew points.
+  double pSatMixFixedGas(double p, double t) const;
 
   // ---- Bubble and dew points (equilibrium/) ----
 

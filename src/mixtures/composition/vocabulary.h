@@ -46,6 +46,12 @@ struct Phases {
   TComposition* Liq = nullptr;
 };
 
+/// How much water a gas can hold.
+struct WaterSaturation {
+  double p = 0.0;          ///< partial pressure of water in the saturated gas, bar
+  double condensed = 0.0;  ///< the mixture's water beyond that, kmol/kmol or kg/kg
+};
+
 /// The critical point of the one fluid that stands for a mixture in the Lee-Kesler-Ploecker equation.
 struct PseudoCritical {
   double TcMix;  ///< K
