@@ -13,6 +13,7 @@
 #include "mixtures/composition/default_models.h"
 #include "mixtures/composition/gen_composition.h"
 #include "mixtures/composition/vocabulary.h"
+#include "mixtures/equilibrium/results.h"
 #include "mixtures/state/results.h"
 #include "steam/extra_outputs.h"
 
@@ -195,8 +196,101 @@ class TComposition : public TGenComposition {
   double pSatMixFixedGas(double p, double t) const;
 
   // ---- Bubble and dew points (equilibrium/) ----
+  //
+  // The mixture is the liquid of a bubble point and the vapour of a dew point. `Vap` or `Liq` receives the incipient
+  // phase and `K` the ratios y/x. A point that does not exist is no error: its state says so.
+
+  /// These four choose the route and check the range. The fast route has no bubble point for a mixture with water.
+  SaturationPoint pBubbleMix(double t, TComposition* Vap = nullptr, PositionVector* K = nullptr);
+  SaturationPoint pDewMix(double t, TComposition* Liq = nullptr, PositionVector* K = nullptr);
+  SaturationPoint TBubbleMix(double p, TComposition* Vap = nullptr, PositionVector* K = nullptr);
+  SaturationPoint TDewMix(double p, TComposition* Liq = nullptr, PositionVector* K = nullptr);
+  /// For callers that pass on a bare number: returns the point, or raises when it is no bubble or dew point of this
+  /// mixture. Phases that merely resemble each other, as close-boiling ones do, pass below the pseudo-critical point.
+  SaturationPoint CheckSaturationPoint(const SaturationPoint& point) const;
+
+  /// On the route that is set.
+  SaturationPoint pBubbleBasic(double t, TComposition& Vap, PositionVector& K, Screening level = Screening::Full);
+  SaturationPoint pDewBasic(double t, TComposition& Liq, PositionVector& K, Screening level = Screening::Full);
+  SaturationPoint TBubbleBasic(double p, TComposition& Vap, PositionVector& K, Screening level = Screening::Full);
+  SaturationPoint TDewBasic(double p, TComposition& Liq, PositionVector& K, Screening level = Screening::Full);
+
+  /// By the equation of state.
+  SaturationPoint pBubbleSoave(double t, TComposition& Vap, PositionVector& K);
+  SaturationPoint pDewSoave(double t, TComposition& Liq, PositionVector& K);
+  SaturationPoint TBubbleSoave(double p, TComposition& Vap, PositionVector& K);
+  SaturationPoint TDewSoave(double p, TComposition& Liq, PositionVector& K);
+
+  /// By Raoult's law, as start values. `TDewRaoult` leaves a copy of the vapour in `Liq`.
+  SaturationPoint pBubbleRaoult(double t, TComposition& Vap, PositionVector& K);
+  SaturationPoint pDewRaoult(double t, TComposition& Liq, PositionVector& K);
+  SaturationPoint TBubbleRaoult(double p, TComposition& Vap, PositionVector& K);
+  SaturationPoint TDewRaoult(double p, TComposition& Liq, PositionVector& K);
+
+  /// The mixture's volume at its bubble or dew pressure: on the route that is set, or by the equation of state.
+  SaturatedVolume vBubbleMix(Basis unit, double t, TComposition& Vap, PositionVector& K);
+  SaturatedVolume VDewMix(Basis unit, double t, TComposition& Liq, PositionVector& K);
+  SaturatedVolume vBubbleLK(Basis unit, double t, TComposition& Vap, PositionVector& K);
+  SaturatedVolume VDewLK(Basis unit, double t, TComposition& Liq, PositionVector& K);
+
+  /// Gibbs energy, enthalpy, entropy and volume at the dew or bubble point of p or of t, on the route that is set.
+  SaturatedProperty GpDew(Basis unit, double p, TComposition* Liq = nullptr);
+  SaturatedProperty HpDew(Basis unit, double p, TComposition* Liq = nullptr);
+  SaturatedProperty SpDew(Basis unit, double p, TComposition* Liq = nullptr);
+  SaturatedProperty VpDew(Basis unit, double p, TComposition* Liq = nullptr);
+  SaturatedProperty GtDew(Basis unit, double t, TComposition* Liq = nullptr);
+  SaturatedProperty HtDew(Basis unit, double t, TComposition* Liq = nullptr);
+  SaturatedProperty StDew(Basis unit, double t, TComposition* Liq = nullptr);
+  SaturatedProperty VtDew(Basis unit, double t, TComposition* Liq = nullptr);
+  SaturatedProperty GpBubble(Basis unit, double p, TComposition* Vap = nullptr);
+  SaturatedProperty HpBubble(Basis unit, double p, TComposition* Vap = nullptr);
+  SaturatedProperty SpBubble(Basis unit, double p, TComposition* Vap = nullptr);
+  SaturatedProperty VpBubble(Basis unit, double p, TComposition* Vap = nullptr);
+  SaturatedProperty GtBubble(Basis unit, double t, TComposition* Vap = nullptr);
+  SaturatedProperty HtBubble(Basis unit, double t, TComposition* Vap = nullptr);
+  SaturatedProperty StBubble(Basis unit, double t, TComposition* Vap = nullptr);
+  SaturatedProperty VtBubble(Basis unit, double t, TComposition* Vap = nullptr);
+
+  /// The state dT kelvin above the dew point of p or, for a negative dT, below the bubble point.
+  double TMixpUnsat(double p, double dT);
+  double HMixpUnsat(Basis unit, double p, double dT);
+  double SMixpUnsat(Basis unit, double p, double dT);
+  double VMixpUnsat(Basis unit, double p, double dT);
+  double GMixpUnsat(Basis unit, double p, double dT);
+  /// The state at t + dT and the dew pressure of t or, for a negative dT, its bubble pressure.
+  double pMixtUnsat(double t, double dT);
+  double HMixtUnsat(Basis unit, double t, double dT);
+  double SMixtUnsat(Basis unit, double t, double dT);
+  double VMixtUnsat(Basis unit, double t, double dT);
+  double GMixtUnsat(Basis unit, double t, double dT);
 
   // ---- Flashes (equilibrium/) ----
+  //
+  // `Vap` and `Liq` receive the phases; one that does not form holds the feed or the incipient phase.
+
+  /// The flash at p and t. It chooses the route and checks the ranges.
+  PhaseSplit XptMix(Basis unit, double p, double t, Phases phases = {});
+  /// That of the aqueous routes, where only water condenses, with what dissolves in it. At the melting point the share
+  /// `xIceSpec` of it is ice. Above 1000 bar the state is `OutOfRange` and the vapour fraction -3.
+  PhaseSplit XptDef(Basis unit, double p, double t, TComposition& Vap, TComposition& Liq, double xIceSpec = 0.5,
+                    Screening option = Screening::Full);
+  /// That of the equation of state, with one property of the result. Raises above 500 bar.
+  FlashProperty VLE_Isothermal(MixProperty property, Basis unit, double p, double t, TComposition& Vap,
+                               TComposition& Liq);
+
+  /// The flash at p and the vapour fraction x. It chooses the route and checks the pressure.
+  SaturationPoint TpxMix(Basis unit, double p, double x, double xIce = 0.0, Phases phases = {});
+  /// That of the aqueous routes. A missing x asks for the melting point, with the share `xIce` of the water frozen.
+  SaturationPoint TpxDef(Basis unit, double p, double x, double xIce, TComposition& Vap, TComposition& Liq,
+                         Screening option = Screening::Full);
+  /// That of the equation of state.
+  SaturationPoint TpxSoave(Basis unit, double p, double x, TComposition& Vap, TComposition& Liq, PositionVector& K);
+
+  /// The equation-of-state flash at p and a given enthalpy, entropy or volume. It leaves the two properties selected
+  /// in `ExtraOutputs`. Raises above 500 bar.
+  ReversalResult VLE_Reversal(MixProperty property, Basis unit, double p, double value, TComposition& Vap,
+                              TComposition& Liq, ExtraOutput SideA = ExtraOutput::None,
+                              ExtraOutput SideB = ExtraOutput::None);
 
   // ---- Gas and vapour (state/) ----
 
