@@ -72,9 +72,10 @@ enum class CompoundError : std::int32_t {
 /// A compound is made in two steps: construct it, then call Init or InitStoech once.
 class TGenCompound {
  public:
+  static constexpr std::size_t kMaxNameLength = 255;
+
   TGenCompound() = default;
   TGenCompound(const TGenCompound&) = delete;
-  TGenCompound& operator=(const TGenCompound&) = delete;
   virtual ~TGenCompound() = default;
 
   /// Gives the compound its ID. Shows a message and raises when another compound has it.
@@ -348,6 +349,8 @@ class TGenCompound {
   double MolarGWP = 0.0;  ///< the same by amount of substance
 
  private:
+  TGenCompound& operator=(const TGenCompound&) = default;
+
   double molar_mass_ = 0.0;
   double critical_temperature_ = 0.0;
   double critical_pressure_ = 0.0;

@@ -3,6 +3,15 @@
 
 namespace kalvor {
 
+void TGenCompound::Load(TBlockStream&) {}
+void TGenCompound::Store(TBlockStream&) const {}
+void TGenCompound::CalcHeatingValues() {}
+void TGenCompound::EstimateMissingData() const {}
+void TGenCompound::RaiseCompoundError(CompoundError, std::initializer_list<double>) const {}
+void TGenCompound::CheckBounds(CompoundError, double, double, double) const {}
+void TGenCompound::CheckPressure(double) const {}
+void TGenCompound::CheckTemperature(double) const {}
+
 double TGenCompound::pSat(double) const { return 0.0; }
 double TGenCompound::TSat(double) const { return 0.0; }
 double TGenCompound::ptx(double, double) const { return 0.0; }
@@ -147,6 +156,13 @@ WithPressureAndQuality TGenCompound::Cvvt(Basis, double, double) const { return 
 double TGenCompound::Cvvtl(Basis, double, double) const { return 0.0; }
 double TGenCompound::Cvvtg(Basis, double, double) const { return 0.0; }
 WithPressureAndQuality TGenCompound::tvu(Basis, double, double) const { return {}; }
+
+double TGenCompound::Hts(double, double) const { return 0.0; }
+double TGenCompound::Hsx(double, double) const { return 0.0; }
+double TGenCompound::Sth(double, double) const { return 0.0; }
+double TGenCompound::Shx(double, double) const { return 0.0; }
+double TGenCompound::Xth(double, double) const { return 0.0; }
+double TGenCompound::Xts(double, double) const { return 0.0; }
 
 double TGenCompound::Viscptg(double, double) const { return 0.0; }
 double TGenCompound::Viscptl(double, double) const { return 0.0; }

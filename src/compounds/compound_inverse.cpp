@@ -1,0 +1,287 @@
+// The temperature of a compound from its pressure and its enthalpy, entropy or volume.
+#include "compounds/compound.h"
+#include "compounds/saturation_shifts.h"
+#include "compounds/secant.h"
+#include "foundation/interpolation.h"
+#include "foundation/units.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("COMPLIB0");
+
+namespace {
+
+constexpr int kMaxSteps = 200;
+constexpr double kLargestStep = 10.0;  // K
+
+/// The operations of the property that is given.
+struct GivenProperty {
+  double (TGenCompound::*liquid)(Basis, double p, double t) const;
+  double (TGenCompound::*gas)(Basis, double p, double t) const;
+  WithQuality (TGenCompound::*stable)(Basis, double p, double t) const;
+  WithTemperature (TGenCompound::*saturated_liquid)(Basis, double p) const;
+  WithTemperature (TGenCompound::*saturated_gas)(Basis, double p) const;
+  double (TGenCompound::*by_quality)(Basis, double p, double t, double x) const;
+  CompoundError out_of_bounds;
+  ExtraOutput slot;
+};
+
+using C = TGenCompound;
+constexpr GivenProperty kEnthalpy = {
+    &C::Hptl, &C::Hptg, &C::Hpt, &C::HpSatl, &C::HpSatg, &C::Hmptx, CompoundError::EnthalpyOutOfBounds, ExtraOutput::H};
+constexpr GivenProperty kEntropy = {
+    &C::Sptl, &C::Sptg, &C::Spt, &C::SpSatl, &C::SpSatg, &C::Smptx, CompoundError::EntropyOutOfBounds, ExtraOutput::S};
+constexpr GivenProperty kVolume = {
+    &C::Vptl, &C::Vptg, &C::Vpt, &C::VpSatl, &C::VpSatg, &C::Vmptx, CompoundError::VolumeOutOfBounds, ExtraOutput::V};
+
+/// A temperature with the given property's value there.
+struct Point {
+  double t, y;
+};
+
+/// The isobar on which the temperature is sought where the given property has the value y.
+class Isobar {
+ public:
+  /// Raises unless y lies between its values at the two ends of the compound's solver range.
+  Isobar(const TCompound& compound, const GivenProperty& property, Basis basis, double p, double y)
+      : c_(compound), property_(property), basis_(basis), p_(p), y_(y) {
+    c_.CheckPressure(p);
+    // Hydrogen, or nitrogen in a vacuum, is a gas even at the cold end.
+    const double t_min = c_.SolverTMin;
+    const bool has_liquid = c_.DetRegionA(kIntoLiquid * p, t_min).Admits(FluidSide::Liquid);
+    cold_ = {t_min,
+             has_liquid ? (c_.*property.liquid)(basis, kIntoLiquid * p, t_min) : (c_.*property.gas)(basis, p, t_min)};
+    hot_ = {c_.SolverTMax, (c_.*property.gas)(basis, p, c_.SolverTMax)};
+    c_.CheckBounds(property.out_of_bounds, y, cold_.y, hot_.y);
+    boils_ = has_liquid && p <= c_.GetpCrit();
+  }
+
+  /// Whether the isobar crosses the saturation line.
+  bool Boils() const { return boils_; }
+
+  /// What sets the searches for enthalpy and for entropy apart.
+  struct CaloricRules {
+    double tolerance;
+    double near_saturation;  ///< a temperature this close to saturation ends the search, K
+    double no_latent_part;   ///< saturated values closer than this count as equal
+    double wet_margin;       ///< a vapour fraction this far outside [0, 1] still counts as saturated
+    std::string_view too_many_steps;
+  };
+
+  /// Walks from saturation into the liquid or the gas, along chords from the saturated state while that is near and
+  /// along secants beyond.
+  WithQuality WalkCaloric(const CaloricRules& rules) const {
+    const Saturation saturation = Saturate(rules.no_latent_part);
+    const double x = saturation.x;
+    const Point start = saturation.start;
+    if (std::abs(x - saturation.unlimited_x) <= rules.wet_margin) return {start.t, x};
+
+    double slope = Slope(start, x > 0.5 ? hot_ : cold_);
+    Point last = start;
+    for (int step = 1;; ++step) {
+      CheckStepCount(rules.too_many_steps, step, kMaxSteps);
+      const Point next = At(last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope)), x);
+      const double distance = std::abs(next.t - start.t);
+      if (std::abs(y_ - next.y) < rules.tolerance || distance < rules.near_saturation) return {next.t, x};
+      slope = Slope(distance > kLargestStep ? last : start, next);
+      last = next;
+    }
+  }
+
+  /// Walks from saturation along secants, the first of them that of a fluid whose volume is proportional to T.
+  WithQuality WalkVolume(double tolerance) const {
+    const Saturation saturation = Saturate(0.0);
+    const double x = saturation.x;
+    const Point start = saturation.start;
+    if (x == saturation.unlimited_x) return {start.t, x};
+
+    const double far_end = x > 0.5 ? hot_.t : cold_.t;
+    double slope = DivDbl(start.y, Kelvin(start.t));
+    Point last = start;
+    for (int step = 1;; ++step) {
+      CheckStepCount("Too many Iterations in Compound-TpvSub calculations", step, kMaxSteps);
+      const double free_t = last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope));
+      const double t = LimitToRange(start.t, far_end, free_t);
+      // A volume between the saturated one and that of the single phase at the same temperature holds the walk there.
+      if (std::abs(y_ - last.y) < tolerance || (t == last.t && t == start.t)) return {t, x};
+      const Point next = At(t, x);
+      slope = Slope(last, next);
+      last = next;
+    }
+  }
+
+  /// Halves the whole range. The width ends the search where the property jumps, as it does at Tc.
+  WithQuality Bisect(double tolerance) const {
+    constexpr double kNarrowest = 0.01;  // K
+    constexpr int kMaxHalvings = 50;
+    Point low = cold_;
+    Point high = hot_;
+    for (int step = 1;; ++step) {
+      CheckStepCount("Too many Iterations in Compound bisection", step, kMaxHalvings);
+      const double t = (low.t + high.t) / 2.0;
+      const Point middle = {t, (c_.*property_.stable)(basis_, p_, t)};
+      (middle.y > y_ ? high : low) = middle;
+      if (std::abs(y_ - middle.y) < tolerance || high.t - low.t < kNarrowest) break;
+    }
+    const double t = LinInterpol(y_, low.y, high.y, low.t, high.t);
+    return {t, c_.DetRegionA(p_, t).IsLiquid() ? 0.0 : 1.0};
+  }
+
+  /// Fills ExtraOutputs for the state found and hands that state on.
+  WithQuality Publish(WithQuality found, ExtraOutput first, ExtraOutput second) const {
+    PublishExtraOutputs(property_.slot, found.value, first, second, [&](ExtraOutput selector) {
+      const auto property = selector == ExtraOutput::G   ? &C::Gmptx
+                            : selector == ExtraOutput::H ? &C::Hmptx
+                            : selector == ExtraOutput::S ? &C::Smptx
+                                                         : &C::Vmptx;
+      return (c_.*property)(basis_, p_, found.value, found.x);
+    });
+    return found;
+  }
+
+ private:
+  struct Saturation {
+    double unlimited_x;  ///< by the lever rule
+    double x;            ///< within [0, 1]
+    Point start;         ///< the saturated state on the side of y
+  };
+
+  Saturation Saturate(double no_latent_part) const {
+    const double gas = (c_.*property_.saturated_gas)(basis_, p_);
+    const auto [liquid, t] = (c_.*property_.saturated_liquid)(basis_, p_);
+    const double lever = std::abs(gas - liquid) <= no_latent_part ? 0.5 : (y_ - liquid) / (gas - liquid);
+    return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}};
+  }
+
+  Point At(double t, double x) const { return {t, (c_.*property_.by_quality)(basis_, p_, t, x)}; }
+
+  static double Slope(Point from, Point to) { return DivDbl(to.y - from.y, to.t - from.t); }
+
+  const TCompound& c_;
+  const GivenProperty& property_;
+  Basis basis_;
+  double p_, y_;
+  Point cold_{}, hot_{};
+  bool boils_ = false;
+};
+
+// Each solver has a level of its own on the Pile, so the states that it tries are checked against the compound's range.
+
+WithQuality TphSub(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TphSub");
+  return isobar.WalkCaloric({tolerance, 0.01, 1.0e-9, 1.0e-9, "Too many Iterations in Compound-TphSub calculations"});
+}
+
+WithQuality TpsSub(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TpsSub");
+  return isobar.WalkCaloric({tolerance, 0.001, 1.0e-6, 0.0, "Too many Iterations in Compound-TpsSub calculations"});
+}
+
+WithQuality TpvSub(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TpvSub");
+  return isobar.WalkVolume(tolerance);
+}
+
+WithQuality TphSuper(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TphSuper");
+  return isobar.Bisect(tolerance);
+}
+
+WithQuality TpsSuper(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TpsSuper");
+  return isobar.Bisect(tolerance);
+}
+
+WithQuality TpvSuper(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TpvSuper");
+  return isobar.Bisect(tolerance);
+}
+
+}  // namespace
+
+WithQuality TCompound::Tph(Basis basis, double p, double h, ExtraOutput first, ExtraOutput second) const {
+  KALVOR_ROUTINE("TCompound.Tph");
+  const double tolerance = 0.01 * MassBasisFactor(basis);  // 0.01 kJ/kg
+  const Isobar isobar(*this, kEnthalpy, basis, p, h);
+  return isobar.Publish(isobar.Boils() ? TphSub(isobar, tolerance) : TphSuper(isobar, tolerance), first, second);
+}
+
+WithQuality TCompound::Tps(Basis basis, double p, double s, ExtraOutput first, ExtraOutput second) const {
+  KALVOR_ROUTINE("TCompound.Tps");
+  const double tolerance = 1.0e-4;  // in either basis
+  const Isobar isobar(*this, kEntropy, basis, p, s);
+  return isobar.Publish(isobar.Boils() ? TpsSub(isobar, tolerance) : TpsSuper(isobar, tolerance), first, second);
+}
+
+WithQuality TCompound::Tpv(Basis basis, double p, double v, ExtraOutput first, ExtraOutput second) const {
+  KALVOR_ROUTINE("TCompound.Tpv");
+  const double tolerance = 1.0e-6 * v;
+  const Isobar isobar(*this, kVolume, basis, p, v);
+  return isobar.Publish(isobar.Boils() ? TpvSub(isobar, tolerance) : TpvSuper(isobar, tolerance), first, second);
+}
+
+WithQuality TCompound::Sph(Basis basis, double p, double h) const {
+  KALVOR_ROUTINE("TCompound.Sph");
+  CheckPressure(p);
+  const auto [t, x] = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
+  return {Smptx(basis, p, t, x), x};
+}
+
+WithQuality TCompound::Vph(Basis basis, double p, double h) const {
+  KALVOR_ROUTINE("TCompound.Vph");
+  CheckPressure(p);
+  const auto [t, x] = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
+  return {Vmptx(basis, p, t, x), x};
+}
+
+WithQuality TCompound::Hps(Basis basis, double p, double s) const {
+  KALVOR_ROUTINE("TCompound.Hps");
+  CheckPressure(p);
+  const auto [t, x] = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
+  return {Hmptx(basis, p, t, x), x};
+}
+
+WithQuality TCompound::Vps(Basis basis, double p, double s) const {
+  KALVOR_ROUTINE("TCompound.Vps");
+  CheckPressure(p);
+  const auto [t, x] = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
+  return {Vmptx(basis, p, t, x), x};
+}
+
+WithTemperatureAndQuality TCompound::phs(Basis basis, double h, double s) const {
+  KALVOR_ROUTINE("TCompound.phs");
+  constexpr double kLargestLogStep = 2.0;
+  constexpr double kLowestPressure = 0.0062;
+  constexpr double kTolerance = 1.0e-4;  // relative
+
+  // At constant enthalpy the entropy of a gas is a straight line over ln p.
+  WithQuality state;
+  const auto residual = [&](double ln_p) {
+    const double p = Expon(ln_p);
+    state = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
+    return s - Smptx(basis, p, state.value, state.x);
+  };
+  const double floor = std::log(kLowestPressure);
+  Secant search(residual, 0.0, std::log(10.0));
+  for (int step = 1;; ++step) {
+    CheckStepCount("Too many Iterations in Compound-phs calculations", step, kMaxSteps);
+    const double ln_p = LimitToRange(search.X() - kLargestLogStep, search.X() + kLargestLogStep, search.Proposal());
+    // Held at the floor, the search would stand still and seem to have converged.
+    if (search.X() == floor && ln_p < floor - kTolerance) {
+      RaiseCompoundError(CompoundError::PressureOutOfRange, {Expon(ln_p)});
+    }
+    search.MoveTo(std::max(ln_p, floor));
+    if (std::abs(Expon(search.X() - search.PreviousX()) - 1.0) < kTolerance) {
+      return {Expon(search.X()), state.value, state.x};
+    }
+    search.RenewSlope();
+  }
+}
+
+WithPressureAndTemperature TCompound::Xhs(Basis basis, double h, double s) const {
+  KALVOR_ROUTINE("TCompound.Xhs");
+  const auto [p, t, x] = phs(basis, h, s);
+  return {x, p, t};
+}
+
+}  // namespace kalvor

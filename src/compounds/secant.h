@@ -1,0 +1,61 @@
+// The bookkeeping of the secant iterations in the compound library. The limits on a step, the rule for renewing the
+// slope and the test for convergence differ from solver to solver and stay with each.
+#pragma once
+
+#include <string_view>
+
+#include "foundation/error.h"
+#include "foundation/guarded_math.h"
+
+namespace kalvor {
+
+/// Seeks a zero of `residual`. It stands at its last point and remembers the one before.
+template <class Residual>
+class Secant {
+ public:
+  /// Evaluates x0 and then x1, and takes the slope between them.
+  Secant(Residual residual, double x0, double x1) : residual_(residual), x_(x0), f_(residual_(x0)) {
+    MoveTo(x1);
+    RenewSlope();
+  }
+
+  double X() const { return x_; }
+  double F() const { return f_; }
+  double PreviousX() const { return previous_x_; }
+  /// The length of the last step.
+  double Step() const { return std::abs(x_ - previous_x_); }
+
+  /// Where the present slope puts the zero.
+  double Proposal() const { return f_ == 0.0 ? x_ : x_ - DivDbl(f_, slope_); }
+
+  void MoveTo(double x) {
+    previous_x_ = x_;
+    previous_f_ = f_;
+    x_ = x;
+    f_ = residual_(x);
+  }
+
+  /// Moves to the proposal, but to no less than `lowest` and no more than `highest` times the present point.
+  void MoveWithinFactors(double lowest, double highest) { MoveTo(LimitToRange(lowest * x_, highest * x_, Proposal())); }
+
+  /// Moves to the proposal, but no farther than `distance`.
+  void MoveWithinDistance(double distance) { MoveTo(LimitToRange(x_ - distance, x_ + distance, Proposal())); }
+
+  /// Takes the slope between the last two points, unless it is zero.
+  void RenewSlope() {
+    if (f_ != previous_f_) slope_ = DivDbl(f_ - previous_f_, x_ - previous_x_);
+  }
+
+ private:
+  Residual residual_;
+  double x_, f_;
+  double previous_x_ = 0.0, previous_f_ = 0.0;
+  double slope_ = 0.0;
+};
+
+/// Raises the range error, with `message` as its first line, when a step beyond the limit is about to be made.
+inline void CheckStepCount(std::string_view message, int step, int limit) {
+  if (step > limit) GeneralIntRangeCheck(message, step, 1, limit);
+}
+
+}  // namespace kalvor
