@@ -14,12 +14,13 @@ struct BinaryInteraction {
   double kLKP;  ///< the pair's critical temperature is the geometric mean times kLKP
 };
 
+/// The interaction parameters of a pair, 0 and 1 where the data have none, and its combined critical data.
 struct CompoundPair {
-  double kSRK = 0.0;
-  double kLKP = 1.0;
-  double Vcij = 0.0;     ///< critical volume, cm3/mol
-  double Vcij025 = 0.0;  ///< its fourth root
-  double Tcij = 0.0;     ///< critical temperature, K
+  double kSRK;
+  double kLKP;
+  double Vcij;     ///< critical volume, cm3/mol
+  double Vcij025;  ///< its fourth root
+  double Tcij;     ///< critical temperature, K
 };
 
 namespace pair_detail {

@@ -33,7 +33,7 @@ class TVapourModel : public TPhaseModel {
   static double dHexcess(const TComposition& mix, MixPhase phase, double p, double T);
   static double dSexcess(const TComposition& mix, MixPhase phase, double p, double T);
   /// The internal energy of the phase minus the enthalpy of the ideal gas; the p V of a liquid is neglected.
-  static double dUexcess(const TComposition& mix, MixPhase phase, double p, double T);
+  double dUexcess(const TComposition& mix, MixPhase phase, double p, double T) const;
 
   double GasGFunction(TComposition& mix, double p, double T) const override;
   double GasUFunction(TComposition& mix, double p, double T) const override;
@@ -48,6 +48,10 @@ class TVapourModel : public TPhaseModel {
   double ViscLiq(TComposition& mix, double p, double t) const override;
   double LambdaGas(TComposition& mix, double p, double t) const override;
   double LambdaLiq(TComposition& mix, double p, double t) const override;
+
+ private:
+  /// p V of the phase, kJ/kmol.
+  double FlowWork(const TComposition& mix, MixPhase phase, double p, double T) const;
 };
 
 }  // namespace kalvor

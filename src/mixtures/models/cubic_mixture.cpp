@@ -1,0 +1,85 @@
+#include "mixtures/models/cubic_mixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "compounds/cubic.h"
+#include "compounds/gas_constant.h"
+#include "foundation/guarded_math.h"
+#include "foundation/units.h"
+#include "mixtures/composition/composition.h"
+#include "mixtures/models/pair_parameters.h"
+
+namespace kalvor {
+namespace {
+
+/// Where the only root is a liquid one, a gas gets this compressibility factor instead.
+constexpr double kLowestGasZ = 0.2;
+
+/// ln phi of a compound in either equation, from its shares b_i / b and sqrt(a_i / a) of the mixture's parameters.
+double CubicLnPhi(double b_share, double root_a_share, double Z, double repulsion, double attraction) {
+  return b_share * (Z - 1.0) - repulsion + attraction * (b_share - 2.0 * root_a_share);
+}
+
+}  // namespace
+
+RedlichKwongGas::RedlichKwongGas(const TComposition& mix, double p, double T) : T_(T) {
+  for (const int i : mix.Present()) {
+    const TCompound& compound = CompoundAt(i);
+    root_a_ += mix[i] * SqrRoot(compound.RKa);
+    b_ += mix[i] * compound.RKb;
+  }
+  const double RT = kGasConstant * T;
+  const double density = DivDbl(p * kPascalPerBar, RT);  // of the ideal gas
+  const double A = Square(root_a_) * density / (RT * SqrRoot(T));
+  const double B = b_ * density;
+  const CubicRoots roots = SolveRedlichKwong(A, B);
+  Z_ = std::max(kLowestGasZ, roots.Zv);
+  liquid_Z_ = roots.Zl;
+  repulsion_ = ELog(Z_ - B);
+  attraction_ = DivDbl(A, B) * ELog(1.0 + B / Z_);
+}
+
+double RedlichKwongGas::EnthalpyDeparture() const { return kGasConstantKJ * T_ * (Z_ - 1.0 - 1.5 * attraction_); }
+
+double RedlichKwongGas::LnFug() const { return Z_ - 1.0 - repulsion_ - attraction_; }
+
+double RedlichKwongGas::LnPhi(int position) const {
+  const TCompound& compound = CompoundAt(position);
+  return CubicLnPhi(compound.RKb / b_, DivDbl(SqrRoot(compound.RKa), root_a_), Z_, repulsion_, attraction_);
+}
+
+SoavePhase::SoavePhase(const TComposition& mix, MixPhase phase, double p, double T) {
+  DetermineCoefKwong(mix, T);
+  const double RT = kGasConstant * T;
+  const double density = DivDbl(p * kPascalPerBar, RT);  // of the ideal gas
+  const double A = a_ * density / RT;
+  const double B = b_ * density;
+  const CubicRoots roots = SolveRedlichKwong(A, B);
+  largest_Z_ = phase == MixPhase::Gas ? std::max(kLowestGasZ, roots.Zv) : roots.Zv;
+  Z_ = phase == MixPhase::Gas ? largest_Z_ : roots.Zl;
+  // The smallest root of a hot, light mixture has no physical meaning and can lie below B, or below 0.
+  repulsion_ = Z_ > B ? ELog(Z_ - B) : 0.0;
+  attraction_ = DivDbl(A, B) * ELog(1.0 + DivDbl(B, std::abs(Z_)));
+}
+
+void SoavePhase::DetermineCoefKwong(const TComposition& mix, double T) {
+  for (const int i : mix.Present()) {
+    const TCompound& compound = CompoundAt(i);
+    root_a_i_[i] = SqrRoot(SoaveAlpha(DivDbl(T, compound.GetTCrit()), compound.Omega) * compound.SRKac);
+    b_ += mix[i] * compound.RKb;
+  }
+  for (const int i : mix.Present()) {
+    double partners = 0.0;
+    for (const int j : mix.Present()) partners += mix[j] * root_a_i_[j] * (1.0 - PairParameters(i, j).kSRK);
+    a_ += mix[i] * root_a_i_[i] * partners;
+  }
+  root_a_ = SqrRoot(a_);
+}
+
+double SoavePhase::LnPhi(int position) const {
+  return CubicLnPhi(CompoundAt(position).RKb / b_, DivDbl(root_a_i_[position], root_a_), Z_, repulsion_, attraction_);
+}
+
+}  // namespace kalvor

@@ -1,0 +1,119 @@
+#include "mixtures/models/lee_kesler_table.h"
+
+#include <algorithm>
+#include <span>
+
+#include "compounds/lee_kesler.h"
+#include "foundation/error.h"
+#include "foundation/guarded_math.h"
+#include "foundation/interpolation.h"
+#include "mixtures/models/data/lee_kesler_tables.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+using lee_kesler::kReferenceOmega;
+using lee_kesler_tables::LastLiquidRow;
+using lee_kesler_tables::PrGrid;
+using lee_kesler_tables::TrGrid;
+
+/// Z(0) and Z(1) at one state.
+struct Entry {
+  double Z0, Z1;
+};
+
+/// A point of a pressure column.
+struct Node {
+  double Tr;
+  Entry entry;
+};
+
+constexpr Entry kCriticalEntry = {0.2901, -0.0879};
+/// Up to this reduced pressure the fits of the saturated states hold.
+constexpr double kHighestFittedPr = 0.95;
+
+Entry Between(double x, double x0, double x1, const Entry& y0, const Entry& y1) {
+  return {LinInterpol(x, x0, x1, y0.Z0, y1.Z0), LinInterpol(x, x0, x1, y0.Z1, y1.Z1)};
+}
+
+Entry Between(double Tr, const Node& below, const Node& above) {
+  return Between(Tr, below.Tr, above.Tr, below.entry, above.entry);
+}
+
+/// The index of the first grid value above x; the grid's size when there is none.
+int FirstAbove(std::span<const double> grid, double x) {
+  return static_cast<int>(std::ranges::upper_bound(grid, x) - grid.begin());
+}
+
+Node TableNode(int column, int row) {
+  GeneralIntRangeCheck("Lee-Kesler table row", row + 1, 1, TrGrid.size());
+  return {TrGrid[row], {lee_kesler_tables::kZ0[row][column], lee_kesler_tables::kZ1[row][column]}};
+}
+
+/// The reduced saturation temperature of the simple fluid.
+double TrSatEstimate(double pr) { return DivDbl(1.0, CubicPolynomial(ELog(pr), 1.003, -0.1703, 0.0108, 0.0017)); }
+
+/// The saturated vapour of a column, from fits of Z for the simple and the reference fluid.
+Entry VapourBoundaryValue(int column) {
+  const double pr = PrGrid[column];
+  if (pr > kHighestFittedPr) return kCriticalEntry;
+  const double simple = CubicPolynomial(pr, 0.9909, -0.9632, 1.0084, -0.6087);
+  const double reference = CubicPolynomial(pr, 0.9864, -1.0962, 1.1196, -0.6216);
+  return {simple, (reference - simple) / kReferenceOmega};
+}
+
+/// The saturated liquid of a column: a fit of Z(0), and the Z(1) of its last liquid row.
+Entry LiquidBoundaryValue(int column) {
+  const double pr = PrGrid[column];
+  if (pr > kHighestFittedPr) return kCriticalEntry;
+  return {CubicPolynomial(pr, 0.0017, 0.1391, 0.0714, -0.0282), TableNode(column, LastLiquidRow[column] - 1).entry.Z1};
+}
+
+Entry OnWholeColumn(int column, double Tr) {
+  const int row = FirstAbove(TrGrid, Tr);
+  return Between(Tr, TableNode(column, row - 1), TableNode(column, row));
+}
+
+/// The vapour rows of a column, led by its saturated vapour.
+Entry OnVapourBranch(int column, double Tr) {
+  const int first_vapour_row = LastLiquidRow[column];
+  if (FirstAbove(TrGrid, Tr) > first_vapour_row) return OnWholeColumn(column, Tr);
+  const Node saturated = {TrSatEstimate(PrGrid[column]), VapourBoundaryValue(column)};
+  return Between(Tr, saturated, TableNode(column, first_vapour_row));
+}
+
+/// The liquid rows of a column, ended by its saturated liquid.
+Entry OnLiquidBranch(int column, double Tr) {
+  const double Tr_saturated = TrSatEstimate(PrGrid[column]);
+  const int row = FirstAbove(TrGrid, std::min(Tr, Tr_saturated));
+  const Node above =
+      row < LastLiquidRow[column] ? TableNode(column, row) : Node{Tr_saturated, LiquidBoundaryValue(column)};
+  return Between(Tr, TableNode(column, row - 1), above);
+}
+
+Entry ReadTables(MixPhase phase, double pr, double Tr) {
+  const bool gas = phase == MixPhase::Gas;
+  const auto read_column = pr > 1.0 ? OnWholeColumn : gas ? OnVapourBranch : OnLiquidBranch;
+  const int upper = FirstAbove(PrGrid, pr);
+  GeneralIntRangeCheck("Lee-Kesler table column", upper + 1, 1, PrGrid.size());
+  if (upper == 0) {
+    const Entry at_zero_pressure = {gas ? 1.0 : 0.0, 0.0};
+    return Between(pr, 0.0, PrGrid[0], at_zero_pressure, read_column(0, Tr));
+  }
+  return Between(pr, PrGrid[upper - 1], PrGrid[upper], read_column(upper - 1, Tr), read_column(upper, Tr));
+}
+
+}  // namespace
+
+LeeKeslerRoots LKPTableInterpolation(MixPhase phase, double pr, double Tr) {
+  KALVOR_ROUTINE("TVapourModel.LKPTableInterpolation");
+  if (pr < 1.0) Tr = phase == MixPhase::Gas ? std::max(Tr, TrSatEstimate(pr)) : std::min(Tr, TrSatEstimate(pr));
+  const Entry entry = ReadTables(phase, pr, Tr);
+  const auto root = [=](double Z) { return FluidRoot{Z, DivDbl(Z * Tr, pr)}; };
+  return {root(entry.Z0), root(entry.Z0 + kReferenceOmega * entry.Z1)};
+}
+
+}  // namespace kalvor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "mixtures/composition/vocabulary.h"
+
+namespace kalvor {
+
+/// A volume root of one of the two Lee-Kesler fluids.
+struct FluidRoot {
+  double Z = 0.0;
+  double Vr = 0.0;  ///< V pc / (R Tc)
+};
+
+struct LeeKeslerRoots {
+  FluidRoot simple, reference;
+};
+
+/// Reads both fluids from the Lee-Kesler tables, linearly in Tr and then in pr. Below the critical pressure a state on
+/// the wrong side of the saturation curve is moved onto it. Raises outside 0 < pr < 10 and 0.3 <= Tr < 4.
+LeeKeslerRoots LKPTableInterpolation(MixPhase phase, double pr, double Tr);
+
+}  // namespace kalvor

@@ -1,0 +1,74 @@
+#include "mixtures/models/pair_parameters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "foundation/guarded_math.h"
+#include "foundation/pile.h"
+#include "mixtures/models/data/binary_interactions.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+// Filled at start-up; all zero until then, so that it takes no room in the library's file.
+std::array<pair_detail::Row, kMaxFlowsheetCompounds + 1> pair_detail::matrix;
+
+namespace {
+
+/// The combining rules of Ploecker, Knapp and Prausnitz, Ind. Eng. Chem. Process Des. Dev. 17 (1978) 324.
+void SetPair(int i, int j, double kSRK, double kLKP) {
+  const TCompound& first = CompoundAt(i);
+  const TCompound& second = CompoundAt(j);
+  const double Vc = i == j ? first.GetVCrit() : PowInt(first.VcCubeRoot + second.VcCubeRoot, 3) / 8.0;
+  pair_detail::matrix[i][j] = pair_detail::matrix[j][i] = {
+      .kSRK = kSRK,
+      .kLKP = kLKP,
+      .Vcij = Vc,
+      .Vcij025 = std::sqrt(SqrRoot(Vc)),
+      .Tcij = SqrRoot(first.GetTCrit() * second.GetTCrit()) * kLKP,
+  };
+}
+
+/// 0 for a compound that is not in the flowsheet compound list.
+int PositionOf(int compound_id) {
+  const TCompound* compound = CompoundByID(compound_id);
+  return compound != nullptr ? compound->FlowsheetPosition : 0;
+}
+
+/// Pa s. The temperature is held within the range of the compound's correlation.
+double DiluteGasViscosity(int position, double t) {
+  constexpr double kHottestSteam = 800.0;
+  constexpr double kHottestGas = 1500.0;
+  const double t_held =
+      position == id::kH2O ? LimitToRange(kColdestDiluteSteam, kHottestSteam, t) : std::min(t, kHottestGas);
+  return CompoundAt(position).Viscptg(kDiluteGasPressure, t_held);
+}
+
+}  // namespace
+
+void DeterminePairParameters() {
+  KALVOR_ROUTINE("DeterminePairParameters");
+  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
+    for (int j = i; j <= LastFlowsheetCompound; ++j) SetPair(i, j, 0.0, 1.0);
+  }
+  for (const BinaryInteraction& pair : kBinaryInteractions) {
+    const int i = PositionOf(pair.IDi);
+    const int j = PositionOf(pair.IDj);
+    if (i != 0 && j != 0) SetPair(i, j, pair.kSRK, pair.kLKP);
+  }
+}
+
+// Wilke, J. Chem. Phys. 18 (1950) 517.
+double Funcij(int i, int j, double t) {
+  KALVOR_ROUTINE("Funcij");
+  constexpr double kRootOfEight = 2.828;
+  const double mu_i = DiluteGasViscosity(i, t);
+  const double mu_j = DiluteGasViscosity(j, t);
+  const double mass_ratio = DivDbl(CompoundAt(i).GetMW(), CompoundAt(j).GetMW());
+  return DivDbl(Square(1.0 + SqrRoot(DivDbl(mu_i, mu_j)) * Power(mass_ratio, -0.25)),
+                kRootOfEight * SqrRoot(1.0 + mass_ratio));
+}
+
+}  // namespace kalvor

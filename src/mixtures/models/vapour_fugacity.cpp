@@ -1,0 +1,145 @@
+// The vapour model's fugacity coefficients.
+#include <algorithm>
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "compounds/gas_constant.h"
+#include "compounds/switches.h"
+#include "foundation/guarded_math.h"
+#include "foundation/pile.h"
+#include "foundation/units.h"
+#include "mixtures/composition/composition.h"
+#include "mixtures/models/cubic_mixture.h"
+#include "mixtures/models/lee_kesler_phase.h"
+#include "mixtures/models/pair_parameters.h"
+#include "mixtures/models/vapour_model.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+// The cubic equations are not trusted beyond these fugacity coefficients of a gas.
+constexpr double kLowestRedlichKwongPhi = 0.4;
+constexpr double kHighestRedlichKwongPhi = 1.5;
+constexpr double kLowestSoavePhi = 0.2;
+
+/// A fugacity coefficient from its logarithm, kept finite.
+double CappedExp(double ln_phi) { return std::exp(std::min(ln_phi, 700.0)); }
+
+/// The vapour pressure, bar, continued above the critical temperature.
+double ExtendedVapourPressure(const TCompound& compound, double T) {
+  if (compound.GetTCrit() > T) return compound.pSat(Celsius(T));
+  return PseudoSaturationPressure(compound.GetpCrit(), DivDbl(T, compound.GetTCrit()));
+}
+
+void FillRedlichKwong(PositionVector& phi, const TComposition& mix, double p, double T) {
+  const RedlichKwongGas gas(mix, p, T);
+  for (const int i : mix.Present()) {
+    phi[i] = LimitToRange(kLowestRedlichKwongPhi, kHighestRedlichKwongPhi, CappedExp(gas.LnPhi(i)));
+  }
+}
+
+void FillSoave(PositionVector& phi, const TComposition& mix, MixPhase phase, double p, double T) {
+  // Below this pressure, bar, a quantum gas in a liquid follows Raoult's law with its pseudo saturation pressure.
+  constexpr double kQuantumGasPressure = 50.0;
+  const SoavePhase fluid(mix, phase, p, T);
+  for (const int i : mix.Present()) {
+    if (phase == MixPhase::Gas) {
+      phi[i] = std::max(kLowestSoavePhi, CappedExp(fluid.LnPhi(i)));
+    } else if ((i == id::kHe || i == id::kNe || i == id::kH2) && p < kQuantumGasPressure) {
+      phi[i] = DivDbl(ExtendedVapourPressure(CompoundAt(i), T), p);
+    } else {
+      phi[i] = CappedExp(fluid.LnPhi(i));
+    }
+  }
+}
+
+/// How the pseudo-critical data answer to one mole fraction while the others stay.
+struct CriticalSlopes {
+  double Tc;           ///< K
+  double relative_pc;  ///< d ln pc
+  double omega;
+};
+
+CriticalSlopes PseudoCriticalDerivatives(const TComposition& mix, const PseudoCritical& critical, int k) {
+  constexpr double kZcPerOmega = -0.085;
+  const double Vc = 1000.0 * critical.VcMix;  // cm3/mol, as in the pairs
+  double dVc = 0.0;
+  double dVcTc = 0.0;  // of Vc^0.25 Tc
+  for (const int i : mix.Present()) {
+    const CompoundPair& pair = PairParameters(k, i);
+    dVc += 2.0 * mix[i] * pair.Vcij;
+    dVcTc += 2.0 * mix[i] * pair.Vcij025 * pair.Tcij;
+  }
+  const double relative_dVc = DivDbl(dVc, Vc);
+  const double dTc = dVcTc / std::sqrt(SqrRoot(Vc)) - 0.25 * critical.TcMix * relative_dVc;
+  const double omega = CompoundAt(k).Estimates().OmegaLK;
+  return {dTc, DivDbl(kZcPerOmega * omega, critical.ZcMix) + dTc / critical.TcMix - relative_dVc, omega};
+}
+
+/// ln phi_k = ln phi + sum over j of x_j (s_j - s_k), with s the sensitivity of the mixture to each mole fraction
+/// through its pseudo-critical temperature and pressure and its acentric factor.
+void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhase phase, double p, double T) {
+  const PseudoCritical critical = mix.PseudoCriticals();
+  const LeeKeslerPhase fluid(critical, phase, p, T);
+  const double by_Tc = -fluid.EnthalpyDeparture() / (kGasConstantKJ * T * critical.TcMix);
+  // A simplification: the pressure term does not take the compressibility factor of the phase itself.
+  const double Z = fluid.FromTables() ? fluid.ReferenceZ() : SoavePhase(mix, phase, p, T).LargestZ();
+  const double by_omega = fluid.LnFugByOmega();
+
+  PositionVector sensitivity{};
+  double ln_phi = fluid.LnFug();
+  double total = 0.0;
+  for (const int k : mix.Present()) {
+    const CriticalSlopes slopes = PseudoCriticalDerivatives(mix, critical, k);
+    sensitivity[k] = by_Tc * slopes.Tc + (Z - 1.0) * slopes.relative_pc - by_omega * slopes.omega;
+    ln_phi += mix[k] * sensitivity[k];
+    total += mix[k];
+  }
+  for (const int k : mix.Present()) phi[k] = Expon(ln_phi - total * sensitivity[k]);
+
+  // In a liquid at low pressure a dilute, supercritical gas is at least as soluble as Raoult's law makes it.
+  if (phase == MixPhase::Gas || !(p < 0.2 * critical.pcMix)) return;
+  for (const int k : mix.Present()) {
+    const TCompound& compound = CompoundAt(k);
+    if (compound.GetTCrit() < T && mix[k] < 0.1) phi[k] = std::min(phi[k], ExtendedVapourPressure(compound, T) / p);
+  }
+}
+
+}  // namespace
+
+PositionVector TVapourModel::CalcFugCoefs(TComposition& mix, MixPhase phase, double p, double T, TrialPH* trial) const {
+  KALVOR_ROUTINE("TVapourModel.CalcFugCoefs");
+  const bool gas = phase == MixPhase::Gas;
+  PositionVector phi{};
+  if (gas && trial != nullptr && trial->reuse) {
+    phi = trial->gas_phi;
+  } else if (Thermodynamics == Thermo::EquationOfState) {
+    (mix.CondensablePresent && !SoaveSwitch ? FillLeeKeslerPloecker : FillSoave)(phi, mix, phase, p, T);
+  } else if (gas && OnRedlichKwongRoute()) {
+    FillRedlichKwong(phi, mix, p, T);
+  } else if (gas && Thermodynamics == Thermo::IdealGas) {
+    for (const int i : mix.Present()) phi[i] = 1.0;
+  }
+  if (gas && trial != nullptr) trial->gas_phi = phi;
+  return phi;
+}
+
+double TVapourModel::FugCoefComp(const TComposition& mix, int position, double p, double T) const {
+  KALVOR_ROUTINE("TVapourModel.FugCoefComp");
+  if (OnRedlichKwongRoute()) return std::max(kLowestRedlichKwongPhi, Expon(RedlichKwongGas(mix, p, T).LnPhi(position)));
+  if (Thermodynamics == Thermo::IdealGas) return 1.0;
+  return std::max(kLowestSoavePhi, Expon(SoavePhase(mix, MixPhase::Gas, p, T).LnPhi(position)));
+}
+
+double TVapourModel::pSatPureLiq(int position, PhaseState& state, double T) const {
+  KALVOR_ROUTINE("TVapourModel.pSatPureLiq");
+  const TCompound& compound = CompoundAt(position);
+  const bool subcritical = compound.GetTCrit() > T;
+  state = subcritical ? PhaseState::Found : PhaseState::Supercritical;
+  return subcritical || Thermodynamics == Thermo::IdealGas ? ExtendedVapourPressure(compound, T) : 0.0;
+}
+
+}  // namespace kalvor
