@@ -25,11 +25,12 @@ double HighestPressure(double t) { return t > kRegion5Temperature ? kRegion5MaxP
 
 constexpr double kShortestChord = 0.001;  // bar
 
-/// The residual is weighted with p, which makes it linear for an ideal gas.
-double VapourPressureAt(double v, double t, double ps) {
+/// The residual is weighted with p, which makes it linear for an ideal gas. A step that ends on the saturation line,
+/// which counts as liquid, takes the saturated vapour's volume vV.
+double VapourPressureAt(double v, double t, double ps, double vV) {
   constexpr int kMaxPasses = 21;
   constexpr double kTolerance = 1e-4;  // bar
-  const auto residual = [v, t](double p) { return p * kPascalPerBar * (v - VptSub(p, t).value); };
+  const auto residual = [=](double p) { return p * kPascalPerBar * (v - (p < ps ? VptSub(p, t).value : vV)); };
   const double start = 0.999 * ps;
   auto secant = Secant<decltype(residual)>::Through(residual, start, std::max(0.9 * start, kTriplePressure));
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
@@ -56,11 +57,15 @@ double SupercriticalPressureAt(double v, double t) {
   constexpr double kTolerance = 1e-5;  // relative, in v
   const auto residual = [v, t](double p) { return v - VptSub(p, t).value; };
   Bisection bisection(residual, kLowestPressure, HighestPressure(t), residual(kLowestPressure));
-  int passes = 0;
-  do {
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
     bisection.Halve();
-  } while (++passes <= kMaxPasses && !(std::abs(bisection.residual() / v) < kTolerance));
-  GeneralRangeCheck("Too many Iterations in pvt_ function.", passes, 1, kMaxPasses);
+    if (std::abs(bisection.residual() / v) < kTolerance) return bisection.x();
+  }
+  // The volumes of region 3 come in steps that can be coarser than the tolerance, and v may lie between two of them.
+  constexpr double kVolumeStep = 2e-7;  // m3/kg
+  if (!(std::abs(bisection.residual()) < kVolumeStep)) {
+    GeneralRangeCheck("Too many Iterations in pvt_ function.", kMaxPasses + 1, 1, kMaxPasses);
+  }
   return bisection.x();
 }
 
@@ -115,7 +120,7 @@ WithQuality pvtSub(double v, double t) {
   const double vV = VptgSub(ps, t + kSaturationOffset);
   const double vL = VptlSub(ps, t - kSaturationOffset);
   if (v >= vL && v <= vV) return {ps, (v - vL) / (vV - vL)};
-  if (v > vV) return {VapourPressureAt(v, t, ps), 1.0};
+  if (v > vV) return {VapourPressureAt(v, t, ps, vV), 1.0};
   return {LiquidPressureAt(v, t, ps), 0.0};
 }
 

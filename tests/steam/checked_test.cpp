@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "steam/engine/conventions.h"
+#include "steam/error_report.h"
+#include "steam/steam.h"
+#include "tests/support/errors.h"
+
+namespace kalvor::steam {
+namespace {
+
+TEST(CheckedSteam, ErrorsNameTheRoutineAndItsInputs) {
+  EXPECT_RAISES(Hptg(1200.0, 500.0), "ERROR FOUND IN STEAM LIBRARY ROUTINE: Hptg\n" + std::string(78, '-') +
+                                         "\nPressure out of bounds. Value found =  1200.0000  [Bar].\n");
+  EXPECT_RAISES(Gpt(150.0, 900.0), "Temperature out of bounds. Value found =   900.0000  [C].");
+  EXPECT_RAISES(UpSatl(250.0), "Supercritical pressure not allowed. Pressure found =   250.0000 [Bar].");
+  EXPECT_RAISES(GtSatg(400.0), "Supercritical temperature not allowed. Temperature =   400.0000 [C].");
+  EXPECT_RAISES(Uptl(10.0, 200.0),
+                "Phase error: liquid phase expected but vapour phase found.\n"
+                "Pressure =    10.0000 [Bar].\nTemperature =   200.0000 [C].\n");
+  EXPECT_RAISES(Hptg(10.0, 100.0), "Phase error: vapour phase expected but liquid phase found.");
+  EXPECT_RAISES(pSat(380.0), "Temperature out of bounds");
+  EXPECT_RAISES(tSat(221.0), "Pressure out of bounds");
+  EXPECT_RAISES(Lambdaptg(1.0, 850.0), "Temperature out of bounds");
+  EXPECT_RAISES(Gmptx(1.0, 900.0, 0.0), "Temperature out of bounds");
+  EXPECT_RAISES(Vpt(1.0, -300.0), "Temperature out of bounds");
+  EXPECT_EQ(IPile, 0);
+}
+
+TEST(CheckedSteam, AnyFailureCodeCanBeReported) {
+  EXPECT_RAISES(ReportSteamError(-1e300, {}), "STEAM LIBRARY");
+  EXPECT_RAISES(ReportSteamError(-5.6, {{SteamPropertyCode::Temperature, 1.0}}), "vapour phase expected");
+}
+
+TEST(CheckedSteam, NegativeValuesAreNoFailures) {
+  EXPECT_NEAR(Gpt(10.0, 500.0), Hpt(10.0, 500.0) - 773.15 * Spt(10.0, 500.0), 1e-9);
+  EXPECT_LT(Upt(1.0, -2.0), -8.0);
+  EXPECT_EQ(Xpt(10.0, 20.0), -1e-9);
+}
+
+TEST(CheckedSteam, ThePhaseTestAllowsThreeHundredthsOfAKelvin) {
+  const double ts = tSat(1.0);
+  EXPECT_NEAR(Hptl(1.0, ts + 0.02), HpSatl(1.0), 0.1);
+  EXPECT_NEAR(Hptg(1.0, ts - 0.02), HpSatg(1.0), 0.1);
+  EXPECT_RAISES(Hptl(1.0, ts + 0.04), "Phase error");
+  EXPECT_RAISES(Hptg(1.0, ts - 0.04), "Phase error");
+  EXPECT_RAISES(Viscptl(1.0, ts + 0.02), "Phase error");
+  EXPECT_NEAR(Hmptx(1.0, ts + 1.0, 0.0), HpSatl(1.0) + CppSatl(1.0), 0.01) << "a given quality overrules it";
+  EXPECT_TRUE(SteamPhaseTest);
+}
+
+TEST(CheckedSteam, TheModeChoosesTheStateVariables) {
+  const auto dry = Hptx(10.0, 300.0, kNaN, StateMode::PressureTemperature);
+  EXPECT_EQ(dry.value, Hptg(10.0, 300.0));
+  EXPECT_EQ(dry.x, 1.0);
+  const auto wet = Vptx(10.0, -9999.0, 0.5, StateMode::PressureQuality);
+  EXPECT_EQ(wet.value, Vpx(10.0, 0.5).value);
+  EXPECT_EQ(wet.t, tSat(10.0));
+  EXPECT_EQ(Gptx(10.0, 300.0, 0.5, StateMode{2}).value, 0.0);
+}
+
+TEST(CheckedSteam, HostileInputGivesAnErrorOrAFiniteValue) {
+  using Routine = double (*)(double, double);
+  const Routine kRoutines[] = {
+      Vptg,
+      Wptl,
+      Lambdaptl,
+      Viscptg,
+      StaticDielectricConstant,
+      [](double p, double t) -> double { return Gpt(p, t); },
+      [](double p, double t) -> double { return Wmptx(p, t, 1.0); },
+      [](double p, double x) -> double { return Kappamptx(p, 20.0, x); },
+      [](double t, double x) -> double { return Htx(t, x); },
+      [](double p, double t) -> double { return tSat(p) + pSat(t); },
+      [](double p, double h) -> double { return Sph(p, h); },
+      [](double p, double v) -> double { return Tpv(p, v); },
+      [](double h, double s) -> double { return phs(h, s); },
+      [](double v, double t) -> double { return Cvvt(v, t); },
+  };
+  const double kValues[] = {kNaN, kInfinity, -1e300, -270.0, 0.0, 1.0, kCriticalPressure, kCriticalTemperature, 1e300};
+  for (const Routine& routine : kRoutines) {
+    for (const double a : kValues) {
+      for (const double b : kValues) {
+        try {
+          const double value = routine(a, b);
+          EXPECT_TRUE(std::isfinite(value) && std::isfinite(a) && std::isfinite(b))
+              << "routine " << &routine - kRoutines << " gave " << value << " for " << a << ", " << b;
+        } catch (const ESimError&) {
+          EXPECT_TRUE(SteamPhaseTest);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kalvor::steam

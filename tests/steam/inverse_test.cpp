@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "steam/engine/conventions.h"
+#include "steam/engine/regions.h"
+#include "steam/steam.h"
+#include "tests/support/errors.h"
+
+namespace kalvor::steam {
+namespace {
+
+/// Temperatures of all regions on an isobar, crowded around its saturation point and the critical temperature.
+std::vector<double> Isobar(double p) {
+  std::vector<double> temperatures = {10, 60, 150, 280, 349.9, 350.1, 365, 373.9, 374, 374.2, 375, 390, 450, 600, 799};
+  if (p <= kRegion5MaxPressure) temperatures.insert(temperatures.end(), {801, 1400, 1990});
+  if (p <= kCriticalPressure) {
+    for (const double offset : {-0.1, -0.001, 0.001, 0.1}) temperatures.push_back(tSat(p) + offset);
+  }
+  return temperatures;
+}
+
+TEST(SteamInverses, FindTheTemperatureBack) {
+  for (const double p :
+       {0.02, 1.0, 40.0, 41.0, 99.0, 165.3, 200.0, 220.5, 220.64, 221.2, 225.0, 235.0, 400.0, 1000.0}) {
+    for (const double t : Isobar(p)) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      EXPECT_NEAR(Tph(p, Hpt(p, t)), t, 0.03);
+      EXPECT_NEAR(Tps(p, Spt(p, t)), t, 0.03);
+      EXPECT_NEAR(Tpv(p, Vpt(p, t)), t, 0.03);
+    }
+  }
+}
+
+TEST(SteamInverses, ConvergeWhereTheIsobarIsNearlyAStep) {
+  EXPECT_NEAR(Hpt(221.2, Tph(221.2, 2100.0)), 2100.0, 0.5);
+  const auto [t, x] = Tph(200.0, 1827.09);
+  EXPECT_EQ(x, 0.0);
+  EXPECT_NEAR(Hptl(200.0, t), 1827.09, 0.5);
+}
+
+TEST(SteamInverses, ReportTheQuality) {
+  for (const double p : {10.0, 200.0}) {
+    EXPECT_NEAR(Tph(p, Hpx(p, 0.4)).x, 0.4, 1e-3);
+    EXPECT_NEAR(Tps(p, Spx(p, 0.4)).x, 0.4, 1e-3);
+    EXPECT_NEAR(Tpv(p, Vpx(p, 0.4)).x, 0.4, 1e-3);
+    EXPECT_NEAR(pvt(Vpx(p, 0.4), tSat(p)).x, 0.4, 1e-3);
+    EXPECT_NEAR(Sph(p, Hpx(p, 0.4)), Spx(p, 0.4), 1e-3);
+  }
+  EXPECT_EQ(Tph(300.0, 1700.0).x, 0.0);
+  EXPECT_EQ(Tph(300.0, 2200.0).x, 1.0);
+}
+
+TEST(SteamInverses, ReachTheColdestWater) {
+  EXPECT_NEAR(Vph(1.0, 0.12), Vptl(1.0, 0.014), 1e-8);
+  EXPECT_NEAR(Tpv(1.0, Vptl(1.0, 0.011)), 0.011, 1e-4);
+  EXPECT_RAISES(Hps(1.0, -0.1), "out of bounds");
+}
+
+TEST(SteamInverses, FindThePressureFromEnthalpyAndEntropy) {
+  const struct { double p, t; } kStates[] = {{0.05, 100}, {10, 300}, {250, 550}, {5, 1200}};
+  for (const auto& [p, t] : kStates) {
+    const auto found = phs(Hpt(p, t), Spt(p, t));
+    EXPECT_NEAR(found.value, p, 0.001 + 2e-4 * p);
+    EXPECT_NEAR(found.t, t, 0.05);
+  }
+  EXPECT_NEAR(phs(Hpx(2.0, 0.8), Spx(2.0, 0.8)).x, 0.8, 1e-4);
+  EXPECT_RAISES(phs(3000.0, 4.0), "Enthalpy out of bounds");
+  EXPECT_RAISES(phs(9000.0, 7.0), "Enthalpy out of bounds");
+}
+
+TEST(SteamInverses, FindTheStateFromVolumeAndTemperature) {
+  const struct {
+    double p, t;
+  } kStates[] = {{0.0064, 1}, {1, 200},  {99, tSat(99) + 0.001}, {50, 100}, {200, 360}, {200, 368},
+                 {300, 400},  {20, 1500}};
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const auto [v, x] = Vpt(p, t);
+    const auto u = Uvt(v, t);
+    EXPECT_NEAR(u.p, p, 1e-4 * p);
+    EXPECT_EQ(u.x, x);
+    EXPECT_NEAR(u.value, Upt(p, t), 0.01);
+    EXPECT_NEAR(Svt(v, t), Spt(p, t), 1e-4);
+  }
+  EXPECT_NEAR(Cvvt(0.25, 300.0), (Uvt(0.25, 301.0) - Uvt(0.25, 299.0)) / 2.0, 1e-3);
+  EXPECT_RAISES(pvt(0.01, 900.0), "Specific Volume out of bounds");
+}
+
+TEST(SteamInverses, FindThePressureOfEveryDenseSupercriticalVolume) {  // Region 3 is explicit in it.
+  for (double v = 0.0019; v < 0.003; v *= 1.01) {
+    EXPECT_NEAR(pvt(v, 400.0) / Region3Property(SteamPropertyCode::Pressure, 1.0 / v, 400.0), 1.0, 3e-4) << v;
+  }
+}
+
+TEST(SteamInverses, LeaveTheExtraOutputs) {
+  using enum ExtraOutput;
+  const auto wet = Tph(10.0, 2000.0, H, S);
+  EXPECT_EQ(ExtraOutputs.H, wet.value) << "the given property's slot holds the temperature";
+  EXPECT_EQ(ExtraOutputs.S, Spx(10.0, wet.x).value);
+  EXPECT_EQ(ExtraOutputs.V, 0.0);
+
+  const double t = Tps(10.0, 7.0, G, V);
+  EXPECT_EQ(ExtraOutputs.G, Gpt(10.0, t).value);
+  EXPECT_EQ(ExtraOutputs.V, Vptg(10.0, t));
+  EXPECT_EQ(ExtraOutputs.H, 0.0);
+
+  EXPECT_RAISES(Tpv(10.0, 1e3, H, None), "ROUTINE: Tpv");
+  EXPECT_EQ(ExtraOutputs.S, t) << "a failure leaves them alone";
+}
+
+}  // namespace
+}  // namespace kalvor::steam

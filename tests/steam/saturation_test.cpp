@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "steam/engine/conventions.h"
+#include "steam/steam.h"
+#include "tests/support/errors.h"
+
+namespace kalvor::steam {
+namespace {
+
+TEST(SteamSaturation, PhasesAreInEquilibrium) {
+  for (const double p : {0.01, 1.0, 100.0, 166.0, 200.0, 220.0}) {
+    SCOPED_TRACE(p);
+    // IF97 promises 0.2 kJ/kg between regions 1 and 2; in region 3 only the tolerance of the volumes is left.
+    EXPECT_NEAR(GpSatg(p), GpSatl(p), p > 170.0 ? 1e-6 : 0.05);
+    const auto [vapour, t] = HpSatg(p);
+    const double dp_dT = (pSat(t + 0.001) - pSat(t - 0.001)) / 0.002;
+    const double clapeyron = Kelvin(t) * (Vpx(p, 1.0) - Vpx(p, 0.0)) * dp_dT * 100.0;
+    EXPECT_NEAR((vapour - HpSatl(p)) / clapeyron, 1.0, 2e-3);
+    EXPECT_NEAR(HtSatl(t), HpSatl(p), 1e-4);
+    EXPECT_NEAR(StSatg(t).p, p, 1e-9 * p);
+  }
+}
+
+TEST(SteamSaturation, WetSteamFollowsTheLeverRule) {
+  for (const double p : {10.0, 200.0}) {
+    const double h = 0.7 * HpSatl(p) + 0.3 * HpSatg(p);
+    EXPECT_NEAR(Hpx(p, 0.3), h, 1e-9);
+    EXPECT_NEAR(Htx(tSat(p), 0.3), h, 1e-4);
+    EXPECT_NEAR(Hmptx(p, -9999.0, 0.3), h, 1e-9) << "the temperature is not used";
+    EXPECT_EQ(Hpx(p, 1.5), HpSatg(p).value);
+    EXPECT_EQ(Cpmptx(p, 0.0, 0.3), 1e19);
+  }
+}
+
+TEST(SteamSaturation, WetSteamExpandsWithZeunersExponent) {
+  const double kappa = Kappamptx(5.0, 0.0, 0.9);
+  EXPECT_NEAR(kappa, 1.035 + 0.1 * 0.9, 0.01);
+  EXPECT_NEAR(Wmptx(5.0, 0.0, 0.9), std::sqrt(kappa * 5e5 * Vpx(5.0, 0.9)), 1e-9);
+  // The lower end of the difference lies below the triple point.
+  EXPECT_RAISES(Kappamptx(0.006117, 0.0, 0.5), "out of bounds");
+  EXPECT_RAISES(Wmptx(0.006117, 0.0, 0.5), "out of bounds");
+}
+
+TEST(SteamSaturation, FugacityFollowsTheGibbsEnergy) {  // d ln f = dg / (R T) along an isotherm
+  EXPECT_EQ(FugCoefSteam(0.005), 1.0);
+  for (const double p : {1.0, 100.0, 200.0}) {
+    const double t = tSat(p);
+    const double fugacity = 0.01 * std::exp((GpSatg(p) - Gpt(0.01, t)) / (kGasConstant * Kelvin(t)));
+    EXPECT_NEAR(FugCoefSteam(p), fugacity / p, 3e-4) << p;
+  }
+}
+
+TEST(SteamSaturation, IceSublimesAndMelts) {
+  EXPECT_NEAR(pSat(-20.0), 0.0010326, 0.01 * 0.0010326);  // IAPWS (1993)
+  for (const double t : {-80.0, -20.0, -0.5}) EXPECT_NEAR(tSat(pSat(t)), t, 2e-3);
+  EXPECT_EQ(tSat(0.0), -89.92);
+  EXPECT_NEAR(tMelt(101.0), -0.76, 1e-12);
+  for (const double p : {-0.1, 700.0, 1200.0}) EXPECT_RAISES(tMelt(p), "Pressure out of bounds");
+}
+
+TEST(SteamSaturation, TransportPropertiesJoinThoseOfThePhases) {
+  for (const double p : {1.0, 100.0, 200.0}) {
+    SCOPED_TRACE(p);
+    const double t = tSat(p);
+    EXPECT_NEAR(ViscpSatl(p) / Viscptl(p, t - 0.001), 1.0, 1e-3);
+    EXPECT_NEAR(VisctSatg(t) / Viscptg(p, t + 0.001), 1.0, 1e-3);
+    EXPECT_NEAR(LambdatSatl(t) / Lambdaptl(p, t - 0.001), 1.0, 1e-3);
+    EXPECT_NEAR(LambdapSatg(p) / Lambdaptg(p, t + 0.001), 1.0, 1e-3);
+  }
+  EXPECT_NEAR(LambdatSatg(0.01), 0.01707, 1e-5);  // Sengers and Watson (1986)
+  EXPECT_RAISES(VisctSatl(-5.0), "Temperature out of bounds");
+  EXPECT_NEAR(Sigmat(kCriticalTemperature), 0.0, 1e-15);
+  EXPECT_NEAR(StaticDielectricConstant(1.01325, 26.85), 77.74735, 1e-3);  // IAPWS (1997)
+}
+
+}  // namespace
+}  // namespace kalvor::steam
