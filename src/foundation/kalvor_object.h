@@ -90,8 +90,8 @@ class TKalvorObject {
 
   // Of an object only the stream name is stored.
   void Load(TBlockStream& stream) { ReadData(stream); }
-  void ReadData(TBlockStream& stream);
-  void Store(TBlockStream& stream) const;
+  virtual void ReadData(TBlockStream& stream);
+  virtual void Store(TBlockStream& stream) const;
 
  private:
   void Unlist();

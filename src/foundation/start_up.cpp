@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/kalvor_object.h"
+#include "foundation/collection.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 
@@ -16,11 +16,13 @@ char SeparatorAtLoad = '.';
 void StartFoundation() {
   SeparatorAtLoad = std::exchange(DecimalSeparator, '.');
   ApplicationTitle = "Kalvor 1.0          Model name: ";
+  RegisterStreamClass<TCollection>("TCollection", 1);
 }
 
 void StopFoundation() {
   DecimalSeparator = SeparatorAtLoad;
   ObjectNameList.Clear();
+  ClassList.Clear();
 }
 
 }  // namespace kalvor

@@ -29,6 +29,9 @@ inline bool AllFinite(Numbers numbers) {
   return true;
 }
 
+inline KalvorVariant AsVariant(std::string_view text) { return MakeVariant(text); }
+inline KalvorVariant AsVariant(const KalvorVariant& variant) { return variant; }
+
 template <class Result, class OnError>
 Result ErrorResult(const OnError& onError) noexcept {
   try {
@@ -83,16 +86,8 @@ void Guarded(Numbers arguments, const Body& body) noexcept {
 template <class OnError, class Body>
 KalvorVariant* GuardedVariant(KalvorVariant* result, const OnError& onError, Numbers arguments,
                               const Body& body) noexcept {
-  const auto asVariant = [](const auto& function) {
-    return [&function]() -> KalvorVariant {
-      if constexpr (std::is_same_v<decltype(function()), KalvorVariant>) {
-        return function();
-      } else {
-        return MakeVariant(function());
-      }
-    };
-  };
-  if (result != nullptr) *result = Guarded(asVariant(onError), arguments, asVariant(body));
+  const auto errorVariant = [&onError] { return guard::AsVariant(onError()); };
+  if (result != nullptr) *result = Guarded(errorVariant, arguments, [&body] { return guard::AsVariant(body()); });
   return result;
 }
 
