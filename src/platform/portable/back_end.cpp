@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace kalvor::back_end {
@@ -13,6 +14,8 @@ void ShowMessageBox(std::string_view /*caption*/, std::string_view text, Message
   for (const char c : text) line += c == '\r' || c == '\n' ? ' ' : c;
   std::fprintf(stderr, "%s\n", line.c_str());
 }
+
+void ShowModalForm(Form& /*form*/) { throw std::runtime_error("No window can be shown"); }
 
 char16_t* AllocateText(std::u16string_view text) {
   const auto bytes = static_cast<uint32_t>(text.size() * sizeof(char16_t));

@@ -6,14 +6,12 @@
 
 #include <stdexcept>
 
-#include "platform/text.h"
+#include "platform/windows/win32.h"
 
 namespace kalvor::back_end {
 namespace {
 
 static_assert(sizeof(VARIANT) == sizeof(KalvorVariant));
-
-const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
 UINT Icon(MessageKind kind) {
   switch (kind) {
@@ -27,11 +25,12 @@ UINT Icon(MessageKind kind) {
 }  // namespace
 
 void ShowMessageBox(std::string_view caption, std::string_view text, MessageKind kind) {
-  MessageBoxW(GetActiveWindow(), Wide(ToUtf16(text)), Wide(ToUtf16(caption)), MB_OK | MB_TASKMODAL | Icon(kind));
+  MessageBoxW(GetActiveWindow(), Wide(text).c_str(), Wide(caption).c_str(), MB_OK | MB_TASKMODAL | Icon(kind));
 }
 
 char16_t* AllocateText(std::u16string_view text) {
-  return reinterpret_cast<char16_t*>(SysAllocStringLen(Wide(text), static_cast<UINT>(text.size())));
+  const auto* characters = reinterpret_cast<const wchar_t*>(text.data());
+  return reinterpret_cast<char16_t*>(SysAllocStringLen(characters, static_cast<UINT>(text.size())));
 }
 
 CellValue::CellValue(void* range) {
