@@ -34,6 +34,12 @@ void TGenCompound::Init(int id) {
 void TGenCompound::InitStoech(int id, std::string_view name, std::span<const std::uint8_t> elements,
                               std::span<const int> counts) {
   Init(id);
+  SetNameAndFormula(name, elements, counts);
+}
+
+void TGenCompound::SetNameAndFormula(std::string_view name, std::span<const std::uint8_t> elements,
+                                     std::span<const int> counts) {
+  ElementCount = {};
   for (std::size_t j = 0; j < elements.size(); ++j) {
     GeneralIntRangeCheck("Element index", elements[j], 0, static_cast<int>(ElementCount.size()) - 1);
     GeneralIntRangeCheck("Index of the element count", static_cast<int>(j), 0, static_cast<int>(counts.size()) - 1);
@@ -42,7 +48,7 @@ void TGenCompound::InitStoech(int id, std::string_view name, std::span<const std
   }
   Name = name.substr(0, kMaxNameLength);
   molar_mass_ = 0.0;
-  for (const std::uint8_t element : elements) molar_mass_ += ElementCount[element] * AtomicMass(element);
+  for (int element = 0; element < kElementCount; ++element) molar_mass_ += ElementCount[element] * AtomicMass(element);
 }
 
 void TGenCompound::AssignCompound(const TGenCompound& source) {

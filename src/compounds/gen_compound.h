@@ -83,6 +83,8 @@ class TGenCompound {
   /// Init, and the name and the formula as element indices with their counts; the molar mass follows from these.
   virtual void InitStoech(int id, std::string_view name, std::span<const std::uint8_t> elements,
                           std::span<const int> counts);
+  /// The second half of InitStoech, for a compound that has its ID already.
+  void SetNameAndFormula(std::string_view name, std::span<const std::uint8_t> elements, std::span<const int> counts);
   /// Copies the data of `source`, its ID and flowsheet position included. The registries are not touched.
   virtual void AssignCompound(const TGenCompound& source);
   virtual void Load(TBlockStream& stream);
