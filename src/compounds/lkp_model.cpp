@@ -4,7 +4,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/gas_constant.h"
-#include "compounds/lee_kesler.h"
+#include "compounds/lee_kesler_roots.h"
 #include "compounds/registry.h"
 #include "compounds/secant.h"
 #include "compounds/switches.h"
@@ -17,117 +17,33 @@ KALVOR_UNIT("COMPLIB0");
 namespace {
 
 using lee_kesler::Isotherm;
+using lee_kesler::kMaxSteps;
+using lee_kesler::ReducedState;
+using lee_kesler::Root;
 
-constexpr int kMaxSteps = 50;
-constexpr std::string_view kVolumeNotFound = "Too many iterations. No of iterations:";
-constexpr double kVolumeTolerance = 1.0e-12;  // relative
-
-/// A compound's state in reduced terms.
-struct ReducedState {
-  ReducedState(const TCompound& compound, double p, double T)
-      : Tr(DivDbl(T, compound.GetTCrit())),
-        pr(DivDbl(p, compound.GetpCrit())),
-        Vref(kGasConstant * compound.GetTCrit() / (compound.GetpCrit() * kPascalPerBar)) {}
-
-  double IdealVr() const { return DivDbl(Tr, pr); }
-
-  double Tr, pr;
-  double Vref;  ///< R Tc / pc, m3/kmol
-};
-
-/// A solution of the Lee-Kesler equation for one of its two fluids.
-struct Root {
-  double Vr, Z;
-};
-
-/// The equation is too flat to be solved around the critical point; there both fluids take the compound's own Zc.
-Root CriticalRoot(const TCompound& compound, const ReducedState& state) {
-  const double Z = 1.01 * compound.Zc;
-  return {Z * state.IdealVr(), Z};
-}
-
-/// How the gas and the liquid differ in their secant search for the density.
-struct DensitySearch {
-  double second_point;      ///< as a multiple of the first
-  double largest_step;      ///< relative
-  double keep_slope_below;  ///< a step, kmol/m3
-  int max_steps;
-  bool must_converge;
-};
-
-constexpr DensitySearch kGasSearch = {0.99, 0.1, 1.0e-6, 21, false};
-constexpr DensitySearch kLiquidSearch = {1.001, 0.05, 1.0e-8, kMaxSteps, true};
-
-/// Solves p V / (R T) = Z(V / shift) from `Vr_start`. Just below the critical point the equation's own two-phase loop
-/// is narrower than the compound's, and a shift other than 1 moves the root outwards.
-Root SolveDensity(const Isotherm& isotherm, const ReducedState& state, double Vr_start, double shift,
-                  const DensitySearch& rules) {
-  const double ideal_density = DivDbl(1.0, state.IdealVr());
-  double Z = 0.0;
-  const auto residual = [&](double density) {
-    Z = isotherm.ZAtDensity(density * shift);
-    return ideal_density / density - Z;
-  };
-
-  const double start = DivDbl(1.0, Vr_start);
-  Secant search(residual, start, rules.second_point * start);
-  for (int step = 1; step <= rules.max_steps || rules.must_converge; ++step) {
-    CheckStepCount(kVolumeNotFound, step, rules.max_steps);
-    search.MoveWithinFactors(1.0 - rules.largest_step, 1.0 + rules.largest_step);
-    if (search.Step() < kVolumeTolerance * search.X()) break;
-    if (search.Step() > rules.keep_slope_below * state.Vref) search.RenewSlope();
-  }
-  return {1.0 / search.X(), Z};
-}
-
-/// Finds the vapour root where a secant would jump to the liquid's: down from the ideal-gas volume, then by bisection.
-Root ScanForVapour(const Isotherm& isotherm, const ReducedState& state) {
-  constexpr double kScanStep = 0.05;
-  constexpr int kScanSteps = 19;  // one more would reach zero volume
-  const double shift = state.Tr > 0.96 ? 0.98 : 1.0;
-  const double ideal = state.IdealVr();
-  double Z = 0.0;
-  const auto residual = [&](double Vr) {
-    Z = isotherm.ZFunc(Vr / shift);
-    return Vr / ideal - Z;
-  };
-
-  double high = ideal;
-  double low = ideal;
-  const int first_sign = Sign(residual(ideal));
-  for (int step = 1;; ++step) {
-    CheckStepCount(kVolumeNotFound, step, kScanSteps);
-    high = low;
-    low = (1.0 - kScanStep * step) * ideal;
-    if (Sign(residual(low)) != first_sign) break;
-  }
-  for (int step = 1; !(high - low < kVolumeTolerance * high); ++step) {
-    CheckStepCount(kVolumeNotFound, step, kMaxSteps);
-    const double middle = (high + low) / 2.0;
-    (residual(middle) > 0.0 ? high : low) = middle;
-  }
-  return {high, Z};
+ReducedState Reduce(const TCompound& compound, double p, double T) {
+  return {p, T, compound.GetpCrit(), compound.GetTCrit()};
 }
 
 Root GasRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state, double z_start) {
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptg.IterationLoop");
-  const double Tr = state.Tr;
-  const double pr = state.pr;
-  if (Tr >= 0.95 && Tr < 1.0 && pr >= 0.5) return ScanForVapour(isotherm, state);
-  if (Tr > 0.99 && Tr < 1.01 && pr > 0.98 && pr < 1.02) return CriticalRoot(compound, state);
-  const double shift = pr < 1.05 && Tr > 0.96 && Tr < 1.0 ? 0.985 : 1.0;
-  return SolveDensity(isotherm, state, z_start * state.IdealVr(), shift, kGasSearch);
+  if (NeedsVapourScan(state)) {
+    const std::optional<Root> root = ScanForVapour(isotherm, state);
+    if (!root) CheckStepCount(lee_kesler::kVolumeNotFound, kMaxSteps + 1, kMaxSteps);
+    return *root;
+  }
+  if (state.Tr > 0.99 && state.Tr < 1.01 && state.pr > 0.98 && state.pr < 1.02) return CriticalRoot(state, compound.Zc);
+  return SolveGasDensity(isotherm, state, z_start * state.IdealVr(), 0.99);
 }
 
-Root LiquidRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state, double rackett_Vr) {
+Root LiquidRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state) {
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptl.IterationLoop");
-  double shift = 1.0;
-  if (state.Tr > 0.98) {
-    const double pr = std::max(state.pr, lee_kesler::ReducedVapourPressure(state.Tr, compound.Estimates().OmegaLK));
-    if (state.Tr > 0.99 && pr > 0.99 && pr < 1.01) return CriticalRoot(compound, state);
-    if (pr < 1.05) shift = 1.015;
+  double pr = state.pr;
+  if (state.Tr > 0.98) {  // Further down the saturation pressure does not matter.
+    pr = std::max(pr, lee_kesler::ReducedVapourPressure(state.Tr, compound.Estimates().OmegaLK));
+    if (state.Tr > 0.99 && pr > 0.99 && pr < 1.01) return CriticalRoot(state, compound.Zc);
   }
-  return SolveDensity(isotherm, state, rackett_Vr, shift, kLiquidSearch);
+  return SolveLiquidDensity(isotherm, state, compound.Estimates().ZRA, pr);
 }
 
 /// The roots of both fluids for one phase of a compound, from which its volume and departures are interpolated.
@@ -135,7 +51,7 @@ class Phase {
  public:
   static Phase Gas(const TCompound& compound, double p, double T, double z_start) {
     KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptg");
-    Phase gas(compound, ReducedState(compound, p, T));
+    Phase gas(compound, Reduce(compound, p, T));
     gas.simple_root_ = GasRoot(compound, gas.simple_, gas.state_, z_start);
     gas.reference_root_ = GasRoot(compound, gas.reference_, gas.state_, z_start);
     return gas;
@@ -143,14 +59,13 @@ class Phase {
 
   static Phase Liquid(const TCompound& compound, double p, double T) {
     KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptl");
-    ReducedState state(compound, p, T);
+    ReducedState state = Reduce(compound, p, T);
     if (state.Tr >= 0.99999) state.Tr = 0.99998;  // There is no liquid beyond; the last one stands in.
     Phase liquid(compound, state);
-    const double rackett_Vr = Power(compound.Estimates().ZRA, 1.0 + Power(1.0 - state.Tr, 2.0 / 7.0));
-    liquid.simple_root_ = LiquidRoot(compound, liquid.simple_, state, rackett_Vr);
+    liquid.simple_root_ = LiquidRoot(compound, liquid.simple_, state);
     // Methane and everything more volatile is a simple fluid as a liquid.
     liquid.simple_only_ = !(compound.GetTCrit() > Compound(id::kCH4).GetTCrit());
-    if (!liquid.simple_only_) liquid.reference_root_ = LiquidRoot(compound, liquid.reference_, state, rackett_Vr);
+    if (!liquid.simple_only_) liquid.reference_root_ = LiquidRoot(compound, liquid.reference_, state);
     return liquid;
   }
 
@@ -264,19 +179,7 @@ StateAtVolume TPC_LKP_EOSModel::FluidPressure(const TCompound& compound, double 
 
 double TPC_LKP_EOSModel::FluidPressureSinglePhase(const TCompound& compound, FluidSide side, double V, double T) const {
   KALVOR_ROUTINE("TCompound.FluidProp.FluidPressure.FluidPressureSinglePhase");
-  constexpr double kKeepSlopeBelow = 0.001;  // a relative step
-  const double RT = kGasConstant * T;
-  const double tolerance = 1.0e-15 * RT;  // m3/kmol
-
-  const double ideal_pressure = DivDbl(RT, V) / kPascalPerBar;
-  Secant search([&](double p) { return V - DepartureVolume(compound, side, p, T); }, ideal_pressure,
-                0.99 * ideal_pressure);
-  for (int step = 1;; ++step) {
-    CheckStepCount("Too many iteration in gas pressure calculation", step, kMaxSteps);
-    search.MoveWithinFactors(0.8, 1.25);
-    if (std::abs(search.F()) < tolerance) return search.X();
-    if (search.Step() > kKeepSlopeBelow * search.X()) search.RenewSlope();
-  }
+  return lee_kesler::SolvePressure(V, T, [&](double p) { return DepartureVolume(compound, side, p, T); });
 }
 
 double TPC_LKP_EOSModel::GExcess(const TCompound& compound, FluidSide side, double p, double T) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "compounds/secant.h"
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/composition.h"
@@ -115,24 +116,15 @@ double TComposition::xVapFuncMix(const PositionVector& K, double V0) const {
   if (residual(0.0) < 0.0) return step;
 
   // A start below the root keeps the secant away from the false one at V = 1.
-  double V1 = V0;
-  double F1 = residual(V1);
-  for (int n = 0; n < kStepsBack && F1 <= 0.0; ++n) {
-    V1 -= step;
-    F1 = residual(V1);
+  double start = V0;
+  for (int n = 0; n < kStepsBack && residual(start) <= 0.0; ++n) start -= step;
+  Secant search(residual, start, LimitToRange(1e-7, 1.1, 1.01 * start));
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    search.MoveWithinFactors(0.5, 2.0);
+    if (std::abs(search.F()) < kTolerance) break;
+    if (search.Step() > kSlopeInterval) search.RenewSlope();
   }
-  double V2 = LimitToRange(1e-7, 1.1, 1.01 * V1);
-  double F2 = residual(V2);
-  double slope = DivDbl(F2 - F1, V2 - V1);
-  int passes = 0;
-  do {
-    V1 = V2;
-    F1 = F2;
-    V2 = LimitToRange(0.5 * V1, 2.0 * V1, V1 - DivDbl(F1, slope));
-    F2 = residual(V2);
-    if (std::abs(V2 - V1) > kSlopeInterval) slope = (F2 - F1) / (V2 - V1);
-  } while (++passes < kMaxPasses && !(std::abs(F2) < kTolerance));
-  return LimitToRange(kLeastVapourFraction, 1.0 - kLeastVapourFraction, V2);
+  return LimitToRange(kLeastVapourFraction, 1.0 - kLeastVapourFraction, search.X());
 }
 
 double TComposition::xVapFuncMixStepped(const PositionVector& K, double step) const {

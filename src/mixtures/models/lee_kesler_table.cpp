@@ -112,7 +112,7 @@ LeeKeslerRoots LKPTableInterpolation(MixPhase phase, double pr, double Tr) {
   KALVOR_ROUTINE("TVapourModel.LKPTableInterpolation");
   if (pr < 1.0) Tr = phase == MixPhase::Gas ? std::max(Tr, TrSatEstimate(pr)) : std::min(Tr, TrSatEstimate(pr));
   const Entry entry = ReadTables(phase, pr, Tr);
-  const auto root = [=](double Z) { return FluidRoot{Z, DivDbl(Z * Tr, pr)}; };
+  const auto root = [=](double Z) { return lee_kesler::Root{.Vr = DivDbl(Z * Tr, pr), .Z = Z}; };
   return {root(entry.Z0), root(entry.Z0 + kReferenceOmega * entry.Z1)};
 }
 

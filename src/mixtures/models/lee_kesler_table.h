@@ -1,17 +1,12 @@
 #pragma once
 
+#include "compounds/lee_kesler_roots.h"
 #include "mixtures/composition/vocabulary.h"
 
 namespace kalvor {
 
-/// A volume root of one of the two Lee-Kesler fluids.
-struct FluidRoot {
-  double Z = 0.0;
-  double Vr = 0.0;  ///< V pc / (R Tc)
-};
-
 struct LeeKeslerRoots {
-  FluidRoot simple, reference;
+  lee_kesler::Root simple, reference;
 };
 
 /// Reads both fluids from the Lee-Kesler tables, linearly in Tr and then in pr. Below the critical pressure a state on

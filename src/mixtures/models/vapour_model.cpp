@@ -1,12 +1,11 @@
 // The vapour model's volumes and its caloric properties. Its fugacity coefficients are in vapour_fugacity.cpp.
 #include "mixtures/models/vapour_model.h"
 
-#include <cmath>
-
 #include "compounds/gas_constant.h"
+#include "compounds/lee_kesler_roots.h"
 #include "compounds/switches.h"
-#include "foundation/error.h"
 #include "foundation/guarded_math.h"
+#include "foundation/pile.h"
 #include "foundation/units.h"
 #include "mixtures/composition/composition.h"
 #include "mixtures/models/cubic_mixture.h"
@@ -23,29 +22,6 @@ double IdealGasVolume(double p, double T) { return DivDbl(kGasConstant * T, p * 
 
 double LeeKeslerVolume(const PseudoCritical& critical, MixPhase phase, double p, double T) {
   return LeeKeslerPhase(critical, phase, p, T).Z() * IdealGasVolume(p, T);
-}
-
-/// The pressure at which `volume_at(p)` is v: a secant from the pressure of the ideal gas.
-template <class Volume>
-double SolvePressure(double v, double T, const Volume& volume_at) {
-  constexpr int kMaxPasses = 50;
-  constexpr double kSlopeInterval = 0.001;            // relative; after a shorter step the slope is kept
-  const double tolerance = 1e-15 * kGasConstant * T;  // m3/kmol
-  double p0 = DivDbl(kGasConstant * T, v) / kPascalPerBar;
-  double f0 = v - volume_at(p0);
-  double p = 0.99 * p0;
-  double f = v - volume_at(p);
-  double slope = DivDbl(f - f0, p - p0);
-  int passes = 0;
-  do {
-    p0 = p;
-    f0 = f;
-    p = LimitToRange(0.8 * p0, 1.25 * p0, p - DivDbl(f, slope));
-    f = v - volume_at(p);
-    if (std::abs((p - p0) / p) > kSlopeInterval) slope = (f - f0) / (p - p0);
-  } while (++passes <= kMaxPasses && !(std::abs(f) < tolerance));
-  GeneralIntRangeCheck("Too many iteration in gas pressure calculation", passes, 1, kMaxPasses);
-  return p;
 }
 
 /// Solves the phase on the route in force and returns what `evaluate` makes of it; 0 where it has no departures.
@@ -75,10 +51,10 @@ double TVapourModel::MixPressure(const TComposition& mix, MixPhase phase, double
   KALVOR_ROUTINE("TVapourModel.MixPressure");
   // The fast route, too, inverts the Lee-Kesler volume, although its own gas volumes are those of the cubic equation.
   if (phase == MixPhase::Gas && (Thermodynamics == Thermo::DefaultThermo || Thermodynamics == Thermo::IdealGas)) {
-    return SolvePressure(v, T, [&](double p) { return MixVolume(mix, phase, p, T).V; });
+    return lee_kesler::SolvePressure(v, T, [&](double p) { return MixVolume(mix, phase, p, T).V; });
   }
   const PseudoCritical critical = mix.PseudoCriticals();
-  return SolvePressure(v, T, [&](double p) { return LeeKeslerVolume(critical, phase, p, T); });
+  return lee_kesler::SolvePressure(v, T, [&](double p) { return LeeKeslerVolume(critical, phase, p, T); });
 }
 
 bool TVapourModel::LiquidAboveCritical(const TComposition& mix, double T) const {
