@@ -10,7 +10,7 @@
 
 namespace kalvor {
 
-class TGenCompound;
+class TCompound;
 
 /// Indices of the species in the registry and in a SpeciesVector.
 namespace aq {
@@ -84,7 +84,7 @@ class TAqueousSpecies {
 
   int Index;
   int AssociatedIndex;  ///< the cation of a dissolved electrolyte, otherwise 0
-  TGenCompound* Compound;
+  TCompound* Compound;
   std::string_view Name;
   int Charge = 0;
   double TMin = 0.0, TMax = 0.0;  ///< range of the Henry or dissociation constant; it holds its end values outside
@@ -219,6 +219,11 @@ const TAqueousSpecies& AqueousSpeciesRegistry(int index);
 /// The same, for an index that is known to hold an ion or a molecular solute; any other raises.
 const TIon& AqueousIon(int index);
 const TMolecularSolute& AqueousSolute(int index);
+
+/// Factor by which a pressure rise dp, bar, raises the fugacity of a species with the partial molar volume v, m3/kmol.
+double PoyntingFactor(double v, double dp, double T);
+/// R T^2 dlnK/dT, kJ/mol: the enthalpy of a process with the equilibrium constant K.
+double VantHoffEnthalpy(double dlnK_dT, double T);
 
 /// Equilibrium constant of H2SO4(g) = SO3(g) + H2O(g), bar; constant below 273 K and above 800 K.
 double KH2SO4(double T);
