@@ -239,12 +239,9 @@ double TIon::KDissociation(double T) const {
   const double Tk = LimitToRange(TMin, TMax, T);
   const double u = Tk / 100.0;
   switch (Form) {
-    case DissociationForm::Edwards:
-      return Expon(B * ELog(Tk) + A / Tk + C * Tk + D);
-    case DissociationForm::Quadratic:
-      return Expon((A * u + B) * u + C);
-    case DissociationForm::Cubic:
-      return Expon(CubicPolynomial(u, D, C, B, A));
+    case DissociationForm::Edwards: return Expon(B * ELog(Tk) + A / Tk + C * Tk + D);
+    case DissociationForm::Quadratic: return Expon((A * u + B) * u + C);
+    case DissociationForm::Cubic: return Expon(CubicPolynomial(u, D, C, B, A));
   }
   return 0.0;
 }
@@ -254,12 +251,9 @@ double TIon::dHDissociation(double T) const {
   const double Tk = LimitToRange(TMin, TMax, T);
   const double u = Tk / 100.0;
   switch (Form) {
-    case DissociationForm::Edwards:
-      return VantHoffEnthalpy((B - DivDbl(A, Tk)) / Tk + C, Tk);
-    case DissociationForm::Quadratic:
-      return VantHoffEnthalpy((2.0 * A * u + B) / 100.0, Tk);
-    case DissociationForm::Cubic:
-      return VantHoffEnthalpy(((3.0 * A * u + 2.0 * B) * u + C) / 100.0, Tk);
+    case DissociationForm::Edwards: return VantHoffEnthalpy((B - DivDbl(A, Tk)) / Tk + C, Tk);
+    case DissociationForm::Quadratic: return VantHoffEnthalpy((2.0 * A * u + B) / 100.0, Tk);
+    case DissociationForm::Cubic: return VantHoffEnthalpy(((3.0 * A * u + 2.0 * B) * u + C) / 100.0, Tk);
   }
   return 0.0;
 }
@@ -280,7 +274,9 @@ double PoyntingFactor(double v, double dp, double T) { return Expon(v * dp * kPa
 
 double VantHoffEnthalpy(double dlnK_dT, double T) { return kGasConstant * T * T * dlnK_dT / 1e6; }
 
-double KH2SO4(double T) { return std::exp(CubicPolynomial(ReducedAcidTemperature(T), -106.25, 50.663, -9.1022, 0.6053)); }
+double KH2SO4(double T) {
+  return std::exp(CubicPolynomial(ReducedAcidTemperature(T), -106.25, 50.663, -9.1022, 0.6053));
+}
 
 double dHReacH2SO4(double T) {
   const double a = ReducedAcidTemperature(T);

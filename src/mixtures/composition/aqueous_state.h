@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "compounds/aqueous_species.h"
 
 namespace kalvor {
@@ -26,6 +28,9 @@ struct AqueousState : Activities {
   SpeciesVector Molality{};  ///< molality of each species
   double Carbamate = 0.0;    ///< molality of NH2CO2-, which is iterated with the activities and not with the pH
   double pH = 0.0;           ///< -log10 of the molality of H+ at which the species were last evaluated
+
+  /// The carbamate is held to half of what the scarcer of its parents could give.
+  double MostCarbamate() const { return 0.5 * std::min(Total[aq::kCO2], Total[aq::kNH3]); }
 };
 
 }  // namespace kalvor
