@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "compounds/aqueous_species.h"
 #include "compounds/data/database_constants.h"
 #include "compounds/data/database_correlations.h"
 #include "compounds/data/database_transport.h"
@@ -16,6 +17,8 @@
 #include "compounds/records.h"
 #include "compounds/registry.h"
 #include "compounds/solid_compound.h"
+#include "compounds/species_labels.h"
+#include "compounds/unifac_groups.h"
 
 namespace kalvor {
 namespace {
@@ -100,11 +103,16 @@ void InitCompoundDatabase() {
   CreateDatabaseCompounds();
   for (const NamedFormula& row : data::kSolidCompounds) InitFromFormula(NewCompound<TSolidCompound>(), row);
   for (const NamedFormula& row : data::kDatabaseCompounds) LoadDatabaseCompound(row);
+  StartSpeciesLabels();
+  StartAqueousSpecies();
+  StartUNIFAC();
   LoadPCSAFTData();
   FillPlaceholderRecords();
 }
 
 void DoneCompoundDatabase() {
+  StopAqueousSpecies();
+  StopSpeciesLabels();
   BuiltInCompounds.clear();
   LKPModel.reset();
   PCSAFTModel.reset();
