@@ -1,0 +1,198 @@
+#include "mixtures/equilibrium/fugacity_iteration.h"
+
+#include <cmath>
+
+#include "compounds/switches.h"
+#include "foundation/error.h"
+#include "foundation/guarded_math.h"
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "mixtures/composition/composition.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/equilibrium/k_values.h"
+#include "mixtures/models/aqueous_model.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+/// A known and an incipient phase at one pressure and temperature.
+class FugacityIteration {
+ public:
+  FugacityIteration(Incipient direction, TComposition& Liq, TComposition& Vap, double p, double t)
+      : finds_gas_(direction == Incipient::Gas),
+        Liq_(Liq),
+        Vap_(Vap),
+        known_(finds_gas_ ? Liq : Vap),
+        incipient_(finds_gas_ ? Vap : Liq),
+        p_(p),
+        t_(t) {
+    incipient_.AcceptSetOfPhaseModels(known_.PhaseModels);
+  }
+
+  // Both return the sum of the incipient phase.
+  double IterateFugsNonElectrolytes(double tolerance, const PositionVector* KStart);
+  double IterateFugsElectrolytes(const PositionVector* KStart);
+
+ private:
+  void EvaluateLiquid(TrialPH* trial = nullptr) { phi_.liquid = Liq_.FugCoefs(MixPhase::Liquid, p_, t_, trial); }
+  void EvaluateGas() { phi_.gas = Vap_.FugCoefs(MixPhase::Gas, p_, t_); }
+  void EvaluateIncipientPhase() { finds_gas_ ? EvaluateGas() : EvaluateLiquid(); }
+  void StartFromKnownPhase(const PositionVector* KStart);
+  /// Sets the K values from the fugacity coefficients, held between 1 / limit and limit.
+  void UpdateKValues(double limit);
+  /// Gives the incipient phase the composition that follows from the K values. Returns the relative change of its sum.
+  double Substitute(const PositionVector& K);
+
+  void CalculatepH(double start, double step);
+  /// Brings the gas into equilibrium with the liquid at a pH, and returns the liquid's charge balance.
+  double SumElectro(TrialPH& trial, double pH);
+
+  const bool finds_gas_;
+  TComposition& Liq_;
+  TComposition& Vap_;
+  TComposition& known_;
+  TComposition& incipient_;
+  const double p_, t_;
+  FugacityCoefficients phi_;
+  PositionVector K_;
+  double sum_ = 0.0;
+};
+
+void FugacityIteration::StartFromKnownPhase(const PositionVector* KStart) {
+  finds_gas_ ? EvaluateLiquid() : EvaluateGas();
+  if (finds_gas_ && KStart != nullptr) {
+    for (const int i : Liq_.Present()) Vap_[i] = Liq_[i] * (*KStart)[i];
+    Vap_.SelfNormalise();
+  }
+  known_.CountComp();
+}
+
+void FugacityIteration::UpdateKValues(double limit) {
+  SetKValues(K_, known_, phi_, Liq_, Vap_, p_, t_);
+  for (const int i : known_.Present()) K_[i] = LimitToRange(1.0 / limit, limit, K_[i]);
+}
+
+double FugacityIteration::Substitute(const PositionVector& K) {
+  const double previous = sum_;
+  sum_ = 0.0;
+  for (const int i : known_.Present()) {
+    incipient_[i] = finds_gas_ ? known_[i] * K[i] : known_[i] / K[i];
+    sum_ += incipient_[i];
+  }
+  incipient_.SelfNormalise();
+  return std::abs(DivDbl(previous - sum_, sum_));
+}
+
+double FugacityIteration::IterateFugsNonElectrolytes(double tolerance, const PositionVector* KStart) {
+  KALVOR_ROUTINE("IterateFugs.IterateFugsNonElectrolytes");
+  constexpr double kLargestK = 1e8;
+  constexpr int kUndampedPasses = 10;
+  constexpr int kMaxPasses = 199;
+  // Among permanent gases the coefficients of the estimate serve throughout. An aqueous liquid needs this evaluation in
+  // any case, because it keeps the activity coefficients that it has with its solutes dissociated.
+  const bool follows_composition = known_.CondensablePresent || SoaveSwitch;
+  if (!follows_composition || (!finds_gas_ && OnAqueousRoute())) EvaluateIncipientPhase();
+  const ScopedValue undissociated(NonElectrolyteRoute, NonElectrolyteRoute || !finds_gas_);
+  StartFromKnownPhase(KStart);
+
+  KValueHistory history(known_);
+  int pass = 0;
+  double change = 0.0;
+  do {
+    ++pass;
+    if (follows_composition) EvaluateIncipientPhase();
+    UpdateKValues(kLargestK);
+    history.Add(K_);
+    change = pass <= kUndampedPasses ? Substitute(K_) : Substitute(history.Mean());
+    incipient_.DeterminePseudoCriticalProperties();
+  } while (pass <= kMaxPasses && !(change < tolerance));
+  GeneralRangeCheck("Too many iterations in Iteratefugs routine.", pass, 1.0, kMaxPasses);
+  return sum_;
+}
+
+double FugacityIteration::IterateFugsElectrolytes(const PositionVector* KStart) {
+  KALVOR_ROUTINE("IterateFugs.IterateFugsElectrolytes");
+  constexpr int kMaxPasses = 25;
+  constexpr int kReportedLimit = 16;
+  EvaluateGas();
+  StartFromKnownPhase(KStart);
+  const int passes = TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, [&](bool first) {
+    first ? CalculatepH(-4.0, 6.0) : CalculatepH(Liq_.Aqueous().pH - 4.0, 2.0);
+  });
+  if (passes > kMaxPasses) {
+    GeneralIntRangeCheck("Too many iteration in determining ionic strength", passes, 1, kReportedLimit);
+  }
+  return sum_;
+}
+
+// A scan for the sign change of the charge balance, then regula falsi.
+void FugacityIteration::CalculatepH(double start, double step) {
+  KALVOR_ROUTINE("IterateFugs.IterateFugsElectrolytes.CalculatepH");
+  constexpr double kHighestPH = 20.0;
+  constexpr double kTolerance = 1e-4;
+  constexpr int kMaxSteps = 100;
+  struct Point {
+    double pH, balance;
+  };
+  TrialPH trial;
+  const auto evaluate = [&](double pH) { return Point{pH, SumElectro(trial, pH)}; };
+
+  Point high = evaluate(start);
+  trial.reuse = true;
+  Point low{};
+  int steps = 0;
+  do {
+    low = high;
+    high = evaluate(low.pH + step);
+    if (high.balance == 0.0) return;
+  } while (++steps <= kMaxSteps && !(low.balance * high.balance < 0.0) && high.pH <= kHighestPH);
+  GeneralRangeCheck("pH out of range", high.pH, -5.0, kHighestPH);
+
+  const auto false_position = [&] {
+    return evaluate(low.pH - DivDbl(low.balance * (high.pH - low.pH), high.balance - low.balance));
+  };
+  Point next = false_position();
+  do {
+    (low.balance * next.balance <= 0.0 ? high : low) = next;
+    next = false_position();
+  } while (++steps <= kMaxSteps && !(std::abs(next.balance) < kTolerance));
+  GeneralIntRangeCheck("Too many iterations in determining pH-value", steps, 1, kMaxSteps);
+}
+
+double FugacityIteration::SumElectro(TrialPH& trial, double pH) {
+  KALVOR_ROUTINE("IterateFugs.IterateFugsElectrolytes.SumElectro");
+  constexpr double kLargestK = 1e6;
+  constexpr double kTolerance = 1e-12;
+  constexpr int kMaxPasses = 100;
+  trial.pH = pH;
+  sum_ = 0.0;
+  int passes = 0;
+  double change = 0.0;
+  do {
+    EvaluateLiquid(&trial);
+    UpdateKValues(kLargestK);
+    change = Substitute(K_);
+  } while (++passes <= kMaxPasses && !(change < kTolerance));
+  GeneralIntRangeCheck("Too many iterations in determining K-values", passes, 1, kMaxPasses);
+  return trial.charge_balance;
+}
+
+}  // namespace
+
+IncipientPhase IterateFugs(Incipient direction, TComposition& Liq, TComposition& Vap, double p, double t,
+                           double tolerance, const PositionVector* KStart) {
+  KALVOR_ROUTINE("IterateFugs");
+  FugacityIteration iteration(direction, Liq, Vap, p, t);
+  if (direction == Incipient::Liquid) return {iteration.IterateFugsNonElectrolytes(tolerance, KStart)};
+
+  const bool electrolytes = OnAqueousRoute() && !NonElectrolyteRoute && HasElectrolytes(Liq, kElectrolyteTrace);
+  const double sum = electrolytes ? iteration.IterateFugsElectrolytes(KStart)
+                                  : iteration.IterateFugsNonElectrolytes(tolerance, KStart);
+  const bool no_liquid = Liq.LiquidModelInUse().LiquidAboveCritical(Liq, Kelvin(t));
+  return {sum, no_liquid ? PhaseState::Supercritical : PhaseState::Found};
+}
+
+}  // namespace kalvor

@@ -1,0 +1,137 @@
+// The K values of a mixture that is split at a given vapour fraction.
+#include "mixtures/equilibrium/k_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "compounds/switches.h"
+#include "foundation/error.h"
+#include "foundation/guarded_math.h"
+#include "foundation/units.h"
+#include "mixtures/composition/composition.h"
+#include "mixtures/models/aqueous_model.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+/// Steps the pH up from `start` until the liquid's charge balance changes sign, then again from the last point before
+/// that with a quarter of the step, and so on. Returns the liquid's fugacity coefficients at the last pH tried.
+PositionVector SubLoop(TComposition& Liq, double p, double t, double start, double step) {
+  KALVOR_ROUTINE("TComposition.DeterminekVec_pH.DeterminepH.SubLoop");
+  constexpr double kTolerance = 1e-4;
+  constexpr int kMaxSteps = 50;
+  constexpr int kMaxRefinements = 20;
+  TrialPH trial;
+  PositionVector phi;
+  const auto charge_balance = [&](double pH) {
+    trial.pH = pH;
+    phi = Liq.FugCoefs(MixPhase::Liquid, p, t, &trial);
+    trial.reuse = true;
+    return trial.charge_balance;
+  };
+
+  double pH = start;
+  double balance = charge_balance(pH);
+  for (int refinement = 1; refinement <= kMaxRefinements; ++refinement, step /= 4.0) {
+    int steps = 1;
+    for (; steps <= kMaxSteps; ++steps) {
+      const double next = charge_balance(pH + step);
+      if (next == 0.0) return phi;
+      if (balance * next < 0.0) break;
+      pH += step;
+      balance = next;
+    }
+    GeneralIntRangeCheck("Too many iterations in determining pH", steps, 1, kMaxSteps);
+    if (std::abs(balance) < kTolerance) break;
+  }
+  return phi;
+}
+
+/// One substitution, with the liquid at the pH and the ionic strength that belong to its present composition.
+void DeterminepH(const TComposition& feed, TComposition& Liq, TComposition& Vap, double p, double t, double V,
+                 PositionVector& K) {
+  KALVOR_ROUTINE("TComposition.DeterminekVec_pH.DeterminepH");
+  constexpr int kMaxPasses = 16;
+  FugacityCoefficients phi;
+  const int passes = TAqueousModel::IterateIonicStrength(Liq, p, Kelvin(t), kMaxPasses, [&](bool first) {
+    phi.liquid = first ? SubLoop(Liq, p, t, -4.0, 6.0) : SubLoop(Liq, p, t, Liq.Aqueous().pH - 7.0, 2.0);
+  });
+  GeneralIntRangeCheck("Too many iterations in determining ionic strength", passes, 1, kMaxPasses);
+  phi.gas = Vap.FugCoefs(MixPhase::Gas, p, t);
+  SetKValues(K, feed, phi, Liq, Vap, p, t);
+  feed.LVCompositions(K, Liq, V, Vap);
+}
+
+}  // namespace
+
+bool HasElectrolytes(const TComposition& mix, double trace) {
+  const auto has = [&](int compound) { return mix[compound] > trace; };
+  const bool acid_gas = has(id::kCO2) || has(id::kH2S) || has(id::kSO2);
+  return (acid_gas && has(id::kNH3)) || has(id::kHCl) || has(id::kSO3) || has(id::kNaOH);
+}
+
+void SetKValues(PositionVector& K, const TComposition& feed, const FugacityCoefficients& phi, const TComposition& Liq,
+                const TComposition& Vap, double p, double t) {
+  for (const int i : feed.Present()) K[i] = DivDbl(phi.liquid[i], phi.gas[i]);
+  if (Thermodynamics != Thermo::DefaultThermo && Thermodynamics != Thermo::IdealGas) return;
+  const double water_fugacity = Vap[id::kH2O] * p * phi.gas[id::kH2O];
+  for (const int i : feed.Present()) {
+    if (CompoundAt(i).SolubleGas) K[i] *= Liq.LiquidModelInUse().MolalityFactor(Liq, i, Kelvin(t), water_fugacity);
+  }
+}
+
+void KValueHistory::Add(const PositionVector& K) { entries_[passes_++ % kDepth] = K; }
+
+PositionVector KValueHistory::Mean() const {
+  const int count = std::min(passes_, kDepth);
+  PositionVector mean;
+  for (const int i : feed_.Present()) {
+    for (int n = 0; n < count; ++n) mean[i] += entries_[n][i];
+    mean[i] /= count;
+  }
+  return mean;
+}
+
+double TComposition::DeterminekVec(TComposition& Liq, TComposition& Vap, double p, double t, double V,
+                                   PositionVector& K, TrialPH* trial) const {
+  KALVOR_ROUTINE("TComposition.DeterminekVec");
+  constexpr double kTolerance = 1e-6;
+  constexpr int kUndampedPasses = 5;
+  constexpr int kMaxPasses = 100;
+  K = {};
+  if (CondensablePresent) {
+    for (TComposition* phase : {&Liq, &Vap}) {
+      phase->CountComp();
+      phase->DeterminePseudoCriticalProperties();
+    }
+  }
+  KValueHistory history(*this);
+  double sum_difference = 0.0;
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    const FugacityCoefficients phi = {Liq.FugCoefs(MixPhase::Liquid, p, t, trial),
+                                      Vap.FugCoefs(MixPhase::Gas, p, t, trial)};
+    SetKValues(K, *this, phi, Liq, Vap, p, t);
+    history.Add(K);
+    const double previous = sum_difference;
+    sum_difference = LVCompositions(pass <= kUndampedPasses ? K : history.Mean(), Liq, V, Vap);
+    if (std::abs(sum_difference - previous) < kTolerance) break;
+  }
+  return sum_difference;
+}
+
+void TComposition::DeterminekVec_pH(TComposition& Liq, TComposition& Vap, double p, double t, double V,
+                                    PositionVector& K, int passes) const {
+  KALVOR_ROUTINE("TComposition.DeterminekVec_pH");
+  if (Thermodynamics == Thermo::EquationOfState || NonElectrolyteRoute || !HasElectrolytes(*this, kElectrolyteTrace)) {
+    DeterminekVec(Liq, Vap, p, t, V, K);
+    return;
+  }
+  K = {};
+  for (int pass = 0; pass < passes; ++pass) DeterminepH(*this, Liq, Vap, p, t, V, K);
+}
+
+}  // namespace kalvor

@@ -1,0 +1,119 @@
+// How much water a gas can hold over pure liquid water, or below 0.01 C over ice.
+#include <algorithm>
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "foundation/guarded_math.h"
+#include "foundation/pile.h"
+#include "foundation/units.h"
+#include "mixtures/composition/composition.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/models/liquid_water.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+/// From here up, C, nothing condenses, and the saturation pressure stays at its value for this temperature.
+constexpr double kHottestCondensate = 373.7;
+
+/// A fit of the fugacity coefficient of saturated steam.
+double SaturatedSteamPhi(double p_saturated) {
+  const double reduced = p_saturated / 218.1;
+  return reduced < 0.0001 ? 1.0 : CubicPolynomial(std::sqrt(reduced), 1.0032, -0.282, -0.1708, 0.1048);
+}
+
+/// What compressing the condensate from its vapour pressure to p does to its fugacity.
+double CondensatePoyntingFactor(double p, double p_saturated, double t) {
+  constexpr double kGasConstantOfWater = 461.51;  // J/(kg K)
+  return Expon(DivDbl(V0l(t) * (p - p_saturated) * kPascalPerBar, kGasConstantOfWater * Kelvin(t)));
+}
+
+/// A gas from which water is taken out, and put back, up to what it held at first.
+class DryingGas {
+ public:
+  DryingGas(const TComposition& mixture, double p) : p_(p) {
+    gas_.Normalise(mixture);
+    feed_ = gas_.Fractions;
+    feed_MW_ = gas_.GetMW();
+  }
+
+  /// Lets water condense until its partial pressure is no more than `p_water`.
+  void LimitWaterPressure(double p_water) {
+    const double water = feed_[id::kH2O];
+    const double dry = 1.0 - water;
+    const double remaining = p_water < p_ * water ? DivDbl(dry * p_water, p_ - p_water) : water;
+    if (water - remaining == condensed_) return;
+    condensed_ = water - remaining;
+    for (const int i : gas_.Present()) gas_[i] = (i == id::kH2O ? remaining : feed_[i]) / (dry + remaining);
+  }
+
+  const TComposition& Gas() const { return gas_; }
+
+  double Condensed(Basis unit) const {
+    const double kmol = std::max(condensed_, 0.0);
+    return unit == Basis::PerKg ? DivDbl(kmol * Compound(id::kH2O).GetMW(), feed_MW_) : kmol;
+  }
+
+ private:
+  double p_;
+  TComposition gas_;
+  PositionVector feed_;
+  double feed_MW_;
+  double condensed_ = 0.0;  ///< kmol/kmol
+};
+
+/// The partial pressure at which water in the gas has the fugacity of the condensate. The gas starts at the vapour
+/// pressure and, unless it is `fixed`, follows each estimate, because its fugacity coefficient depends on its water.
+double SaturationPressure(DryingGas& gas, double p, double t, bool fixed) {
+  constexpr double kTolerance = 0.005;  // on the fugacity coefficient
+  constexpr int kMaxPasses = 51;
+  const double p_saturated = Compound(id::kH2O).pSat(t);
+  const double poynting = CondensatePoyntingFactor(p, p_saturated, t);
+  if (Thermodynamics == Thermo::IdealGas) {
+    gas.LimitWaterPressure(poynting * p_saturated);
+    return poynting * p_saturated;
+  }
+  const double phi_liquid = SaturatedSteamPhi(p_saturated) * poynting;
+  gas.LimitWaterPressure(p_saturated);
+  double phi = phi_liquid;
+  for (int pass = 1;; ++pass) {
+    const double previous = phi;
+    phi = gas.Gas().FugCoefH2O(p, t);
+    const double p_water = DivDbl(phi_liquid, phi) * p_saturated;
+    if (fixed) return p_water;
+    gas.LimitWaterPressure(p_water);
+    if (pass == kMaxPasses || std::abs(phi - previous) < kTolerance) return p_water;
+  }
+}
+
+WaterSaturation Saturate(const TComposition& mixture, Basis unit, double p, double t, bool fixed,
+                         TComposition* SatComp) {
+  KALVOR_ROUTINE("TComposition.pSatMix");
+  constexpr double kPurityTolerance = 1e-9;
+  if (std::abs(mixture[id::kH2O] - 1.0) < kPurityTolerance) {
+    const double p_saturated = Compound(id::kH2O).pSat(t);
+    return {p_saturated, p >= p_saturated ? 1.0 : 0.0};
+  }
+  if (!OnAqueousRoute()) return {};
+
+  DryingGas gas(mixture, p);
+  const double p_water = SaturationPressure(gas, p, std::min(t, kHottestCondensate), fixed);
+  if (t >= kHottestCondensate) gas.LimitWaterPressure(p);
+  if (SatComp != nullptr) SatComp->Assign(gas.Gas());
+  return {p_water, gas.Condensed(unit)};
+}
+
+}  // namespace
+
+WaterSaturation TComposition::pSatMix(Basis unit, double p, double t, TComposition* SatComp) const {
+  return Saturate(*this, unit, p, t, false, SatComp);
+}
+
+double TComposition::pSatMixFixedGas(double p, double t) const {
+  return Saturate(*this, Basis::PerKmol, p, t, true, nullptr).p;
+}
+
+}  // namespace kalvor
