@@ -92,8 +92,7 @@ double SaturationPressure(DryingGas& gas, double p, double t, bool fixed) {
 WaterSaturation Saturate(const TComposition& mixture, Basis unit, double p, double t, bool fixed,
                          TComposition* SatComp) {
   KALVOR_ROUTINE("TComposition.pSatMix");
-  constexpr double kPurityTolerance = 1e-9;
-  if (std::abs(mixture[id::kH2O] - 1.0) < kPurityTolerance) {
+  if (mixture.IsPureWater()) {
     const double p_saturated = Compound(id::kH2O).pSat(t);
     return {p_saturated, p >= p_saturated ? 1.0 : 0.0};
   }

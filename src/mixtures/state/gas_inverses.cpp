@@ -1,0 +1,107 @@
+// The temperature of a mixture taken as one gas phase.
+
+#include <cmath>
+
+#include "compounds/gas_constant.h"
+#include "compounds/secant.h"
+#include "foundation/guarded_math.h"
+#include "foundation/units.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/state/property_family.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+constexpr int kMaxPasses = 40;
+// Where the searches start, degrees Celsius.
+constexpr double kCoolStart = 25.0;
+constexpr double kHotStart = 1000.0;
+
+double IdealHeatCapacity(TComposition& gas, double p, double t) {
+  const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
+  return gas.CpGas(Basis::PerKmol, p, t);
+}
+
+/// The temperature at which a molar property that is nearly linear in it reaches `target`: a secant that leaves
+/// `start` along the slope of the ideal gas.
+double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, double p, double target, double start,
+                           double slope, std::string_view limit_message) {
+  constexpr double kLastStep = 0.1;  // K
+  const auto excess = [&](double t) { return (gas.*family.gas)(Basis::PerKmol, p, t) - target; };
+
+  double t = start - DivDbl(excess(start), slope);
+  double f = excess(t);
+  for (int pass = 1;; ++pass) {
+    CheckStepCount(limit_message, pass, kMaxPasses);
+    const double step = -DivDbl(f, slope);
+    t += step;
+    if (std::abs(step) < kLastStep) return t;
+    const double previous = std::exchange(f, excess(t));
+    slope = (f - previous) / step;
+  }
+}
+
+}  // namespace
+
+double TComposition::TGasph(Basis unit, double p, double h) {
+  KALVOR_ROUTINE("TComposition.TGasph");
+  const double target = ToPerKmol(*this, unit, h);
+  return SecantOnTemperature(kEnthalpy, *this, p, target, kCoolStart, IdealHeatCapacity(*this, p, kCoolStart),
+                             "Too many iterations in Tgasph ");
+}
+
+double TComposition::TGaspv(Basis unit, double p, double v) {
+  KALVOR_ROUTINE("TComposition.TGaspv");
+  const TemporaryCopy gas(*this);
+  gas->Normalise(*this);
+  const double slope = DivDbl((1.0 - gas->GetxFuelkmol()) * kGasConstant, p * kPascalPerBar);
+  return SecantOnTemperature(kVolume, gas, p, ToPerKmol(gas, unit, v), kHotStart, slope,
+                             "Too many iterations in Tgaspv ");
+}
+
+// The entropy is nearly linear in ln T, with cp for its slope.
+double TComposition::TGasps(Basis unit, double p, double s) {
+  KALVOR_ROUTINE("TComposition.TGasps");
+  constexpr double kLnHotStart = 7.1493;
+  constexpr double kFirstChord = 10.0;     // K
+  constexpr double kShortestChord = 1e-4;  // K
+  // kJ/(kmol K). It is tight because the isentropic exponent is a difference quotient of this inverse.
+  constexpr double kTolerance = 1e-7;
+
+  const double sum = SelfNormalise();
+  const double target = ToPerKmol(*this, unit, s);
+  const auto excess = [&](double t) { return SGas(Basis::PerKmol, p, t) - target; };
+  const auto excess_at_log = [&](double lnT) { return excess(Celsius(Expon(lnT))); };
+
+  const double start = kLnHotStart - DivDbl(excess(kHotStart), IdealHeatCapacity(*this, p, kHotStart));
+  Secant secant(excess_at_log, start, ELog(Expon(start) + kFirstChord));
+  int pass = 0;
+  do {
+    CheckStepCount("Too many iterations in TGasps.", ++pass, kMaxPasses);
+    secant.MoveTo(secant.Proposal());
+    if (secant.Step() * Expon(secant.X()) > kShortestChord) secant.RenewSlope();
+  } while (!(std::abs(secant.F()) < kTolerance));
+  ScaleComposition(sum);
+  return Celsius(Expon(secant.X()));
+}
+
+double TComposition::HGasps(Basis unit, double p, double s) {
+  KALVOR_ROUTINE("TComposition.HGasps");
+  return HGas(unit, p, TGasps(unit, p, s));
+}
+
+double TComposition::SGasph(Basis unit, double p, double h) {
+  KALVOR_ROUTINE("TComposition.SGasph");
+  return SGas(unit, p, TGasph(unit, p, h));
+}
+
+double TComposition::VGasph(Basis unit, double p, double h) {
+  KALVOR_ROUTINE("TComposition.VGasph");
+  return VGas(unit, p, TGasph(unit, p, h));
+}
+
+}  // namespace kalvor

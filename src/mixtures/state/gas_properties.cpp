@@ -1,0 +1,154 @@
+// A mixture taken as one gas phase, and the vapour over a liquid.
+
+#include <algorithm>
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "compounds/gas_constant.h"
+#include "foundation/guarded_math.h"
+#include "foundation/units.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/composition/standard_mixtures.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/state/property_family.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+/// The steam tables are read no lower than this, degrees Celsius.
+constexpr double kColdestTableSteam = 0.02;
+/// Steam as an ideal gas at 25 C on the scale of the steam tables, kJ/kg.
+constexpr double kSteamEnthalpyAt25C = 2548.0;
+
+enum class Amounts { Restore, LeaveNormalised };
+
+void CheckState(double p, double t) {
+  TComposition::CheckPressure(p, t);
+  TComposition::CheckTemperature(t, p);
+}
+
+double GasProperty(TComposition& gas, MixProperty property, Basis unit, double p, double t,
+                   Amounts amounts = Amounts::Restore) {
+  const DisallowEmptyFuelOnExit guard;
+  const double sum = gas.SelfNormalise();
+  CheckState(p, t);
+  gas.DeterminePseudoCriticalProperties();
+  AllowEmptyFuel();
+  const double value = gas.FluidProp(MixPhase::Gas, property, p, t, unit);
+  if (amounts == Amounts::Restore) gas.ScaleComposition(sum);
+  return value;
+}
+
+/// A molar property of steam from `table(water, t)`, continued below the triple point as an ideal gas.
+template <class Table>
+double SteamProperty(const PropertyFamily& family, double p, double t, Table table) {
+  const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
+  const double value = table(Compound(id::kH2O), std::max(kColdestTableSteam, t));
+  if (t >= kColdestTableSteam) return value;
+  const auto ideal_gas = [&](double at) { return (SteamVapour->*family.gas)(Basis::PerKmol, p, at); };
+  return value + (ideal_gas(t) - ideal_gas(kColdestTableSteam));
+}
+
+double SteamEnthalpy(double p, double t) {
+  return SteamProperty(kEnthalpy, p, t, [p](const TCompound& water, double at) {
+    return (water.Hptg(Basis::PerKg, p, at) - kSteamEnthalpyAt25C) * water.GetMW() + (water.Hf + water.HRefCorrection);
+  });
+}
+
+double HSteam(double p, double t) {
+  KALVOR_ROUTINE("TComposition.HVapour.HSteam");
+  return SteamEnthalpy(p, t);
+}
+
+double SSteam(double p, double t) {
+  KALVOR_ROUTINE("TComposition.SVapour.SSteam");
+  return SteamProperty(kEntropy, p, t,
+                       [p](const TCompound& water, double at) { return water.Sptg(Basis::PerKmol, p, at); });
+}
+
+double VSteam(double p, double t) {
+  KALVOR_ROUTINE("TComposition.VVapour.VSteam");
+  return SteamProperty(kVolume, p, t,
+                       [p](const TCompound& water, double at) { return water.Vptg(Basis::PerKmol, p, at); });
+}
+
+double USteam(double p, double t) {
+  KALVOR_ROUTINE("TComposition.UVapour.USteam");
+  const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
+  return SteamEnthalpy(p, t) - kKJPerBarM3 * p * SteamVapour->VGas(Basis::PerKmol, p, t);
+}
+
+double VapourProperty(TComposition& mixture, MixProperty property, double (*steam)(double p, double t), Basis unit,
+                      double p, double t) {
+  const DisallowEmptyFuelOnExit guard;
+  if (OnAqueousRoute()) return mixture.InUnit(unit, steam(p, t));
+  CheckState(p, t);
+  return mixture.InUnit(unit, mixture.FluidProp(MixPhase::Gas, property, p, t, Basis::PerKmol));
+}
+
+}  // namespace
+
+double TComposition::VGas(Basis unit, double p, double t) {
+  KALVOR_ROUTINE("TComposition.VGas");
+  return GasProperty(*this, MixProperty::V, unit, p, t, Amounts::LeaveNormalised);
+}
+
+double TComposition::HGas(Basis unit, double p, double t) {
+  KALVOR_ROUTINE("TComposition.HGas");
+  return GasProperty(*this, MixProperty::H, unit, p, t);
+}
+
+double TComposition::SGas(Basis unit, double p, double t) {
+  KALVOR_ROUTINE("TComposition.SGas");
+  return GasProperty(*this, MixProperty::S, unit, p, t);
+}
+
+double TComposition::UGas(Basis unit, double p, double t) {
+  KALVOR_ROUTINE("TComposition.UGas");
+  return GasProperty(*this, MixProperty::U, unit, p, t);
+}
+
+double TComposition::GGas(Basis unit, double p, double t) {
+  KALVOR_ROUTINE("TComposition.GGas");
+  CheckState(p, t);
+  DeterminePseudoCriticalProperties();
+  if (IsPureWater()) return HGas(unit, p, t) - Kelvin(t) * SGas(unit, p, t);
+  return FluidProp(MixPhase::Gas, MixProperty::G, p, t, unit);
+}
+
+double TComposition::CpGas(Basis unit, double p, double t) {
+  KALVOR_ROUTINE("TComposition.CpGas");
+  const DisallowEmptyFuelOnExit guard;
+  CheckState(p, t);
+  const Temporary gas(*this);
+  gas->Normalise(*this);
+  if (Thermodynamics == Thermo::IdealGas) return gas->InUnit(unit, gas->CpGasId(p, Kelvin(t)));
+  const auto h = [&](double at) { return gas->FluidProp(MixPhase::Gas, MixProperty::H, p, at, unit); };
+  const double warmer = t + 1.0;
+  return DivDbl(h(warmer) - h(t), warmer - t);
+}
+
+double TComposition::HVapour(Basis unit, double p, double t) {
+  KALVOR_ROUTINE("TComposition.HVapour");
+  return VapourProperty(*this, MixProperty::H, HSteam, unit, p, t);
+}
+
+double TComposition::SVapour(Basis unit, double p, double t) {
+  KALVOR_ROUTINE("TComposition.SVapour");
+  return VapourProperty(*this, MixProperty::S, SSteam, unit, p, t);
+}
+
+double TComposition::VVapour(Basis unit, double p, double t) {
+  KALVOR_ROUTINE("TComposition.VVapour");
+  return VapourProperty(*this, MixProperty::V, VSteam, unit, p, t);
+}
+
+double TComposition::UVapour(Basis unit, double p, double t) {
+  KALVOR_ROUTINE("TComposition.UVapour");
+  return VapourProperty(*this, MixProperty::U, USteam, unit, p, t);
+}
+
+}  // namespace kalvor

@@ -1,0 +1,198 @@
+// Saturating a gas by injection, and its wet-bulb temperature.
+
+#include <array>
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "compounds/secant.h"
+#include "foundation/error.h"
+#include "foundation/guarded_math.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/composition/standard_mixtures.h"
+#include "mixtures/composition/temporary.h"
+#include "platform/message_box.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+constexpr int kMaxPasses = 100;
+
+/// A copy of a mixture without the fuel that it may carry.
+struct GasPart : TemporaryCopy {
+  explicit GasPart(const TComposition& mixture) : TemporaryCopy(mixture) { get()->SetxFuelkg(0.0); }
+};
+
+/// Injection into 1 kg of a gas at (p, t). Amounts are in kmol.
+class Humidifier {
+ public:
+  Humidifier(const TComposition& gas, const TComposition& injection, TComposition& outlet, double p, double t)
+      : gas_(gas), injection_(injection), outlet_(outlet), liquid_(gas), p_(p), t_(t) {
+    const Temporary normalised(gas);
+    normalised->Normalise(gas);
+    normalised->SetxFuelkg(0.0);
+    n_gas_ = DivDbl(1.0, normalised->MW());
+  }
+
+  bool SaturatedAlready();
+  SaturatedGas Drain(Basis unit);
+  /// The amount that brings the dew point to t; none when the dew point does not respond.
+  std::optional<double> SaturatingAmount();
+  SaturatedGas Inject(Basis unit, double amount);
+  SaturatedGas Separate(Basis unit, TComposition* liquid_out);
+
+ private:
+  void Mix(double n_gas, double n_injected);
+  /// How far the gas stays above its dew point, K.
+  double Superheat(double amount);
+
+  const TComposition& gas_;
+  const TComposition& injection_;
+  TComposition& outlet_;
+  const Temporary liquid_;
+  const double p_;
+  const double t_;
+  double n_gas_;
+};
+
+void Humidifier::Mix(double n_gas, double n_injected) {
+  TComposition gas;
+  TComposition injected;
+  for (const int i : gas_.Present()) gas[i] = n_gas * gas_[i];
+  for (const int i : injection_.Present()) injected[i] = n_injected * injection_[i];
+  outlet_.Join(std::array<const TGenComposition*, 2>{&gas, &injected});
+}
+
+double Humidifier::Superheat(double amount) {
+  Mix(n_gas_, amount);
+  PositionVector K;
+  return t_ - outlet_.TDewBasic(p_, liquid_, K).t;
+}
+
+// The trace of injection gives even a dry gas the 1e-6 of water that a dew point needs, and moves no other.
+bool Humidifier::SaturatedAlready() {
+  constexpr double kProbe = 2e-6;  // kmol/kmol
+  return Superheat(kProbe * n_gas_) < 0.0;
+}
+
+SaturatedGas Humidifier::Drain(Basis unit) {
+  const auto flash = GasPart(gas_)->XptDef(Basis::PerKmol, p_, t_, outlet_, liquid_);
+  const double h = outlet_.HGas(Basis::PerKmol, p_, t_);
+  return {unit == Basis::PerKg ? h * n_gas_ : h, InjectionRatio(gas_, outlet_, unit, n_gas_, flash.xVapour),
+          flash.xIce};
+}
+
+std::optional<double> Humidifier::SaturatingAmount() {
+  constexpr double kFirstMass = 0.1;  // kg
+  constexpr double kSecondRatio = 1.1;
+  constexpr double kLeastRatio = 0.75, kMostRatio = 1.5;  // of one step
+  constexpr double kFlatSlope = 1e-9;
+  constexpr double kShortestChord = 1e-9;
+  constexpr double kTolerance = 1e-4;      // K
+  constexpr double kMostInjected = 100.0;  // kmol/kmol
+  constexpr int kLeastPasses = 3;
+
+  const Temporary normalised(injection_);
+  normalised->Normalise(injection_);
+  const double first = DivDbl(kFirstMass, normalised->MW());
+  const double first_superheat = Superheat(first);
+  double amount = kSecondRatio * first;
+  double superheat = Superheat(amount);
+  double slope = DivDbl(superheat - first_superheat, amount - first);
+  for (int pass = 1;; ++pass) {
+    if (std::abs(slope) < kFlatSlope) return std::nullopt;
+    CheckStepCount("Too many iterations in HSatGas", pass, kMaxPasses);
+    const double next = LimitToRange(kLeastRatio * amount, kMostRatio * amount, amount - superheat / slope);
+    const double step = next - std::exchange(amount, next);
+    const double superheat_before = std::exchange(superheat, Superheat(amount));
+    if (std::abs(step) > kShortestChord) slope = (superheat - superheat_before) / step;
+    if (amount > kMostInjected * n_gas_) {
+      throw ESimError("ERROR IN HSatGas.", {"Mixture injection ratio too high to attain saturation."});
+    }
+    if (std::abs(superheat) < kTolerance && pass >= kLeastPasses) return amount;
+  }
+}
+
+SaturatedGas Humidifier::Inject(Basis unit, double amount) {
+  const double n_injected = DivDbl(amount, 1.0 - injection_.GetxFuelkmol());
+  const double n_gas = DivDbl(n_gas_, 1.0 - gas_.GetxFuelkmol());
+  Mix(n_gas, n_injected);
+  const double ratio = unit == Basis::PerKg ? injection_.MW() * n_injected / (gas_.MW() * n_gas) : n_injected / n_gas;
+  return {outlet_.HGas(unit, p_, t_), ratio};
+}
+
+SaturatedGas Humidifier::Separate(Basis unit, TComposition* liquid_out) {
+  const auto flash = GasPart(gas_)->XptDef(unit, p_, t_, outlet_, liquid_);
+  if (liquid_out != nullptr) liquid_out->Assign(*liquid_);
+  return {TComposition::HMixed(outlet_, liquid_, {p_, t_, flash.xVapour, flash.xIce}, unit), flash.xVapour - 1.0};
+}
+
+}  // namespace
+
+double InjectionRatio(const TComposition& inlet, const TComposition& outlet, Basis unit, double a, double b) {
+  double amount = 0.0;
+  double mass = 0.0;
+  for (const int i : inlet.Present()) {
+    const double gained = a * b * outlet[i] - a * inlet[i];
+    amount += gained;
+    mass += CompoundAt(i).GetMW() * gained;
+  }
+  return unit == Basis::PerKg ? mass : DivDbl(amount, a);
+}
+
+SaturatedGas TComposition::HSatGas(Basis unit, double p, double t, TComposition* GasOut, TComposition* injection) {
+  KALVOR_ROUTINE("TComposition.HSatGas");
+  if (GasOut == this) {
+    ShowMessage("Function HSatGas: identical GasIn and Gasout composition Objects. ", MessageKind::Warning);
+    throw ESimError("GasIn and GasOut are identical composition objects in HSatGas function", {" "});
+  }
+  const Temporary outlet(*this, GasOut);
+  Humidifier humidifier(*this, injection != nullptr ? *injection : *SteamVapour, outlet, p, t);
+  const ScopedValue route(Thermodynamics, OnAqueousRoute() ? Thermodynamics : Thermo::DefaultThermo);
+  CheckTemperature(t, p);
+  if (humidifier.SaturatedAlready()) return humidifier.Drain(unit);
+  const std::optional<double> amount = humidifier.SaturatingAmount();
+  return amount ? humidifier.Inject(unit, *amount) : humidifier.Separate(unit, injection);
+}
+
+// A secant on the energy balance of the saturator, from the dew point, where nothing is injected.
+SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TComposition* injection) {
+  KALVOR_ROUTINE("TComposition.TWetBulb");
+  constexpr double kAllVapour = 0.999999;
+  constexpr double kLongestStep = 10.0;    // K
+  constexpr double kShortestChord = 1e-4;  // K
+  constexpr double kTolerance = 0.01;      // kJ/kmol
+
+  const Temporary outlet(*this, GasOut);
+  const TemporaryCopy steam(*SteamVapour);
+  TComposition& stream = injection != nullptr ? *injection : *steam;
+  const GasPart gas(*this);
+  const TemporaryPhases split(*this);
+  MixState inlet{p, t};
+  const double h_inlet = gas->HMix(Basis::PerKmol, inlet, StateKey::Temperature, split);
+  if (inlet.xVapour < kAllVapour) {
+    outlet->Assign(*split.Vap);
+    return {t, inlet.xVapour - 1.0};
+  }
+
+  SaturatedGas saturated;
+  const auto surplus_at = [&](double at) {
+    saturated = gas->HSatGas(Basis::PerKmol, p, at, outlet.get(), &stream);
+    const double h_liquid = stream.HLiq(Basis::PerKmol, Speciation::Determine, p, at);
+    return (1.0 + saturated.xInject) * saturated.value - (h_inlet + saturated.xInject * h_liquid);
+  };
+  PositionVector K;
+  const double t_dew = gas->TDewBasic(p, split.Liq, K).t;
+  Secant secant(surplus_at, t_dew, t_dew + 1.0);
+  int pass = 0;
+  do {
+    if (++pass > kMaxPasses) GeneralRangeCheck("Too many iterations in TWetBulb routine", pass, 1, kMaxPasses);
+    secant.MoveWithinDistance(kLongestStep);
+    if (secant.Step() > kShortestChord) secant.RenewSlope();
+  } while (!(std::abs(secant.F()) < kTolerance));
+  return {secant.X(), saturated.xInject};
+}
+
+}  // namespace kalvor

@@ -1,0 +1,122 @@
+// The internal energy of a mixture in a closed vessel, and the temperature at which it has a given one.
+
+#include <cmath>
+
+#include "compounds/gas_constant.h"
+#include "compounds/secant.h"
+#include "foundation/error.h"
+#include "foundation/guarded_math.h"
+#include "foundation/units.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/state/property_family.h"
+#include "mixtures/state/stepping_search.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+constexpr int kMaxPasses = 50;
+constexpr double kEnergyTolerance = 0.01;  // kJ/kg for a gas; in the unit of the call for a liquid
+/// Where the search of a gas starts, degrees Celsius.
+constexpr double kGasStart = 60.0;
+
+/// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
+struct EnergySearch {
+  TComposition& mixture;
+  const TemporaryPhases& split;
+  double v;
+  double u;
+  double tolerance;  ///< of the stepping search, kJ/kmol
+
+  bool MayBeGas() const;
+  double PressureFromVolume(double t) const;
+  MixState AsGas() const;
+  MixState AsLiquid() const;
+};
+
+// The limit lies 10 R T below the enthalpy of the warm gas: more than half the heat of vaporisation of water.
+bool EnergySearch::MayBeGas() const {
+  constexpr double kReferencePressure = 1.01;
+  return u >= mixture.HMix(Basis::PerKmol, kReferencePressure, kGasStart) - Kelvin(kGasStart) * kGasConstant / 100.0;
+}
+
+// A fixed-point iteration on the compressibility factor, from the ideal gas.
+double EnergySearch::PressureFromVolume(double t) const {
+  KALVOR_ROUTINE("TComposition.TMixvu.PressureFromVolume");
+  constexpr double kTolerance = 1e-4;
+  MixState state{DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar, t};
+  for (int pass = 1;; ++pass) {
+    if (pass > kMaxPasses) {
+      GeneralIntRangeCheck("Too many iteration in determining pressure in TMixvu.", pass, 0, kMaxPasses);
+    }
+    const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
+    const double p_before = std::exchange(state.p, state.p * volume / v);
+    if (std::abs(DivDbl(state.p - p_before, state.p)) < kTolerance) return state.p;
+  }
+}
+
+MixState EnergySearch::AsGas() const {
+  constexpr double kLongestStepDown = 10.0, kLongestStepUp = 100.0;  // K
+  constexpr double kShortestChord = 0.1;                             // K
+  MixState state;
+  const auto defect_at = [&](double t) {
+    state = {PressureFromVolume(t), t};
+    return u - (mixture.HMix(Basis::PerKmol, state, StateKey::Temperature, split) - kKJPerBarM3 * state.p * v);
+  };
+  Secant secant(defect_at, kGasStart, kGasStart + 1.0);
+  int pass = 0;
+  do {
+    if (++pass > kMaxPasses) {
+      GeneralIntRangeCheck("Too many iterations in main iteration loop in Tmixvu.", pass, 0, kMaxPasses);
+    }
+    secant.MoveTo(LimitToRange(secant.X() - kLongestStepDown, secant.X() + kLongestStepUp, secant.Proposal()));
+    if (secant.Step() > kShortestChord) secant.RenewSlope();
+  } while (!(std::abs(secant.F()) < kEnergyTolerance * mixture.MW()));
+  return state;
+}
+
+MixState EnergySearch::AsLiquid() const {
+  constexpr double kStart = 10.0;                      // degrees Celsius
+  constexpr double kStepUp = 100.0, kStepDown = -4.0;  // K
+  constexpr double kResolution = 0.01;                 // K
+  constexpr double kWidestMean = 0.1;                  // K
+  constexpr int kMaxBracketSteps = 200;
+  MixState state;
+  const auto defect_at = [&](double t) { return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state); };
+  SteppingSearch search(defect_at, kStart, kMaxBracketSteps, "Too many iterations in TMixvu");
+  search.Bracket(search.Near().f > 0.0 ? kStepUp : kStepDown);
+  search.TurnUpwards();
+  search.RestartCount(kMaxPasses);
+  do {
+    search.Narrow(3.0);
+  } while (!(std::abs(search.Far().f) < tolerance || search.Width() < kResolution));
+  // A step that hits the energy while the bracket is still wide is better than the mean of its ends.
+  if (search.Width() <= kWidestMean) state.t = search.Middle();
+  return state;
+}
+
+}  // namespace
+
+double TComposition::UMixvt(Basis unit, double v, double t, Phases phases, MixState* found) {
+  KALVOR_ROUTINE("TComposition.UMixvt");
+  const TemporaryPhases split(*this, phases);
+  const RouteChoice route(*this, RouteChoice::kNestedCallsChooseAgain);
+  const MixState state = OnAqueousRoute() ? pvtDef(unit, v, t, split) : pvtLK(unit, v, t, split);
+  if (found != nullptr) *found = state;
+  return UMixed(split.Vap, split.Liq, state, unit);
+}
+
+MixState TComposition::TMixvu(Basis unit, double v, double u, Phases phases) {
+  KALVOR_ROUTINE("TComposition.TMixvu");
+  const TemporaryPhases split(*this, phases);
+  const EnergySearch search{*this, split, ToPerKmol(*this, unit, v), ToPerKmol(*this, unit, u),
+                            kEnergyTolerance * ToPerKmol(*this, unit, 1.0)};
+  MixState state = search.MayBeGas() ? search.AsGas() : search.AsLiquid();
+  if (unit == Basis::PerKg && state.xVapour > 0.0) state.xVapour *= split.Vap->MW() / MW();
+  return state;
+}
+
+}  // namespace kalvor

@@ -1,0 +1,153 @@
+// The state of a mixture from its pressure and one property, or from its enthalpy and entropy, and what follows from
+// it.
+
+#include <cmath>
+
+#include "compounds/secant.h"
+#include "foundation/guarded_math.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/state/temperature_search.h"
+#include "steam/steam.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+// The flash keeps the condensate of a mixture liquid on both sides of the melting line. So a state that a search puts
+// on that line holds no heat of fusion, whatever its ice fraction, and its other properties must not get any.
+bool OnMeltingLineAsLiquid(const TComposition& mixture, const MixState& state) {
+  return !mixture.IsPureWater() && state.t == steam::tMelt(state.p);
+}
+
+/// A property of the state that a search found, from the phases that it left.
+double FromPhasesFound(const PropertyFamily& family, const TComposition& mixture, Basis unit, MixState state,
+                       const TemporaryPhases& split) {
+  if (OnMeltingLineAsLiquid(mixture, state)) state.xIce = 0.0;
+  return family.phase_sum(split.Vap, split.Liq, state, unit);
+}
+
+/// The same from a new flash at its temperature, unless that cannot tell: a pure compound boils and melts at one
+/// temperature.
+double FromNewFlash(const PropertyFamily& family, TComposition& mixture, Basis unit, MixState state,
+                    const TemporaryPhases& split) {
+  const bool two_phases = (state.xVapour > 0.0 && state.xVapour < 1.0) || state.xIce > 0.0;
+  if (two_phases && mixture.IsPureCompound() != nullptr) return FromPhasesFound(family, mixture, unit, state, split);
+  const StateKey key = OnMeltingLineAsLiquid(mixture, state) ? StateKey::MeltingLine : StateKey::Temperature;
+  return (mixture.*family.flash_and_sum)(unit, state, key, split, /*xIceSpec=*/0.0);
+}
+
+const PropertyFamily& FamilyOf(ExtraOutput selector) {
+  switch (selector) {
+    case ExtraOutput::G: return kGibbsEnergy;
+    case ExtraOutput::H: return kEnthalpy;
+    case ExtraOutput::S: return kEntropy;
+    default: return kVolume;
+  }
+}
+
+MixState FindState(const SearchRules& rules, ExtraOutput given, TComposition& mixture, Basis unit, double p, double y,
+                   Phases phases, ExtraOutput SideA, ExtraOutput SideB) {
+  const TemporaryPhases split(mixture, phases);
+  const RouteChoice route(mixture);
+  MixState state{p};
+  if (OnAqueousRoute()) {
+    state = SearchTemperature(rules, mixture, unit, p, y, split);
+    if (IsAllFuel(mixture)) SideA = SideB = ExtraOutput::None;
+  } else {
+    const auto reversal = mixture.VLE_Reversal(rules.family.property, unit, p, y, split.Vap, split.Liq,
+                                               ExtraOutput::None, ExtraOutput::None);
+    state.t = reversal.t;
+    state.xVapour = reversal.xVapour;
+  }
+  ExtraOutputs = {};
+  StoreExtraOutputs(given, SideA, SideB, [&](ExtraOutput selector) {
+    return FromNewFlash(FamilyOf(selector), mixture, unit, state, split);
+  });
+  return state;
+}
+
+MixState Report(const MixState& state, MixState* found) {
+  if (found != nullptr) *found = state;
+  return state;
+}
+
+}  // namespace
+
+MixState TComposition::TMixph(Basis unit, double p, double h, Phases phases, ExtraOutput SideA, ExtraOutput SideB) {
+  KALVOR_ROUTINE("TComposition.TMixph");
+  return FindState(kEnthalpySearch, ExtraOutput::H, *this, unit, p, h, phases, SideA, SideB);
+}
+
+MixState TComposition::TMixps(Basis unit, double p, double s, Phases phases, ExtraOutput SideA, ExtraOutput SideB) {
+  KALVOR_ROUTINE("TComposition.TMixps");
+  return FindState(kEntropySearch, ExtraOutput::S, *this, unit, p, s, phases, SideA, SideB);
+}
+
+MixState TComposition::TMixpv(Basis unit, double p, double v, Phases phases, ExtraOutput SideA, ExtraOutput SideB) {
+  KALVOR_ROUTINE("TComposition.TMixpv");
+  return FindState(kVolumeSearch, ExtraOutput::V, *this, unit, p, v, phases, SideA, SideB);
+}
+
+double TComposition::XMixph(Basis unit, double p, double h, Phases phases, ExtraOutput SideA, ExtraOutput SideB) {
+  KALVOR_ROUTINE("TComposition.XMixph");
+  return TMixph(unit, p, h, phases, SideA, SideB).xVapour;
+}
+
+double TComposition::XMixps(Basis unit, double p, double s, Phases phases, ExtraOutput SideA, ExtraOutput SideB) {
+  KALVOR_ROUTINE("TComposition.TMixps");
+  return TMixps(unit, p, s, phases, SideA, SideB).xVapour;
+}
+
+double TComposition::SMixph(Basis unit, double p, double h, Phases phases, MixState* found) {
+  KALVOR_ROUTINE("TComposition.SMixph");
+  Report(TMixph(unit, p, h, phases, ExtraOutput::S), found);
+  return ExtraOutputs.S;
+}
+
+double TComposition::VMixph(Basis unit, double p, double h, Phases phases, MixState* found) {
+  KALVOR_ROUTINE("TComposition.VMixph");
+  const TemporaryPhases split(*this, phases);
+  return FromNewFlash(kVolume, *this, unit, Report(TMixph(unit, p, h, split), found), split);
+}
+
+double TComposition::HMixps(Basis unit, double p, double s, Phases phases, MixState* found) {
+  KALVOR_ROUTINE("TComposition.HMixps");
+  const TemporaryPhases split(*this, phases);
+  return FromPhasesFound(kEnthalpy, *this, unit, Report(TMixps(unit, p, s, split), found), split);
+}
+
+double TComposition::VMixps(Basis unit, double p, double s, Phases phases, MixState* found) {
+  KALVOR_ROUTINE("TComposition.VMixps");
+  const TemporaryPhases split(*this, phases);
+  return FromPhasesFound(kVolume, *this, unit, Report(TMixps(unit, p, s, split), found), split);
+}
+
+// Along an isenthalp the entropy of a gas is nearly linear in ln p: a secant from 1 and 10 bar.
+MixState TComposition::pMixhs(Basis unit, double h, double s) {
+  KALVOR_ROUTINE("TComposition.pMixhs");
+  constexpr double kLowestPressure = 0.0062;  // bar, just above the triple point of water
+  constexpr double kLongestStep = 2.0;
+  constexpr double kShortestChord = 1e-4;
+  constexpr double kTolerance = 5e-5;  // in the unit of the call
+  constexpr int kMaxPasses = 50;
+
+  const TemporaryPhases split(*this);
+  MixState state;
+  const auto defect_at = [&](double lnp) {
+    state = TMixph(unit, std::exp(lnp), h, split);
+    return s - FromPhasesFound(kEntropy, *this, unit, state, split);
+  };
+  Secant secant(defect_at, 0.0, std::log(10.0));
+  int pass = 0;
+  do {
+    CheckStepCount("Too many iterations in pMixhs", ++pass, kMaxPasses);
+    const double lowest = std::max(secant.X() - kLongestStep, std::log(kLowestPressure));
+    secant.MoveTo(LimitToRange(lowest, secant.X() + kLongestStep, secant.Proposal()));
+    if (secant.Step() > kShortestChord) secant.RenewSlope();
+  } while (!(std::abs(secant.F()) < kTolerance));
+  return state;
+}
+
+}  // namespace kalvor

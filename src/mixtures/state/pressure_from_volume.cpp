@@ -1,0 +1,263 @@
+// The pressure of a mixture in a closed vessel. The volume is first placed against the saturated volumes at the
+// temperature; between them the pressure is sought on a logarithmic scale.
+
+#include <cmath>
+
+#include "compounds/secant.h"
+#include "foundation/guarded_math.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/state/property_family.h"
+#include "mixtures/state/stepping_search.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+/// A molar volume, m3/kmol, to be met at a temperature, and the phases that meet it. The states have molar fractions.
+struct Vessel {
+  TComposition& mixture;
+  const TemporaryPhases& split;
+  double v;
+  double t;
+
+  double RelativeExcess(double volume) const { return DivDbl(volume - v, v); }
+
+  StateAtVolume SinglePhase(MixPhase phase, PhaseState saturation = PhaseState::Found) const {
+    mixture.AssignTo(*split.Vap);
+    mixture.AssignTo(*split.Liq);
+    return {{mixture.FluidPressure(phase, v, t, Basis::PerKmol), t, phase == MixPhase::Gas ? 1.0 : 0.0}, saturation};
+  }
+
+  /// The state of a gas that fills the vessel, if the dew point allows one.
+  std::optional<StateAtVolume> AsGas(const SaturatedVolume& dew) const {
+    if (dew.state == PhaseState::SinglePhase) return SinglePhase(MixPhase::Gas, PhaseState::SinglePhase);
+    if (v >= dew.v) return SinglePhase(MixPhase::Gas);
+    return std::nullopt;
+  }
+
+  void ShareFuel() const {
+    split.Vap->SetFuelComposition(mixture.GetFuelComposition());
+    split.Liq->SetFuelComposition(mixture.GetFuelComposition());
+  }
+
+  StateAtVolume InUnit(Basis unit, StateAtVolume state) const {
+    if (unit == Basis::PerKg) state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), mixture.MW());
+    return state;
+  }
+};
+
+// ---- The aqueous routes ----
+
+double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state) {
+  KALVOR_ROUTINE("TComposition.pvtDef.VolumeAtLnP");
+  state = {std::exp(lnp), vessel.t};
+  return vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, vessel.split);
+}
+
+StateAtVolume CondenseWater(const Vessel& vessel, double p_dew) {
+  constexpr double kFirstRatio = 1.5;
+  constexpr double kTolerance = 1e-5;
+  constexpr double kWidestMean = 1e-3;  // in ln p
+  constexpr int kMaxSteps = 50;
+
+  vessel.ShareFuel();
+  MixState last;
+  double x_near = 1.0;
+  const auto residual = [&](double lnp) {
+    const double excess = vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last));
+    if (excess > 0.0) x_near = last.xVapour;
+    return excess;
+  };
+  SteppingSearch search(residual, ELog(p_dew), kMaxSteps, "Too many iterations in pVtmix");
+  // The dew-point search and the flash agree only to their tolerances.
+  if (search.Near().f <= 0.0) return {last};
+  search.Bracket(std::log(kFirstRatio));
+  do {
+    search.Narrow(3.0);
+  } while (!(std::abs(search.Far().f) < kTolerance));
+  // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
+  if (search.Width() > kWidestMean) return {last};
+  return {{std::exp(search.Middle()), vessel.t, (last.xVapour + x_near) / 2.0, last.xIce}};
+}
+
+// ---- The equation of state ----
+
+/// The two-phase states at the vessel's temperature, flashed by successive substitution.
+class Isotherm {
+ public:
+  Isotherm(const Vessel& vessel, const PositionVector& K_dew) : vessel_(vessel), K_dew_(K_dew) {
+    vessel.ShareFuel();
+    ResetKValues();
+  }
+
+  /// A secant from the geometric mean of the dew and the bubble pressure, and stepping where that fails.
+  MixState Between(double p_dew, double p_bubble);
+  /// Steps up from the dew pressure by `step` in ln p.
+  MixState StepFrom(double p_dew, double step);
+
+ private:
+  void ResetKValues();
+  void DampKValues(const PositionVector& K_before);
+  double Sub(double lnp);
+  double Residual(double lnp) { return vessel_.RelativeExcess(Sub(lnp)); }
+  MixState StateAt(double lnp) const { return {std::exp(lnp), vessel_.t, xVapour_}; }
+
+  const Vessel& vessel_;
+  const PositionVector& K_dew_;
+  PositionVector K_;
+  double xVapour_ = 0.0;
+};
+
+// K values spread away from 1 keep the substitution from the trivial solution.
+void Isotherm::ResetKValues() {
+  KALVOR_ROUTINE("TComposition.pvtLK.ResetKValues");
+  constexpr double kSpread = 5.0;
+  for (const int i : vessel_.mixture.Present()) K_[i] = K_dew_[i] > 1.0 ? K_dew_[i] * kSpread : K_dew_[i] / kSpread;
+}
+
+void Isotherm::DampKValues(const PositionVector& K_before) {
+  KALVOR_ROUTINE("TComposition.pvtLK.DampKValues");
+  for (const int i : vessel_.mixture.Present()) K_[i] = 0.5 * K_[i] + 0.5 * K_before[i];
+}
+
+/// The molar volume at a pressure.
+double Isotherm::Sub(double lnp) {
+  KALVOR_ROUTINE("TComposition.pvtLK.Sub");
+  constexpr double kTolerance = 1e-5;
+  constexpr double kLeastVapour = 5e-4, kMostVapour = 0.9995;
+  constexpr double kAllLiquid = 1e-5, kAllVapour = 0.99999;
+  constexpr int kMaxPasses = 100;
+  TComposition& mixture = vessel_.mixture;
+  TComposition& Vap = vessel_.split.Vap;
+  TComposition& Liq = vessel_.split.Liq;
+  const double p = std::exp(lnp);
+
+  double x = 0.5;
+  for (int pass = 1;; ++pass) {
+    CheckStepCount("Too many iteration in pvtLK.Sub. ", pass, kMaxPasses);
+    const PositionVector K_before = K_;
+    const double x_before = std::exchange(x, mixture.xVapFunc(K_, Vap, Liq));
+    mixture.DeterminekVec(Liq, Vap, p, vessel_.t, x, K_);
+    DampKValues(K_before);
+    if (std::abs(x_before - x) < kTolerance || x < kLeastVapour || x > kMostVapour) break;
+  }
+  xVapour_ = mixture.xVapCleanToDirty(x, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
+
+  const auto volume = [&](TComposition& fluid, MixPhase phase) {
+    return fluid.FluidProp(phase, MixProperty::V, p, vessel_.t, Basis::PerKmol);
+  };
+  if (xVapour_ >= kAllVapour) return volume(Vap, MixPhase::Gas);
+  if (xVapour_ <= kAllLiquid) return volume(Liq, MixPhase::Liquid);
+  return xVapour_ * volume(Vap, MixPhase::Gas) + (1.0 - xVapour_) * volume(Liq, MixPhase::Liquid);
+}
+
+MixState Isotherm::Between(double p_dew, double p_bubble) {
+  constexpr double kFirstChord = 0.01;
+  constexpr double kNearBoundary = 0.1, kShortening = 0.4;
+  constexpr double kTolerance = 1e-4;
+  constexpr int kMaxPasses = 25;
+  const double longest_step = ELog(DivDbl(p_bubble, p_dew)) / 10.0;
+
+  double lnp = ELog(SqrRoot(p_dew * p_bubble));
+  const double f_mean = Residual(lnp);
+  lnp += kFirstChord;
+  double f = Residual(lnp);
+  double slope = (f - f_mean) / kFirstChord;
+  for (int pass = 1; pass <= kMaxPasses && slope != 0.0; ++pass) {
+    double next = lnp - f / slope;
+    const bool near_boundary =
+        std::abs(next - ELog(p_bubble)) < kNearBoundary || std::abs(next - ELog(p_dew)) < kNearBoundary;
+    const double limit = near_boundary ? kShortening * longest_step : longest_step;
+    next = LimitToRange(lnp - limit, lnp + limit, next);
+    next = LimitToRange(ELog(1.0001 * p_dew), ELog(0.9999 * p_bubble), next);
+    const double f_before = std::exchange(f, Residual(next));
+    if (std::abs(f) < kTolerance) return StateAt(next);
+    slope = next == lnp ? 0.0 : (f - f_before) / (next - lnp);
+    lnp = next;
+  }
+  return StepFrom(p_dew, longest_step);
+}
+
+MixState Isotherm::StepFrom(double p_dew, double step) {
+  constexpr int kMaxSteps = 200;
+  constexpr int kRounds = 4;
+  // The first flash takes the K values as they stand; each later one starts afresh.
+  const auto residual = [this](double lnp) {
+    const double excess = Residual(lnp);
+    ResetKValues();
+    return excess;
+  };
+  SteppingSearch search(residual, ELog(p_dew), kMaxSteps, "Too many iterations in pvtLK");
+  search.Bracket(step);
+  for (int round = 0; round < kRounds; ++round) {
+    search.RestartCount(kMaxSteps);
+    search.Narrow(10.0);
+  }
+  return StateAt(search.Far().x);
+}
+
+StateAtVolume StateByEquationOfState(const Vessel& vessel) {
+  constexpr double kRatioWithoutBubblePoint = 1.1;
+  constexpr double kAtBoundary = 0.001;  // of the range between the saturated volumes
+  TComposition& mixture = vessel.mixture;
+
+  const Temporary dew_liquid(mixture);
+  PositionVector K_dew;
+  const SaturatedVolume dew = mixture.VDewLK(Basis::PerKmol, vessel.t, dew_liquid, K_dew);
+  if (const auto gas = vessel.AsGas(dew)) return *gas;
+
+  const Temporary bubble_vapour(mixture);
+  PositionVector K_bubble;
+  const SaturatedVolume bubble = mixture.vBubbleLK(Basis::PerKmol, vessel.t, bubble_vapour, K_bubble);
+  if (bubble.state != PhaseState::Found) {
+    return {Isotherm(vessel, K_dew).StepFrom(dew.p, std::log(kRatioWithoutBubblePoint)), PhaseState::SinglePhase};
+  }
+  if (vessel.v <= bubble.v) return vessel.SinglePhase(MixPhase::Liquid);
+
+  const auto is_at = [&](const SaturatedVolume& end) {
+    return std::abs((vessel.v - end.v) / (dew.v - bubble.v)) < kAtBoundary;
+  };
+  if (is_at(bubble)) {
+    vessel.split.Vap->Assign(*bubble_vapour);
+    mixture.AssignTo(*vessel.split.Liq);
+    return {{bubble.p, vessel.t, 0.0}};
+  }
+  if (is_at(dew)) {
+    mixture.AssignTo(*vessel.split.Vap);
+    vessel.split.Liq->Assign(*dew_liquid);
+    return {{dew.p, vessel.t, 1.0}};
+  }
+  return {Isotherm(vessel, K_dew).Between(dew.p, bubble.p)};
+}
+
+}  // namespace
+
+StateAtVolume TComposition::pvtMix(Basis unit, double v, double t, Phases phases) {
+  KALVOR_ROUTINE("TComposition.pvtMix");
+  const RouteChoice route(*this, RouteChoice::kNestedCallsChooseAgain);
+  return OnAqueousRoute() ? pvtDef(unit, v, t, phases) : pvtLK(unit, v, t, phases);
+}
+
+StateAtVolume TComposition::pvtDef(Basis unit, double v, double t, Phases phases) {
+  KALVOR_ROUTINE("TComposition.pvtDef");
+  const TemporaryPhases split(*this, phases);
+  const Vessel vessel{*this, split, ToPerKmol(*this, unit, v), t};
+  const Temporary dew_liquid(*this);
+  PositionVector K;
+  const SaturatedVolume dew = VDewMix(Basis::PerKmol, t, dew_liquid, K);
+  if (const auto gas = vessel.AsGas(dew)) return *gas;
+  return vessel.InUnit(unit, CondenseWater(vessel, dew.p));
+}
+
+StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases) {
+  KALVOR_ROUTINE("TComposition.pvtLK");
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  const TemporaryPhases split(*this, phases);
+  const Vessel vessel{*this, split, ToPerKmol(*this, unit, v), t};
+  return vessel.InUnit(unit, StateByEquationOfState(vessel));
+}
+
+}  // namespace kalvor

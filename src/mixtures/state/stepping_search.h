@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "compounds/secant.h"
+
+namespace kalvor {
+
+/// Finds a change of sign by walking across it, and narrows it by walking again in shorter steps. It is slow, but a
+/// residual with a kink or a jump, as at a phase boundary, does not trouble it.
+template <class Residual>
+class SteppingSearch {
+ public:
+  struct Point {
+    double x;
+    double f;
+  };
+
+  /// Evaluates the start. More than `max_steps` steps raise the range error named `limit_message`.
+  SteppingSearch(Residual residual, double start, int max_steps, std::string_view limit_message)
+      : residual_(residual), limit_message_(limit_message), max_steps_(max_steps), near_(At(start)), far_(near_) {}
+
+  /// The ends of the last step: the one on the side of the start, and the one across the root, which was evaluated
+  /// last.
+  const Point& Near() const { return near_; }
+  const Point& Far() const { return far_; }
+  double Width() const { return std::abs(far_.x - near_.x); }
+  double Middle() const { return (near_.x + far_.x) / 2.0; }
+
+  void Bracket(double step) {
+    step_ = step;
+    WalkFrom(near_.x);
+  }
+
+  /// Walks the bracket again from its near end. The first stride takes two of the shorter steps.
+  void Narrow(double divisor) {
+    step_ /= divisor;
+    WalkFrom(near_.x + step_);
+  }
+
+  /// Makes a search that has walked downwards narrow its bracket from below.
+  void TurnUpwards() {
+    if (step_ > 0.0) return;
+    std::swap(near_, far_);
+    step_ = -step_;
+  }
+
+  /// Gives the next stage a count of its own.
+  void RestartCount(int max_steps) {
+    steps_ = 0;
+    max_steps_ = max_steps;
+  }
+
+ private:
+  Point At(double x) { return {x, residual_(x)}; }
+
+  void WalkFrom(double x) {
+    for (;;) {
+      CheckStepCount(limit_message_, ++steps_, max_steps_);
+      x += step_;
+      far_ = At(x);
+      if (far_.f * near_.f <= 0.0) return;
+      near_ = far_;
+    }
+  }
+
+  Residual residual_;
+  std::string_view limit_message_;
+  int max_steps_;
+  int steps_ = 0;
+  double step_ = 0.0;
+  Point near_;
+  Point far_;
+};
+
+}  // namespace kalvor

@@ -1,0 +1,230 @@
+// Between its dew point and the melting line the property of a wet mixture is steep and strongly curved, and for nearly
+// pure water almost a step. So the search first tries the chord over that range. A trial that has condensed most of
+// the water is followed by stepping; any other by regula falsi and a refinement. Where the property is still a step at
+// the resolution of the search, the lever rule gives the vapour fraction.
+
+#include "mixtures/state/temperature_search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "compounds/secant.h"
+#include "foundation/error.h"
+#include "foundation/guarded_math.h"
+#include "foundation/interpolation.h"
+#include "foundation/units.h"
+#include "steam/steam.h"
+
+namespace kalvor {
+namespace {
+
+/// Below this partial pressure of water, bar, a mixture is a gas.
+constexpr double kDryGasPressure = 1e-4;
+constexpr double kAllFuel = 0.9999;
+/// This far above the boiling point of its water, K, a mixture is a gas whatever else it holds.
+constexpr double kSurelySuperheated = 30.0;
+/// A mixture with non-volatiles has no dew point; its search starts at this share of the boiling point in kelvin.
+constexpr double kNonVolatileStart = 0.98;
+constexpr double kBesideMeltingPoint = 0.01;  // K
+constexpr double kColdestStart = -80.0;       // degrees Celsius
+/// From this water fraction up Newton's method is not safe.
+constexpr double kWaterRich = 0.67;
+constexpr int kMaxPasses = 100;
+constexpr int kMaxSteps = 1000;
+
+class Search {
+ public:
+  Search(const SearchRules& rules, TComposition& mixture, Basis unit, double p, double y, const TemporaryPhases& split)
+      : rules_(rules),
+        mixture_(mixture),
+        split_(split),
+        unit_(unit),
+        p_(p),
+        progress_{y, unit == Basis::PerKg ? 1.0 : mixture.MW(), mixture.MW()} {}
+
+  MixState Run();
+
+ private:
+  Trial Flash(double t) const;
+  Trial AsGas(double t) const { return {t, (mixture_.*rules_.family.gas)(unit_, p_, t), 1.0}; }
+  MixState Unsplit(const MixState& state) const;
+  MixState AllVapour() const { return Unsplit({p_, (mixture_.*rules_.gas_inverse)(unit_, p_, Target()), 1.0}); }
+  double Target() const { return progress_.target; }
+  double OnChord(const Trial& a, const Trial& b) const { return LinInterpol(Target(), a.y, b.y, a.t, b.t); }
+  void MoveTo(double t) { progress_.previous = std::exchange(progress_.current, Flash(t)); }
+
+  MixState BelowStart(const Trial& start, bool start_is_dew_point);
+  MixState Between(const Trial& first, const Trial& second);
+  double EvaporationWidth() const;
+  void StepAcrossTarget(double step);
+  void StepCoarsely(const Trial& first);
+  void RegulaFalsi(Trial first, Trial second);
+  void Newton();
+  void StepFinely();
+  void IterateLeverRule();
+  double SplitPhases();
+
+  const SearchRules& rules_;
+  TComposition& mixture_;
+  const TemporaryPhases& split_;
+  const Basis unit_;
+  const double p_;
+  SearchProgress progress_;
+  int steps_ = 0;
+};
+
+Trial Search::Flash(double t) const {
+  MixState state{p_, t};
+  const double y =
+      (mixture_.*rules_.family.flash_and_sum)(unit_, state, StateKey::Temperature, split_, kDefaultIceShare);
+  return {t, y, state.xVapour, state.xIce};
+}
+
+/// For a state whose phases both have the composition of the mixture.
+MixState Search::Unsplit(const MixState& state) const {
+  mixture_.AssignTo(*split_.Vap);
+  mixture_.AssignTo(*split_.Liq);
+  return state;
+}
+
+MixState Search::Run() {
+  const double p_water = p_ * mixture_[id::kH2O];
+  if (IsAllFuel(mixture_)) return Unsplit({p_, rules_.fuel_inverse(unit_, p_, Target()), 1.0});
+  if (p_water < kDryGasPressure) return AllVapour();
+  if (mixture_.IsPureWater()) return Unsplit((mixture_.*rules_.water_inverse)(unit_, p_, Target(), std::nullopt));
+
+  const double t_boil = Compound(id::kH2O).TSat(p_water);
+  if (std::string names; mixture_.ListNonVolatiles(names)) {
+    return BelowStart(Flash(Celsius(kNonVolatileStart * Kelvin(t_boil))), false);
+  }
+  if (Target() > AsGas(t_boil + kSurelySuperheated).y) return AllVapour();
+  PositionVector K;
+  const Trial dew = AsGas(mixture_.TDewBasic(p_, split_.Liq, K).t);
+  return Target() > dew.y ? AllVapour() : BelowStart(dew, true);
+}
+
+/// Places the target against the melting line, which gives the search its bracket.
+MixState Search::BelowStart(const Trial& start, bool start_is_dew_point) {
+  const auto second_end = [&](const Trial& usual) { return rules_.second_end ? Flash(*rules_.second_end) : usual; };
+  const double t_melt = steam::tMelt(p_);
+  const Trial thawed = Flash(t_melt + kBesideMeltingPoint);
+  if (Target() > thawed.y) return Between(start, second_end(thawed));
+
+  Trial frozen = Flash(t_melt - kBesideMeltingPoint);
+  if (Target() >= frozen.y) {
+    return {p_, t_melt, frozen.xVapour, LinInterpol(Target(), frozen.y, thawed.y, 1.0 - frozen.xVapour, 0.0)};
+  }
+  if (start_is_dew_point) frozen = {std::min(t_melt, start.t), std::min(frozen.y, start.y)};
+  return Between(Flash(kColdestStart), second_end(frozen));
+}
+
+MixState Search::Between(const Trial& first, const Trial& second) {
+  progress_.current = Flash(OnChord(first, second));
+  if (std::abs(progress_.current.y - first.y) > EvaporationWidth()) {
+    StepCoarsely(first);
+  } else {
+    RegulaFalsi(first, second);
+    if (progress_.Miss() != 0.0) mixture_[id::kH2O] < kWaterRich ? Newton() : StepFinely();
+  }
+  return {p_, progress_.current.t, progress_.current.xVapour, progress_.current.xIce};
+}
+
+double Search::EvaporationWidth() const {
+  const TCompound& water = Compound(id::kH2O);
+  const double steam = (water.*rules_.saturated_steam)(Basis::PerKg, p_).value;
+  const double liquid = (water.*rules_.saturated_water)(Basis::PerKg, p_).value;
+  return rules_.width_factor * (steam - liquid) * progress_.scale;
+}
+
+void Search::StepAcrossTarget(double step) {
+  do {
+    CheckStepCount(rules_.limit_message, ++steps_, kMaxSteps);
+    MoveTo(progress_.current.t + step);
+  } while (!progress_.Crossed());
+}
+
+/// Walks from the first end towards the trial on the chord, over and over in thirds of the step that crossed.
+void Search::StepCoarsely(const Trial& first) {
+  double step = progress_.current.t - first.t;
+  progress_.previous = first;
+  do {
+    step /= 3.0;
+    progress_.current = progress_.previous;
+    StepAcrossTarget(step);
+    if (rules_.coarse_hit(progress_)) return;
+  } while (progress_.LastStep() >= rules_.coarse_resolution);
+  IterateLeverRule();
+}
+
+void Search::RegulaFalsi(Trial first, Trial second) {
+  while (progress_.Miss() != 0.0) {
+    ++progress_.passes;
+    ((progress_.current.y - Target()) * (second.y - Target()) < 0.0 ? first : second) = progress_.current;
+    MoveTo(OnChord(first, second));
+    if (rules_.regula_falsi_done(progress_) || progress_.passes > kMaxPasses) return;
+  }
+}
+
+void Search::Newton() {
+  const StepLimits limits = progress_.MostlyLiquid() ? rules_.steps_in_liquid : rules_.steps_in_vapour;
+  double slope = rules_.newton_slope(progress_, p_, true);
+  do {
+    ++progress_.passes;
+    const double t = progress_.current.t;
+    MoveTo(LimitToRange(t - limits.down, t + limits.up, t + (Target() - progress_.current.y) * slope));
+    if (rules_.newton_done(progress_)) return;
+    slope = rules_.newton_slope(progress_, p_, false);
+  } while (progress_.passes <= kMaxPasses);
+  if (!rules_.acceptable(progress_)) GeneralIntRangeCheck(rules_.limit_message, progress_.passes, 1, kMaxPasses);
+}
+
+/// Crosses the target back and forth, from 5 K a step down to the resolution.
+void Search::StepFinely() {
+  double step = 25.0;
+  do {
+    step /= 5.0;
+    StepAcrossTarget(progress_.current.y < Target() ? step : -step);
+  } while (progress_.LastStep() >= rules_.fine_resolution);
+  if (!rules_.jumps(progress_)) return;
+  const Trial& before = progress_.previous;
+  Trial& after = progress_.current;
+  after.xVapour = LinInterpol(Target(), before.y, after.y, before.xVapour, after.xVapour);
+  SplitPhases();
+}
+
+/// The vapour fraction at the temperature found, from the properties of the phases, which in turn follow from it.
+void Search::IterateLeverRule() {
+  constexpr int kMaxLeverPasses = 26;
+  constexpr double kTolerance = 1e-6;
+  constexpr double kSurelyLiquid = 1.01, kSurelyGas = 0.99;  // times the pressure
+  double& x = progress_.current.xVapour;
+  double t = progress_.previous.t;
+  for (int pass = 1; pass <= kMaxLeverPasses; ++pass) {
+    t = (t + progress_.current.t) / 2.0;
+    const double liquid = (*split_.Liq.*rules_.family.liquid)(unit_, Speciation::Determine, kSurelyLiquid * p_, t);
+    const double gas = (*split_.Vap.*rules_.family.gas)(unit_, kSurelyGas * p_, t);
+    const double x_before = std::exchange(x, DivDbl(Target() - liquid, gas - liquid));
+    if (x < 0.0) {
+      x = 0.0;
+      return;
+    }
+    t = SplitPhases();
+    if (std::abs(x - x_before) < kTolerance) return;
+  }
+}
+
+/// Gives the phases their compositions at the current vapour fraction, and returns the temperature of that split.
+double Search::SplitPhases() {
+  return mixture_.TpxDef(unit_, p_, progress_.current.xVapour, progress_.current.xIce, split_.Vap, split_.Liq).t;
+}
+
+}  // namespace
+
+bool IsAllFuel(const TComposition& mixture) { return mixture.GetxFuelkg() > kAllFuel; }
+
+MixState SearchTemperature(const SearchRules& rules, TComposition& mixture, Basis unit, double p, double y,
+                           const TemporaryPhases& split) {
+  return Search(rules, mixture, unit, p, y, split).Run();
+}
+
+}  // namespace kalvor

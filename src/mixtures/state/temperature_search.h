@@ -1,0 +1,93 @@
+// The search for the temperature at which a mixture with water has a given enthalpy, entropy or volume.
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "mixtures/composition/temporary.h"
+#include "mixtures/state/property_family.h"
+
+namespace kalvor {
+
+/// One flash of the search.
+struct Trial {
+  double t = 0.0;  ///< degrees Celsius
+  double y = 0.0;  ///< the property there
+  double xVapour = 0.0;
+  double xIce = 0.0;
+};
+
+/// Where a search stands.
+struct SearchProgress {
+  double target;
+  /// Turns a tolerance per kg into the unit of the call.
+  double scale;
+  double molar_mass;
+  Trial previous{};
+  Trial current{};
+  int passes = 0;
+
+  double Miss() const { return std::abs(current.y - target); }
+  double LastStep() const { return std::abs(current.t - previous.t); }
+  double LastChange() const { return std::abs(current.y - previous.y); }
+  bool Crossed() const { return (current.y - target) * (previous.y - target) <= 0.0; }
+  /// Little vapour is left, so the property is nearly linear in the temperature.
+  bool MostlyLiquid() const { return std::abs(current.xVapour) < 0.01; }
+};
+
+/// How far one step of Newton's method may go, K.
+struct StepLimits {
+  double down;
+  double up;
+};
+
+/// All in which the inverses of enthalpy, entropy and volume differ.
+struct SearchRules {
+  using Test = bool (*)(const SearchProgress&);
+
+  const PropertyFamily& family;
+  std::string_view limit_message;
+
+  // The states that need no search.
+  double (TComposition::*gas_inverse)(Basis, double p, double y);
+  MixState (TComposition::*water_inverse)(Basis, double p, double y, std::optional<double>);
+  double (*fuel_inverse)(Basis, double p, double y);
+  /// The far end of the bracket when it is not the melting point, degrees Celsius.
+  std::optional<double> second_end;
+
+  /// A first trial whose property lies farther from the start than `width_factor` times the change of water on
+  /// evaporation is followed by coarse stepping.
+  steam::WithTemperature (TGenCompound::*saturated_steam)(Basis, double p) const;
+  steam::WithTemperature (TGenCompound::*saturated_water)(Basis, double p) const;
+  double width_factor;
+  double coarse_resolution;  ///< K
+  Test coarse_hit;
+
+  Test regula_falsi_done;
+
+  StepLimits steps_in_liquid;
+  StepLimits steps_in_vapour;
+  /// dt/dy from the last two trials.
+  double (*newton_slope)(const SearchProgress&, double p, bool first);
+  Test newton_done;
+  /// Whether the last trial is good enough when the passes run out.
+  Test acceptable;
+
+  double fine_resolution;  ///< K
+  /// Whether the property changes so much within the resolution that the lever rule must give the vapour fraction.
+  Test jumps;
+};
+
+extern const SearchRules kEnthalpySearch;
+extern const SearchRules kEntropySearch;
+extern const SearchRules kVolumeSearch;
+
+/// Whether the gas that carries a fuel is too little to count.
+bool IsAllFuel(const TComposition& mixture);
+
+/// The state of a mixture on an aqueous route at which the rules' property is y. `split` receives its phases.
+MixState SearchTemperature(const SearchRules& rules, TComposition& mixture, Basis unit, double p, double y,
+                           const TemporaryPhases& split);
+
+}  // namespace kalvor
