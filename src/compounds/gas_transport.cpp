@@ -46,6 +46,10 @@ double SupercriticalRatio(double Tr, double pr) {
 
 double CriticalVolume(double Tc, double pc, double Zc) { return DivDbl(Zc * kGasConstant * Tc, pc * kPascalPerBar); }
 
+double CriticalVolume(const TCompound& compound) {
+  return CriticalVolume(compound.GetTCrit(), compound.GetpCrit(), compound.Zc);
+}
+
 double LucasInverseViscosity(double Tc, double pc, double M) {
   return 0.176 * Power(DivDbl(Tc, M * M * M * Square(pc * pc)), 1.0 / 6.0);
 }

@@ -10,6 +10,7 @@ class TCompound;
 
 /// The critical volume Zc R Tc / pc, m3/kmol, for Tc in K and pc in bar.
 double CriticalVolume(double Tc, double pc, double Zc);
+double CriticalVolume(const TCompound& compound);
 
 /// Lucas's inverse viscosity xi, 1/uP, for Tc in K, pc in bar and the molar mass in kg/kmol.
 double LucasInverseViscosity(double Tc, double pc, double M);

@@ -37,15 +37,6 @@ int PositionOf(int compound_id) {
   return compound != nullptr ? compound->FlowsheetPosition : 0;
 }
 
-/// Pa s. The temperature is held within the range of the compound's correlation.
-double DiluteGasViscosity(int position, double t) {
-  constexpr double kHottestSteam = 800.0;
-  constexpr double kHottestGas = 1500.0;
-  const double t_held =
-      position == id::kH2O ? LimitToRange(kColdestDiluteSteam, kHottestSteam, t) : std::min(t, kHottestGas);
-  return CompoundAt(position).Viscptg(kDiluteGasPressure, t_held);
-}
-
 }  // namespace
 
 void DeterminePairParameters() {
@@ -60,12 +51,20 @@ void DeterminePairParameters() {
   }
 }
 
+double DiluteGasViscosity(int position, double t) {
+  constexpr double kHottestSteam = 800.0;
+  constexpr double kHottestGas = 1500.0;
+  const double t_held =
+      position == id::kH2O ? LimitToRange(kColdestDiluteSteam, kHottestSteam, t) : std::min(t, kHottestGas);
+  return CompoundAt(position).Viscptg(kDiluteGasPressure, t_held);
+}
+
+double Funcij(int i, int j, double t) { return Funcij(i, j, DiluteGasViscosity(i, t), DiluteGasViscosity(j, t)); }
+
 // Wilke, J. Chem. Phys. 18 (1950) 517.
-double Funcij(int i, int j, double t) {
+double Funcij(int i, int j, double mu_i, double mu_j) {
   KALVOR_ROUTINE("Funcij");
   constexpr double kRootOfEight = 2.828;
-  const double mu_i = DiluteGasViscosity(i, t);
-  const double mu_j = DiluteGasViscosity(j, t);
   const double mass_ratio = DivDbl(CompoundAt(i).GetMW(), CompoundAt(j).GetMW());
   return DivDbl(Square(1.0 + SqrRoot(DivDbl(mu_i, mu_j)) * Power(mass_ratio, -0.25)),
                 kRootOfEight * SqrRoot(1.0 + mass_ratio));

@@ -36,6 +36,10 @@ void DeterminePairParameters();
 
 /// Wilke's interaction term of the gases at two flowsheet positions, from their low-pressure viscosities at t, C.
 double Funcij(int i, int j, double t);
+/// The same from the two viscosities, for a caller that needs every pair.
+double Funcij(int i, int j, double mu_i, double mu_j);
+/// That low-pressure viscosity, Pa s. The temperature is held within the range of the compound's correlation.
+double DiluteGasViscosity(int position, double t);
 
 /// The pressure at which the transport properties of a pure gas count as those of the dilute gas, bar. It lies just
 /// above the triple point of water.

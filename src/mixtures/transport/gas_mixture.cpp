@@ -1,0 +1,131 @@
+// Viscosity and thermal conductivity of a gas mixture. The methods are given by Poling, Prausnitz and O'Connell, The
+// Properties of Gases and Liquids, 5th ed., chapters 9 and 10.
+
+#include "compounds/gas_transport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "compounds/gas_constant.h"
+#include "foundation/error.h"
+#include "foundation/guarded_math.h"
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "mixtures/models/pair_parameters.h"
+#include "mixtures/models/vapour_model.h"
+#include "mixtures/transport/reduced_mixture.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+bool LacksGasViscosity(const TCompound& compound) {
+  return compound.ID == id::kS2 || compound.ID == id::kS8 || compound.ID == id::kS;
+}
+
+bool LacksGasConductivity(const TCompound& compound) {
+  return LacksGasViscosity(compound) || compound.ID == id::kCOS || compound.ID == id::kCS2;
+}
+
+/// The critical pressure, bar, that goes with a critical volume in m3/kmol.
+double CriticalPressure(double Tc, double Vc, double Zc) { return DivDbl(Zc * kGasConstant * Tc, Vc) / kPascalPerBar; }
+
+/// Lucas's factor on the quantum correction of a mixture of very light and heavy molecules.
+double HeavyLightFactor(const TComposition& gas) {
+  // Traces, such as the helium in air, do not make a gas a light one.
+  constexpr double kTrace = 0.001;
+  double heaviest = 0.0, y_heaviest = 0.0;
+  double lightest = std::numeric_limits<double>::infinity();
+  for (const int i : gas.Present()) {
+    const double M = CompoundAt(i).GetMW();
+    if (gas[i] > kTrace) lightest = std::min(lightest, M);
+    if (M > heaviest) {
+      heaviest = M;
+      y_heaviest = gas[i];
+    }
+  }
+  const double ratio = heaviest / lightest;
+  return ratio > 9.0 && y_heaviest > 0.05 && y_heaviest < 0.7 ? 1.0 - 0.01 * Power(ratio, 0.87) : 1.0;
+}
+
+/// W/(m K). The temperature is held within the range of the compound's correlation.
+double DiluteGasConductivity(int position, double t) {
+  constexpr double kHottestSteam = 799.0;
+  constexpr double kHottestGas = 1500.0;
+  const double t_held =
+      position == id::kH2O ? LimitToRange(kColdestDiluteSteam, kHottestSteam, t) : std::min(t, kHottestGas);
+  return CompoundAt(position).Lambdaptg(kDiluteGasPressure, t_held);
+}
+
+/// The conductivity at low pressure: Wassiljewa's equation with Wilke's interaction terms.
+double DiluteConductivity(const TComposition& gas, double t) {
+  PositionVector viscosity;
+  for (const int i : gas.Present()) viscosity[i] = DiluteGasViscosity(i, t);
+  double sum = 0.0;
+  for (const int i : gas.Present()) {
+    double hindrance = 0.0;
+    for (const int j : gas.Present()) hindrance += gas[j] * Funcij(i, j, viscosity[i], viscosity[j]);
+    sum += DivDbl(gas[i] * DiluteGasConductivity(i, t), hindrance);
+  }
+  return sum;
+}
+
+/// What a mixture at the molar volume v conducts more than at low pressure: Stiel and Thodos, with the pseudo-critical
+/// rules of Yorizane.
+double DenseConductivity(const TComposition& gas, double v) {
+  PositionVector Vc_cube_root;
+  for (const int i : gas.Present()) Vc_cube_root[i] = std::cbrt(CriticalVolume(CompoundAt(i)));
+  double Vc = 0.0, VcTc = 0.0, omega = 0.0;
+  for (const int i : gas.Present()) {
+    omega += gas[i] * CompoundAt(i).Omega;
+    for (const int j : gas.Present()) {
+      const double share = gas[i] * gas[j] * PowInt(Vc_cube_root[i] + Vc_cube_root[j], 3) / 8.0;
+      Vc += share;
+      VcTc += share * SqrRoot(CompoundAt(i).GetTCrit() * CompoundAt(j).GetTCrit());
+    }
+  }
+  const double Tc = DivDbl(VcTc, Vc);
+  const double Zc = 0.291 - 0.08 * omega;
+  return StielThodosExcess({.Tc = Tc, .pc = CriticalPressure(Tc, Vc, Zc), .Zc = Zc, .M = gas.MW()}, DivDbl(Vc, v));
+}
+
+}  // namespace
+
+// The corresponding-states method of Lucas.
+double TVapourModel::ViscGas(TComposition& mix, double p, double t) const {
+  KALVOR_ROUTINE("TVapourModel.ViscGas");
+  const double T = Kelvin(t);
+  const ReducedMixture gas(mix, LacksGasViscosity);
+  double Tc = 0.0, Zc = 0.0, Vc = 0.0;
+  LucasFactors factors{.polarity = 0.0, .quantum = 0.0};
+  for (const int i : gas->Present()) {
+    const TCompound& compound = CompoundAt(i);
+    const LucasFactors own = LucasFactorsOf(compound, T);
+    Tc += gas[i] * compound.GetTCrit();
+    Zc += gas[i] * compound.Zc;
+    Vc += gas[i] * CriticalVolume(compound);
+    factors.polarity += gas[i] * own.polarity;
+    factors.quantum += gas[i] * own.quantum;
+  }
+  factors.quantum *= HeavyLightFactor(gas);
+
+  const double pc = CriticalPressure(Tc, Vc, Zc);
+  const double Tr = DivDbl(T, Tc);
+  const double pr = DivDbl(p, pc);
+  if (Tr <= 1.0) GeneralRangeCheck("Reduced pressure of a gas below its critical temperature", pr, 0.0, 1.0);
+  return LucasViscosity(Tr, pr, LucasInverseViscosity(Tc, pc, gas->MW()), factors);
+}
+
+double TVapourModel::LambdaGas(TComposition& mix, double p, double t) const {
+  KALVOR_ROUTINE("TVapourModel.LambdaGas");
+  const ReducedMixture gas(mix, LacksGasConductivity);
+  // A compound of a gas mixture may well be a liquid on its own.
+  const ScopedValue any_phase(SuppressCompoundErrors, true);
+  const double dilute = DiluteConductivity(gas, t);
+  return dilute + DenseConductivity(gas, mix.VGas(Basis::PerKmol, p, t));
+}
+
+}  // namespace kalvor

@@ -1,0 +1,43 @@
+// A mixture's transport properties, which its phase models supply, and its isentropic exponent.
+
+#include "foundation/guarded_math.h"
+#include "mixtures/composition/composition.h"
+#include "mixtures/models/phase_model.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+double TComposition::KappaMix(double p, double t) {
+  KALVOR_ROUTINE("TComposition.KappaMix");
+  CheckPressure(p, t);
+  CheckTemperature(t, p);
+  const double s = SMix(Basis::PerKmol, p, t);
+  const double v = VMix(Basis::PerKmol, p, t);
+  const double dp = 0.005 * p;
+  const double v_compressed = VMixps(Basis::PerKmol, p + dp, s);
+  const double v_expanded = VMixps(Basis::PerKmol, p - dp, s);
+  return DivDbl(-v, p) * DivDbl(2.0 * dp, v_compressed - v_expanded);
+}
+
+double TComposition::ViscGas(double p, double t) {
+  KALVOR_ROUTINE("TComposition.ViscGas");
+  return GasModel != nullptr ? GasModel->ViscGas(*this, p, t) : 0.0;
+}
+
+double TComposition::ViscLiq(double p, double t) {
+  KALVOR_ROUTINE("TComposition.ViscLiq");
+  return LiquidModel != nullptr ? LiquidModel->ViscLiq(*this, p, t) : 0.0;
+}
+
+double TComposition::LambdaGas(double p, double t) {
+  KALVOR_ROUTINE("TComposition.LambdaGas");
+  return GasModel != nullptr ? GasModel->LambdaGas(*this, p, t) : 0.0;
+}
+
+double TComposition::LambdaLiq(double p, double t) {
+  KALVOR_ROUTINE("TComposition.LambdaLiq");
+  return LiquidModel != nullptr ? LiquidModel->LambdaLiq(*this, p, t) : 0.0;
+}
+
+}  // namespace kalvor
