@@ -38,7 +38,7 @@ double SolventPressure(double p, double t) { return std::max(p, kIntoLiquidWater
 double PureWaterPressure(double p, double t) { return kIntoLiquidWater * std::max(p, BoilingPressure(t)); }
 
 bool TakenAsWater(const TComposition& liquid) {
-  return std::abs(liquid[id::kH2O] - 1.0) < 1e-9 || Thermodynamics == Thermo::FastThermodynamics;
+  return liquid.IsPureWater() || Thermodynamics == Thermo::FastThermodynamics;
 }
 
 /// The kmol of liquid that hold a kg of water. Raises for a liquid without water.
