@@ -11,6 +11,7 @@
 #include "mixtures/composition/route.h"
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/models/aqueous_model.h"
+#include "mixtures/models/ph_bracket.h"
 
 namespace kalvor {
 
@@ -128,37 +129,24 @@ double FugacityIteration::IterateFugsElectrolytes(const PositionVector* KStart) 
   return sum_;
 }
 
-// A scan for the sign change of the charge balance, then regula falsi.
 void FugacityIteration::CalculatepH(double start, double step) {
   KALVOR_ROUTINE("IterateFugs.IterateFugsElectrolytes.CalculatepH");
   constexpr double kHighestPH = 20.0;
   constexpr double kTolerance = 1e-4;
   constexpr int kMaxSteps = 100;
-  struct Point {
-    double pH, balance;
-  };
   TrialPH trial;
-  const auto evaluate = [&](double pH) { return Point{pH, SumElectro(trial, pH)}; };
-
-  Point high = evaluate(start);
+  PHBracket bracket([&](double pH) { return SumElectro(trial, pH); }, start);
   trial.reuse = true;
-  Point low{};
   int steps = 0;
+  for (; !bracket.EnclosesRoot(); ++steps) {
+    bracket.StepUp(step);
+    GeneralRangeCheck("pH out of range", bracket.Upper(), -5.0, kHighestPH);
+  }
+  bracket.Narrow();
+  double balance = 0.0;
   do {
-    low = high;
-    high = evaluate(low.pH + step);
-    if (high.balance == 0.0) return;
-  } while (++steps <= kMaxSteps && !(low.balance * high.balance < 0.0) && high.pH <= kHighestPH);
-  GeneralRangeCheck("pH out of range", high.pH, -5.0, kHighestPH);
-
-  const auto false_position = [&] {
-    return evaluate(low.pH - DivDbl(low.balance * (high.pH - low.pH), high.balance - low.balance));
-  };
-  Point next = false_position();
-  do {
-    (low.balance * next.balance <= 0.0 ? high : low) = next;
-    next = false_position();
-  } while (++steps <= kMaxSteps && !(std::abs(next.balance) < kTolerance));
+    balance = bracket.Narrow().balance;
+  } while (++steps <= kMaxSteps && !(std::abs(balance) < kTolerance));
   GeneralIntRangeCheck("Too many iterations in determining pH-value", steps, 1, kMaxSteps);
 }
 

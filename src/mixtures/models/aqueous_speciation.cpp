@@ -9,6 +9,7 @@
 #include "foundation/guarded_math.h"
 #include "mixtures/models/aqueous_model.h"
 #include "mixtures/models/liquid_water.h"
+#include "mixtures/models/ph_bracket.h"
 
 namespace kalvor {
 
@@ -91,28 +92,18 @@ void CalculatepH(AqueousState& solution, const SpeciesVector& K, double start, d
   constexpr double kHighestPH = 30.0;
   constexpr double kTolerance = 5e-5;
   constexpr int kMostSteps = 51;
-  struct Trial {
-    double pH, balance;
-  };
-  const auto evaluate = [&](double pH) { return Trial{pH, ElectroNeutrality(solution, K, pH)}; };
-
-  Trial high = evaluate(start);
-  Trial low = high;
-  while (!(low.balance * high.balance <= 0.0)) {
-    low = high;
-    if (!(low.pH + step <= kHighestPH)) {
+  PHBracket bracket([&](double pH) { return ElectroNeutrality(solution, K, pH); }, start);
+  while (!bracket.EnclosesRoot()) {
+    if (!(bracket.Upper() + step <= kHighestPH)) {
       throw ESimError("ERROR IN TAQUEOUS.DETERMINEUNDISSFRAC.CALCULATEPH METHOD",
                       {Format("pH value to high; pH= %10.2f; No switch in ionic balanc found starting from pH value: ",
-                              low.pH + step)});
+                              bracket.Upper() + step)});
     }
-    high = evaluate(low.pH + step);
+    bracket.StepUp(step);
   }
-  if (high.balance == 0.0) return;
-
-  for (int k = 0; k <= kMostSteps; ++k) {
-    const Trial next = evaluate(low.pH - DivDbl(low.balance * (high.pH - low.pH), high.balance - low.balance));
-    if (next.balance == 0.0 || (k > 0 && std::abs(next.balance) < kTolerance)) return;
-    (low.balance * next.balance < 0.0 ? high : low) = next;
+  bracket.Narrow();
+  for (int k = 1; k <= kMostSteps; ++k) {
+    if (std::abs(bracket.Narrow().balance) < kTolerance) return;
   }
 }
 
