@@ -61,6 +61,13 @@ class TComposition : public TGenComposition {
   std::span<const std::uint8_t> Present() const { return {positions_.data(), static_cast<std::size_t>(Count)}; }
   /// The compound at a position that is in use.
   static TCompound& GetCompound(int position) { return CompoundAt(position); }
+  /// The sum over the compounds present of fraction times `property(compound)`.
+  template <class Property>
+  double MolarMean(Property property) const {
+    double sum = 0.0;
+    for (const int i : Present()) sum += Fractions[i] * property(CompoundAt(i));
+    return sum;
+  }
 
   void Zero() override;
   void Assign(const TGenComposition& source, bool CountOnly = false) override;
@@ -485,11 +492,18 @@ class TComposition : public TGenComposition {
   };
 
   void CopyContentFrom(const TComposition& source);
+  /// Raises for a compound that has no flowsheet position.
+  void FillWithPureCompound(int ID);
+  /// Returns the sum of the source's fractions.
+  double TakeNormalisedFractions(const TComposition& source);
 
   std::array<std::uint8_t, kMaxFlowsheetCompounds> positions_{};
   std::unique_ptr<TReactionsList, ReactionsListDeleter> reactions_;
   std::optional<AqueousState> aqueous_;
 };
+
+/// Where the compound with this ID stands in the flowsheet compound list; 0 when it does not.
+int FlowsheetPositionOf(int ID);
 
 /// Appends the compounds that are not in it yet to the flowsheet compound list. ID 0 is skipped, an unknown ID shows a
 /// warning, and a 61st compound raises.

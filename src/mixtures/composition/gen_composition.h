@@ -250,6 +250,9 @@ class TGenComposition : public TRootComposition {
     MWCount = 0;
   }
 
+  /// The combined record of a gas alone.
+  static TDirtyCompRecord WithoutFuel(const TCleanCompRecord& gas);
+
   mutable double MWCache = 0.0;
   mutable int MWCount = 0;
 

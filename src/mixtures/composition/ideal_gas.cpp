@@ -1,0 +1,109 @@
+// The mixture as an ideal gas, from the heat capacities of its compounds: cp = a0 + a1 T + a2 T^2 + a3 T^3 + a4 / T^2.
+#include "compounds/compound.h"
+#include "compounds/gas_constant.h"
+#include "compounds/kernel_data.h"
+#include "foundation/guarded_math.h"
+#include "foundation/units.h"
+#include "mixtures/composition/composition.h"
+#include "mixtures/composition/standard_mixtures.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+// The reference temperature of 25 C in kelvin, with its powers and logarithm as the heat-capacity data use them.
+constexpr double kT0 = 298.15;
+constexpr double kT0Squared = 88893.4225;
+constexpr double kT0Cubed = 26503573.9;
+constexpr double kT0Fourth = 7902040560.0;
+constexpr double kT0Inverse = 0.00335401643468053;
+constexpr double kLnT0 = 5.69759672;
+
+/// The gas constant in the entropy of mixing and of compression, kJ/(kmol K).
+constexpr double kEntropyGasConstant = 8.31434;
+
+/// Heat capacities add up by mole fraction, so a mixture has a polynomial of its own.
+CoefficientSet CpPolynomial(const TComposition& mix, double T) {
+  CoefficientSet sum{};
+  for (const int i : mix.Present()) {
+    const TCompound& compound = CompoundAt(i);
+    for (int k = 0; k < static_cast<int>(sum.size()); ++k) sum[k] += mix[i] * compound.CpCoef(k, T);
+  }
+  return sum;
+}
+
+double FormationEnthalpy(const TComposition& mix) {
+  return mix.MolarMean([](const TCompound& compound) { return compound.Hf + compound.HRefCorrection; });
+}
+
+double FormationEntropy(const TComposition& mix) {
+  return mix.MolarMean([](const TCompound& compound) { return compound.Sf + compound.SRefCorrection; });
+}
+
+}  // namespace
+
+double TComposition::RGas() const {
+  KALVOR_ROUTINE("TComposition.RGas");
+  return DivDbl(kGasConstant, MW());
+}
+
+double TComposition::CpGasId(double /*p*/, double T) const {
+  KALVOR_ROUTINE("TComposition.CpGasId");
+  const CoefficientSet a = CpPolynomial(*this, T);
+  return CubicPolynomial(T, a[0], a[1], a[2], a[3]) + DivDbl(a[4], T * T);
+}
+
+double TComposition::HGasid(double /*p*/, double T) const {
+  KALVOR_ROUTINE("TComposition.HGasid");
+  const CoefficientSet a = CpPolynomial(*this, T);
+  const double T2 = T * T;
+  const double sensible = (T - kT0) * a[0] + (T2 - kT0Squared) * a[1] / 2.0 + (T * T2 - kT0Cubed) * a[2] / 3.0 +
+                          (T2 * T2 - kT0Fourth) * a[3] / 4.0 - (DivDbl(1.0, T) - kT0Inverse) * a[4];
+  return FormationEnthalpyBasis ? sensible + FormationEnthalpy(*this) : sensible;
+}
+
+double TComposition::SGasId(double p, double T) const {
+  KALVOR_ROUTINE("TComposition.SGasId");
+  const CoefficientSet a = CpPolynomial(*this, T);
+  const double T2 = T * T;
+  double s = (ELog(T) - kLnT0) * a[0] + (T - kT0) * a[1] + (T2 - kT0Squared) * a[2] / 2.0 +
+             (T * T2 - kT0Cubed) * a[3] / 3.0 - (DivDbl(1.0, T2) - 1.0 / kT0Squared) * a[4] / 2.0;
+  for (const int i : Present()) s -= Fractions[i] * kEntropyGasConstant * ELog(Fractions[i] * p / kAtmosphere);
+  return FormationEnthalpyBasis ? s + FormationEntropy(*this) : s;
+}
+
+double TComposition::GGasid(double p, double T) const {
+  KALVOR_ROUTINE("TComposition.GGasid");
+  return HGasid(p, T) - T * SGasId(p, T);
+}
+
+double TComposition::FormationTerm(MixProperty property, Basis unit) const {
+  if (property == MixProperty::H) return InUnit(unit, FormationEnthalpy(*this));
+  if (property == MixProperty::S) return InUnit(unit, FormationEntropy(*this));
+  return 0.0;
+}
+
+double TComposition::ChemToPhysBase(MixProperty property, Basis unit, double value) const {
+  KALVOR_ROUTINE("TComposition.ChemToPhysBase");
+  const DisallowEmptyFuelOnExit guard;
+  if (Count == 0) CompositionError(CompositionFault::EmptyMixture);
+  return value - FormationTerm(property, unit);
+}
+
+double TComposition::ConvertxVapMassMolar(const TComposition& Vap, const TComposition& Liq, double x, Basis unit) {
+  KALVOR_ROUTINE("TComposition.ConvertxVapMassMolar");
+  if (unit != Basis::PerKg) return x;
+  const double vapour = DivDbl(x, Vap.MW());
+  return DivDbl(vapour, vapour + DivDbl(1.0 - x, Liq.MW()));
+}
+
+// D = D0 (T / 273.15)^n (1.013 / p), where the exponent n is quadratic in t and D0 is in cm2/s.
+double DifComp(int ID, double p, double t) {
+  KALVOR_ROUTINE("DifComp");
+  const auto [D0, c0, c1, c2] = Comp_DifCompData(ID);
+  return DivDbl(D0 * Power(Kelvin(t) / kZeroCelsius, c0 + c1 * t + c2 * t * t) * 1.013 * 1e-4, p);
+}
+
+}  // namespace kalvor
