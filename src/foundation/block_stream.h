@@ -17,6 +17,18 @@ class TBlockStream {
   void Write(std::span<const std::byte> value);
   void Read(std::span<std::byte> value);
 
+  /// A plain value as it lies in memory.
+  template <class T>
+  void WriteValue(const T& value) {
+    Write(std::as_bytes(std::span(&value, 1)));
+  }
+  template <class T>
+  T ReadValue() {
+    T value;
+    Read(std::as_writable_bytes(std::span(&value, 1)));
+    return value;
+  }
+
   /// A stream name takes 66 bytes: its length and 65 characters.
   void WriteName(std::string_view name);
   std::string ReadName();

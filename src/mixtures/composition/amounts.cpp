@@ -73,7 +73,8 @@ bool TComposition::Input(std::span<const int> IDs, std::span<const double> value
 
 double TComposition::GetComp(int ID) const {
   KALVOR_ROUTINE("TComposition.GetComp");
-  return Fractions[CheckedPosition(ID, "Error in setting composition value for ID= %4d: no compound associated with ID.")];
+  return Fractions[CheckedPosition(ID,
+                                   "Error in setting composition value for ID= %4d: no compound associated with ID.")];
 }
 
 void TComposition::SetComp(int ID, double value) {

@@ -228,9 +228,9 @@ std::vector<std::unique_ptr<TComposition>> MC(const std::vector<std::string_view
     return std::runtime_error(Format("\rERROR IN MC METHOD for composition named: %s.\r%s", names.front(), reason));
   };
   if (IDs.size() != values.size()) {
-    throw refusal(
-        Format("Number of compounds does not match number of values. Number of Compounds = %4d; number of Values = %4d.",
-               IDs.size(), values.size()));
+    throw refusal(Format(
+        "Number of compounds does not match number of values. Number of Compounds = %4d; number of Values = %4d.",
+        IDs.size(), values.size()));
   }
   if (SignsDiffer(values)) throw refusal("Values do not all show identical sign.");
 
