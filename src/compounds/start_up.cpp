@@ -19,6 +19,7 @@
 #include "compounds/solid_compound.h"
 #include "compounds/species_labels.h"
 #include "compounds/unifac_groups.h"
+#include "compounds/water_compound.h"
 
 namespace kalvor {
 namespace {
@@ -43,6 +44,7 @@ void CreatePhaseModels() {
 }
 
 TKernelCompound& NewKernelCompound(int compound) {
+  if (compound == id::kH2O) return NewCompound<TCompoundH2O>();
   if (compound == id::kNaOH) return NewCompound<TKernelElectrolyte>();
   return NewCompound<TKernelCompound>();
 }
