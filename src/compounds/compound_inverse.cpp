@@ -49,8 +49,7 @@ class Isobar {
     // Hydrogen, or nitrogen in a vacuum, is a gas even at the cold end.
     const double t_min = c_.SolverTMin;
     const bool has_liquid = c_.DetRegionA(kIntoLiquid * p, t_min).Admits(FluidSide::Liquid);
-    cold_ = {t_min,
-             has_liquid ? (c_.*property.liquid)(basis, kIntoLiquid * p, t_min) : (c_.*property.gas)(basis, p, t_min)};
+    cold_ = has_liquid ? ColdestLiquid() : Point{t_min, (c_.*property.gas)(basis, p, t_min)};
     hot_ = {c_.SolverTMax, (c_.*property.gas)(basis, p, c_.SolverTMax)};
     c_.CheckBounds(property.out_of_bounds, y, cold_.y, hot_.y);
     boils_ = has_liquid && p <= c_.GetpCrit();
@@ -145,6 +144,22 @@ class Isobar {
     double x;            ///< within [0, 1]
     Point start;         ///< the saturated state on the side of y
   };
+
+  /// The liquid at the cold end of the solver range. For a heavy compound that is far below the range of the Lee-Kesler
+  /// equation, which there may have no root or a meaningless one; the end of the equation's range then stands in.
+  Point ColdestLiquid() const {
+    constexpr double kLowestSoundTr = 0.3;
+    const auto liquid_at = [&](double t) { return Point{t, (c_.*property_.liquid)(basis_, kIntoLiquid * p_, t)}; };
+    const double t_sound = Celsius(kLowestSoundTr * c_.GetTCrit());
+    if (t_sound <= c_.SolverTMin) return liquid_at(c_.SolverTMin);
+    try {
+      const Point coldest = liquid_at(c_.SolverTMin);
+      if (coldest.y <= y_) return coldest;
+    } catch (const ESimError&) {
+      // No root.
+    }
+    return liquid_at(t_sound);
+  }
 
   Saturation Saturate(double no_latent_part) const {
     const double gas = (c_.*property_.saturated_gas)(basis_, p_);

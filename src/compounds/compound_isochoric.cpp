@@ -1,4 +1,6 @@
 // The state of a compound from its volume and its temperature or internal energy.
+#include <algorithm>
+
 #include "compounds/compound.h"
 #include "compounds/secant.h"
 #include "foundation/interpolation.h"
@@ -61,7 +63,7 @@ WithPressureAndQuality TCompound::tvu(Basis basis, double v, double u) const {
   };
   const auto trial_at = [&](double t) { return Trial{t, Uvt(basis, v, t)}; };
 
-  Trial before = trial_at(Celsius(Tb));
+  Trial before = trial_at(std::max(Celsius(Tb), tLow));  // helium and hydrogen boil below their range
   Trial beyond = before;
   const double direction = u > before.state.value ? 1.0 : -1.0;
   // Moves `before` on until `beyond`, one step ahead of it, has reached u; false when the steps run out first.
