@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "compounds/compound_ids.h"
+#include "compounds/registry.h"
+#include "compounds/switches.h"
+#include "compounds/water_compound.h"
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "steam/steam.h"
+#include "tests/support/errors.h"
+
+namespace kalvor {
+namespace {
+
+using enum Basis;
+using enum ExtraOutput;
+
+const TGenCompound& Water() { return Compound(id::kH2O); }
+
+TEST(WaterCompound, GivesTheSteamTablesInTheBasis) {  // IAPWS-IF97, Table 5
+  const double M = Water().GetMW();
+  EXPECT_NEAR(M, 18.015, 0.001);
+  EXPECT_NEAR(Water().Hpt(PerKg, 30.0, 26.85), 115.331273, 1e-6);
+  EXPECT_NEAR(Water().Sptl(PerKmol, 30.0, 26.85), 0.392294792 * M, 1e-7);
+  EXPECT_NEAR(Water().Wptl(30.0, 26.85), 1507.73921, 1e-5);
+
+  const auto [v, t] = Water().Vpx(PerKmol, 10.0, 0.5);
+  EXPECT_EQ(t, steam::tSat(10.0));
+  EXPECT_NEAR(Water().Xvt(PerKmol, v, t), 0.5, 1e-6);
+  EXPECT_EQ(Water().Hptx(PerKg, PtxMode::PressureQuality, 10.0, 0.0, 0.5).value, steam::Hpx(10.0, 0.5).value);
+  EXPECT_EQ(Water().Sigmapx(10.0, 0.3), steam::Sigmat(t));
+  EXPECT_RAISES(Water().Hptl(PerKg, 10.0, 200.0), "STEAM LIBRARY ROUTINE: Hptl");
+}
+
+TEST(WaterCompound, InversesUndoTheBasisAndTheShift) {
+  for (const bool formation : {true, false}) {
+    for (const Basis basis : {PerKg, PerKmol}) {
+      const ScopedValue zero(FormationEnthalpyBasis, formation);
+      const double h = Water().Hptg(basis, 10.0, 300.0);
+      const double s = Water().Sptg(basis, 10.0, 300.0);
+      const double v = Water().Vptg(basis, 10.0, 300.0);
+      EXPECT_NEAR(Water().Tph(basis, 10.0, h, S, None), 300.0, 0.01);
+      EXPECT_NEAR(ExtraOutputs.S, steam::Sptg(10.0, 300.0), 1e-4) << "per kg in either basis";
+      EXPECT_NEAR(Water().Tps(basis, 10.0, s, None, None), 300.0, 0.01);
+      EXPECT_NEAR(Water().Vph(basis, 10.0, h) / v, 1.0, 1e-4);
+      EXPECT_NEAR(Water().phs(basis, h, s), 10.0, 0.003);
+      EXPECT_NEAR(Water().pvt(basis, v, 300.0), 10.0, 1e-4);
+    }
+  }
+}
+
+TEST(WaterCompound, WithoutFormationValuesTheVapourAt25CHasNoEnthalpy) {
+  const ScopedValue zero(FormationEnthalpyBasis, false);
+  EXPECT_NEAR(Water().Hptg(PerKg, 0.01, 25.0), 0.0, 0.5);
+  EXPECT_NEAR(Water().HtSatl(PerKg, 25.0), -2441.7, 1.0) << "the heat of vaporisation";
+  EXPECT_EQ(Water().Sptg(PerKg, 0.01, 25.0), steam::Sptg(0.01, 25.0));
+}
+
+TEST(WaterCompound, ContinuesBelowTheTriplePoint) {
+  const double cp = steam::Cpptl(1.0, 0.011);
+  EXPECT_NEAR(Water().Hptl(PerKg, 1.0, -5.0) - Water().Hptl(PerKg, 1.0, 0.02), -5.02 * cp, 1e-5);
+  EXPECT_NEAR(Water().Sptl(PerKg, 1.0, -5.0) - Water().Sptl(PerKg, 1.0, 0.02), cp * std::log(268.15 / 273.17), 1e-7);
+  EXPECT_EQ(Water().Vptl(PerKg, 1.0, -5.0), steam::Vptl(1.0, 0.011));
+  EXPECT_NEAR(Water().Vptg(PerKg, 0.00612, -5.0), 0.461526 * 268.15 / 0.612, 0.2) << "nearly an ideal gas";
+}
+
+TEST(WaterCompound, IceMeltsAtZeroAndHasItsHeatCapacity) {  // IAPWS (2006): 916.7 kg/m3; 2.02 kJ/(kg K) at -10 C
+  EXPECT_NEAR(1.0 / Water().Vpts(PerKg, kAtmosphere, 0.0), 916.7, 4.0);
+  EXPECT_NEAR(Water().Gpts(PerKg, kAtmosphere, 0.0), steam::Gpt(kAtmosphere, 0.0), 0.1);
+  const double dh = Water().Hpts(PerKg, 1.0, -9.5) - Water().Hpts(PerKg, 1.0, -10.5);
+  const double ds = Water().Spts(PerKg, 1.0, -9.5) - Water().Spts(PerKg, 1.0, -10.5);
+  EXPECT_NEAR(dh, 2.02, 0.06);
+  EXPECT_NEAR(263.15 * ds, dh, 0.03);
+
+  const auto [slush, t] = Water().Hpxs(PerKg, 11.0, 0.25);
+  EXPECT_EQ(t, steam::tMelt(11.0));
+  EXPECT_NEAR(slush - Water().Hptl(PerKg, 11.0, t), -0.25 * 332.0, 0.1);
+}
+
+TEST(WaterCompound, AnotherModelCodeChoosesTheEquationOfState) {
+  const ScopedValue model(WaterModelCode, WaterModel::EquationOfState);
+  const double z = Water().Zptg(10.0, 300.0);
+  EXPECT_NE(z, steam::Zptg(10.0, 300.0));
+  EXPECT_NEAR(z, steam::Zptg(10.0, 300.0), 0.01);
+  EXPECT_EQ(Water().Uptg(PerKg, 10.0, 300.0), 0.0);
+}
+
+}  // namespace
+}  // namespace kalvor
