@@ -1,4 +1,4 @@
-// The bookkeeping of the secant iterations in the compound library. The limits on a step, the rule for renewing the
+// The bookkeeping of the secant iterations of compounds and mixtures. The limits on a step, the rule for renewing the
 // slope and the test for convergence differ from solver to solver and stay with each.
 #pragma once
 
@@ -19,9 +19,18 @@ class Secant {
     RenewSlope();
   }
 
+  /// The same when the residual at x0 is known.
+  Secant(Residual residual, double x0, double f0, double x1) : residual_(residual), x_(x0), f_(f0) {
+    MoveTo(x1);
+    RenewSlope();
+  }
+
   double X() const { return x_; }
   double F() const { return f_; }
   double PreviousX() const { return previous_x_; }
+  double Slope() const { return slope_; }
+  /// How often `StepTo` has run.
+  int Steps() const { return steps_; }
   /// The length of the last step.
   double Step() const { return std::abs(x_ - previous_x_); }
 
@@ -46,11 +55,24 @@ class Secant {
     if (f_ != previous_f_) slope_ = DivDbl(f_ - previous_f_, x_ - previous_x_);
   }
 
+  /// A whole, counted step: moves to x and, if that was farther than `noise`, takes the new slope, even one of zero.
+  void StepTo(double x, double noise = 0.0) {
+    MoveTo(x);
+    if (Step() > noise) slope_ = (f_ - previous_f_) / (x_ - previous_x_);
+    ++steps_;
+  }
+
+  /// `StepTo` the proposal, within the factors `lowest` and `highest` of the present point.
+  void StepWithin(double lowest, double highest, double noise = 0.0) {
+    StepTo(LimitToRange(lowest * x_, highest * x_, Proposal()), noise);
+  }
+
  private:
   Residual residual_;
   double x_, f_;
   double previous_x_ = 0.0, previous_f_ = 0.0;
   double slope_ = 0.0;
+  int steps_ = 0;
 };
 
 /// Raises the range error, with `message` as its first line, when a step beyond the limit is about to be made.

@@ -38,15 +38,6 @@ double FromNewFlash(const PropertyFamily& family, TComposition& mixture, Basis u
   return (mixture.*family.flash_and_sum)(unit, state, key, split, /*xIceSpec=*/0.0);
 }
 
-const PropertyFamily& FamilyOf(ExtraOutput selector) {
-  switch (selector) {
-    case ExtraOutput::G: return kGibbsEnergy;
-    case ExtraOutput::H: return kEnthalpy;
-    case ExtraOutput::S: return kEntropy;
-    default: return kVolume;
-  }
-}
-
 MixState FindState(const SearchRules& rules, ExtraOutput given, TComposition& mixture, Basis unit, double p, double y,
                    Phases phases, ExtraOutput SideA, ExtraOutput SideB) {
   const TemporaryPhases split(mixture, phases);

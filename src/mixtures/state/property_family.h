@@ -27,6 +27,16 @@ inline constexpr PropertyFamily kVolume{MixProperty::V,      &TComposition::VGas
 inline constexpr PropertyFamily kInternalEnergy{MixProperty::U,      &TComposition::UGas,   &TComposition::ULiq,
                                                 &TGenCompound::Upts, &TComposition::UMixed, nullptr};
 
+/// The family of an extra output other than `None`.
+constexpr const PropertyFamily& FamilyOf(ExtraOutput selector) {
+  switch (selector) {
+    case ExtraOutput::G: return kGibbsEnergy;
+    case ExtraOutput::H: return kEnthalpy;
+    case ExtraOutput::S: return kEntropy;
+    default: return kVolume;
+  }
+}
+
 /// A value given in `unit`, per kmol of the mixture.
 inline double ToPerKmol(const TComposition& mixture, Basis unit, double value) {
   return unit == Basis::PerKg ? value * mixture.MW() : value;

@@ -1,0 +1,250 @@
+// The flash at pressure and temperature of a mixture with water. Only water condenses: by itself on the fast route, and
+// otherwise with the gases that dissolve in it and the ions they form.
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "foundation/error.h"
+#include "foundation/scoped_value.h"
+#include "mixtures/composition/standard_mixtures.h"
+#include "mixtures/equilibrium/fugacity_iteration.h"
+#include "mixtures/equilibrium/k_values.h"
+#include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/models/aqueous_model.h"
+#include "mixtures/models/ph_bracket.h"
+#include "steam/steam.h"
+
+namespace kalvor {
+namespace {
+
+KALVOR_UNIT("PROPLIB0");
+
+constexpr double kHighestPressure = 1000.0;
+/// This close to the melting temperature, K, ice and water are both there.
+constexpr double kMeltingBand = 1e-4;
+/// An electrolyte counts above this mole fraction.
+constexpr double kElectrolyteLevel = 1e-6;
+/// Above this temperature sulphur trioxide counts as volatile.
+constexpr double kSO3Evaporates = 150.0;
+
+/// The flash with an aqueous solution as the liquid.
+class SolutionFlash {
+ public:
+  SolutionFlash(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq)
+      : feed_(feed), Vap_(Vap), Liq_(Liq), p_(p), t_(t) {}
+
+  /// From a trial split that is nearly all vapour: the phase in equilibrium with the other one.
+  IncipientPhase TestStability(Incipient phase);
+  /// The vapour mole fraction of a feed that has both phases.
+  double Split();
+
+ private:
+  void Restart();
+  void SplitUndissociated();
+  void CalculatepH(double start, double step);
+  void CreepToNeutrality(double pH, int steps);
+  double SumElectro(double pH);
+
+  const TComposition& feed_;
+  TComposition& Vap_;
+  TComposition& Liq_;
+  double p_;
+  double t_;
+  double x_ = 0.0;  ///< the running vapour fraction
+  PositionVector K_;
+  TrialPH trial_;
+};
+
+void SolutionFlash::Restart() {
+  CopyToBothPhases(feed_, Vap_, Liq_);
+  Vap_.SetxFuelkg(0.0);
+  Liq_.SetxFuelkg(0.0);
+  EnrichWithWater(Liq_);
+}
+
+IncipientPhase SolutionFlash::TestStability(Incipient phase) {
+  Restart();
+  feed_.DeterminekVec(Liq_, Vap_, p_, t_, 0.999, K_);
+  return IterateFugs(phase, Liq_, Vap_, p_, t_, 1e-5);
+}
+
+double SolutionFlash::Split() {
+  constexpr int kMaxPasses = 16;
+  Restart();
+  x_ = feed_[id::kH2O] <= 0.3 ? 0.5 : 1e-6;
+  if (NonElectrolyteRoute || !HasElectrolytes(feed_, kElectrolyteLevel)) {
+    SplitUndissociated();
+  } else {
+    const int passes = TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, [this](bool first) {
+      first ? CalculatepH(-4.0, 6.0) : CalculatepH(trial_.pH - 4.0, 2.0);
+    });
+    GeneralIntRangeCheck("Too many iterations in determining ionic strength", passes, 1, kMaxPasses);
+  }
+  return LimitToRange(0.0, 1.0, x_);
+}
+
+void SolutionFlash::SplitUndissociated() {
+  constexpr int kMaxPasses = 51;
+  constexpr double kTolerance = 1e-5;
+  feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_);
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    const double previous = std::exchange(x_, feed_.xVapFunc(K_, Vap_, Liq_));
+    feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_);
+    if (std::abs(x_ - previous) < kTolerance) break;
+  }
+}
+
+/// Finds the pH at which the liquid's charges balance, and leaves the phases as they are there.
+void SolutionFlash::CalculatepH(double start, double step) {
+  KALVOR_ROUTINE("TComposition.XptDef.CalculatepH");
+  constexpr double kHighestPH = 30.0;
+  constexpr double kTolerance = 0.001;
+  constexpr int kFalsePositionSteps = 16;
+  trial_.reuse = false;
+  PHBracket bracket([this](double pH) { return SumElectro(pH); }, start);
+  do {
+    GeneralRangeCheck("pH out of range", bracket.Upper() + step, start, kHighestPH);
+    bracket.StepUp(step);
+  } while (!bracket.EnclosesRoot());
+
+  for (int steps = 1; steps < kFalsePositionSteps; ++steps) {
+    if (std::abs(bracket.Narrow().balance) < kTolerance) return;
+  }
+  CreepToNeutrality(bracket.Narrow().pH, kFalsePositionSteps);
+}
+
+/// Where regula falsi is too slow: walks across the neutral point in tenths, then in hundredths of a pH unit.
+void SolutionFlash::CreepToNeutrality(double pH, int steps) {
+  constexpr int kMaxSteps = 50;
+  double stride = 0.0;
+  for (const double size : {0.1, 0.01}) {
+    double balance = SumElectro(pH);
+    stride = Sign(balance) * size;
+    double previous = 0.0;
+    do {
+      GeneralIntRangeCheck("Too many iterations in calculating pH", ++steps, 0, kMaxSteps);
+      pH += stride;
+      previous = std::exchange(balance, SumElectro(pH));
+    } while (!(previous * balance < 0.0));
+  }
+  SumElectro(pH - stride / 2.0);
+}
+
+/// Brings the K values and the vapour fraction to a trial pH, and returns the liquid's charge balance.
+double SolutionFlash::SumElectro(double pH) {
+  KALVOR_ROUTINE("TComposition.XptDef.SumElectro");
+  constexpr int kMaxPasses = 31;
+  constexpr int kFirstDampedPass = 10;
+  constexpr double kTolerance = 1e-4;
+  trial_.pH = pH;
+  feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_);
+  trial_.reuse = true;
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    const PositionVector previous_K = K_;
+    const double previous = std::exchange(x_, feed_.xVapFuncMix(K_, x_));
+    feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_);
+    if (pass >= kFirstDampedPass) {
+      for (const int i : feed_.Present()) K_[i] = 0.5 * K_[i] + 0.5 * previous_K[i];
+    }
+    if (std::abs(x_ - previous) < kTolerance) break;
+  }
+  return trial_.charge_balance;
+}
+
+/// The vapour mole fraction when the gas just keeps the water that saturates it.
+double XptFastThermodynamics(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {
+  KALVOR_ROUTINE("TComposition.XptDef.XptFastThermodynamics");
+  constexpr double kLeastCondensate = 1e-12;
+  feed.AssignTo(Vap);
+  const double condensed = feed.pSatMix(Basis::PerKmol, p, t, &Vap).condensed;
+  if (condensed >= kLeastCondensate) {
+    CondensePureWater(Liq);
+  } else {
+    Liq.Assign(Vap);
+  }
+  return 1.0 - condensed;
+}
+
+PhaseSplit FlashWater(double p, double t, double t_melt, double xIceSpec) {
+  if (t > kWaterCriticalTemperature || Compound(id::kH2O).pSat(t) > p) return {1.0, 0.0};
+  return {0.0, t < t_melt - kMeltingBand ? 1.0 : t <= t_melt + kMeltingBand ? xIceSpec : 0.0};
+}
+
+/// A temperature above which no water condenses, with a margin for what dissolves in it.
+double SafelyAboveDewPoint(double p_water) {
+  return Compound(id::kH2O).TSat(p_water >= 50.0 ? p_water : 3.0 * p_water);
+}
+
+void RefuseFrozenElectrolytes(const TComposition& feed) {
+  for (const int solute : {id::kHCl, id::kSO3, id::kNH3, id::kNaOH}) {
+    if (feed[solute] > kElectrolyteLevel) {
+      throw ESimError("ERROR IN MIXTURES PROPERTIES LIBRARY ",
+                      {"Error in XptMix", "Mixture composition does not allow a temperature below the ice point."});
+    }
+  }
+}
+
+/// Spreads the feed's fuel evenly over the mass of both phases, and gives the vapour fraction of the whole in `unit`.
+double IncludeFuel(const TComposition& feed, Basis unit, double xVapour, TComposition& Vap, TComposition& Liq) {
+  ShareFuel(feed, Vap, Liq);
+  Vap.SetxFuelkg(feed.GetxFuelkg());
+  Liq.SetxFuelkg(Vap.GetxFuelkg());
+  const double x = TComposition::xVapCleanToDirty(xVapour, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
+  return unit == Basis::PerKg ? feed.InUnit(unit, x * Vap.MW()) : x;
+}
+
+/// Takes the share `IceFraction` of the water out of the liquid, and returns it in kmol per kmol of that liquid.
+double RemoveIce(TComposition& Liq) {
+  const double ice = IceFraction * Liq[id::kH2O];
+  Liq[id::kH2O] *= 1.0 - IceFraction;
+  Liq.SelfNormalise();
+  return ice;
+}
+
+}  // namespace
+
+PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Vap, TComposition& Liq, double xIceSpec,
+                                Screening option) {
+  KALVOR_ROUTINE("TComposition.XptDef");
+  if (p > kHighestPressure) return {-3.0, 0.0, PhaseState::OutOfRange};
+  const double t_melt = steam::tMelt(p);
+  const auto all_vapour = [&](PhaseState state) {
+    CopyToBothPhases(*this, Vap, Liq);
+    return PhaseSplit{1.0, 0.0, state};
+  };
+
+  if (IsPureWater()) {
+    CopyToBothPhases(*this, Vap, Liq);
+    return FlashWater(p, t, t_melt, xIceSpec);
+  }
+  if (option >= Screening::Full && t > kWaterCriticalTemperature) return all_vapour(PhaseState::SinglePhase);
+  if (IcePointCheck && t < t_melt) RefuseFrozenElectrolytes(*this);
+  if (t > SafelyAboveDewPoint(p * Fractions[id::kH2O])) return all_vapour(PhaseState::Found);
+
+  const ScopedValue ice(IceFraction, std::abs(t - t_melt) < kMeltingBand ? xIceSpec : 0.0);
+  const ScopedValue so3(Compound(id::kSO3).Volatile, t > kSO3Evaporates);
+  const bool fast = Thermodynamics == Thermo::FastThermodynamics;
+  double xVapour = 0.0;
+  PhaseSplit split;
+  if (fast) {
+    xVapour = XptFastThermodynamics(*this, p, t, Vap, Liq);
+  } else {
+    SolutionFlash flash(*this, p, t, Vap, Liq);
+    if (flash.TestStability(Incipient::Liquid).sum < 0.9) return all_vapour(PhaseState::Found);
+    const IncipientPhase bubble = flash.TestStability(Incipient::Gas);
+    split.state = bubble.state;
+    if (bubble.sum < 0.001) {
+      CopyToBothPhases(*this, Vap, Liq);
+    } else {
+      xVapour = flash.Split();
+    }
+  }
+
+  split.xVapour = IncludeFuel(*this, unit, xVapour, Vap, Liq);
+  if (IceFraction != 0.0) {
+    if (!fast) split.xIce = RemoveIce(Liq) * (1.0 - xVapour);
+    if (GetxFuelkg() != 0.0) Liq.SetxFuelkg(DivDbl(GetxFuelkg(), 1.0 - IceFraction));
+  }
+  return split;
+}
+
+}  // namespace kalvor

@@ -1,0 +1,190 @@
+// The pressure or the temperature at which a liquid starts to boil.
+#include <algorithm>
+
+#include "foundation/error.h"
+#include "foundation/scoped_value.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/saturation_search.h"
+
+namespace kalvor {
+namespace {
+
+KALVOR_UNIT("PROPLIB0");
+
+// The equation of state: the vapour is computed from the liquid.
+
+constexpr SaturationSearch kSoavePressure{.sought = Sought::Pressure,
+                                          .direction = Incipient::Gas,
+                                          .fugacity_tolerance = 1e-4,
+                                          .second_point = 0.99,
+                                          .step_down = 0.8,
+                                          .step_up = 1.2,
+                                          .noise = 1e-9,
+                                          .tolerance = 1e-5,
+                                          .min_steps = 1,
+                                          .max_steps = 50,
+                                          .failure = "Too many iterations in pBubbleSoave routine",
+                                          .ends_when_flat = false};
+
+constexpr SaturationSearch kSoaveTemperature{.sought = Sought::Temperature,
+                                             .direction = Incipient::Gas,
+                                             .fugacity_tolerance = 1e-7,
+                                             .logarithmic = true,
+                                             .second_point = 1.01,
+                                             .kelvin_step = 10.0,
+                                             .noise = 1e-9,
+                                             .tolerance = 1e-4,
+                                             .min_steps = 1,
+                                             .max_steps = 50,
+                                             .failure = "Too many iteration in TBubbleSoave routine",
+                                             .ends_when_flat = false,
+                                             .ends_without_liquid = true};
+
+constexpr double kKSpread = 5.0;
+constexpr double kTrivialSolution = 0.05;
+constexpr double kRaoultPressureFactor = 1.2;
+constexpr double kWarmestReducedStart = 0.7;
+constexpr double kHottestBubblePoint = 999.85;
+/// With more than this of one compound, Raoult's bubble temperature is the answer.
+constexpr double kDominantFraction = 0.99;
+
+// The aqueous route: the vapour stays as first estimated, and the liquid is computed from it.
+
+constexpr SaturationSearch kAqueousPressure{.sought = Sought::Pressure,
+                                            .direction = Incipient::Liquid,
+                                            .fugacity_tolerance = 1e-4,
+                                            .second_point = 1.001,
+                                            .step_down = 0.2,
+                                            .step_up = 5.0,
+                                            .highest_trial_pressure = 1000.0,
+                                            .noise = 1e-9,
+                                            .tolerance = 1e-5,
+                                            .max_steps = 100,
+                                            .failure = "Too many iterations in pBubbleBasic routine",
+                                            .ends_when_stalled = true,
+                                            .highest_pressure = kHighestAqueousPressure};
+
+constexpr SaturationSearch kAqueousTemperature{.sought = Sought::Temperature,
+                                               .direction = Incipient::Liquid,
+                                               .fugacity_tolerance = 1e-4,
+                                               .second_point = 1.001,
+                                               .step_down = 0.5,
+                                               .step_up = 2.0,
+                                               .noise = 1e-9,
+                                               .tolerance = 1e-5,
+                                               .max_steps = 100,
+                                               .failure = "Too many iterations in TBubbleBasic routine",
+                                               .ends_when_stalled = true,
+                                               .lowest_temperature = kColdestAqueousLiquid};
+
+SaturationPoint AqueousBubblePoint(const TComposition& liquid, const SaturationSearch& search, SaturationPoint start,
+                                   TComposition& Vap, PositionVector& K) {
+  const TemporaryCopy Liq(liquid);
+  Vap.Assign(liquid);
+  liquid.DeterminekVec_pH(Liq, Vap, start.p, start.t, 0.0, K, 1);
+  EstimateIncipient(Incipient::Gas, liquid, K, Vap);
+  return ConcludeAqueous(liquid, SearchSaturation(search, start, Liq, Vap).point, Vap, Liq, K);
+}
+
+void RefuseOnFastRoute(std::string_view title) {
+  if (Thermodynamics == Thermo::FastThermodynamics) throw ESimError(title, {" "});
+}
+
+}  // namespace
+
+SaturationPoint TComposition::pBubbleBasic(double t, TComposition& Vap, PositionVector& K, Screening level) {
+  KALVOR_ROUTINE("TComposition.pBubbleBasic");
+  if (!OnAqueousRoute()) return pBubbleSoave(t, Vap, K);
+
+  if (level >= Screening::Full && t >= kWaterCriticalTemperature) {
+    Vap.Assign(*this);
+    return NoSaturationPoint(Sought::Pressure, t, PhaseState::SinglePhase);
+  }
+  if (level >= Screening::PureCompound) {
+    if (const auto pure = PureSaturationPoint(*this, Sought::Pressure, t, Vap, K)) return *pure;
+  }
+  RefuseOnFastRoute("Error in pBubbleBasic routine. FastThermodynamics: does not allow pBubble to be calculated.");
+
+  SaturationPoint start{.t = t};
+  start.p = 0.9 * pSatPureLiq(id::kH2O, start.state, t);
+  return AqueousBubblePoint(*this, kAqueousPressure, start, Vap, K);
+}
+
+SaturationPoint TComposition::TBubbleBasic(double p, TComposition& Vap, PositionVector& K, Screening level) {
+  KALVOR_ROUTINE("TComposition.TBubbleBasic");
+  if (!OnAqueousRoute()) return TBubbleSoave(p, Vap, K);
+
+  // What the saturation pressure of water would have to be if nothing else evaporated.
+  const double p_water = DivDbl(p, Fractions[id::kH2O]);
+  if (level >= Screening::Full && p_water >= kWaterCriticalPressure) {
+    Vap.Zero();
+    return NoSaturationPoint(Sought::Temperature, p, PhaseState::SinglePhase);
+  }
+  if (level >= Screening::PureCompound) {
+    if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Vap, K)) return *pure;
+  }
+  RefuseOnFastRoute("Error in TBubbleBasic routine. FastThermodynamics: does not allow Tbubble to be calculated.");
+
+  SaturationPoint start{.p = p};
+  start.t = TSatPureLiq(id::kH2O, start.state, p_water);
+  return AqueousBubblePoint(*this, kAqueousTemperature, start, Vap, K);
+}
+
+SaturationPoint TComposition::pBubbleSoave(double t, TComposition& Vap, PositionVector& K) {
+  KALVOR_ROUTINE("TComposition.pBubbleSoave");
+  if (const auto pure = PureSaturationPoint(*this, Sought::Pressure, t, Vap, K)) return *pure;
+
+  K = {};
+  SaturationPoint start = pBubbleRaoult(t, Vap, K);
+  start.p *= kRaoultPressureFactor;
+  if (start.state == PhaseState::Supercritical) {
+    Vap.Assign(*this);
+    return start;
+  }
+  SpreadKValues(*this, kKSpread, K);
+  EstimateIncipient(Incipient::Gas, *this, K, Vap);
+
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  SaturationPoint point = SearchSaturation(kSoavePressure, start, *this, Vap, &K).point;
+  if (PhasesAlike(*this, FormKValues(*this, Vap, *this, point.state, K), kTrivialSolution)) {
+    point.state = PhaseState::SinglePhase;
+  }
+  if (point.p > kMaxMixturePressure) point.state = PhaseState::OutOfRange;
+  return point;
+}
+
+SaturationPoint TComposition::TBubbleSoave(double p, TComposition& Vap, PositionVector& K) {
+  KALVOR_ROUTINE("TComposition.TBubbleSoave");
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  K = {};
+  if (p > kMaxMixturePressure) {
+    Vap.Assign(*this);
+    return NoSaturationPoint(Sought::Temperature, p, PhaseState::OutOfRange);
+  }
+  if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Vap, K)) return *pure;
+
+  const ScopedValue soave(SoaveSwitch, true);
+  PositionVector raoult_K;
+  const SaturationPoint raoult = TBubbleRaoult(p, Vap, raoult_K);
+  if (std::ranges::any_of(Present(), [this](int i) { return Fractions[i] > kDominantFraction; })) return raoult;
+
+  // The K values of the dew point make the vapour richer in the light compounds than those of the bubble point.
+  const ScopedValue estimates(QuickPSat, true);
+  TDewRaoult(p, Temporary(*this), K);
+  SpreadKValues(*this, kKSpread, K);
+  EstimateIncipient(Incipient::Gas, *this, K, Vap);
+
+  const double start = std::min(raoult.t, Celsius(kWarmestReducedStart * PseudoCriticals().TcMix));
+  auto [point, too_hot] = SearchSaturation(kSoaveTemperature, {p, start}, *this, Vap, &K, kHottestBubblePoint);
+  if (too_hot) {
+    Vap.Assign(*this);
+  } else if (PhasesAlike(*this, FormKValues(*this, Vap, *this, PhaseState::Found, K), kTrivialSolution)) {
+    point.state = PhaseState::SinglePhase;
+    K = raoult_K;
+  }
+  if (point.state == PhaseState::Supercritical) point.t = raoult.t;
+  return point;
+}
+
+}  // namespace kalvor

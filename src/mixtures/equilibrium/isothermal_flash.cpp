@@ -1,0 +1,96 @@
+// The flash at pressure and temperature: its entry point, and the equation-of-state route, which places the state
+// against the dew and the bubble temperature.
+#include "foundation/scoped_value.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/two_phase.h"
+
+namespace kalvor {
+namespace {
+
+KALVOR_UNIT("PROPLIB0");
+
+/// This close to the bubble or the dew temperature there is one phase, K.
+constexpr double kSaturationBand = 0.01;
+/// A phase that holds less of the mixture does not count in its properties.
+constexpr double kNegligiblePhase = 1e-5;
+/// Above this part of the pseudo-critical pressure the K values of the bubble point are too close to 1 to start from.
+constexpr double kNearCritical = 0.7;
+constexpr double kKSpread = 5.0;
+
+constexpr SplitSearch kSplit{.step_down = 0.8,
+                             .step_up = 1.25,
+                             .noise = 1e-6,
+                             .stall = 1e-12,
+                             .max_stalls = 10,
+                             .tolerance = 1e-4,
+                             .min_steps = 4,
+                             .failure = "Too many iterations in VLE-Isothermal"};
+
+enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases };
+
+/// Where the state lies. The phase that does not form is left incipient, and K as at the bubble point.
+Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  if (t > HighestCriticalTemperature(feed)) {
+    feed.AssignTo(Liq);
+    return Side::Gas;
+  }
+  const DewAttempt dew = AttemptDewPoint(feed, p, Liq, K);
+  if (dew.Failed() && t > HighestCriticalTemperature(feed, kTraceFraction)) return Side::Gas;
+
+  const double t_dew = dew.Temperature();
+  if (int position = 0; feed.PureCompound(position)) {
+    feed.AssignTo(Vap);
+    // Below its critical temperature and above its critical pressure a compound is a liquid.
+    return dew.point.state != PhaseState::Supercritical && t > t_dew ? Side::Gas : Side::Liquid;
+  }
+  if (t > t_dew) return Side::Gas;
+
+  if (t <= feed.TBubbleSoave(p, Vap, K).t + kSaturationBand) {
+    return Kelvin(t) > feed.PseudoCriticals().TcMix ? Side::Gas : Side::Liquid;
+  }
+  return t > t_dew - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;
+}
+
+}  // namespace
+
+PhaseSplit TComposition::XptMix(Basis unit, double p, double t, Phases phases) {
+  KALVOR_ROUTINE("TComposition.XptMix");
+  const TemporaryPhases split(*this, phases);
+  const RouteChoice route(*this);
+  CheckPressure(p, t);
+  CheckTemperature(t, p);
+  if (OnAqueousRoute()) return XptDef(unit, p, t, split.Vap, split.Liq);
+  const FlashProperty flash = VLE_Isothermal(MixProperty::H, unit, p, t, split.Vap, split.Liq);
+  return {flash.xVapour, 0.0, flash.state};
+}
+
+FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, double p, double t, TComposition& Vap,
+                                           TComposition& Liq) {
+  KALVOR_ROUTINE("TComposition.VLE_Isothermal");
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  CheckFlashPressure(p, t);
+
+  PositionVector K;
+  const Side side = Locate(*this, p, t, Vap, Liq, K);
+  if (side == Side::Liquid) {
+    AssignTo(Liq);
+    return {FluidProp(MixPhase::Liquid, property, p, t, unit), 0.0};
+  }
+  if (side != Side::TwoPhases) {
+    AssignTo(Vap);
+    const PhaseState state = side == Side::Gas ? PhaseState::SinglePhase : PhaseState::Found;
+    return {FluidProp(MixPhase::Gas, property, p, t, unit), 1.0, state};
+  }
+
+  ShareFuel(*this, Vap, Liq);
+  if (p > kNearCritical * PseudoCriticals().pcMix) SpreadKValues(*this, kKSpread, K);
+  const double x = SplitPhases(kSplit, *this, p, t, Vap, Liq, K);
+  const double value = x >= 1.0 - kNegligiblePhase ? Vap.FluidProp(MixPhase::Gas, property, p, t, Basis::PerKmol)
+                       : x <= kNegligiblePhase     ? Liq.FluidProp(MixPhase::Liquid, property, p, t, Basis::PerKmol)
+                                                   : TwoPhaseProperty(property, p, t, x, Vap, Liq);
+  return {InUnit(unit, value), unit == Basis::PerKg ? InUnit(unit, x * Vap.MW()) : x};
+}
+
+}  // namespace kalvor

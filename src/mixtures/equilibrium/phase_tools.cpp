@@ -1,0 +1,54 @@
+#include "mixtures/equilibrium/phase_tools.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "mixtures/composition/standard_mixtures.h"
+
+namespace kalvor {
+
+double HighestCriticalTemperature(const TComposition& mix, double threshold) {
+  double highest = 0.0;
+  for (const int i : mix.Present()) {
+    if (mix[i] > threshold) highest = std::max(highest, CompoundAt(i).GetTCrit());
+  }
+  return Celsius(highest);
+}
+
+void CopyToBothPhases(const TComposition& feed, TComposition& Vap, TComposition& Liq) {
+  feed.AssignTo(Vap);
+  feed.AssignTo(Liq);
+}
+
+void ShareFuel(const TComposition& feed, TComposition& Vap, TComposition& Liq) {
+  Vap.SetFuelComposition(feed.GetFuelComposition());
+  Liq.SetFuelComposition(feed.GetFuelComposition());
+}
+
+void CondensePureWater(TComposition& Liq) {
+  if (SteamVapour == nullptr) CompositionError(CompositionFault::NotInitialised);
+  Liq.Assign(*SteamVapour);
+}
+
+void EnrichWithWater(TComposition& Liq) {
+  if (Liq[id::kH2O] >= 0.5) return;
+  Liq[id::kH2O] = 9.0;
+  Liq.SelfNormalise();
+}
+
+void SpreadKValues(const TComposition& mix, double factor, PositionVector& K) {
+  for (const int i : mix.Present()) K[i] = K[i] > 1.0 ? K[i] * factor : K[i] / factor;
+}
+
+double FormKValues(const TComposition& mix, const TComposition& Vap, const TComposition& Liq, PhaseState state,
+                   PositionVector& K, double limit) {
+  double sum = 0.0;
+  for (const int i : mix.Present()) {
+    K[i] = state == PhaseState::Found ? LimitToRange(1.0 / limit, limit, DivDbl(Vap[i], Liq[i])) : 1.0;
+    sum += Square(1.0 - K[i]);
+  }
+  return std::sqrt(sum);
+}
+
+}  // namespace kalvor

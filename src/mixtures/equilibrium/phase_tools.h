@@ -1,0 +1,51 @@
+// Small steps that the flashes and the searches for bubble and dew points have in common.
+#pragma once
+
+#include <limits>
+
+#include "foundation/guarded_math.h"
+#include "foundation/units.h"
+#include "mixtures/composition/composition.h"
+#include "steam/engine/conventions.h"
+
+namespace kalvor {
+
+inline constexpr double kWaterCriticalTemperature = steam::kCriticalTemperature;  ///< degrees Celsius
+inline constexpr double kWaterCriticalPressure = steam::kCriticalPressure;        ///< bar
+/// The coldest aqueous liquid that is looked for, degrees Celsius.
+inline constexpr double kColdestAqueousLiquid = -80.0;
+
+inline constexpr double kUnlimited = std::numeric_limits<double>::infinity();
+
+/// Temperatures are sought in u = 1/T, in which the logarithm of a vapour pressure is nearly linear.
+inline double InverseKelvin(double t) { return DivDbl(1.0, Kelvin(t)); }
+inline double CelsiusOfInverse(double u) { return Celsius(DivDbl(1.0, u)); }
+
+/// Limits a step from u to `target` to so many kelvin downward and upward.
+inline double LimitKelvinStep(double u, double target, double down, double up) {
+  return LimitToRange(1.0 / (1.0 / u + up), 1.0 / (1.0 / u - down), target);
+}
+
+/// The highest critical temperature, in degrees Celsius, of the compounds whose mole fraction exceeds `threshold`.
+double HighestCriticalTemperature(const TComposition& mix, double threshold = 0.0);
+
+/// Makes both phases copies of the feed.
+void CopyToBothPhases(const TComposition& feed, TComposition& Vap, TComposition& Liq);
+/// Gives both phases the fuel that the feed carries, if any.
+void ShareFuel(const TComposition& feed, TComposition& Vap, TComposition& Liq);
+
+/// Makes `Liq` the condensate of the fast route: water alone.
+void CondensePureWater(TComposition& Liq);
+/// Turns a copy of the feed into a first guess of its aqueous liquid: mostly water.
+void EnrichWithWater(TComposition& Liq);
+
+/// Multiplies the K values above 1 by `factor` and divides the others by it. An iteration that starts with the phases
+/// too far apart is less likely to end with two identical ones.
+void SpreadKValues(const TComposition& mix, double factor, PositionVector& K);
+
+/// Sets K = y/x for the compounds of `mix`, each within a factor `limit` of 1, and returns the root of the sum of
+/// (1 - K)^2, which is small when the phases are alike. Unless the state is `Found`, all K are 1.
+double FormKValues(const TComposition& mix, const TComposition& Vap, const TComposition& Liq, PhaseState state,
+                   PositionVector& K, double limit = kUnlimited);
+
+}  // namespace kalvor

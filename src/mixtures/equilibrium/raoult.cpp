@@ -1,0 +1,194 @@
+// Bubble and dew points by Raoult's law, K = pSat / p. They run on the ideal-gas route, where a compound above its
+// critical temperature has a pseudo saturation pressure, so they always exist: good starts for the equation of state.
+#include "mixtures/equilibrium/raoult.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "compounds/secant.h"
+#include "foundation/error.h"
+#include "foundation/scoped_value.h"
+#include "mixtures/equilibrium/saturation_search.h"
+
+namespace kalvor {
+namespace {
+
+KALVOR_UNIT("PROPLIB0");
+
+constexpr double kBubbleKLimit = 1e6;
+/// In a dew point each saturation pressure stays within this factor of 1 bar.
+constexpr double kDewPressureLimit = 1e8;
+
+constexpr int kMaxSteps = 50;
+constexpr double kSecondPoint = 1.1;  // times 1/T
+constexpr double kMaxCooling = 10.0;  // K per step
+
+constexpr double kBubbleStart = -250.0;
+constexpr double kBubbleMaxWarming = 60.0;
+constexpr double kBubbleTolerance = 0.02;  // K
+
+constexpr double kColdestDewStart = -180.0;
+constexpr double kDewMaxWarming = 80.0;
+constexpr int kDewLimitedSteps = 19;
+constexpr int kDewSecantSteps = 25;
+constexpr double kDewResidualTolerance = 0.001;
+constexpr double kDewSecantTolerance = 0.1;  // K
+constexpr double kDewBisectionTolerance = 0.01;
+constexpr std::string_view kDewFailure = "TDewRaoult: iteration failed to converge within 50 iterations";
+
+double SaturationPressure(int position, double t) {
+  PhaseState always_found = PhaseState::Found;
+  return TComposition::pSatPureLiq(position, always_found, t);
+}
+
+/// The bubble pressure; `partial` receives the partial pressures.
+double BubblePressure(const TComposition& liquid, double t, PositionVector& partial) {
+  double p = 0.0;
+  for (const int i : liquid.Present()) {
+    partial[i] = liquid[i] * SaturationPressure(i, t);
+    p += partial[i];
+  }
+  return p;
+}
+
+void FormBubble(const TComposition& liquid, const PositionVector& partial, double p, TComposition& Vap,
+                PositionVector& K) {
+  Vap.Zero();
+  for (const int i : liquid.Present()) {
+    Vap[i] = DivDbl(partial[i], p);
+    K[i] = LimitToRange(1.0 / kBubbleKLimit, kBubbleKLimit, DivDbl(Vap[i], liquid[i]));
+  }
+  Vap.CountComp();
+}
+
+/// The dew pressure: the sum of y p / pSat is linear in p and must be 1.
+double DewPressure(const TComposition& vapour, double t, PositionVector& K) {
+  double sum = 0.0;
+  for (const int i : vapour.Present()) {
+    K[i] = LimitToRange(1.0 / kDewPressureLimit, kDewPressureLimit, SaturationPressure(i, t));
+    sum += vapour[i] / K[i];
+  }
+  for (const int i : vapour.Present()) K[i] *= sum;
+  return DivDbl(1.0, sum);
+}
+
+/// The last trials of the dew-temperature secant on either side of the root, in u = 1/T.
+struct DewBracket {
+  std::optional<double> cold;
+  double hot = 0.0;  // an infinite temperature
+};
+
+/// Takes over from a secant that does not settle, and gives the warm end of the bracket that is left.
+template <class Residual>
+double BisectDewTemperature(const Secant<Residual>& secant, const Residual& residual, DewBracket bracket) {
+  if (!bracket.cold) GeneralIntRangeCheck(kDewFailure, kMaxSteps + 1, 1, kMaxSteps);
+  double t_cold = CelsiusOfInverse(secant.PreviousX());
+  double t_hot = CelsiusOfInverse(secant.X());
+  double middle = (*bracket.cold + bracket.hot) / 2.0;
+  double f = residual(middle);
+  int steps = secant.Steps();
+  do {
+    ++steps;
+    (f > 0.0 ? bracket.hot : *bracket.cold) = middle;
+    (f > 0.0 ? t_hot : t_cold) = CelsiusOfInverse(middle);
+    middle = (*bracket.cold + bracket.hot) / 2.0;
+    f = residual(middle);
+  } while (!(std::abs(f) < kDewResidualTolerance || std::abs(t_hot - t_cold) < kDewBisectionTolerance) &&
+           steps <= kMaxSteps);
+  GeneralIntRangeCheck(kDewFailure, steps, 1, kMaxSteps);
+  return t_hot;
+}
+
+template <class Residual>
+double KelvinMoved(const Secant<Residual>& secant) {
+  return std::abs(1.0 / secant.X() - 1.0 / secant.PreviousX());
+}
+
+}  // namespace
+
+SaturationPoint TComposition::pBubbleRaoult(double t, TComposition& Vap, PositionVector& K) {
+  KALVOR_ROUTINE("TComposition.pBubbleRaoult");
+  const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
+  if (const auto pure = PureSaturationPoint(*this, Sought::Pressure, t, Vap, K)) return *pure;
+
+  PositionVector partial;
+  const double p = BubblePressure(*this, t, partial);
+  FormBubble(*this, partial, p, Vap, K);
+  return {p, t, Count > 0 ? PhaseState::Found : PhaseState::Supercritical};
+}
+
+SaturationPoint TComposition::pDewRaoult(double t, TComposition& Liq, PositionVector& K) {
+  KALVOR_ROUTINE("TComposition.pDewRaoult");
+  const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
+  if (const auto pure = PureSaturationPoint(*this, Sought::Pressure, t, Liq, K)) return *pure;
+
+  const double p = DewPressure(*this, t, K);
+  Liq.Assign(*this);
+  EstimateIncipient(Incipient::Liquid, *this, K, Liq);
+  return {p, t};
+}
+
+SaturationPoint TComposition::TBubbleRaoult(double p, TComposition& Vap, PositionVector& K) {
+  KALVOR_ROUTINE("TComposition.TBubbleRaoult");
+  const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
+  if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Vap, K)) return *pure;
+
+  PositionVector partial;
+  double p_bubble = 0.0;
+  const double ln_p = ELog(p);
+  const auto residual = [&](double u) {
+    p_bubble = BubblePressure(*this, CelsiusOfInverse(u), partial);
+    return ELog(p_bubble) - ln_p;
+  };
+  const double start = InverseKelvin(kBubbleStart);
+  Secant secant(residual, start, kSecondPoint * start);
+  do {
+    secant.StepTo(LimitKelvinStep(secant.X(), secant.Proposal(), kMaxCooling, kBubbleMaxWarming));
+  } while (!(KelvinMoved(secant) < kBubbleTolerance) && secant.Steps() <= kMaxSteps);
+  GeneralIntRangeCheck("TBubbleRaoult: iteration failed to converge within 50 iterations", secant.Steps(), 1,
+                       kMaxSteps);
+
+  FormBubble(*this, partial, p_bubble, Vap, K);
+  return {p, CelsiusOfInverse(secant.X())};
+}
+
+SaturationPoint TComposition::TDewRaoult(double p, TComposition& Liq, PositionVector& K) {
+  KALVOR_ROUTINE("TComposition.TDewRaoult");
+  const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
+  K = {};
+  if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Liq, K)) return *pure;
+
+  const double t_bubble = TBubbleRaoult(p, Liq, K).t;
+  Liq.Assign(*this);
+  return RaoultDewTemperature(*this, p, t_bubble, K);
+}
+
+SaturationPoint RaoultDewTemperature(const TComposition& vapour, double p, double t_bubble, PositionVector& K) {
+  const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
+  const double ln_p = ELog(p);
+  const auto residual_at = [&](double t) { return ELog(DewPressure(vapour, t, K)) - ln_p; };
+  const auto residual = [&](double u) { return residual_at(CelsiusOfInverse(u)); };
+
+  // A warmer first residual gives the secant a slope where the heavy compounds all sit at their pressure limit.
+  const double start = InverseKelvin(t_bubble);
+  Secant secant(residual, start, residual_at(std::max(t_bubble, kColdestDewStart)), kSecondPoint * start);
+  DewBracket bracket;
+  bool converged = false;
+  while (!converged && secant.Steps() <= kDewSecantSteps) {
+    const double root = secant.Proposal();
+    secant.StepTo(secant.Steps() < kDewLimitedSteps ? LimitKelvinStep(secant.X(), root, kMaxCooling, kDewMaxWarming)
+                                                    : root);
+    if (secant.F() < 0.0) {
+      bracket.cold = secant.X();
+    } else {
+      bracket.hot = secant.X();
+    }
+    converged = std::abs(secant.F()) < kDewResidualTolerance || KelvinMoved(secant) < kDewSecantTolerance;
+  }
+
+  const double t = converged ? CelsiusOfInverse(secant.X()) : BisectDewTemperature(secant, residual, bracket);
+  return {p, t, t > HighestCriticalTemperature(vapour) ? PhaseState::Supercritical : PhaseState::Found};
+}
+
+}  // namespace kalvor

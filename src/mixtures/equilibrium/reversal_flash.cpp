@@ -1,0 +1,278 @@
+// The equation-of-state flash at pressure and a given enthalpy, entropy or volume. All three rise with the temperature,
+// so the value is placed against those of the saturated vapour and the saturated liquid.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "compounds/compound.h"
+#include "compounds/secant.h"
+#include "foundation/error.h"
+#include "foundation/interpolation.h"
+#include "foundation/scoped_value.h"
+#include "mixtures/composition/composition.h"
+#include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/two_phase.h"
+#include "mixtures/state/property_family.h"
+
+namespace kalvor {
+namespace {
+
+KALVOR_UNIT("PROPLIB0");
+
+/// What differs between the three properties that can be given.
+struct Inverse {
+  steam::WithQuality (TGenCompound::*of_compound)(Basis, double, double, ExtraOutput, ExtraOutput) const;
+  double (TComposition::*of_gas)(Basis, double, double);
+  MixState (TComposition::*of_liquid)(Basis, double, double, std::optional<double>);
+  double tolerance;  ///< per kg
+};
+
+const Inverse& InverseOf(MixProperty property) {
+  static constexpr Inverse kInverses[] = {{&TGenCompound::Tph, &TComposition::TGasph, &TComposition::TLiqph, 0.01},
+                                          {&TGenCompound::Tps, &TComposition::TGasps, &TComposition::TLiqps, 1e-4},
+                                          {&TGenCompound::Tpv, &TComposition::TGaspv, &TComposition::TLiqpv, 1e-6}};
+  constexpr int kFirst = static_cast<int>(MixProperty::H);
+  GeneralIntRangeCheck("Property", static_cast<int>(property), kFirst, static_cast<int>(MixProperty::V));
+  return kInverses[static_cast<int>(property) - kFirst];
+}
+
+constexpr SplitSearch kSplit{.step_down = 0.9,
+                             .step_up = 1.11,
+                             .noise = 1e-8,
+                             .stall = 1e-8,
+                             .max_stalls = 5,
+                             .tolerance = 0.001,
+                             .min_steps = 3};
+
+constexpr int kMaxSteps = 50;
+constexpr std::string_view kFailure = "Too may iterations in VLE-Reversal function";
+/// A mixture that boils over less than this, K, is split by the lever rule and not by its K values.
+constexpr double kNarrowRange = 0.5;
+/// With less than this of other compounds a mixture boils at one temperature.
+constexpr double kNegligibleImpurity = 1e-8;
+
+/// One search for a mixture that is no pure compound. It runs without formation terms, and its values are per kmol.
+class Reversal {
+ public:
+  enum class Side { Gas, Liquid, TwoPhases };
+
+  Reversal(TComposition& feed, MixProperty property, Basis unit, double p, double value, TComposition& Vap,
+           TComposition& Liq)
+      : feed_(feed), Vap_(Vap), Liq_(Liq), property_(property), p_(p) {
+    target_ = ToPerKmol(feed, unit, feed.ChemToPhysBase(property, unit, value));
+  }
+
+  /// Finds the side and, for two phases, their temperature and the vapour mole fraction.
+  Side Solve();
+  /// Fills the phases of a liquid: the feed, and the vapour that the K values of the dew point put over it.
+  void FormLiquid() const;
+
+  ReversalResult result;
+
+ private:
+  double AsPhase(MixPhase phase, double t) const { return feed_.FluidProp(phase, property_, p_, t, Basis::PerKmol); }
+  bool GasWouldBeAbove(double t) const { return target_ > AsPhase(MixPhase::Gas, t); }
+  /// Splits the feed at t, and gives the property of that split less the target.
+  double ExcessAt(double t);
+
+  Side SolveWithoutBubblePoint();
+  void SolveNarrowRange();
+  void SolveWideRange(double bubble_excess);
+  void ScanBracket(double cold, double cold_excess, double warm);
+
+  TComposition& feed_;
+  TComposition& Vap_;
+  TComposition& Liq_;
+  MixProperty property_;
+  double p_;
+  double target_ = 0.0;
+  PositionVector K_;
+  PositionVector dew_K_;
+};
+
+Reversal::Side Reversal::Solve() {
+  const ScopedValue physical(FormationEnthalpyBasis, false);
+  if (GasWouldBeAbove(HighestCriticalTemperature(feed_))) return Side::Gas;
+  const DewAttempt dew = AttemptDewPoint(feed_, p_, Liq_, dew_K_);
+  if (dew.Failed() && GasWouldBeAbove(HighestCriticalTemperature(feed_, kTraceFraction))) return Side::Gas;
+  result.tDew = dew.Temperature();
+  const double dew_value = AsPhase(MixPhase::Gas, result.tDew);
+  if (target_ >= dew_value) return Side::Gas;
+
+  const SaturationPoint bubble = feed_.TBubbleSoave(p_, Vap_, K_);
+  result.tBubble = bubble.t;
+  if (bubble.state != PhaseState::Found) return SolveWithoutBubblePoint();
+  const double bubble_value = AsPhase(MixPhase::Liquid, bubble.t);
+  if (target_ <= bubble_value) {
+    const double t_critical = Celsius(feed_.PseudoCriticals().TcMix);
+    return bubble.t > t_critical && GasWouldBeAbove(t_critical) ? Side::Gas : Side::Liquid;
+  }
+
+  ShareFuel(feed_, Vap_, Liq_);
+  result.xVapour = DivDbl(target_ - bubble_value, dew_value - bubble_value);
+  if (std::ranges::any_of(feed_.Present(), [&](int i) { return std::abs(feed_[i] - 1.0) < kNegligibleImpurity; })) {
+    result.t = result.tDew;
+    CopyToBothPhases(feed_, Vap_, Liq_);
+  } else if (result.tDew - result.tBubble < kNarrowRange) {
+    SolveNarrowRange();
+  } else {
+    SolveWideRange(bubble_value - target_);
+  }
+  return Side::TwoPhases;
+}
+
+void Reversal::FormLiquid() const {
+  CopyToBothPhases(feed_, Vap_, Liq_);
+  for (const int i : feed_.Present()) Vap_[i] = dew_K_[i] * Liq_[i];
+  Vap_.SelfNormalise();
+}
+
+/// Bisects the flash at (p, t) between the coldest state and the dew point.
+Reversal::Side Reversal::SolveWithoutBubblePoint() {
+  constexpr double kTolerance = 1e-3;  // K
+  double cold = kMinMixtureTemperature;
+  double warm = result.tDew;
+  for (int step = 1; !(warm - cold < kTolerance) || step == 1; ++step) {
+    GeneralRangeCheck(kFailure, step, 1, kMaxSteps);
+    result.t = (cold + warm) / 2.0;
+    const FlashProperty flash = feed_.VLE_Isothermal(property_, Basis::PerKmol, p_, result.t, Vap_, Liq_);
+    result.xVapour = flash.xVapour;
+    (flash.value > target_ ? warm : cold) = result.t;
+  }
+  if (cold == kMinMixtureTemperature) CompositionError(CompositionFault::TemperatureOutOfRange, {result.t, p_});
+  return Side::TwoPhases;
+}
+
+/// A secant on the temperature at which the phases of the lever rule are in equilibrium.
+void Reversal::SolveNarrowRange() {
+  constexpr double kTolerance = 1e-6;
+  double& x = result.xVapour;
+  const auto residual = [&](double t) {
+    const double liquid = AsPhase(MixPhase::Liquid, t);
+    const double gas = AsPhase(MixPhase::Gas, t);
+    // The lever rule depends on t alone, so the second pass at the latest is made with the final vapour fraction.
+    const double lever = LinInterpol(target_, liquid, gas, 0.0, 1.0);
+    const auto pass = [&] {
+      feed_.DeterminekVec(Liq_, Vap_, p_, t, x, K_);
+      return feed_.LVCompositions(K_, Liq_, x, Vap_);
+    };
+    const double sum = pass();
+    return std::abs(std::exchange(x, lever) - lever) < kTolerance ? sum : pass();
+  };
+
+  const double range = result.tDew - result.tBubble;
+  const double start = result.tBubble + x * range;
+  Secant secant(residual, start, start + 0.01);
+  do {
+    secant.StepTo(LimitToRange(secant.X() - 0.1 * range, secant.X() + 0.1 * range, secant.Proposal()), kTolerance);
+  } while (!(std::abs(secant.F()) < kTolerance) && secant.Steps() <= kMaxSteps);
+  GeneralRangeCheck(kFailure, secant.Steps(), 1, kMaxSteps);
+  result.t = secant.X();
+}
+
+double Reversal::ExcessAt(double t) {
+  result.t = t;
+  result.xVapour = SplitPhases(kSplit, feed_, p_, t, Vap_, Liq_, K_);
+  return TwoPhaseProperty(property_, p_, t, result.xVapour, Vap_, Liq_) - target_;
+}
+
+/// A bisection between the bubble and the dew temperature.
+void Reversal::SolveWideRange(double bubble_excess) {
+  constexpr int kHalvings = 11;
+  constexpr double kResolution = 0.05;  // K
+  const double tolerance = InverseOf(property_).tolerance * feed_.MW();
+  const double range = result.tDew - result.tBubble;
+
+  double cold = result.tBubble;
+  double cold_excess = bubble_excess;
+  double warm = result.tDew;
+  double previous = kUnlimited;
+  for (int step = 0; step < kHalvings; ++step) {
+    const double t = (cold + warm) / 2.0;
+    const double excess = ExcessAt(t);
+    if (excess * cold_excess < 0.0) {
+      warm = t;
+    } else {
+      cold = t;
+      cold_excess = excess;
+    }
+    if (std::abs(excess) < tolerance && std::abs(t - previous) < 0.02 * range) break;
+    if (std::abs(t - previous) < kResolution) {
+      // The temperature is resolved and the property is not: the lever rule over the last phases makes it up.
+      result.t = (t + previous) / 2.0;
+      const double liquid = Liq_.FluidProp(MixPhase::Liquid, property_, p_, result.t, Basis::PerKmol);
+      const double gas = Vap_.FluidProp(MixPhase::Gas, property_, p_, result.t, Basis::PerKmol);
+      result.xVapour = LimitToRange(0.0, 1.0, DivDbl(target_ - liquid, gas - liquid));
+      return;
+    }
+    previous = t;
+  }
+  ScanBracket(cold, cold_excess, warm);
+}
+
+/// Walks up from the cold end, in growing strides, to the first excess above zero, and interpolates.
+void Reversal::ScanBracket(double cold, double cold_excess, double warm) {
+  constexpr int kStrides = 5;
+  const double stride = (warm - cold) / kStrides;
+  double t = cold + stride;
+  double excess = ExcessAt(t);
+  for (int k = 2; k <= kStrides && !(excess > 0.0); ++k) {
+    cold = std::exchange(t, t + k * stride);
+    cold_excess = std::exchange(excess, ExcessAt(t));
+  }
+  ExcessAt(LinInterpol(0.0, cold_excess, excess, cold, t));
+}
+
+ReversalResult ReverseCompound(const TCompound& compound, const Inverse& inverse, Basis unit, double p, double value,
+                               ExtraOutput SideA, ExtraOutput SideB) {
+  const auto [t, x] = (compound.*inverse.of_compound)(unit, p, value, SideA, SideB);
+  const double t_saturation = compound.GetpCrit() > p ? compound.TSat(p) : 0.0;
+  return {t, x, t_saturation, t_saturation};
+}
+
+}  // namespace
+
+ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, double p, double value, TComposition& Vap,
+                                          TComposition& Liq, ExtraOutput SideA, ExtraOutput SideB) {
+  KALVOR_ROUTINE("TComposition.VLE_Reversal");
+  const Inverse& inverse = InverseOf(property);
+  if (int position = 0; PureCompound(position)) {
+    CopyToBothPhases(*this, Vap, Liq);
+    return ReverseCompound(CompoundAt(position), inverse, unit, p, value, SideA, SideB);
+  }
+
+  DeterminePseudoCriticalProperties();
+  ExtraOutputs = {};
+  CheckFlashPressure(p);
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  Reversal search(*this, property, unit, p, value, Vap, Liq);
+  const Reversal::Side side = search.Solve();
+  ReversalResult result = search.result;
+  const auto store = [&](auto value_of) {
+    StoreExtraOutputs(ExtraOutput::None, SideA, SideB, [&](ExtraOutput output) { return value_of(FamilyOf(output)); });
+  };
+
+  switch (side) {
+    case Reversal::Side::Gas:
+      CopyToBothPhases(*this, Vap, Liq);
+      result.xVapour = 1.0;
+      result.t = (Vap.*inverse.of_gas)(unit, p, value);
+      store([&](const PropertyFamily& family) { return (Vap.*family.gas)(unit, p, result.t); });
+      break;
+    case Reversal::Side::Liquid:
+      search.FormLiquid();
+      result.t = (Liq.*inverse.of_liquid)(unit, p, value, result.tBubble).t;
+      store(
+          [&](const PropertyFamily& family) { return (Liq.*family.liquid)(unit, Speciation::Determine, p, result.t); });
+      break;
+    case Reversal::Side::TwoPhases:
+      store([&](const PropertyFamily& family) {
+        return InUnit(unit, TwoPhaseProperty(family.property, p, result.t, result.xVapour, Vap, Liq));
+      });
+      if (unit == Basis::PerKg) result.xVapour = InUnit(unit, result.xVapour * Vap.MW());
+      break;
+  }
+  return result;
+}
+
+}  // namespace kalvor

@@ -1,0 +1,89 @@
+// The one search behind all bubble and dew points that rest on fugacities, and what they share around it.
+//
+// At a trial pressure or temperature `IterateFugs` finds the phase that would be in equilibrium with the known one. Its
+// mole fractions sum to 1 only at the saturation point, and a secant drives them there.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "mixtures/equilibrium/fugacity_iteration.h"
+#include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/results.h"
+
+namespace kalvor {
+
+/// The coordinate of a saturation point that is sought. The variable of the search is then p or 1/T.
+enum class Sought : std::uint8_t { Pressure, Temperature };
+
+struct SaturationSearch {
+  Sought sought;
+  Incipient direction;
+  double fugacity_tolerance;
+  /// With S the sum of the incipient phase, the residual is ln S or else S - 1.
+  bool logarithmic = false;
+  /// Evaluates the start twice, which lets a rough guess of the incipient phase settle.
+  bool settles_start = false;
+  /// The second point as a multiple of the first.
+  double second_point;
+
+  /// A step multiplies the variable by a factor between these two or, if `kelvin_step` is set, moves by at most that.
+  double step_down = 0.0;
+  double step_up = 0.0;
+  double kelvin_step = 0.0;
+  double highest_trial_pressure = kUnlimited;
+  /// Takes ever smaller parts of each step when the search drags on.
+  bool damped = false;
+  /// A step no longer than this keeps the old slope.
+  double noise;
+
+  double tolerance;
+  int min_steps = 3;
+  int max_steps;
+  /// The error after more than `max_steps`. Without one the last point counts.
+  std::string_view failure = {};
+
+  // Ways to end without a saturation point.
+  bool ends_when_flat = true;               ///< `SinglePhase` when the slope vanishes
+  bool ends_when_stalled = false;           ///< the same after a step within the noise
+  bool ends_without_liquid = false;         ///< `Supercritical` as soon as the liquid has no volume root
+  double lowest_temperature = -kUnlimited;  ///< `OutOfRange` below it
+  double highest_pressure = kUnlimited;     ///< `OutOfRange` above it
+};
+
+struct SearchOutcome {
+  SaturationPoint point;
+  /// The next step would have passed the ceiling; the point is the one before, and `Supercritical`.
+  bool too_hot = false;
+};
+
+/// Searches from `start`, with the incipient phase as the first guess; a gas starts anew from `KStart` at each point if
+/// that is given. The temperature stays below `ceiling`, in degrees Celsius.
+SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint start, TComposition& Liq,
+                               TComposition& Vap, const PositionVector* KStart = nullptr, double ceiling = kUnlimited);
+
+/// The answer for a mixture that is a single compound: its own saturation line, with K = 1 and a copy as the incipient
+/// phase. `given` is the temperature or the pressure.
+std::optional<SaturationPoint> PureSaturationPoint(const TComposition& mix, Sought sought, double given,
+                                                   TComposition& incipient, PositionVector& K);
+
+/// The point whose sought coordinate is 0, for when no search is made.
+SaturationPoint NoSaturationPoint(Sought sought, double given, PhaseState state);
+
+/// Gives the incipient phase of `known` the fractions that the K values imply, normalised.
+void EstimateIncipient(Incipient phase, const TComposition& known, const PositionVector& K, TComposition& incipient);
+
+/// Whether the result of `FormKValues` shows a trivial solution: two phases that are one.
+inline bool PhasesAlike(const TComposition& mix, double k_deviation, double threshold) {
+  return DivDbl(k_deviation, mix.Count) < threshold;
+}
+
+/// The last step of the aqueous searches: forms the K values, and turns a trivial solution into `SinglePhase`.
+SaturationPoint ConcludeAqueous(const TComposition& mix, SaturationPoint point, const TComposition& Vap,
+                                const TComposition& Liq, PositionVector& K);
+
+/// The aqueous search for a pressure gives up above this one, bar.
+inline constexpr double kHighestAqueousPressure = 999.9;
+
+}  // namespace kalvor

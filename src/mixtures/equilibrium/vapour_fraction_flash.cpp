@@ -1,0 +1,193 @@
+// The flash at pressure and vapour fraction: the temperature at which the phases of that split are in equilibrium.
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "compounds/secant.h"
+#include "foundation/error.h"
+#include "foundation/missing_value.h"
+#include "foundation/scoped_value.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/saturation_search.h"
+#include "steam/steam.h"
+
+namespace kalvor {
+namespace {
+
+KALVOR_UNIT("PROPLIB0");
+
+constexpr int kMaxSteps = 50;
+constexpr int kMinSteps = 3;
+constexpr double kTrivialSolution = 0.1;
+
+/// The split that is asked for. Given by mass, its mole fraction follows the phases as they change.
+struct WantedSplit {
+  TComposition& feed;
+  Basis unit;
+  double p;
+  double x;
+  TComposition& Vap;
+  TComposition& Liq;
+
+  double MoleFraction() const { return TComposition::ConvertxVapMassMolar(Vap, Liq, x, unit); }
+};
+
+void CheckFraction(std::string_view message, double fraction) { GeneralRangeCheck(message, fraction, -1e-6, 1.000001); }
+
+/// A secant in 1/T, from `start`, on the sum of y - x of an aqueous liquid and its vapour.
+SaturationPoint SolveAqueous(const WantedSplit& split, double start) {
+  constexpr int kPasses = 9;
+  constexpr double kFlatSlope = 1e-6;
+  constexpr double kTolerance = 5e-5;
+  constexpr double kTemperatureTolerance = 0.01;
+  constexpr double kAtLimit = 0.001;  // K
+
+  PositionVector K;
+  SaturationPoint point{split.p, start};
+  const auto residual_at = [&](double t) {
+    point.t = t;
+    const double x = split.MoleFraction();
+    split.feed.DeterminekVec_pH(split.Liq, split.Vap, split.p, t, x, K, kPasses);
+    return split.feed.LVCompositions(K, split.Liq, x, split.Vap);
+  };
+  const auto residual = [&](double u) {
+    return residual_at(LimitToRange(kColdestAqueousLiquid, kWaterCriticalTemperature, CelsiusOfInverse(u)));
+  };
+
+  CopyToBothPhases(split.feed, split.Vap, split.Liq);
+  residual_at(start);  // lets the phases settle
+  Secant secant(residual, InverseKelvin(start), residual_at(start), 1.001 * InverseKelvin(start));
+  for (bool done = false; !done;) {
+    const bool at_limit = point.t < kColdestAqueousLiquid + kAtLimit || point.t > kWaterCriticalTemperature - kAtLimit;
+    if (std::abs(secant.Slope()) < kFlatSlope || (at_limit && secant.Steps() > 0)) {
+      return {split.p, point.t, PhaseState::OutOfRange};
+    }
+    const double previous = point.t;
+    secant.StepWithin(0.9, 1.1);
+    done = (std::abs(secant.F()) < kTolerance && secant.Steps() >= kMinSteps) || secant.Steps() > kMaxSteps ||
+           std::abs(point.t - previous) < kTemperatureTolerance;
+  }
+
+  const double deviation = FormKValues(split.Liq, split.Vap, split.Liq, point.state, K);
+  if (deviation < kTrivialSolution * std::sqrt(split.Liq.Count)) point.state = PhaseState::SinglePhase;
+  return point;
+}
+
+/// A bisection on the water that condenses, between the ice point and the dew point.
+SaturationPoint TpxFastThermodynamics(const WantedSplit& split) {
+  KALVOR_ROUTINE("TComposition.TpxDef.TpxFastThermodynamics");
+  constexpr double kColdest = 0.1;
+  constexpr double kTolerance = 1e-5;
+
+  const auto condensed_at = [&](double t) {
+    return split.feed.pSatMix(Basis::PerKmol, split.p, t, &split.Vap).condensed;
+  };
+  const auto shortfall_at = [&](double t) {
+    const double condensed = condensed_at(t);
+    return 1.0 - split.MoleFraction() - condensed;
+  };
+
+  split.feed.AssignTo(split.Vap);
+  CondensePureWater(split.Liq);
+  const double wanted = 1.0 - split.MoleFraction();
+  const double most = condensed_at(kColdest);
+  if (most < wanted) {
+    throw ESimError(Format("Error in TpxFastThermodynamics. Required vapour fraction too low. Minimum vapour fraction "
+                           "allowed: %10.4f [kmol/kmol].",
+                           1.0 - most),
+                    {" "});
+  }
+
+  PositionVector K;
+  const SaturationPoint dew = split.feed.TDewBasic(split.p, split.Liq, K);
+  double cold = kColdest;
+  double warm = dew.t;
+  double t = (cold + warm) / 2.0;
+  double shortfall = shortfall_at(t);
+  int steps = 0;
+  do {
+    (shortfall > 0.0 ? warm : cold) = t;
+    t = (cold + warm) / 2.0;
+    shortfall = shortfall_at(t);
+  } while (++steps <= kMaxSteps && !(std::abs(shortfall) < kTolerance));
+  GeneralIntRangeCheck("Too many iterations in TpxFastThermodynamics", steps, 1, kMaxSteps);
+  return {split.p, t, dew.state};
+}
+
+}  // namespace
+
+SaturationPoint TComposition::TpxMix(Basis unit, double p, double x, double xIce, Phases phases) {
+  KALVOR_ROUTINE("TComposition.TpxMix");
+  const TemporaryPhases split(*this, phases);
+  const RouteChoice route(*this);
+  CheckPressure(p);
+  if (OnAqueousRoute()) return TpxDef(unit, p, x, xIce, split.Vap, split.Liq);
+  PositionVector K;
+  return TpxSoave(unit, p, x, split.Vap, split.Liq, K);
+}
+
+SaturationPoint TComposition::TpxDef(Basis unit, double p, double x, double xIce, TComposition& Vap, TComposition& Liq,
+                                     Screening option) {
+  if (const TCompound* pure = IsPureCompound(); pure != nullptr && !IsMissingValue(x)) {
+    CopyToBothPhases(*this, Vap, Liq);
+    return {p, pure->TSat(p)};
+  }
+  KALVOR_ROUTINE("TComposition.TpxDef");
+  if (IsMissingValue(x)) {
+    CheckFraction("Ice fraction out of bounds. Fraction = ", xIce);
+    const double t = steam::tMelt(p);
+    return {p, t, XptDef(unit, p, t, Vap, Liq, xIce).state};
+  }
+  CheckFraction("Vapour fraction out of bounds. Fraction = ", x);
+
+  PhaseState water = PhaseState::Found;
+  const double start = TSatPureLiq(id::kH2O, water, p * Fractions[id::kH2O]);
+  if (water != PhaseState::Found || (option >= Screening::Full && start > kWaterCriticalTemperature)) {
+    CompositionError(CompositionFault::Stated, {}, "The water of the mixture is above its critical pressure.");
+  }
+
+  const WantedSplit split{*this, unit, p, x, Vap, Liq};
+  if (Thermodynamics == Thermo::FastThermodynamics) return TpxFastThermodynamics(split);
+  return OnAqueousRoute() ? SolveAqueous(split, start) : SaturationPoint{.p = p};
+}
+
+SaturationPoint TComposition::TpxSoave(Basis unit, double p, double x, TComposition& Vap, TComposition& Liq,
+                                       PositionVector& K) {
+  KALVOR_ROUTINE("TComposition.TpxSoave");
+  constexpr double kTolerance = 1e-7;
+  constexpr double kNoise = 1e-6;
+  if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Liq, K)) {
+    AssignTo(Vap);
+    return *pure;
+  }
+
+  // The first K values are those of the first bubble over the first drop.
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  const double t_bubble = TBubbleSoave(p, Vap, K).t;
+  const SaturationPoint dew = TDewSoave(p, Liq, K);
+  FormKValues(*this, Vap, Liq, PhaseState::Found, K);
+  const WantedSplit split{*this, unit, p, x, Vap, Liq};
+  LVCompositions(K, Liq, split.MoleFraction(), Vap);
+
+  const auto residual = [&](double u) {
+    DeterminekVec(Liq, Vap, p, CelsiusOfInverse(u), split.MoleFraction(), K);
+    return LVCompositions(K, Liq, split.MoleFraction(), Vap);
+  };
+  const double u_bubble = InverseKelvin(t_bubble);
+  const double u_dew = InverseKelvin(dew.t);
+  const double ceiling = HighestCriticalTemperature(*this);
+  const double start = InverseKelvin((t_bubble + dew.t) / 2.0);
+  Secant secant(residual, start, 1.01 * start);
+  do {
+    // At most half-way to either end of the two-phase range.
+    const double u = LimitToRange((secant.X() + u_dew) / 2.0, (secant.X() + u_bubble) / 2.0, secant.Proposal());
+    if (CelsiusOfInverse(u) > ceiling) return NoSaturationPoint(Sought::Temperature, p, PhaseState::Supercritical);
+    secant.StepTo(u, kNoise);
+  } while (!(std::abs(secant.F()) < kTolerance && secant.Steps() >= kMinSteps) && secant.Steps() <= kMaxSteps);
+  GeneralIntRangeCheck("Too many iterations in routine TpxSoave.", secant.Steps(), 1, kMaxSteps);
+
+  const bool trivial = PhasesAlike(Liq, FormKValues(Liq, Vap, Liq, dew.state, K), kTrivialSolution);
+  return {p, CelsiusOfInverse(secant.X()), trivial ? PhaseState::SinglePhase : dew.state};
+}
+
+}  // namespace kalvor
