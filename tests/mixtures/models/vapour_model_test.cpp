@@ -1,0 +1,241 @@
+#include "mixtures/models/vapour_model.h"
+
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "compounds/gas_constant.h"
+#include "compounds/switches.h"
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "mixtures/models/lee_kesler_phase.h"
+#include "mixtures/models/pair_parameters.h"
+#include "tests/mixtures/test_mixtures.h"
+#include "tests/support/errors.h"
+
+namespace kalvor {
+namespace {
+
+constexpr MixPhase kGas = MixPhase::Gas;
+constexpr MixPhase kLiquid = MixPhase::Liquid;
+constexpr Basis kKmol = Basis::PerKmol;
+
+TComposition ThreeGasAir() { return Mixture({{id::kN2, 0.7812}, {id::kO2, 0.2096}, {id::kAr, 0.0092}}); }
+
+// Gas 1 of ISO 12213-2, Annex C.
+TComposition PipelineGas() {
+  return Mixture({{id::kCO2, 0.006},
+                  {id::kN2, 0.003},
+                  {id::kCH4, 0.965},
+                  {id::kC2H6, 0.018},
+                  {id::kC3H8, 0.0045},
+                  {id::kIButane, 0.001},
+                  {id::kNButane, 0.001},
+                  {id::kIPentane, 0.0005},
+                  {id::kNPentane, 0.0003},
+                  {id::kNHexane, 0.0007}});
+}
+
+TComposition BottledGas() { return Mixture({{id::kC3H8, 0.6}, {id::kNButane, 0.4}}); }
+
+double Compressibility(TComposition& mix, MixPhase phase, double p, double t) {
+  return mix.FluidProp(phase, MixProperty::V, p, t, kKmol) * p * kPascalPerBar / (kGasConstant * Kelvin(t));
+}
+
+TEST(VapourModel, GivesPublishedCompressibilitiesOnEveryRoute) {
+  TComposition air = ThreeGasAir();
+  TComposition gas = PipelineGas();
+  const struct {
+    TComposition& mix;
+    double p, t, Z;
+  } kStates[] = {
+      // Vasserman, Kazavchinskii and Rabinovich (1966), as in Perry's Handbook.
+      {air, 10, 26.85, 0.9974},
+      {air, 100, 26.85, 0.9930},
+      {air, 200, 26.85, 1.0326},
+      {air, 100, 226.85, 1.0393},
+      // ISO 12213-2, Table C.2.
+      {gas, 60, -3.15, 0.84053},
+      {gas, 60, 56.85, 0.93011},
+      {gas, 120, 16.85, 0.79317},
+  };
+  // Both equations to the accuracy that their authors claim for such gases.
+  const struct {
+    Thermo route;
+    double tolerance;
+  } kRoutes[] = {{Thermo::EquationOfState, 0.01}, {Thermo::DefaultThermo, 0.03}, {Thermo::FastThermodynamics, 0.03}};
+  for (const auto& [route, tolerance] : kRoutes) {
+    const ScopedValue mode(Thermodynamics, route);
+    for (const auto& [mix, p, t, Z] : kStates) {
+      EXPECT_NEAR(Compressibility(mix, kGas, p, t), Z, tolerance * Z)
+          << int(route) << ": " << p << " bar, " << t << " C";
+    }
+  }
+  const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
+  EXPECT_DOUBLE_EQ(Compressibility(gas, kGas, 60, 0), 1.0);
+}
+
+TEST(VapourModel, LiquidCarbonDioxideWithATraceKeepsItsDensity) {  // Span and Wagner (1996): 1040 kg/m3
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition liquid = Mixture({{id::kCO2, 0.999}, {id::kN2, 0.001}});
+  EXPECT_NEAR(1.0 / liquid.FluidProp(kLiquid, MixProperty::V, 40, -20, Basis::PerKg), 1040.0, 0.02 * 1040.0);
+}
+
+TEST(LeeKeslerTables, AgreeWithTheEquationOnAndBetweenTheGridPoints) {
+  // On the grid the entries are rounded to four decimals; between, a straight line misses the curvature.
+  const struct {
+    MixPhase phase;
+    double pr, Tr, tolerance;
+  } kStates[] = {
+      {kGas, 2.0, 1.05, 1e-4},    {kGas, 0.8, 1.5, 1e-4},      {kLiquid, 0.8, 0.7, 1e-4}, {kLiquid, 7.0, 0.3, 1e-4},
+      {kGas, 0.75, 1.23, 3e-3},   {kGas, 9.0, 3.7, 2e-3},      {kGas, 0.005, 0.9, 1e-3},  {kGas, 0.72, 0.96, 0.05},
+      {kLiquid, 4.0, 0.83, 2e-3}, {kLiquid, 0.8, 0.955, 4e-3},
+  };
+  for (const auto& [phase, pr, Tr, tolerance] : kStates) {
+    const lee_kesler::ReducedState state(pr, Tr, 1.0, 1.0);
+    const auto solved = [&](const lee_kesler::Fluid& fluid) {
+      const lee_kesler::Isotherm isotherm(fluid, Tr);
+      const bool dense = phase == kLiquid || (pr > 1.0 && Tr < 1.1);
+      // Bisection between volumes that enclose only the root of the phase.
+      double low = dense ? 0.05 : 0.4 * state.IdealVr();
+      double high = dense ? 0.2 : 1.5 * state.IdealVr();
+      for (int n = 0; n < 50; ++n) {
+        const double Vr = 0.5 * (low + high);
+        (Vr / state.IdealVr() > isotherm.ZFunc(Vr) ? high : low) = Vr;
+      }
+      return high / state.IdealVr();
+    };
+    const LeeKeslerRoots read = LKPTableInterpolation(phase, pr, Tr);
+    EXPECT_NEAR(read.simple.Z, solved(lee_kesler::kSimpleFluid), tolerance) << pr << ", " << Tr;
+    EXPECT_NEAR(read.reference.Z, solved(lee_kesler::kReferenceFluid), tolerance) << pr << ", " << Tr;
+  }
+  EXPECT_RAISES(LKPTableInterpolation(kGas, 10.0, 2.0), "Lee-Kesler table column");
+  EXPECT_RAISES(LKPTableInterpolation(kGas, 2.0, 4.0), "Lee-Kesler table row");
+}
+
+TEST(LeeKeslerTables, MoveAStateOnTheWrongSideOntoTheSaturationCurve) {
+  // The saturated simple fluid at pr = 0.8, by hand from the fits of its two branches.
+  EXPECT_NEAR(LKPTableInterpolation(kGas, 0.8, 0.8).simple.Z, 0.55406, 1e-5);
+  EXPECT_NEAR(LKPTableInterpolation(kLiquid, 0.8, 1.2).simple.Z, 0.14424, 1e-5);
+}
+
+TEST(LeeKeslerPhase, SolvesToTheTabulatedValuesOutsideTheRangeOfTheTables) {  // Lee and Kesler (1975)
+  const PseudoCritical fluid = {.TcMix = 400, .pcMix = 40, .VcMix = 0.227, .ZcMix = 0.2735, .OmegaMix = 0.2};
+  const auto Z = [&](MixPhase phase, double pr, double Tr) {
+    return LeeKeslerPhase(fluid, phase, 40 * pr, 400 * Tr).Z();
+  };
+  EXPECT_NEAR(Z(kGas, 0.4, 1.0), 0.8509 - 0.2 * 0.0285, 1e-4);
+  EXPECT_NEAR(Z(kGas, 10.0, 4.0), 1.1773 + 0.2 * 0.2994, 1e-4);
+  EXPECT_NEAR(Z(kGas, 0.6, 0.95), 0.6967 - 0.2 * 0.1110, 1e-4);  // by the scan for the largest root
+  EXPECT_NEAR(Z(kLiquid, 0.05, 0.55), 0.0098 - 0.2 * 0.0043, 1e-4);
+  for (const double Tr : {0.9995, 1.0, 1.5}) EXPECT_DOUBLE_EQ(Z(kLiquid, 0.5, Tr), 1.01 * fluid.ZcMix) << Tr;
+}
+
+TEST(VapourModel, ObeysTheThermodynamicIdentities) {
+  TComposition gas = PipelineGas();
+  TComposition liquid = BottledGas();
+  const struct {
+    Thermo route;
+    TComposition& mix;
+    MixPhase phase;
+    double p, t;
+  } kStates[] = {{Thermo::DefaultThermo, gas, kGas, 80, 10},
+                 {Thermo::IdealGas, gas, kGas, 80, 10},
+                 {Thermo::EquationOfState, gas, kGas, 25, 10},
+                 {Thermo::EquationOfState, liquid, kLiquid, 20, 10}};
+  for (const auto& [route, mix, phase, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << int(route) << ", " << p << " bar");
+    const ScopedValue mode(Thermodynamics, route);
+    const auto at = [&](MixProperty property, double dp = 0.0, double dt = 0.0) {
+      return mix.FluidProp(phase, property, p + dp, t + dt, kKmol);
+    };
+    using enum MixProperty;
+    constexpr double d = 0.01;
+    EXPECT_NEAR(at(G), at(H) - Kelvin(t) * at(S), 1e-6);
+    EXPECT_NEAR(at(U), at(H) - 100 * p * at(V), 1e-6);
+    EXPECT_NEAR((at(G, 0, -d) - at(G, 0, d)) / (2 * d), at(S), 1e-3);
+    // The ideal-gas entropy has a gas constant that is 3e-5 smaller.
+    EXPECT_NEAR((at(G, d) - at(G, -d)) / (2 * d), 100 * at(V), 4e-5 * kGasConstantKJ * Kelvin(t) / p);
+  }
+}
+
+TEST(VapourModel, FindsThePressureOfAVolume) {
+  TComposition gas = PipelineGas();
+  for (const Thermo route : {Thermo::DefaultThermo, Thermo::IdealGas, Thermo::EquationOfState}) {
+    const ScopedValue mode(Thermodynamics, route);
+    const double v = gas.FluidProp(kGas, MixProperty::V, 70, 20, Basis::PerKg);
+    EXPECT_NEAR(gas.FluidPressure(kGas, v, 20, Basis::PerKg), 70.0, 1e-5) << int(route);
+  }
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition liquid = BottledGas();
+  EXPECT_NEAR(liquid.FluidPressure(kLiquid, liquid.FluidProp(kLiquid, MixProperty::V, 150, 20, kKmol), 20, kKmol),
+              150.0, 1e-3);
+  EXPECT_RAISES(gas.FluidPressure(kGas, kNaN, 20, kKmol), "");
+}
+
+TEST(VapourModel, FugacityCoefficientsAverageToThatOfThePhase) {
+  TComposition gas = PipelineGas();
+  TComposition liquid = BottledGas();
+  const struct {
+    Thermo route;
+    TComposition& mix;
+    MixPhase phase;
+  } kCases[] = {{Thermo::DefaultThermo, gas, kGas},
+                {Thermo::EquationOfState, gas, kGas},
+                {Thermo::EquationOfState, liquid, kLiquid}};
+  for (const auto& [route, mix, phase] : kCases) {
+    const ScopedValue mode(Thermodynamics, route);
+    const PositionVector phi = mix.FugCoefs(phase, 15, 20);
+    double mean = 0.0;
+    for (const int i : mix.Present()) mean += mix[i] * std::log(phi[i]);
+    EXPECT_NEAR(mean, TVapourModel::LnFug(mix, phase, 15, Kelvin(20)), 1e-10) << int(route);
+  }
+}
+
+TEST(VapourModel, RedlichKwongCoefficientIsThePartialMolarOne) {
+  const auto total_ln_phi = [](double water) {
+    const TComposition gas = Mixture({{id::kN2, 0.9}, {id::kH2O, water}});
+    return (0.9 + water) * TVapourModel::LnFug(gas, kGas, 30, Kelvin(200));
+  };
+  const TComposition gas = Mixture({{id::kN2, 0.9}, {id::kH2O, 0.1}});
+  EXPECT_NEAR(std::log(gas.FugCoefH2O(30, 200)), (total_ln_phi(0.1001) - total_ln_phi(0.0999)) / 0.0002, 1e-7);
+}
+
+TEST(VapourModel, HydrogenInALiquidHasItsPseudoSaturationPressure) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  const ScopedValue soave(SoaveSwitch, true);
+  TComposition liquid = Mixture({{id::kH2, 0.01}, {id::kNButane, 0.99}});
+  EXPECT_DOUBLE_EQ(liquid.FugCoefs(kLiquid, 10, 20)[id::kH2], 8.0 * Compound(id::kH2).GetpCrit() / 10.0);
+}
+
+TEST(PairParameters, HoldTheInteractionDataInBothOrdersAlsoForAnIncludedCompound) {
+  const TComposition pentanes = Mixture({{id::kIPentane, 0.5}, {id::kNPentane, 0.5}});
+  const int isopentane = FindCmp(id::kIPentane);
+  const struct {
+    int i, j;
+    double kSRK, kLKP;
+  } kPairs[] = {
+      {id::kCH4, id::kC2H6, -0.0078, 1.0544}, {id::kHe, id::kSO2, 0.0, 1.0}, {isopentane, id::kN2, 0.0867, 1.347}};
+  for (const auto& [i, j, kSRK, kLKP] : kPairs) {
+    const double Vc = std::pow(std::cbrt(CompoundAt(i).GetVCrit()) + std::cbrt(CompoundAt(j).GetVCrit()), 3) / 8;
+    for (const CompoundPair& pair : {PairParameters(i, j), PairParameters(j, i)}) {
+      EXPECT_EQ(pair.kSRK, kSRK);
+      EXPECT_NEAR(pair.Tcij, kLKP * std::sqrt(CompoundAt(i).GetTCrit() * CompoundAt(j).GetTCrit()), 1e-9);
+      EXPECT_NEAR(pair.Vcij, Vc, 1e-9);
+    }
+  }
+  EXPECT_NEAR(pentanes.PseudoCriticals().TcMix, (460.4 + 469.7) / 2, 0.5);
+}
+
+TEST(PairParameters, WilkeTermHoldsWaterWhereItIsAGas) {
+  EXPECT_NEAR(Funcij(id::kN2, id::kN2, 20), 4.0 / (2.828 * std::sqrt(2.0)), 1e-12);
+  for (const double t : {-30.0, 1200.0}) {
+    // Wilke's terms of a pair are related by the ratios of viscosity and molar mass.
+    const double ratio = Compound(id::kH2O).Viscptg(kDiluteGasPressure, t < 0 ? 0.2 : 800.0) /
+                         Compound(id::kN2).Viscptg(kDiluteGasPressure, t) * Compound(id::kN2).GetMW() /
+                         Compound(id::kH2O).GetMW();
+    EXPECT_NEAR(Funcij(id::kH2O, id::kN2, t) / Funcij(id::kN2, id::kH2O, t), ratio, 1e-10) << t;
+  }
+}
+
+}  // namespace
+}  // namespace kalvor
