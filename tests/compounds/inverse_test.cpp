@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "compounds/compound.h"
+#include "compounds/registry.h"
+#include "foundation/units.h"
+#include "tests/support/errors.h"
+
+namespace kalvor {
+namespace {
+
+constexpr Basis kKg = Basis::PerKg;
+constexpr ExtraOutput kNone = ExtraOutput::None;
+
+const TCompound& CO2() { return Compound(id::kCO2); }
+
+TEST(Inverse, ReachesDenseAndVeryHotCarbonDioxideInEitherBasis) {
+  const TCompound& c = CO2();
+  for (const Basis basis : {Basis::PerKg, Basis::PerKmol}) {
+    EXPECT_NEAR(c.Tpv(basis, 100, c.Vpt(basis, 100, 60), kNone, kNone), 60, 0.01);
+    EXPECT_NEAR(c.Tph(basis, 1, c.Hpt(basis, 1, 950), kNone, kNone), 950, 0.01);
+  }
+  EXPECT_NEAR(c.Cppt(kKg, 100, 20), 2.5, 0.1);
+  EXPECT_NEAR(c.Uvt(kKg, 0.55145, 20).p, 1.0, 0.005);
+}
+
+TEST(Inverse, EndsInsideTheJumpsOfTheModel) {
+  const TCompound& c = CO2();
+  const double tc = Celsius(c.GetTCrit());
+  const double s = (c.Spt(kKg, 75, tc - 0.001) + c.Spt(kKg, 75, tc + 0.001)) / 2;
+  EXPECT_NEAR(c.Tps(kKg, 75, s, ExtraOutput::H, kNone), tc, 0.01);
+
+  const auto [v_gas, t_sat] = c.VpSatg(kKg, 20);
+  EXPECT_NEAR(c.Tpv(kKg, 20, 1.0005 * v_gas, kNone, kNone), t_sat, 1e-9);
+}
+
+TEST(Inverse, LeavesTheSelectedPropertiesInExtraOutputs) {
+  const TCompound& c = CO2();
+  const double t = c.Tph(kKg, 20, c.Hpx(kKg, 20, 0.3), ExtraOutput::G, ExtraOutput::V);
+  EXPECT_NEAR(ExtraOutputs.G, c.Gpx(kKg, 20, 0.3), 1e-9);
+  EXPECT_NEAR(ExtraOutputs.V, c.Vpx(kKg, 20, 0.3), 1e-12);
+  EXPECT_EQ(ExtraOutputs.H, t);
+  EXPECT_EQ(ExtraOutputs.S, 0.0);
+}
+
+TEST(Inverse, FindsWetStatesFromTwoCaloricProperties) {
+  const TCompound& c = CO2();
+  const auto [h, t] = c.Hpx(kKg, 20, 0.3);
+  const WithPressureAndTemperature from_hs = c.Xhs(kKg, h, c.Spx(kKg, 20, 0.3));
+  EXPECT_NEAR(from_hs.value, 0.3, 1e-4);
+  EXPECT_NEAR(from_hs.p, 20, 0.002);
+  EXPECT_NEAR(from_hs.t, t, 0.01);
+
+  // The search from volume and energy starts at the boiling point: that may be the answer, or far from it.
+  for (const double t_given : {Celsius(c.Tb), -20.0, 900.0}) {
+    const WithPressureAndQuality given = c.Uvt(kKg, 0.01, t_given);
+    const WithPressureAndQuality found = c.tvu(kKg, 0.01, given.value);
+    EXPECT_NEAR(found.value, t_given, 0.15);
+    EXPECT_NEAR(found.x, given.x, 0.001);
+  }
+}
+
+TEST(Inverse, RefusesWhatNoStateHas) {
+  const TCompound& c = CO2();
+  for (const double y : {-1e6, 1e6, kNaN}) {
+    EXPECT_RAISES(c.Tph(kKg, 1, y, kNone, kNone), "Enthalpy out of bounds");
+    EXPECT_RAISES(c.Tps(kKg, 1, y, kNone, kNone), "Entropy out of bounds");
+    EXPECT_RAISES(c.Tpv(kKg, 1, y, kNone, kNone), "Specific volume out of bounds");
+    EXPECT_THROW(c.tvu(kKg, 0.5, y), ESimError);
+  }
+  EXPECT_RAISES(c.phs(kKg, c.Hpt(kKg, 0.001, 20), c.Spt(kKg, 0.001, 20)), "Pressure out of range");
+}
+
+}  // namespace
+}  // namespace kalvor

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "compounds/gas_constant.h"
+#include "compounds/lee_kesler.h"
+#include "compounds/lkp_model.h"
+#include "compounds/pc_saft_model.h"
+#include "compounds/registry.h"
+#include "compounds/switches.h"
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "tests/support/errors.h"
+
+namespace kalvor {
+namespace {
+
+using enum FluidSide;
+
+TEST(LeeKesler, ReproducesThePublishedTables) {  // Lee and Kesler (1975), Z(0) and Z(1)
+  const struct {
+    FluidSide side;
+    double Tr, pr, Z0, Z1;
+  } kStates[] = {{Gas, 0.9, 0.4, 0.7800, -0.1118},    {Gas, 0.95, 0.6, 0.6967, -0.1110},
+                 {Gas, 1.1, 2.0, 0.3953, 0.0698},     {Gas, 2.0, 10.0, 1.1516, 0.3096},
+                 {Liquid, 0.6, 1.0, 0.1842, -0.0803}, {Liquid, 0.95, 5.0, 0.7092, -0.1943}};
+  const TCompound& propane = Compound(id::kC3H8);
+  for (const auto& [side, Tr, pr, Z0, Z1] : kStates) {
+    const double p = pr * propane.GetpCrit();
+    const double T = Tr * propane.GetTCrit();
+    const double V = side == Gas ? LKPModel->Vptg(propane, p, T, 1.0) : LKPModel->Vptl(propane, p, T);
+    EXPECT_NEAR(kKJPerBarM3 * p * V / (kGasConstantKJ * T), Z0 + propane.Estimates().OmegaLK * Z1, 1e-4)
+        << "Tr " << Tr << ", pr " << pr;
+  }
+}
+
+TEST(LeeKesler, FugacityAgreesWithEnthalpyAndEntropy) {
+  const double Tr = 0.9, Vr = 1.5;
+  const lee_kesler::Isotherm octane(lee_kesler::kReferenceFluid, Tr);
+  const double Z = octane.ZFunc(Vr);
+  EXPECT_NEAR(octane.FiFunc(Vr, Z), octane.SFunc(Vr, Z) - octane.HFunc(Vr, Z) / Tr, 1e-12);
+}
+
+// dG = V dp - S dT holds for the departures as it does for the fluid.
+TEST(PhaseModels, DeparturesAreTheDerivativesOfTheGibbsEnergy) {
+  const TCompound& c = Compound(id::kC3H8);
+  const double T = 300.0, dT = 0.1, dp = 0.01;
+  for (const TPC_PhaseModel* model : std::initializer_list<TPC_PhaseModel*>{LKPModel.get(), PCSAFTModel.get()}) {
+    for (const FluidSide side : {Gas, Liquid}) {
+      SCOPED_TRACE(model->StreamName() + (side == Gas ? " gas" : " liquid"));
+      const double p = side == Gas ? 8.0 : 30.0;
+      const auto G = [&](double at_p, double at_T) { return model->GExcess(c, side, at_p, at_T); };
+      const double H = model->HExcess(c, side, p, T);
+      const double S = model->SExcess(c, side, p, T);
+      EXPECT_NEAR(G(p, T), H - T * S, 1e-6);
+      EXPECT_NEAR((G(p, T - dT) - G(p, T + dT)) / (2 * dT), S, 1e-4 * S);
+      const double work = H - model->UExcess(c, side, p, T);
+      EXPECT_NEAR(p * (G(p + dp, T) - G(p - dp, T)) / (2 * dp), work, 1e-4 * work);
+    }
+  }
+}
+
+TEST(PhaseModels, SaturationPressureHasEqualFugacitiesUnlessEstimated) {
+  const TCompound& c = Compound(id::kC3H8);
+  const VapourAndLiquid ln_phi = LKPModel->LnFug(LKPModel->FluidVolume(c, LKPModel->pSat(c, 300.0), 300.0));
+  EXPECT_NEAR(ln_phi.vapour, ln_phi.liquid, 1e-6);
+
+  const ScopedValue quick(QuickPSat, true);
+  EXPECT_NEAR(LKPModel->pSat(c, c.Tb), kAtmosphere, 1e-12);
+}
+
+TEST(PhaseModels, RegionTestRefusesTheWrongSideUnlessSuppressed) {
+  const TCompound& c = Compound(id::kC3H8);
+  const double p_sat = LKPModel->pSat(c, 300.0);
+  const struct {
+    FluidSide side;
+    double p, T;
+    FluidRegion region;
+    CompoundError error;
+    const char* text;
+  } kCases[] = {
+      {Gas, 1.10 * p_sat, 300, FluidRegion::Liquid, CompoundError::LiquidFound, "liquid phase found"},
+      {Liquid, 0.90 * p_sat, 300, FluidRegion::Gas, CompoundError::GasFound, "gas phase found"},
+      {Liquid, 50, 400, FluidRegion::Gas, CompoundError::SupercriticalTemperature, "t =      126.9"},
+      {Saturated, 50, 400, FluidRegion::Gas, CompoundError::NoSaturationAtTemperature, "specified: temperature"},
+      {Saturated, 50, 300, FluidRegion::CompressedLiquid, CompoundError::NoSaturationAtPressure, "specified: pressure"},
+  };
+  for (const auto& row : kCases) {
+    EXPECT_RAISES(LKPModel->DetRegion(c, row.side, row.p, row.T), row.text);
+    const ScopedValue suppress(SuppressCompoundErrors, true);
+    const RegionTest test = LKPModel->DetRegion(c, row.side, row.p, row.T);
+    EXPECT_EQ(test.region, row.region) << row.text;
+    EXPECT_EQ(test.error, row.error) << row.text;
+  }
+  EXPECT_TRUE(LKPModel->DetRegion(c, Gas, 1.04 * p_sat, 300).near_saturation);
+}
+
+TEST(PhaseModels, CorrelationsBoilAtTheBoilingPointAndContinueAsLines) {
+  for (const int id : {55, 59, 68}) {  // Wagner, Frost-Kalkwarf, Antoine
+    TCompound c;
+    c.Init(5000);
+    c.AssignCompound(Compound(id));
+    c.HasVPCorrelation = true;
+    EXPECT_NEAR(c.pSat(Celsius(c.Tb)), kAtmosphere, 0.03) << c.Name;
+
+    const auto slope = [&](double T) {
+      return std::log(LKPModel->pSat(c, T) / LKPModel->pSat(c, c.VPTMin)) / (1 / T - 1 / c.VPTMin);
+    };
+    EXPECT_NEAR(slope(c.VPTMin - 40) / slope(c.VPTMin + 1), 1.0, 1e-6) << c.Name;
+  }
+}
+
+TEST(PcSaft, MatchesMeasuredSaturationStates) {  // NIST reference equations, to which the parameters were fitted
+  const struct {
+    int id;
+    double T, p, liquid_density;
+  } kStates[] = {{id::kCH4, 150.0, 10.40, 22.31}, {id::kC3H8, 300.0, 9.977, 11.10}};
+  for (const auto& [id, T, p, liquid_density] : kStates) {
+    EXPECT_NEAR(PCSAFTModel->pSat(Compound(id), T), p, 0.01 * p);
+    EXPECT_NEAR(PCSAFTModel->Zpt(Compound(id), Liquid, p, T).density, liquid_density, 0.01 * liquid_density);
+  }
+  EXPECT_RAISES(PCSAFTModel->Zpt(Compound(id::kCH4), Any, 1.0, 300.0), "must be liquid or vapour");
+  EXPECT_RAISES(PCSAFTModel->Zpt(Compound(id::kCH4), Gas, kNaN, 300.0), "(>100) for vapour phase");
+}
+
+}  // namespace
+}  // namespace kalvor
