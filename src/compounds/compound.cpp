@@ -206,7 +206,13 @@ void TCompound::EstimateMissingData() const {
 double TCompound::CpGasId(double) const { return 0.0; }
 double TCompound::HGasId(double) const { return 0.0; }
 double TCompound::SGasId(double, double) const { return 0.0; }
-double TCompound::CpCoef(int, double) const { return 0.0; }
+CoefficientSet TCompound::CpCoefsAt(double) const { return {}; }
+
+double TCompound::CpCoef(int index, double T) const {
+  const CoefficientSet set = CpCoefsAt(T);
+  return index >= 0 && index < std::ssize(set) ? set[static_cast<size_t>(index)] : 0.0;
+}
+
 void TCompound::SetCpCoefs(CoefficientSet&) const {}
 void TCompound::SetHCoefs(CoefficientSet&) const {}
 void TCompound::SetSCoefs(CoefficientSet&) const {}

@@ -98,8 +98,10 @@ class TCompound : public TGenCompound {
   virtual double UGasId(double T) const;
   virtual double SGasId(double p, double T) const;
   virtual double GGasId(double p, double T) const;
-  /// Coefficient `index` of cp = a0 + a1 T + a2 T^2 + a3 T^3 + a4 / T^2 in the range of T.
-  virtual double CpCoef(int index, double T) const;
+  /// The coefficients of cp = a0 + a1 T + a2 T^2 + a3 T^3 + a4 / T^2 in the range of T.
+  virtual CoefficientSet CpCoefsAt(double T) const;
+  /// One of them; 0 for any other index.
+  double CpCoef(int index, double T) const;
   // These add the compound's coefficients of cp, and of its enthalpy and entropy integrals, onto a sum.
   virtual void SetCpCoefs(CoefficientSet& sum) const;
   virtual void SetHCoefs(CoefficientSet& sum) const;

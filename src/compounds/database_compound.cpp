@@ -48,7 +48,7 @@ void TDBCompound::Store(TBlockStream& stream) const {
   for (auto* set : {&CpCoefs, &HCoefs, &SCoefs}) stream.Write(std::as_bytes(std::span(*set).first(kCubicTerms)));
 }
 
-double TDBCompound::CpCoef(int index, double /*T*/) const { return CoefficientOrZero(CpCoefs, index); }
+CoefficientSet TDBCompound::CpCoefsAt(double /*T*/) const { return CpCoefs; }
 
 double TDBCompound::CpGasId(double T) const {
   KALVOR_ROUTINE("TDBCompound.CpGasId");

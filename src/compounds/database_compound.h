@@ -18,7 +18,7 @@ class TDBCompound : public TCompound {
   void Load(TBlockStream& stream) override;
   void Store(TBlockStream& stream) const override;
 
-  double CpCoef(int index, double T) const override;
+  CoefficientSet CpCoefsAt(double T) const override;
   double CpGasId(double T) const override;
   double HGasId(double T) const override;
   double SGasId(double p, double T) const override;

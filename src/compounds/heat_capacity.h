@@ -33,11 +33,6 @@ constexpr CoefficientSet EntropyCoefs(const CoefficientSet& cp) {
   return {cp[0], cp[1], cp[2] / 2.0, cp[3] / 3.0, -cp[4] / 2.0};
 }
 
-/// Coefficient `index` of a set; 0 outside it.
-constexpr double CoefficientOrZero(const CoefficientSet& set, int index) {
-  return index >= 0 && index < std::ssize(set) ? set[static_cast<size_t>(index)] : 0.0;
-}
-
 constexpr double CubicHeatCapacityAt(const CoefficientSet& cp, double T) {
   return CubicPolynomial(T, cp[0], cp[1], cp[2], cp[3]);
 }

@@ -38,7 +38,7 @@ void TCpDataCompound::CalcIntegrationCoefs() {
   SCoefs = {EntropyCoefs(CpCoefs.warm), EntropyCoefs(CpCoefs.cold)};
 }
 
-double TCpDataCompound::CpCoef(int index, double T) const { return CoefficientOrZero(CpCoefs.At(T), index); }
+CoefficientSet TCpDataCompound::CpCoefsAt(double T) const { return CpCoefs.At(T); }
 
 void TCpDataCompound::SetCpCoefs(CoefficientSet& sum) const { AddTo(sum, CpCoefs.At(Kelvin(CpRangeSelector))); }
 void TCpDataCompound::SetHCoefs(CoefficientSet& sum) const { AddTo(sum, HCoefs.At(Kelvin(CpRangeSelector))); }

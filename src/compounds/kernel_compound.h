@@ -21,7 +21,7 @@ class TCpDataCompound : public TCompound {
   /// Derives HCoefs and SCoefs from CpCoefs.
   virtual void CalcIntegrationCoefs();
 
-  double CpCoef(int index, double T) const override;
+  CoefficientSet CpCoefsAt(double T) const override;
   void SetCpCoefs(CoefficientSet& sum) const override;
   void SetHCoefs(CoefficientSet& sum) const override;
   void SetSCoefs(CoefficientSet& sum) const override;

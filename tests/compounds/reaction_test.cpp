@@ -29,9 +29,10 @@ TEST(GasReactions, HaveThePublishedEnthalpies) {  // NIST-JANAF enthalpies of fo
   const struct {
     int number;
     double dH, tolerance;
-  } kRows[] = {{0, 0, 0},         {1, -41170, 100},   {2, -91800, 700},   {3, 206170, 300},
+  } kRows[] = {{0, 0, 0},          {1, -41170, 100},   {2, -91800, 700},  {3, 206170, 300},
                {19, -184620, 300}, {23, -483650, 100}, {24, -565990, 300}};
-  for (const auto& [number, dH, tolerance] : kRows) EXPECT_NEAR(GasReactions[number].dHReac(25), dH, tolerance) << number;
+  for (const auto& [number, dH, tolerance] : kRows)
+    EXPECT_NEAR(GasReactions[number].dHReac(25), dH, tolerance) << number;
 }
 
 TEST(GasReactions, HaveThePublishedEquilibriumConstants) {  // log10 Kp from the NIST-JANAF tables

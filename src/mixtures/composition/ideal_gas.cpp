@@ -28,8 +28,8 @@ constexpr double kEntropyGasConstant = 8.31434;
 CoefficientSet CpPolynomial(const TComposition& mix, double T) {
   CoefficientSet sum{};
   for (const int i : mix.Present()) {
-    const TCompound& compound = CompoundAt(i);
-    for (int k = 0; k < static_cast<int>(sum.size()); ++k) sum[k] += mix[i] * compound.CpCoef(k, T);
+    const CoefficientSet own = CompoundAt(i).CpCoefsAt(T);
+    for (size_t k = 0; k < sum.size(); ++k) sum[k] += mix[i] * own[k];
   }
   return sum;
 }

@@ -16,7 +16,8 @@ inline double Atoms(const TComposition& mix, int element) {
 /// Expects the same atoms in one kg of both.
 inline void ExpectSameAtoms(const TComposition& product, const TComposition& feed) {
   for (int element = 0; element < kElementCount; ++element) {
-    EXPECT_NEAR(Atoms(product, element) / product.MW(), Atoms(feed, element) / feed.MW(), 1e-9) << "element " << element;
+    EXPECT_NEAR(Atoms(product, element) / product.MW(), Atoms(feed, element) / feed.MW(), 1e-9)
+        << "element " << element;
   }
 }
 
