@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "compounds/compound.h"
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "mixtures/composition/route.h"
+#include "steam/steam.h"
+#include "tests/mixtures/test_mixtures.h"
+#include "tests/support/errors.h"
+
+namespace kalvor {
+namespace {
+
+using namespace id;
+
+TComposition Air(double water = 0.0) { return WithWater(sample::DryAir(), water); }
+
+// Lemmon and Jacobsen (2004) for air; Friend, Ely and Ingham (1989) for methane.
+TEST(GasTransport, MatchesPublishedValues) {
+  const struct {
+    TComposition gas;
+    double p, T, viscosity, conductivity;
+  } kStates[] = {
+      {Air(), 1, 300, 18.54e-6, 0.0264},
+      {Air(), 1, 500, 27.09e-6, 0.0399},
+      {Air(), 100, 300, 20.6e-6, 0.0311},
+      {Pure(kCH4), 100, 300, 13.9e-6, 0.0447},
+  };
+  for (auto [gas, p, T, viscosity, conductivity] : kStates) {
+    EXPECT_NEAR(gas.ViscGas(p, Celsius(T)) / viscosity, 1.0, 0.04) << p << " bar, " << T << " K";
+    EXPECT_NEAR(gas.LambdaGas(p, Celsius(T)) / conductivity, 1.0, 0.04) << p << " bar, " << T << " K";
+  }
+  // A polar gas with a quantum gas: the worked example of Lucas's method in Poling, Prausnitz and O'Connell.
+  EXPECT_NEAR(Mixture({{kNH3, 0.677}, {kH2, 0.323}}).ViscGas(1, 33), 11.6e-6, 0.1e-6);
+}
+
+TEST(GasTransport, OnlyARealShareOfALightGasBringsTheHeavyLightFactor) {
+  const auto viscosity = [](double helium) {
+    return Mixture({{kN2, 0.74}, {kCO2, 0.1}, {kH2O, 0.12}, {kO2, 0.04}, {kHe, helium}}).ViscGas(1, 300);
+  };
+  EXPECT_NEAR(viscosity(5e-6) / viscosity(0), 1.0, 1e-4);
+  EXPECT_NEAR(viscosity(0.00101) / viscosity(0.00099), 1 - 0.01 * std::pow(44.01 / 4.003, 0.87), 1e-3);
+}
+
+TEST(GasTransport, HumidAirConductsFromFrostToFlame) {
+  EXPECT_NEAR(Air(0.002).LambdaGas(1, -10), 0.0235, 0.0005);
+  EXPECT_GT(Air(0.1).LambdaGas(1, 1800), Air(0.1).LambdaGas(1, 1000));
+  EXPECT_FALSE(SuppressCompoundErrors);
+}
+
+TEST(GasTransport, LeavesOutSulphurAndRefusesALiquid) {
+  EXPECT_DOUBLE_EQ(Mixture({{kN2, 0.9}, {kS2, 0.1}}).ViscGas(1, 600), Pure(kN2).ViscGas(1, 600));
+  EXPECT_RAISES(Pure(kS8).ViscGas(1, 600), "Invalid unnormalised composition");
+  EXPECT_RAISES(Mixture({{kCO2, 0.99}, {kN2, 0.01}}).ViscGas(100, 20), "REAL VARIABLE RANGE CHECK");
+}
+
+// CRC Handbook. Pentane and hexane at 25 C: 0.224 and 0.300 mPa s.
+TEST(LiquidTransport, AMixtureLiesBetweenItsCompounds) {
+  TComposition liquid = Mixture({{kNPentane, 0.5}, {kNHexane, 0.5}});
+  EXPECT_NEAR(liquid.ViscLiq(2, 25), 0.259e-3, 0.01e-3);
+  // Li's rule is nearly linear in the volume fractions; the critical volumes are 304 and 370 cm3/mol.
+  const double by_volume =
+      (304 * Compound(kNPentane).Lambdaptl(2, 25) + 370 * Compound(kNHexane).Lambdaptl(2, 25)) / 674;
+  EXPECT_NEAR(liquid.LambdaLiq(2, 25), by_volume, 2e-4);
+  EXPECT_RAISES(liquid.ViscLiq(1, 90), "ViscLiq-function: Temperature above Bubble point");
+  EXPECT_RAISES(liquid.LambdaLiq(1, 90), "LambdaLiq-function: Temperature above Bubble point");
+  // It boils at 49 C, where its compounds have 12.9 and 15.4 mN/m.
+  EXPECT_NEAR(liquid.Sigmapx(Basis::PerKmol, kAtmosphere, 0.001), 0.0141, 0.0015);
+  // Methane has 13.3 mN/m at its boiling point, which a little nitrogen lowers by a few kelvin.
+  EXPECT_NEAR(Mixture({{kCH4, 0.99}, {kN2, 0.01}}).SigmaMixpx(Basis::PerKmol, kAtmosphere, 0.01), 0.0137, 0.002);
+}
+
+TEST(LiquidTransport, ASolutionIsTakenAsWaterWhateverWasAskedBefore) {
+  TComposition liquid = Mixture({{kH2O, 0.99}, {kCO2, 0.01}});
+  liquid.FugCoefs(MixPhase::Liquid, 30, 40);
+  EXPECT_EQ(liquid.ViscLiq(30, 40), steam::Viscptl(30, 40));
+  EXPECT_EQ(liquid.LambdaLiq(30, 40), steam::Lambdaptl(30, 40));
+  const RouteChoice route(liquid);
+  EXPECT_NEAR(liquid.SigmaMixpx(Basis::PerKg, kAtmosphere, 0.5), 0.05891, 1e-5);  // IAPWS 1994, 100 C
+}
+
+// Marrero and Mason (1972), at 1.013 bar and 25 C.
+TEST(Diffusion, MatchesPublishedValuesAndDoesNotDependOnTheOwnFraction) {
+  EXPECT_NEAR(Air().DiffusionCoef(kCH4, 1.013, 25), 2.15e-5, 0.15e-5);
+  const double trace = Pure(kN2).DiffusionCoef(kCO2, 1.013, 25);
+  EXPECT_NEAR(trace, 1.6e-5, 0.15e-5);
+  EXPECT_DOUBLE_EQ(Mixture({{kN2, 0.5}, {kCO2, 0.5}}).DiffusionCoef(kCO2, 2.026, 25), trace / 2);
+  EXPECT_DOUBLE_EQ(Mixture({{kN2, 1}, {kNe, 2e-5}}).DiffusionCoef(kCO2, 1.013, 25), trace);
+  EXPECT_EQ(Pure(kN2).DiffusionCoef(kN2, 1.013, 25), 0.0);
+  EXPECT_RAISES(Air().DiffusionCoef(kNe, 1.013, 25), "ERROR IN DivDbl ROUTINE");
+}
+
+TEST(KappaMix, OfAirFollowsItsHeatCapacity) {  // cp / cv of air: Hilsenrath et al., NBS Circular 564
+  const struct {
+    double T, kappa;
+  } kStates[] = {{300, 1.400}, {400, 1.395}, {500, 1.387}, {600, 1.376}, {700, 1.364}, {800, 1.354}, {900, 1.344}};
+  for (const Thermo route : {Thermo::DefaultThermo, Thermo::FastThermodynamics}) {
+    const ScopedValue mode(Thermodynamics, route);
+    for (const auto& [T, kappa] : kStates) {
+      EXPECT_NEAR(Air().KappaMix(1, Celsius(T)), kappa, 0.005) << T << " K, dry";
+      EXPECT_NEAR(Air(0.005).KappaMix(1, Celsius(T)), kappa, 0.005) << T << " K, humid";
+    }
+  }
+  EXPECT_RAISES(Air().KappaMix(600, 20), "Pressure out of range");
+}
+
+}  // namespace
+}  // namespace kalvor
