@@ -58,11 +58,11 @@ TEST(VapourModel, GivesPublishedCompressibilitiesOnEveryRoute) {
       {gas, 60, 56.85, 0.93011},
       {gas, 120, 16.85, 0.79317},
   };
-  // Both equations to the accuracy that their authors claim for such gases.
+  // Lee-Kesler-Ploecker is good to 1 % for such gases, the two-parameter Redlich-Kwong equation to 2 %.
   const struct {
     Thermo route;
     double tolerance;
-  } kRoutes[] = {{Thermo::EquationOfState, 0.01}, {Thermo::DefaultThermo, 0.03}, {Thermo::FastThermodynamics, 0.03}};
+  } kRoutes[] = {{Thermo::EquationOfState, 0.01}, {Thermo::DefaultThermo, 0.02}, {Thermo::FastThermodynamics, 0.02}};
   for (const auto& [route, tolerance] : kRoutes) {
     const ScopedValue mode(Thermodynamics, route);
     for (const auto& [mix, p, t, Z] : kStates) {
@@ -156,6 +156,22 @@ TEST(VapourModel, ObeysTheThermodynamicIdentities) {
     // The ideal-gas entropy has a gas constant that is 3e-5 smaller.
     EXPECT_NEAR((at(G, d) - at(G, -d)) / (2 * d), 100 * at(V), 4e-5 * kGasConstantKJ * Kelvin(t) / p);
   }
+}
+
+TEST(VapourModel, AFuelShareDilutesDepartureAndVolume) {
+  struct GasWithFuel : TComposition {
+    explicit GasWithFuel(const TComposition& gas) : TComposition(gas) {}
+    double GetxFuelkmol() const override { return 0.3; }
+    double SpecificVolumeFuel(double, double) const override { return 0.002; }
+  };
+  TComposition clean = PipelineGas();
+  GasWithFuel dirty(clean);
+  const auto departure = [](TComposition& mix) {
+    return mix.FluidProp(kGas, MixProperty::H, 60, 0, kKmol) - mix.HGasid(60, Kelvin(0));
+  };
+  EXPECT_NEAR(departure(dirty), 0.7 * departure(clean), 1e-6);
+  EXPECT_DOUBLE_EQ(dirty.FluidProp(kGas, MixProperty::V, 60, 0, kKmol),
+                   0.7 * clean.FluidProp(kGas, MixProperty::V, 60, 0, kKmol) + 0.002);
 }
 
 TEST(VapourModel, FindsThePressureOfAVolume) {
