@@ -118,7 +118,7 @@ double TComposition::Normalise(const TGenComposition& source, bool NoMW) {
   }
   NormalisedMarker = kMarkerSet;
   if (!NoMW && MWCount == 0) MW();
-  if (!CondensablePresent && IsPureCompound() == nullptr) DeterminePseudoCriticalProperties();
+  if (!CondensablePresent && IsPureCompound() == nullptr) UpdatePseudoCriticals();
   return sum;
 }
 

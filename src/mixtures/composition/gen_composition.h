@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compounds/root_composition.h"
@@ -147,6 +148,9 @@ class TGenComposition : public TRootComposition {
   virtual bool ChooseThermodynamics(Thermo& /*mode*/) { return false; }
   /// Whether a compound present can condense at ordinary temperatures; when so it sets `CondensablePresent`.
   virtual bool DeterminePseudoCriticalProperties() { return false; }
+  /// The same after a change of content.
+  bool RedeterminePseudoCriticals() { return DeterminePseudoCriticalProperties(); }
+  void UpdatePseudoCriticals() { DeterminePseudoCriticalProperties(); }
 
   // The fuel that a gas may carry. Only the compositions of the fuels library have one.
 

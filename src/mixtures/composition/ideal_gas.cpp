@@ -1,6 +1,7 @@
 // The mixture as an ideal gas, from the heat capacities of its compounds: cp = a0 + a1 T + a2 T^2 + a3 T^3 + a4 / T^2.
 #include "compounds/compound.h"
 #include "compounds/gas_constant.h"
+#include "compounds/heat_capacity.h"
 #include "compounds/kernel_data.h"
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"
@@ -12,14 +13,6 @@ namespace kalvor {
 KALVOR_UNIT("PROPLB0");
 
 namespace {
-
-// The reference temperature of 25 C in kelvin, with its powers and logarithm as the heat-capacity data use them.
-constexpr double kT0 = 298.15;
-constexpr double kT0Squared = 88893.4225;
-constexpr double kT0Cubed = 26503573.9;
-constexpr double kT0Fourth = 7902040560.0;
-constexpr double kT0Inverse = 0.00335401643468053;
-constexpr double kLnT0 = 5.69759672;
 
 /// The gas constant in the entropy of mixing and of compression, kJ/(kmol K).
 constexpr double kEntropyGasConstant = 8.31434;
@@ -52,24 +45,20 @@ double TComposition::RGas() const {
 double TComposition::CpGasId(double /*p*/, double T) const {
   KALVOR_ROUTINE("TComposition.CpGasId");
   const CoefficientSet a = CpPolynomial(*this, T);
-  return CubicPolynomial(T, a[0], a[1], a[2], a[3]) + DivDbl(a[4], T * T);
+  return CubicHeatCapacityAt(a, T) + DivDbl(a[4], T * T);
 }
 
 double TComposition::HGasid(double /*p*/, double T) const {
   KALVOR_ROUTINE("TComposition.HGasid");
-  const CoefficientSet a = CpPolynomial(*this, T);
-  const double T2 = T * T;
-  const double sensible = (T - kT0) * a[0] + (T2 - kT0Squared) * a[1] / 2.0 + (T * T2 - kT0Cubed) * a[2] / 3.0 +
-                          (T2 * T2 - kT0Fourth) * a[3] / 4.0 - (DivDbl(1.0, T) - kT0Inverse) * a[4];
+  const CoefficientSet h = EnthalpyCoefs(CpPolynomial(*this, T));
+  const double sensible = SensibleEnthalpy(h, T, kRoundedPowers) + h[4] * (DivDbl(1.0, T) - 1.0 / kStandardTemperature);
   return FormationEnthalpyBasis ? sensible + FormationEnthalpy(*this) : sensible;
 }
 
 double TComposition::SGasId(double p, double T) const {
   KALVOR_ROUTINE("TComposition.SGasId");
-  const CoefficientSet a = CpPolynomial(*this, T);
-  const double T2 = T * T;
-  double s = (ELog(T) - kLnT0) * a[0] + (T - kT0) * a[1] + (T2 - kT0Squared) * a[2] / 2.0 +
-             (T * T2 - kT0Cubed) * a[3] / 3.0 - (DivDbl(1.0, T2) - 1.0 / kT0Squared) * a[4] / 2.0;
+  const CoefficientSet a = EntropyCoefs(CpPolynomial(*this, T));
+  double s = SensibleEntropy(a, T) + a[4] * (DivDbl(1.0, T * T) - 1.0 / kStandardTemperatureSquared);
   for (const int i : Present()) s -= Fractions[i] * kEntropyGasConstant * ELog(Fractions[i] * p / kAtmosphere);
   return FormationEnthalpyBasis ? s + FormationEntropy(*this) : s;
 }

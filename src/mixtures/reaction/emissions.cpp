@@ -33,7 +33,7 @@ double TComposition::AcidDewpoint(double p) {
   if (std::abs(pSO3) < kNoAcid) {
     const Temporary liquid(*this);
     PositionVector K;
-    return TDewBasic(p, liquid, K).t;
+    return CheckSaturationPoint(TDewBasic(p, liquid, K)).t;
   }
   return std::max(Celsius(SulphuricAcidDewPoint(pH2O, pSO3)), Compound(id::kH2O).TSat(pH2O));
 }
