@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "compounds/start_up.h"
 #include "foundation/start_up.h"
+#include "mixtures/start_up.h"
 #include "worksheet/export_guard.h"
 #include "worksheet/recalculation.h"
 
@@ -12,6 +14,8 @@ namespace {
 // clang-format off
 constexpr auto kSteps = std::to_array<LifeCycleStep>({
     {StartFoundation, StopFoundation},
+    {StartCompounds, StopCompounds},
+    {StartMixtures, StopMixtures},
     {ResetToggle},
 });
 // clang-format on

@@ -16,7 +16,7 @@
 namespace kalvor {
 namespace {
 
-KALVOR_UNIT("PROPLIB0");
+KALVOR_UNIT("PROPLB0");
 
 constexpr double kHighestPressure = 1000.0;
 /// This close to the melting temperature, K, ice and water are both there.

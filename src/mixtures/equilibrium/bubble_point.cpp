@@ -10,7 +10,7 @@
 namespace kalvor {
 namespace {
 
-KALVOR_UNIT("PROPLIB0");
+KALVOR_UNIT("PROPLB0");
 
 // The equation of state: the vapour is computed from the liquid.
 

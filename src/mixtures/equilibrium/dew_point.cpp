@@ -18,7 +18,7 @@
 namespace kalvor {
 namespace {
 
-KALVOR_UNIT("PROPLIB0");
+KALVOR_UNIT("PROPLB0");
 
 // The equation of state: the liquid is computed from the vapour.
 

@@ -9,7 +9,7 @@
 namespace kalvor {
 namespace {
 
-KALVOR_UNIT("PROPLIB0");
+KALVOR_UNIT("PROPLB0");
 
 /// This close to the bubble or the dew temperature there is one phase, K.
 constexpr double kSaturationBand = 0.01;

@@ -14,7 +14,7 @@
 namespace kalvor {
 namespace {
 
-KALVOR_UNIT("PROPLIB0");
+KALVOR_UNIT("PROPLB0");
 
 constexpr double kBubbleKLimit = 1e6;
 /// In a dew point each saturation pressure stays within this factor of 1 bar.

@@ -17,7 +17,7 @@
 namespace kalvor {
 namespace {
 
-KALVOR_UNIT("PROPLIB0");
+KALVOR_UNIT("PROPLB0");
 
 /// What differs between the three properties that can be given.
 struct Inverse {

@@ -9,7 +9,7 @@
 namespace kalvor {
 namespace {
 
-KALVOR_UNIT("PROPLIB0");
+KALVOR_UNIT("PROPLB0");
 
 using SaturationCore = SaturationPoint (TComposition::*)(double, TComposition&, PositionVector&, Screening);
 using SoaveCore = SaturationPoint (TComposition::*)(double, TComposition&, PositionVector&);

@@ -14,7 +14,7 @@
 namespace kalvor {
 namespace {
 
-KALVOR_UNIT("PROPLIB0");
+KALVOR_UNIT("PROPLB0");
 
 constexpr int kMaxSteps = 50;
 constexpr int kMinSteps = 3;
