@@ -1,0 +1,30 @@
+#pragma once
+
+#include "compounds/kernel_compound.h"
+
+namespace kalvor {
+
+/// An ordinary compound in use as a working fluid. It is its base compound in every respect, ID field and flowsheet
+/// position included, except that with FormationEnthalpyBasis on its enthalpy and entropy are zero at 0 C and 1 atm.
+class TCompoundDerivedRefrig : public TKernelCompound {
+ public:
+  /// Registers the variant under `new_id`. The base compound must outlive it.
+  TCompoundDerivedRefrig(int new_id, int base_id);
+  ~TCompoundDerivedRefrig() override;
+
+  double CpGasId(double T) const override;
+  double HGasId(double T) const override;
+  double SGasId(double p, double T) const override;
+  double Lambdaptg(double p, double t) const override;
+
+  const int BaseID;
+
+ private:
+  TCompound& base_;
+};
+
+/// What must be added to an enthalpy of the compound `id`, kJ/kg, to put it on the basis of the mixtures. It is 0 for
+/// every ID but those of the refrigerant variants, and so also for id::kNone.
+double VariantEnthalpyOffset(int id);
+
+}  // namespace kalvor
