@@ -93,6 +93,15 @@ TEST(AqueousModel, CarbamateCountsInTheIonicStrength) {
   EXPECT_NEAR(state.IonicStrength, 1.85, 0.1);
 }
 
+TEST(AqueousModel, CarbamateNeverOutlastsItsParents) {  // as when a flash strips the liquid of its CO2
+  TComposition liquid = Solution({{id::kNH3, 3}, {id::kCO2, 1.5}});
+  TAqueousModel::DetermineAqueousCompounds(liquid, kAtmosphere, k25C);
+  liquid.Fractions = Solution({{id::kNH3, 3}, {id::kCO2, 0.01}}).Fractions;
+  TrialPH trial;
+  trial.pH = 2.0;
+  EXPECT_GT(pmAqueous->CalcFugCoefs(liquid, MixPhase::Liquid, 1, k25C, &trial)[id::kCO2], 0.0);
+}
+
 TEST(AqueousModel, ForgetsWhatTheLiquidHeldBefore) {
   TComposition liquid = Solution({{id::kNaOH, 1}, {id::kCO2, 0.1}});
   TAqueousModel::DetermineAqueousCompounds(liquid, kAtmosphere, k25C);
