@@ -232,11 +232,9 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
     if (flash.TestStability(Incipient::Liquid).sum < 0.9) return all_vapour(PhaseState::Found);
     const IncipientPhase bubble = flash.TestStability(Incipient::Gas);
     split.state = bubble.state;
-    if (bubble.sum < 0.001) {
-      CopyToBothPhases(*this, Vap, Liq);
-    } else {
-      xVapour = flash.Split();
-    }
+    // The test sees the liquid of a trial split, not the feed: a cold gas rich in water passes it too.
+    xVapour = flash.Split();
+    if (bubble.sum < 0.001 && xVapour == 0.0) CopyToBothPhases(*this, Vap, Liq);
   }
 
   split.xVapour = IncludeFuel(*this, unit, xVapour, Vap, Liq);

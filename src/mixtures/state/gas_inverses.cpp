@@ -32,16 +32,21 @@ double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, doub
                            double slope, std::string_view limit_message) {
   constexpr double kLastStep = 0.1;  // K
   const auto excess = [&](double t) { return (gas.*family.gas)(Basis::PerKmol, p, t) - target; };
+  // The cold slope of a heavy gas overshoots widely. A step out of range stops at the limit; a second one is refused.
+  const auto step_from = [&](double t, double f) {
+    const double next = t - DivDbl(f, slope);
+    const double within = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);
+    return within == t ? next : within;
+  };
 
-  double t = start - DivDbl(excess(start), slope);
+  double t = step_from(start, excess(start));
   double f = excess(t);
   for (int pass = 1;; ++pass) {
     CheckStepCount(limit_message, pass, kMaxPasses);
-    const double step = -DivDbl(f, slope);
-    t += step;
-    if (std::abs(step) < kLastStep) return t;
-    const double previous = std::exchange(f, excess(t));
-    slope = (f - previous) / step;
+    const double t_before = std::exchange(t, step_from(t, f));
+    if (std::abs(t - t_before) < kLastStep) return t;
+    const double f_before = std::exchange(f, excess(t));
+    slope = (f - f_before) / (t - t_before);
   }
 }
 

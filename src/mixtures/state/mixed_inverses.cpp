@@ -40,6 +40,7 @@ double FromNewFlash(const PropertyFamily& family, TComposition& mixture, Basis u
 
 MixState FindState(const SearchRules& rules, ExtraOutput given, TComposition& mixture, Basis unit, double p, double y,
                    Phases phases, ExtraOutput SideA, ExtraOutput SideB) {
+  if (!std::isfinite(y)) CompositionError(CompositionFault::Stated, {}, "The property given is not a finite number.");
   const TemporaryPhases split(mixture, phases);
   const RouteChoice route(mixture);
   MixState state{p};

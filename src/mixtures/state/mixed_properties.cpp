@@ -68,6 +68,7 @@ double FlashAndSum(const PropertyFamily& family, TComposition& mixture, Basis un
       xIceSpec = kDefaultIceShare;
     }
     const auto flash = mixture.XptDef(unit, state.p, state.t, split.Vap, split.Liq, xIceSpec);
+    if (flash.state == PhaseState::OutOfRange) CompositionError(CompositionFault::PressureOutOfRange, {state.p, state.t});
     state.xVapour = flash.xVapour;
     state.xIce = flash.xIce;
   } else {

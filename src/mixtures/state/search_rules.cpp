@@ -30,9 +30,10 @@ double EntropySlope(Progress s, double /*p*/, bool /*first*/) {
   return s.LastChange() > 1e-4 ? std::min(0.5 * Kelvin(s.current.t), InverseChord(s)) : 0.01;
 }
 
-double VolumeSlope(Progress s, double p, bool first) {
+// The slope of the ideal gas is far too steep for one that condenses, so every chord above the noise is taken.
+double VolumeSlope(Progress s, double p, bool /*first*/) {
   const double ideal_gas = p * kPascalPerBar / kGasConstant * (s.molar_mass / s.scale);
-  return s.LastChange() > (first ? 0.001 : 0.001 * s.scale) ? InverseChord(s) : ideal_gas;
+  return s.LastChange() > 1e-9 * s.current.y ? InverseChord(s) : ideal_gas;
 }
 
 }  // namespace

@@ -198,14 +198,15 @@ void Search::IterateLeverRule() {
   constexpr double kTolerance = 1e-6;
   constexpr double kSurelyLiquid = 1.01, kSurelyGas = 0.99;  // times the pressure
   double& x = progress_.current.xVapour;
+  if (std::abs(x - progress_.previous.xVapour) < kTolerance) return;  // the last step crossed no phase change
   double t = progress_.previous.t;
   for (int pass = 1; pass <= kMaxLeverPasses; ++pass) {
     t = (t + progress_.current.t) / 2.0;
     const double liquid = (*split_.Liq.*rules_.family.liquid)(unit_, Speciation::Determine, kSurelyLiquid * p_, t);
     const double gas = (*split_.Vap.*rules_.family.gas)(unit_, kSurelyGas * p_, t);
     const double x_before = std::exchange(x, DivDbl(Target() - liquid, gas - liquid));
-    if (x < 0.0) {
-      x = 0.0;
+    if (x < 0.0 || x > 1.0) {
+      x = LimitToRange(0.0, 1.0, x);
       return;
     }
     t = SplitPhases();
