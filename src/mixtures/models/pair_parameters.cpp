@@ -51,12 +51,14 @@ void DeterminePairParameters() {
   }
 }
 
+double DiluteGasTemperature(int position, double t, double hottest_steam) {
+  constexpr double kHottestGas = 1500.0;
+  return position == id::kH2O ? LimitToRange(kColdestDiluteSteam, hottest_steam, t) : std::min(t, kHottestGas);
+}
+
 double DiluteGasViscosity(int position, double t) {
   constexpr double kHottestSteam = 800.0;
-  constexpr double kHottestGas = 1500.0;
-  const double t_held =
-      position == id::kH2O ? LimitToRange(kColdestDiluteSteam, kHottestSteam, t) : std::min(t, kHottestGas);
-  return CompoundAt(position).Viscptg(kDiluteGasPressure, t_held);
+  return CompoundAt(position).Viscptg(kDiluteGasPressure, DiluteGasTemperature(position, t, kHottestSteam));
 }
 
 double Funcij(int i, int j, double t) { return Funcij(i, j, DiluteGasViscosity(i, t), DiluteGasViscosity(j, t)); }

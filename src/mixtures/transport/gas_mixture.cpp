@@ -51,13 +51,10 @@ double HeavyLightFactor(const TComposition& gas) {
   return ratio > 9.0 && y_heaviest > 0.05 && y_heaviest < 0.7 ? 1.0 - 0.01 * Power(ratio, 0.87) : 1.0;
 }
 
-/// W/(m K). The temperature is held within the range of the compound's correlation.
+/// W/(m K).
 double DiluteGasConductivity(int position, double t) {
   constexpr double kHottestSteam = 799.0;
-  constexpr double kHottestGas = 1500.0;
-  const double t_held =
-      position == id::kH2O ? LimitToRange(kColdestDiluteSteam, kHottestSteam, t) : std::min(t, kHottestGas);
-  return CompoundAt(position).Lambdaptg(kDiluteGasPressure, t_held);
+  return CompoundAt(position).Lambdaptg(kDiluteGasPressure, DiluteGasTemperature(position, t, kHottestSteam));
 }
 
 /// The conductivity at low pressure: Wassiljewa's equation with Wilke's interaction terms.
