@@ -1,0 +1,163 @@
+#include "fuels/checked_routines.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLIB1");
+
+namespace {
+
+template <class Composition>
+Composition& Checked(Composition* composition, std::string_view paramName, std::string_view routineName) {
+  CheckComposition(composition, paramName, routineName);
+  return *composition;
+}
+
+}  // namespace
+
+double HGas(TComposition* xGas, Basis unit, double p, double t) {
+  KALVOR_ROUTINE("HGas");
+  return Checked(xGas, "xGas", "HGas").HGas(unit, p, t);
+}
+
+double VGas(TComposition* xGas, Basis unit, double p, double t) {
+  KALVOR_ROUTINE("VGas");
+  return Checked(xGas, "xGas", "VGas").VGas(unit, p, t);
+}
+
+double CpGas(TComposition* xGas, Basis unit, double p, double t) {
+  KALVOR_ROUTINE("CpGas");
+  return Checked(xGas, "xGas", "Cpgas").CpGas(unit, p, t);
+}
+
+double HLiq(TComposition* xLiq, Basis unit, Speciation speciation, double p, double t) {
+  KALVOR_ROUTINE("HLiq");
+  return Checked(xLiq, "xLiq", "HLiq").HLiq(unit, speciation, p, t);
+}
+
+double ViscGas(TComposition* xGas, double p, double t) {
+  KALVOR_ROUTINE("ViscGas");
+  return Checked(xGas, "xGas", "ViscGas").ViscGas(p, t);
+}
+
+double LambdaGas(TComposition* xGas, double p, double t) {
+  KALVOR_ROUTINE("LambdaGas");
+  return Checked(xGas, "xGas", "LambdaGas").LambdaGas(p, t);
+}
+
+double WobbeIndex(const TComposition* xGas, HeatingValueKind kind) {
+  KALVOR_ROUTINE("WobbeIndex");
+  return Checked(xGas, "xGas", "WobbeIndex").WobbeIndex(kind);
+}
+
+WaterSaturation pSatMix(const TComposition* xMix, Basis unit, double p, double t, TComposition* saturated) {
+  KALVOR_ROUTINE("pSatMix");
+  return Checked(xMix, "xMix", "pSatMix").pSatMix(unit, p, t, saturated);
+}
+
+SaturationPoint pBubbleMIx(TComposition* xLiq, double t, TComposition* Vap, PositionVector* K) {
+  KALVOR_ROUTINE("pBubbleMIx");
+  return Checked(xLiq, "xLiq", "pBubbleMix").pBubbleMix(t, Vap, K);
+}
+
+SaturationPoint pDewMIx(TComposition* xVap, double t, TComposition* Liq, PositionVector* K) {
+  KALVOR_ROUTINE("pDewMIx");
+  return Checked(xVap, "xVap", "pDewMix").pDewMix(t, Liq, K);
+}
+
+SaturationPoint TBubbleMix(TComposition* xLiq, double p, TComposition* Vap, PositionVector* K) {
+  KALVOR_ROUTINE("TBubbleMix");
+  return Checked(xLiq, "xLiq", "TBubbleMix").TBubbleMix(p, Vap, K);
+}
+
+SaturationPoint TDewMix(TComposition* xVap, double p, TComposition* Liq, PositionVector* K) {
+  KALVOR_ROUTINE("TDewMix");
+  return Checked(xVap, "xVap", "TDewMix").TDewMix(p, Liq, K);
+}
+
+double AcidDewpoint(TComposition* xGas, double p) {
+  KALVOR_ROUTINE("AcidDewpoint");
+  return Checked(xGas, "xGas", "AcidDewpoint").AcidDewpoint(p);
+}
+
+SaturatedGas HsatGas(TComposition* GasIn, Basis unit, double p, double t, TComposition* GasOut,
+                     TComposition* injection) {
+  KALVOR_ROUTINE("HsatGas");
+  return Checked(GasIn, "GasIn", "HSatGas").HSatGas(unit, p, t, GasOut, injection);
+}
+
+SaturatedGas TWetBulb(TComposition* GasIn, double p, double t, TComposition* GasOut, TComposition* injection) {
+  KALVOR_ROUTINE("TWetBulb");
+  return Checked(GasIn, "GasIn", "TWetBulb").TWetBulb(p, t, GasOut, injection);
+}
+
+double HMix(TComposition* xMix, Basis unit, MixState& state, StateKey key, Phases phases, double xIceSpec) {
+  KALVOR_ROUTINE("HMix");
+  return Checked(xMix, "xMix", "HMix").HMix(unit, state, key, phases, xIceSpec);
+}
+
+double SMix(TComposition* xMix, Basis unit, MixState& state, StateKey key, Phases phases, double xIceSpec) {
+  KALVOR_ROUTINE("SMix");
+  return Checked(xMix, "xMix", "SMix").SMix(unit, state, key, phases, xIceSpec);
+}
+
+double VMix(TComposition* xMix, Basis unit, MixState& state, StateKey key, Phases phases, double xIceSpec) {
+  KALVOR_ROUTINE("VMix");
+  return Checked(xMix, "xMix", "VMix").VMix(unit, state, key, phases, xIceSpec);
+}
+
+double HMix(TComposition* xMix, Basis unit, double p, double t) {
+  MixState state{p, t};
+  return HMix(xMix, unit, state);
+}
+
+double SMix(TComposition* xMix, Basis unit, double p, double t) {
+  MixState state{p, t};
+  return SMix(xMix, unit, state);
+}
+
+double VMix(TComposition* xMix, Basis unit, double p, double t) {
+  MixState state{p, t};
+  return VMix(xMix, unit, state);
+}
+
+double KappaMix(TComposition* xMix, double p, double t) {
+  KALVOR_ROUTINE("KappaMix");
+  return Checked(xMix, "xMix", "KappaMix").KappaMix(p, t);
+}
+
+MixState TMixph(TComposition* xMix, Basis unit, double p, double h, Phases phases, ExtraOutput Sel1, ExtraOutput Sel2) {
+  KALVOR_ROUTINE("TMixph");
+  return Checked(xMix, "xMix", "TMixph").TMixph(unit, p, h, phases, Sel1, Sel2);
+}
+
+MixState TMixps(TComposition* xMix, Basis unit, double p, double s, Phases phases, ExtraOutput Sel1, ExtraOutput Sel2) {
+  KALVOR_ROUTINE("TMixps");
+  return Checked(xMix, "xMix", "TMixps").TMixps(unit, p, s, phases, Sel1, Sel2);
+}
+
+double SMixph(TComposition* xMix, Basis unit, double p, double h, Phases phases, MixState* found) {
+  KALVOR_ROUTINE("SMixph");
+  return Checked(xMix, "xMix", "SMixph").SMixph(unit, p, h, phases, found);
+}
+
+double HMixps(TComposition* xMix, Basis unit, double p, double s, Phases phases, MixState* found) {
+  KALVOR_ROUTINE("HMixps");
+  return Checked(xMix, "xMix", "HMixps").HMixps(unit, p, s, phases, found);
+}
+
+StateAtVolume pvtMix(TComposition* xMix, Basis unit, double v, double t, Phases phases) {
+  KALVOR_ROUTINE("pvtMix");
+  return Checked(xMix, "xMix", "pvtMix").pvtMix(unit, v, t, phases);
+}
+
+double UMixvt(TComposition* xMix, Basis unit, double v, double t, Phases phases, MixState* found) {
+  KALVOR_ROUTINE("UMixvt");
+  return Checked(xMix, "xMix", "UMixvt").UMixvt(unit, v, t, phases, found);
+}
+
+MixState TMixvu(TComposition* xMix, Basis unit, double v, double u, Phases phases) {
+  KALVOR_ROUTINE("TMixvu");
+  return Checked(xMix, "xMix", "TMixvu").TMixvu(unit, v, u, phases);
+}
+
+}  // namespace kalvor
