@@ -50,9 +50,12 @@ class Isobar {
     const double t_min = c_.SolverTMin;
     const bool has_liquid = c_.DetRegionA(kIntoLiquid * p, t_min).Admits(FluidSide::Liquid);
     cold_ = has_liquid ? ColdestLiquid() : Point{t_min, (c_.*property.gas)(basis, p, t_min)};
-    hot_ = {c_.SolverTMax, (c_.*property.gas)(basis, p, c_.SolverTMax)};
+    // Sulphur under pressure is a liquid even at the hot end.
+    const double t_max = c_.SolverTMax;
+    const bool has_gas = c_.DetRegionA(p, t_max).Admits(FluidSide::Gas);
+    hot_ = {t_max, (c_.*(has_gas ? property.gas : property.liquid))(basis, p, t_max)};
     c_.CheckBounds(property.out_of_bounds, y, cold_.y, hot_.y);
-    boils_ = has_liquid && p <= c_.GetpCrit();
+    boils_ = has_liquid && has_gas && p <= c_.GetpCrit();
   }
 
   /// Whether the isobar crosses the saturation line.
@@ -64,7 +67,6 @@ class Isobar {
     double near_saturation;  ///< a temperature this close to saturation ends the search, K
     double no_latent_part;   ///< saturated values closer than this count as equal
     double wet_margin;       ///< a vapour fraction this far outside [0, 1] still counts as saturated
-    std::string_view too_many_steps;
   };
 
   /// Walks from saturation into the liquid or the gas, along chords from the saturated state while that is near and
@@ -77,14 +79,14 @@ class Isobar {
 
     double slope = Slope(start, x > 0.5 ? hot_ : cold_);
     Point last = start;
-    for (int step = 1;; ++step) {
-      CheckStepCount(rules.too_many_steps, step, kMaxSteps);
+    for (int step = 1; step <= kMaxSteps; ++step) {
       const Point next = At(last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope)), x);
       const double distance = std::abs(next.t - start.t);
       if (std::abs(y_ - next.y) < rules.tolerance || distance < rules.near_saturation) return {next.t, x};
       slope = Slope(distance > kLargestStep ? last : start, next);
       last = next;
     }
+    return Bisect(rules.tolerance);
   }
 
   /// Walks from saturation along secants, the first of them that of a fluid whose volume is proportional to T.
@@ -97,8 +99,7 @@ class Isobar {
     const double far_end = x > 0.5 ? hot_.t : cold_.t;
     double slope = DivDbl(start.y, Kelvin(start.t));
     Point last = start;
-    for (int step = 1;; ++step) {
-      CheckStepCount("Too many Iterations in Compound-TpvSub calculations", step, kMaxSteps);
+    for (int step = 1; step <= kMaxSteps; ++step) {
       const double free_t = last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope));
       const double t = LimitToRange(start.t, far_end, free_t);
       // A volume between the saturated one and that of the single phase at the same temperature holds the walk there.
@@ -107,9 +108,11 @@ class Isobar {
       slope = Slope(last, next);
       last = next;
     }
+    return Bisect(tolerance);
   }
 
-  /// Halves the whole range. The width ends the search where the property jumps, as it does at Tc.
+  /// Halves the whole range. The model's properties jump a little at Tc and where its volume search changes, just
+  /// below; there the width ends the search. A walk may circle such a jump for ever, and then ends here as well.
   WithQuality Bisect(double tolerance) const {
     constexpr double kNarrowest = 0.01;  // K
     constexpr int kMaxHalvings = 50;
@@ -184,12 +187,14 @@ class Isobar {
 
 WithQuality TphSub(const Isobar& isobar, double tolerance) {
   KALVOR_ROUTINE("TCompound.TphSub");
-  return isobar.WalkCaloric({tolerance, 0.01, 1.0e-9, 1.0e-9, "Too many Iterations in Compound-TphSub calculations"});
+  return isobar.WalkCaloric(
+      {.tolerance = tolerance, .near_saturation = 0.01, .no_latent_part = 1.0e-9, .wet_margin = 1.0e-9});
 }
 
 WithQuality TpsSub(const Isobar& isobar, double tolerance) {
   KALVOR_ROUTINE("TCompound.TpsSub");
-  return isobar.WalkCaloric({tolerance, 0.001, 1.0e-6, 0.0, "Too many Iterations in Compound-TpsSub calculations"});
+  return isobar.WalkCaloric(
+      {.tolerance = tolerance, .near_saturation = 0.001, .no_latent_part = 1.0e-6, .wet_margin = 0.0});
 }
 
 WithQuality TpvSub(const Isobar& isobar, double tolerance) {

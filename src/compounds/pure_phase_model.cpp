@@ -74,6 +74,10 @@ RegionTest TPC_PhaseModel::DetRegion(const TCompound& compound, FluidSide side, 
   } else if (p > compound.GetpCrit()) {
     test = {{FluidRegion::CompressedLiquid}};
     if (side == FluidSide::Saturated) refuse(CompoundError::NoSaturationAtPressure, {p});
+    // Away from the critical point there is not even a metastable gas here.
+    if (side == FluidSide::Gas && !RegionFound::AgainstSaturation(p, pSat(compound, T)).near_saturation) {
+      refuse(CompoundError::LiquidFound, {p, t});
+    }
   } else {
     test = {RegionFound::AgainstSaturation(p, pSat(compound, T))};
     if (side == FluidSide::Gas && !test.Admits(side)) refuse(CompoundError::LiquidFound, {p, t});

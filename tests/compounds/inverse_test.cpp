@@ -25,9 +25,15 @@ TEST(Inverse, ReachesDenseAndVeryHotCarbonDioxideInEitherBasis) {
 
 TEST(Inverse, EndsInsideTheJumpsOfTheModel) {
   const TCompound& c = CO2();
-  const double tc = Celsius(c.GetTCrit());
-  const double s = (c.Spt(kKg, 75, tc - 0.001) + c.Spt(kKg, 75, tc + 0.001)) / 2;
-  EXPECT_NEAR(c.Tps(kKg, 75, s, ExtraOutput::H, kNone), tc, 0.01);
+  for (const double p : {40.0, 75.0}) {
+    const double t = Celsius((p < c.GetpCrit() ? 0.96 : 1.0) * c.GetTCrit());
+    const auto in_jump = [&](auto property) {
+      return ((c.*property)(kKg, p, t - 0.001) + (c.*property)(kKg, p, t + 0.001)) / 2;
+    };
+    EXPECT_NEAR(c.Tph(kKg, p, in_jump(&TCompound::Hpt), ExtraOutput::S, kNone), t, 0.01) << p;
+    EXPECT_NEAR(c.Tps(kKg, p, in_jump(&TCompound::Spt), ExtraOutput::H, kNone), t, 0.01) << p;
+    EXPECT_NEAR(c.Tpv(kKg, p, in_jump(&TCompound::Vpt), ExtraOutput::H, kNone), t, 0.01) << p;
+  }
 
   const auto [v_gas, t_sat] = c.VpSatg(kKg, 20);
   EXPECT_NEAR(c.Tpv(kKg, 20, 1.0005 * v_gas, kNone, kNone), t_sat, 1e-9);

@@ -81,6 +81,7 @@ TEST(PhaseModels, RegionTestRefusesTheWrongSideUnlessSuppressed) {
     const char* text;
   } kCases[] = {
       {Gas, 1.10 * p_sat, 300, FluidRegion::Liquid, CompoundError::LiquidFound, "liquid phase found"},
+      {Gas, 50, 300, FluidRegion::CompressedLiquid, CompoundError::LiquidFound, "liquid phase found"},
       {Liquid, 0.90 * p_sat, 300, FluidRegion::Gas, CompoundError::GasFound, "gas phase found"},
       {Liquid, 50, 400, FluidRegion::Gas, CompoundError::SupercriticalTemperature, "t =      126.9"},
       {Saturated, 50, 400, FluidRegion::Gas, CompoundError::NoSaturationAtTemperature, "specified: temperature"},
