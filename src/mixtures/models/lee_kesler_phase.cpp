@@ -26,10 +26,9 @@ Root SolveGas(const Isotherm& fluid, const ReducedState& state) {
   return SolveGasDensity(fluid, state, state.IdealVr(), 1.01);
 }
 
-Root SolveLiquid(const Isotherm& fluid, ReducedState state, const PseudoCritical& critical) {
+Root SolveLiquid(const Isotherm& fluid, const ReducedState& state, const PseudoCritical& critical) {
   KALVOR_ROUTINE("TVapourModel.LKVptl.IterationLoop");
   constexpr double kHottestLiquid = 0.99999;
-  state.pr = std::max(state.pr, lee_kesler::ReducedVapourPressure(state.Tr, critical.OmegaMix));
   const bool at_critical_point = state.Tr > 0.99 && state.pr > 0.99 && state.pr < 1.01;
   if (state.Tr >= kHottestLiquid || at_critical_point) return CriticalRoot(state, critical.ZcMix);
   return SolveLiquidDensity(fluid, state, critical.ZcMix, state.pr);
@@ -56,8 +55,11 @@ LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, d
   } else if (phase == MixPhase::Gas) {
     roots_ = {SolveGas(simple_, state), SolveGas(reference_, state)};
   } else {
-    roots_.simple = SolveLiquid(simple_, state, critical);
-    if (!simple_fluid_only_) roots_.reference = SolveLiquid(reference_, state, critical);
+    ReducedState liquid = state;
+    liquid.pr = std::max(state.pr, lee_kesler::ReducedVapourPressure(Tr_, omega_));
+    pressure_ratio_ = DivDbl(liquid.pr, state.pr);
+    roots_.simple = SolveLiquid(simple_, liquid, critical);
+    if (!simple_fluid_only_) roots_.reference = SolveLiquid(reference_, liquid, critical);
   }
   if (simple_fluid_only_) roots_.reference = roots_.simple;
 }

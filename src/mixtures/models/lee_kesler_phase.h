@@ -26,6 +26,8 @@ class LeeKeslerPhase {
   /// Its derivative by the acentric factor.
   double LnFugByOmega() const;
 
+  /// The pressure of the root over the one asked for: above 1 for a liquid that was taken at its saturation pressure.
+  double PressureRatio() const { return pressure_ratio_; }
   bool FromTables() const { return from_tables_; }
   double ReferenceZ() const { return roots_.reference.Z; }
 
@@ -38,6 +40,7 @@ class LeeKeslerPhase {
   /// The liquid of a mixture no heavier than methane is taken as a simple fluid.
   bool simple_fluid_only_;
   bool from_tables_;
+  double pressure_ratio_ = 1.0;
   LeeKeslerRoots roots_;
 };
 

@@ -207,6 +207,16 @@ TEST(VapourModel, FugacityCoefficientsAverageToThatOfThePhase) {
   }
 }
 
+TEST(VapourModel, ASuperheatedLiquidKeepsItsFugacity) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition liquid = BottledGas();  // boils at about 10 bar
+  const auto ln_fugacity = [&](double p) {
+    const PositionVector phi = liquid.FugCoefs(kLiquid, p, 40);
+    return 0.6 * std::log(phi[id::kC3H8] * p) + 0.4 * std::log(phi[id::kNButane] * p);
+  };
+  EXPECT_NEAR(ln_fugacity(2.0), ln_fugacity(10.0), 0.01);
+}
+
 TEST(VapourModel, RedlichKwongCoefficientIsThePartialMolarOne) {
   const auto total_ln_phi = [](double water) {
     const TComposition gas = Mixture({{id::kN2, 0.9}, {id::kH2O, water}});
