@@ -4,9 +4,12 @@
 
 #include "compounds/start_up.h"
 #include "foundation/start_up.h"
+#include "fuels/start_up.h"
 #include "mixtures/start_up.h"
 #include "worksheet/export_guard.h"
-#include "worksheet/recalculation.h"
+#include "worksheet/standard_lists.h"
+#include "worksheet/start_up.h"
+#include "worksheet/workbook.h"
 
 namespace kalvor {
 namespace {
@@ -16,7 +19,10 @@ constexpr auto kSteps = std::to_array<LifeCycleStep>({
     {StartFoundation, StopFoundation},
     {StartCompounds, StopCompounds},
     {StartMixtures, StopMixtures},
-    {ResetToggle},
+    {[] { IncludeCompounds(std::array{id::kIPentane, id::kNeoPentane, id::kBenzene, id::kToluene}); }},
+    {StartFuels, StopFuels},
+    {[] { StartUnit("KXLExcelBasicsLibrary", StartWorkbooks); }, StopWorkbooks},
+    {[] { StartUnit("KXLCompositionsLibrary", StartStandardLists); }, StopStandardLists},
 });
 // clang-format on
 

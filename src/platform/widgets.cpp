@@ -15,6 +15,10 @@ size_t StringGrid::Index(int column, int row) const {
   return static_cast<size_t>(row) * columns_ + column;
 }
 
+void StringGrid::CopyColumn(int from, int to) {
+  for (int row = 0; row < rows_; ++row) SetCell(to, row, Cell(from, row));
+}
+
 bool StringGrid::Select(int column, int row) {
   if (column < 1 || column >= columns_ || row < 1 || row >= rows_) return false;
   if (OnSelectCell && !OnSelectCell(column)) return false;

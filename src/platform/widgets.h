@@ -102,6 +102,7 @@ class StringGrid : public Widget {
   /// Raises outside the grid.
   const std::string& Cell(int column, int row) const { return cells_[Index(column, row)]; }
   void SetCell(int column, int row, std::string content) { cells_[Index(column, row)] = std::move(content); }
+  void CopyColumn(int from, int to);
 
   int Column() const { return column_; }
   int Row() const { return row_; }

@@ -24,7 +24,3 @@ double KALVOR_CALL Toggle() { return Guarded(kErrorResult, {}, FlipToggle); }
 void KALVOR_CALL SetToggleVar(double Value) {
   Guarded({Value}, [=] { ToggleValue = Value; });
 }
-
-int32_t KALVOR_CALL IsDirty() {
-  return Guarded(0, {}, [] { return 0; });
-}

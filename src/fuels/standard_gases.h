@@ -1,0 +1,33 @@
+// The gases that exist from load on. `SteamVapour`, `IsoAir` and `DefaultOxidant`, which the mixture routines read too,
+// are declared with those.
+#pragma once
+
+#include "foundation/units.h"
+#include "mixtures/composition/standard_mixtures.h"
+
+namespace kalvor {
+
+inline TComposition* DryAir = nullptr;
+/// Humid air as `CompositionAir` last built it, shared by all workbooks.
+inline TComposition* Air = nullptr;
+inline TComposition* SlochterenGas = nullptr;
+inline TComposition* EkoFiskGas = nullptr;
+
+// The dead state of exergy.
+inline TComposition* AmbientAir = nullptr;
+inline constexpr double AmbientPressure = kAtmosphere;  ///< bar
+inline constexpr double AmbientTemperature = 15.0;      ///< degrees Celsius
+inline constexpr double AmbientHumidity = 60.0;         ///< per cent
+/// The mass of dead state into which a kg of a stream is released.
+inline constexpr double ExergyDilution = 1e10;
+
+/// Rebuilds `Air` for a relative humidity in per cent and returns it. When it raises, `Air` is as it was.
+const TComposition& CompositionAir(double p, double t, double RH);
+
+/// Makes the gases, all but `AmbientAir`.
+void Initialise_Props();
+void MakeAmbientAir();
+/// Frees them all.
+void FreeStandardGases();
+
+}  // namespace kalvor

@@ -1,0 +1,124 @@
+#include "worksheet/workbook.h"
+
+#include "mixtures/composition/composition.h"
+#include "tests/support/errors.h"
+#include "tests/support/open_workbook.h"
+#include "worksheet/error_value.h"
+#include "worksheet/name_resolution.h"
+
+namespace kalvor {
+namespace {
+
+using Workbooks = OpenWorkbook;
+using Names = OpenWorkbook;
+using ListFunctions = OpenWorkbook;
+using Texts = std::vector<std::string>;
+
+TEST_F(Workbooks, EachHasItsOwnListsAndOnlyTheActiveOneCloses) {
+  SetFuelsName(Arg("Biogas"), 2);
+  KalvorWorkBookOpen_(Arg(" Book"));
+  EXPECT_EQ(GetFuelsCount_(), 1) << "a leading blank names another workbook";
+  KalvorWorkBookOpen_(Arg("BOOK"));
+  KalvorWorkBookClose_(Arg("Book"));
+  EXPECT_EQ(Workbook().Name, " Book");
+
+  KalvorWorkBookActivate_(Arg("book"));
+  KalvorWorkBookActivate_(Arg("100%d"));
+  KalvorWorkBookDeactivate_(Arg("book"));
+  EXPECT_EQ(GetFuelsCount_(), 2);
+  SetActivated(Arg("book"));
+  EXPECT_EQ(IsActivated(Arg("Book")), 1);
+  EXPECT_EQ(IsActivated(Arg(" Book")), 0);
+
+  KalvorWorkBookClose_(Arg("Book"));
+  EXPECT_EQ(GetFuelsCount_(), -1);
+  EXPECT_EQ(IsActivated(Arg("Book")), 0);
+  KalvorWorkBookOpen_(RawVariant(static_cast<uint16_t>(VariantType::Null), 0));
+  EXPECT_EQ(messages.texts, (Texts{"100%d Not found.", "Error in opening workbook "}));
+}
+
+TEST_F(Workbooks, OnlyTheLowByteOfAFlagCounts) {
+  EnableErrorMessage(0x7F00);
+  EXPECT_FALSE(ErrorMessageSwitch);
+  EnableErrorMessage(0x00FF);
+  EXPECT_TRUE(ErrorMessageSwitch);
+}
+
+TEST_F(Names, ATextACellAndASignedNameFindTheSameComposition) {
+  const TComposition* air = Workbook().Oxidants[0].object.get();
+  for (const char* name : {"Air", " aIR ", "AIR+", "air-"}) {
+    const Arg text(name);
+    EXPECT_EQ(&ResolveComposition(text), air) << name;
+    EXPECT_EQ(&ResolveComposition(CellRange(text)), air) << name;
+  }
+  EXPECT_EQ(StreamKey("flue-gas+"), "FLUE-GAS");
+  EXPECT_EQ(StreamKey("flue-gas"), "FLUE");
+
+  SetFuelsName(Arg("air"), 2);
+  EXPECT_EQ(&ResolveComposition("Air"), Workbook().Fuels[1].object.get()) << "a fuel comes first, even an empty one";
+  const TComposition* mixture = GetMixComposition(Arg("air "), true);
+  EXPECT_EQ(&ResolveComposition("Air"), mixture);
+  EXPECT_NE(&ResolveComposition("Air+"), mixture);
+}
+
+TEST_F(Names, AFailureLeavesItsCodeAndItsKeyword) {
+  const TGenKalvorForExcelWorkBook& book = Workbook();
+  const struct {
+    const CompositionList* last;
+    double code;
+    const char* keyword;
+  } kCases[] = {{&book.Fuels, -9995, "FuelNotFound"},
+                {&book.Oxidants, -9996, "OxidantNotFound"},
+                {&book.InvisibleGases, -9997, "CompositionNotFound"},
+                {&book.SepFactors, -9997, "SepFacNotFound"}};
+  for (const auto& [last, code, keyword] : kCases) {
+    const Lists lists = {&book.Mixtures, last};
+    EXPECT_RAISES(GetServerComposition(lists, "+Air"), "Error in GetServerComposition");
+    EXPECT_EQ(ErrorValue(), code);
+    EXPECT_EQ(ErrorName, keyword);
+    EXPECT_EQ(GetServerComposition(lists, "+Air", true), nullptr);
+    EXPECT_EQ(ErrorValue(), -9999);
+  }
+  EXPECT_RAISES(ResolveComposition(Arg(1.0)), "Error in GetServerComposition");
+  EXPECT_EQ(ErrorValue(), -9993);
+}
+
+TEST_F(ListFunctions, ANewWorkbookHoldsTheStandardGases) {
+  EXPECT_EQ(TextResult(GetFuelsName_, 1), "GroningenGas");
+  EXPECT_EQ(TextResult(GetOxidantsName_, 3), "WaterVapour");
+  EXPECT_NEAR(GetFuelsCompData_(1, 1), 81.29, 0.01);
+  EXPECT_NEAR(GetFuelsCompData_(1, 26), 0.01, 1e-5);
+  EXPECT_EQ(GetOxidantsCompData_(2, 1), 100);
+  EXPECT_EQ(GetFactorsCount_(), 0);
+  EXPECT_EQ(GetAirPressure_(), 1.01325);
+
+  for (const int index : {0, 4, INT32_MIN}) EXPECT_EQ(TextResult(GetOxidantsName_, index), "NON-EXISTENT");
+  EXPECT_EQ(GetOxidantsCompData_(2, 9), -1);
+  EXPECT_EQ(GetFuelsCompData_(1, 27), -9999);
+  EXPECT_EQ(SetFactorsCompData(5, 1, 1), -1);
+}
+
+TEST_F(ListFunctions, TheLastComponentNormalisesAFuelButNoFactors) {
+  EXPECT_EQ(SetFuelsName(Arg("ignored"), 1), 0);
+  SetFuelsName(Arg(" biogas"), 7);
+  SetFactorsName(Arg(" Scrubber"), 1);
+  EXPECT_EQ(TextResult(GetFuelsName_, 2), "BIOGAS");
+  EXPECT_EQ(TextResult(GetFactorsName_, 1), "Scrubber");
+  for (const auto& [component, value] : {std::pair{1, 30.0}, {13, 20.0}, {26, 0.0}}) {
+    EXPECT_EQ(GetFuelsCompData_(2, 1), component == 1 ? 0 : 30);
+    EXPECT_EQ(SetFuelsCompData(value, 2, component), 0);
+    EXPECT_EQ(SetFactorsCompData(value, 1, component), 0);
+  }
+  EXPECT_DOUBLE_EQ(GetFuelsCompData_(2, 13), 40);
+  EXPECT_DOUBLE_EQ(GetFactorsCompData_(1, 13), 20);
+}
+
+TEST_F(ListFunctions, TheStandardGasesAreSharedByAllWorkbooks) {
+  SetOxidantsCompData(25, 1, 1);
+  KalvorWorkBookClose_(Arg("Book"));
+  KalvorWorkBookOpen_(Arg("Other"));
+  EXPECT_EQ(GetOxidantsCompData_(1, 1), 25);
+}
+
+}  // namespace
+}  // namespace kalvor
