@@ -184,12 +184,14 @@ void IncludeCompounds(std::span<const int> IDs) {
   const int oldLast = LastFlowsheetCompound;
   try {
     for (const int ID : IDs) {
-      if (ID == id::kNone || FlowsheetPositionOf(ID) != 0) continue;
+      if (ID == id::kNone) continue;
       TCompound* compound = CompoundByID(ID);
       if (compound == nullptr) {
         ShowMessage(Format("Compound ID to be included%6d not found in compound database.", ID), MessageKind::Warning);
         continue;
       }
+      // A refrigerant variant carries the ID of its base compound, and shares its position.
+      if (FlowsheetPositionOf(compound->ID) != 0) continue;
       GeneralIntRangeCheck("Number of flowsheet compounds", LastFlowsheetCompound + 1, 1, kMaxFlowsheetCompounds);
       PlaceInFlowsheet(*compound, ++LastFlowsheetCompound);
     }
