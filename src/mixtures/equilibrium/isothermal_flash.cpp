@@ -25,32 +25,29 @@ constexpr SplitSearch kSplit{.step_down = 0.8,
                              .stall = 1e-12,
                              .max_stalls = 10,
                              .tolerance = 1e-4,
-                             .min_steps = 4,
-                             .failure = "Too many iterations in VLE-Isothermal"};
+                             .min_steps = 4};
 
-enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases };
+enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown };
 
 /// Where the state lies. The phase that does not form is left incipient, and K as at the bubble point.
 Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq, PositionVector& K) {
-  if (t > HighestCriticalTemperature(feed)) {
-    feed.AssignTo(Liq);
-    return Side::Gas;
-  }
-  const DewAttempt dew = AttemptDewPoint(feed, p, Liq, K);
-  if (dew.Failed() && t > HighestCriticalTemperature(feed, kTraceFraction)) return Side::Gas;
+  feed.AssignTo(Liq);
+  if (t > HighestCriticalTemperature(feed)) return Side::Gas;
+  const auto dew = Attempt([&] { return feed.TDewSoave(p, Liq, K); });
+  if (!IsFound(dew) && t > HighestCriticalTemperature(feed, kTraceFraction)) return Side::Gas;
+  if (!dew) return Side::Unknown;
 
-  const double t_dew = dew.Temperature();
   if (int position = 0; feed.PureCompound(position)) {
     feed.AssignTo(Vap);
     // Below its critical temperature and above its critical pressure a compound is a liquid.
-    return dew.point.state != PhaseState::Supercritical && t > t_dew ? Side::Gas : Side::Liquid;
+    return dew->state != PhaseState::Supercritical && t > dew->t ? Side::Gas : Side::Liquid;
   }
-  if (t > t_dew) return Side::Gas;
+  if (t > dew->t) return Side::Gas;
 
-  if (t <= feed.TBubbleSoave(p, Vap, K).t + kSaturationBand) {
-    return Kelvin(t) > feed.PseudoCriticals().TcMix ? Side::Gas : Side::Liquid;
-  }
-  return t > t_dew - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;
+  const auto bubble = Attempt([&] { return feed.TBubbleSoave(p, Vap, K); });
+  if (!bubble) return Side::Unknown;
+  if (t <= bubble->t + kSaturationBand) return Kelvin(t) > feed.PseudoCriticals().TcMix ? Side::Gas : Side::Liquid;
+  return t > dew->t - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;
 }
 
 }  // namespace
@@ -78,7 +75,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     AssignTo(Liq);
     return {FluidProp(MixPhase::Liquid, property, p, t, unit), 0.0};
   }
-  if (side != Side::TwoPhases) {
+  if (side == Side::Gas || side == Side::GasAtDewPoint) {
     AssignTo(Vap);
     const PhaseState state = side == Side::Gas ? PhaseState::SinglePhase : PhaseState::Found;
     return {FluidProp(MixPhase::Gas, property, p, t, unit), 1.0, state};
@@ -86,10 +83,9 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
 
   ShareFuel(*this, Vap, Liq);
   if (p > kNearCritical * PseudoCriticals().pcMix) SpreadKValues(*this, kKSpread, K);
-  const double x = SplitPhases(kSplit, *this, p, t, Vap, Liq, K);
-  const double value = x >= 1.0 - kNegligiblePhase ? Vap.FluidProp(MixPhase::Gas, property, p, t, Basis::PerKmol)
-                       : x <= kNegligiblePhase     ? Liq.FluidProp(MixPhase::Liquid, property, p, t, Basis::PerKmol)
-                                                   : TwoPhaseProperty(property, p, t, x, Vap, Liq);
+  const double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, t, Vap, Liq, K);
+  const double counted = x >= 1.0 - kNegligiblePhase ? 1.0 : x <= kNegligiblePhase ? 0.0 : x;
+  const double value = TwoPhaseProperty(property, p, t, counted, Vap, Liq);
   return {InUnit(unit, value), unit == Basis::PerKg ? InUnit(unit, x * Vap.MW()) : x};
 }
 

@@ -75,7 +75,7 @@ class Reversal {
   /// Splits the feed at t, and gives the property of that split less the target.
   double ExcessAt(double t);
 
-  Side SolveWithoutBubblePoint();
+  Side BisectFlashes(double warm);
   void SolveNarrowRange();
   void SolveWideRange(double bubble_excess);
   void ScanBracket(double cold, double cold_excess, double warm);
@@ -93,19 +93,21 @@ class Reversal {
 Reversal::Side Reversal::Solve() {
   const ScopedValue physical(FormationEnthalpyBasis, false);
   if (GasWouldBeAbove(HighestCriticalTemperature(feed_))) return Side::Gas;
-  const DewAttempt dew = AttemptDewPoint(feed_, p_, Liq_, dew_K_);
-  if (dew.Failed() && GasWouldBeAbove(HighestCriticalTemperature(feed_, kTraceFraction))) return Side::Gas;
-  result.tDew = dew.Temperature();
+  const auto dew = Attempt([&] { return feed_.TDewSoave(p_, Liq_, dew_K_); });
+  const double t_surely_gas = HighestCriticalTemperature(feed_, kTraceFraction);
+  if (!IsFound(dew) && GasWouldBeAbove(t_surely_gas)) return Side::Gas;
+  if (!dew) return BisectFlashes(t_surely_gas);
+  result.tDew = dew->t;
   const double dew_value = AsPhase(MixPhase::Gas, result.tDew);
   if (target_ >= dew_value) return Side::Gas;
 
-  const SaturationPoint bubble = feed_.TBubbleSoave(p_, Vap_, K_);
-  result.tBubble = bubble.t;
-  if (bubble.state != PhaseState::Found) return SolveWithoutBubblePoint();
-  const double bubble_value = AsPhase(MixPhase::Liquid, bubble.t);
+  const auto bubble = Attempt([&] { return feed_.TBubbleSoave(p_, Vap_, K_); });
+  if (!IsFound(bubble)) return BisectFlashes(result.tDew);
+  result.tBubble = bubble->t;
+  const double bubble_value = AsPhase(MixPhase::Liquid, bubble->t);
   if (target_ <= bubble_value) {
     const double t_critical = Celsius(feed_.PseudoCriticals().TcMix);
-    return bubble.t > t_critical && GasWouldBeAbove(t_critical) ? Side::Gas : Side::Liquid;
+    return bubble->t > t_critical && GasWouldBeAbove(t_critical) ? Side::Gas : Side::Liquid;
   }
 
   ShareFuel(feed_, Vap_, Liq_);
@@ -127,11 +129,10 @@ void Reversal::FormLiquid() const {
   Vap_.SelfNormalise();
 }
 
-/// Bisects the flash at (p, t) between the coldest state and the dew point.
-Reversal::Side Reversal::SolveWithoutBubblePoint() {
+/// For want of a saturation point: bisects the flash at (p, t) between the coldest state and `warm`.
+Reversal::Side Reversal::BisectFlashes(double warm) {
   constexpr double kTolerance = 1e-3;  // K
   double cold = kMinMixtureTemperature;
-  double warm = result.tDew;
   for (int step = 1; !(warm - cold < kTolerance) || step == 1; ++step) {
     GeneralRangeCheck(kFailure, step, 1, kMaxSteps);
     result.t = (cold + warm) / 2.0;
@@ -200,6 +201,7 @@ void Reversal::SolveWideRange(double bubble_excess) {
     if (std::abs(t - previous) < kResolution) {
       // The temperature is resolved and the property is not: the lever rule over the last phases makes it up.
       result.t = (t + previous) / 2.0;
+      if (result.xVapour == 0.0 || result.xVapour == 1.0) return;
       const double liquid = Liq_.FluidProp(MixPhase::Liquid, property_, p_, result.t, Basis::PerKmol);
       const double gas = Vap_.FluidProp(MixPhase::Gas, property_, p_, result.t, Basis::PerKmol);
       result.xVapour = LimitToRange(0.0, 1.0, DivDbl(target_ - liquid, gas - liquid));

@@ -3,29 +3,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compounds/compound.h"
+#include "compounds/lee_kesler.h"
 #include "compounds/secant.h"
-#include "foundation/error.h"
+#include "foundation/scoped_value.h"
+#include "mixtures/equilibrium/k_values.h"
+#include "mixtures/equilibrium/phase_tools.h"
 
 namespace kalvor {
 namespace {
 
 constexpr int kMaxSplitSteps = 200;
-/// The least that either phase holds during the search.
+/// The least that either phase holds during the secant search.
 constexpr double kSmallestPhase = 1e-6;
 
-}  // namespace
-
-DewAttempt AttemptDewPoint(TComposition& feed, double p, TComposition& Liq, PositionVector& K) {
-  try {
-    return {feed.TDewSoave(p, Liq, K), nullptr};
-  } catch (const ESimError&) {
-    Liq.Assign(feed);
-    return {{}, std::current_exception()};
-  }
+/// Whether all K values are so close to 1 that the two phases are one.
+bool IsTrivial(const TComposition& feed, const PositionVector& K) {
+  return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < 0.01; });
 }
 
-double SplitPhases(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
-                   TComposition& Liq, PositionVector& K) {
+/// Well below the vapour pressure of the one fluid that stands for it, the Lee-Kesler equation has no liquid, and the
+/// fugacities that it gives instead mean nothing. A true liquid boils at a higher pressure than that fluid.
+/// Above its critical point the equation is the same for both phases, and the liquid is the one that is less volatile.
+bool CanBeLiquid(const TComposition& Liq, const TComposition& Vap, double p, double t) {
+  constexpr double kMargin = 0.8;
+  const PseudoCritical critical = Liq.PseudoCriticals();
+  const double Tr = Kelvin(t) / critical.TcMix;
+  const double pr = p / critical.pcMix;
+  if (Tr < 1.0) return pr > kMargin * lee_kesler::ReducedVapourPressure(Tr, critical.OmegaMix);
+  return pr > 1.0 && critical.TcMix > Vap.PseudoCriticals().TcMix;
+}
+
+/// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium.
+std::optional<double> SecantSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                  TComposition& Vap, TComposition& Liq, PositionVector& K) {
   const auto estimate = [&] { return LimitToRange(0.01, 0.99, feed.xVapFunc(K, Vap, Liq)); };
   const auto residual = [&](double x) { return feed.DeterminekVec(Liq, Vap, p, t, x, K); };
   residual(estimate());
@@ -34,21 +45,95 @@ double SplitPhases(const SplitSearch& search, const TComposition& feed, double p
 
   int stalls = 0;
   bool converged = false;
-  while (!converged && stalls <= search.max_stalls && secant.Steps() <= kMaxSplitSteps) {
+  while (!converged && stalls <= search.max_stalls && secant.Steps() < kMaxSplitSteps) {
     const double lowest = std::max(search.step_down * secant.X(), kSmallestPhase);
     const double highest = std::min(search.step_up * secant.X(), 1.0 - kSmallestPhase);
     secant.StepTo(LimitToRange(lowest, highest, secant.Proposal()), search.noise);
     if (secant.Step() < search.stall) ++stalls;
     converged = std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.min_steps;
   }
-  if (!search.failure.empty()) GeneralIntRangeCheck(search.failure, secant.Steps(), 0, kMaxSplitSteps - 1);
-  return TComposition::xVapCleanToDirty(secant.X(), Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
+
+  // The saturation points are Soave's and these fugacities Lee and Kesler's, so next to one the root can lie beyond it.
+  const bool pressed_to_end = secant.F() > 0.0 ? secant.X() >= 1.0 - kSmallestPhase : secant.X() <= kSmallestPhase;
+  if (!(converged || pressed_to_end) || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
+  return secant.X();
+}
+
+/// The fluid's vapour fraction by successive substitution of Soave's fugacities.
+double SoaveSplit(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq,
+                  PositionVector& K) {
+  constexpr int kMaxPasses = 300;
+  constexpr double kTolerance = 1e-6;
+  const ScopedValue soave(SoaveSwitch, true);
+  const auto split = [&] {
+    const double x = feed.xVapFunc(K, Vap, Liq);
+    feed.LVCompositions(K, Liq, x, Vap);
+    return x;
+  };
+  double x = split();
+  // Only next to the critical point is the limit reached, and there the phases hardly differ.
+  for (int pass = 0; pass < kMaxPasses && !IsTrivial(feed, K); ++pass) {
+    const PositionVector previous = K;
+    SetKValues(K, feed, {Liq.FugCoefs(MixPhase::Liquid, p, t), Vap.FugCoefs(MixPhase::Gas, p, t)}, Liq, Vap, p, t);
+    x = split();
+    if (std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - previous[i]) < kTolerance * K[i]; })) {
+      break;
+    }
+  }
+  return x;
+}
+
+/// G. M. Wilson, 65th National AIChE Meeting (1969), paper 15C.
+PositionVector WilsonKValues(const TComposition& feed, double p, double t) {
+  PositionVector K;
+  for (const int i : feed.Present()) {
+    const TCompound& compound = CompoundAt(i);
+    const double exponent = 5.373 * (1.0 + compound.Omega) * (1.0 - DivDbl(compound.GetTCrit(), Kelvin(t)));
+    K[i] = DivDbl(compound.GetpCrit(), p) * Expon(exponent);
+  }
+  return K;
+}
+
+double WithFuel(double xVapour, const TComposition& Vap, const TComposition& Liq) {
+  return TComposition::xVapCleanToDirty(xVapour, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
+}
+
+}  // namespace
+
+double SplitPhases(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
+                   TComposition& Liq, PositionVector& K) {
+  const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); }).value_or(std::nullopt);
+  return x ? WithFuel(*x, Vap, Liq) : SplitWithoutEstimate(search, feed, p, t, Vap, Liq, K);
+}
+
+double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
+                            TComposition& Liq, PositionVector& K) {
+  CopyToBothPhases(feed, Vap, Liq);
+  K = WilsonKValues(feed, p, t);
+  const double ideal = feed.xVapFuncRaoult(K);
+  const double soave = SoaveSplit(feed, p, t, Vap, Liq, K);
+
+  if (const bool trivial = IsTrivial(feed, K); trivial || soave == 0.0 || soave == 1.0) {
+    CopyToBothPhases(feed, Vap, Liq);
+    const PseudoCritical critical = feed.PseudoCriticals();
+    const bool evaporates = trivial ? p < critical.pcMix && ideal > 0.5 : soave == 1.0;
+    return evaporates || Kelvin(t) > critical.TcMix ? 1.0 : 0.0;
+  }
+
+  // From so close a start the secant seldom fails, and its result joins on to those of the neighbouring states.
+  const PositionVector soave_K = K;
+  const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); }).value_or(std::nullopt);
+  if (x) return WithFuel(*x, Vap, Liq);
+  K = soave_K;
+  feed.LVCompositions(K, Liq, soave, Vap);
+  return WithFuel(soave, Vap, Liq);
 }
 
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap,
                         TComposition& Liq) {
-  return xVapour * Vap.FluidProp(MixPhase::Gas, property, p, t, Basis::PerKmol) +
-         (1.0 - xVapour) * Liq.FluidProp(MixPhase::Liquid, property, p, t, Basis::PerKmol);
+  const double gas = xVapour > 0.0 ? Vap.FluidProp(MixPhase::Gas, property, p, t, Basis::PerKmol) : 0.0;
+  const double liquid = xVapour < 1.0 ? Liq.FluidProp(MixPhase::Liquid, property, p, t, Basis::PerKmol) : 0.0;
+  return xVapour * gas + (1.0 - xVapour) * liquid;
 }
 
 void CheckFlashPressure(double p, double t) {
