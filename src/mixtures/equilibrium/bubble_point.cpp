@@ -145,8 +145,7 @@ SaturationPoint TComposition::pBubbleSoave(double t, TComposition& Vap, Position
   SpreadKValues(*this, kKSpread, K);
   EstimateIncipient(Incipient::Gas, *this, K, Vap);
 
-  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  SaturationPoint point = SearchSaturation(kSoavePressure, start, *this, Vap, &K).point;
+  SaturationPoint point = SearchPressure(kSoavePressure, start, *this, Vap, &K);
   if (PhasesAlike(*this, FormKValues(*this, Vap, *this, point.state, K), kTrivialSolution)) {
     point.state = PhaseState::SinglePhase;
   }

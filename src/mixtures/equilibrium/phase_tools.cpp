@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "compounds/compound.h"
+#include "compounds/lee_kesler.h"
 #include "mixtures/composition/standard_mixtures.h"
 
 namespace kalvor {
@@ -49,6 +50,15 @@ double FormKValues(const TComposition& mix, const TComposition& Vap, const TComp
     sum += Square(1.0 - K[i]);
   }
   return std::sqrt(sum);
+}
+
+bool CanBeLiquid(const TComposition& Liq, const TComposition& Vap, double p, double t) {
+  constexpr double kMargin = 0.8;
+  const PseudoCritical critical = Liq.PseudoCriticals();
+  const double Tr = Kelvin(t) / critical.TcMix;
+  const double pr = p / critical.pcMix;
+  if (Tr < 1.0) return pr > kMargin * lee_kesler::ReducedVapourPressure(Tr, critical.OmegaMix);
+  return pr > 1.0 && critical.TcMix > Vap.PseudoCriticals().TcMix;
 }
 
 }  // namespace kalvor

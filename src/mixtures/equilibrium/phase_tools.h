@@ -2,7 +2,10 @@
 #pragma once
 
 #include <limits>
+#include <optional>
+#include <type_traits>
 
+#include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"
 #include "mixtures/composition/composition.h"
@@ -47,5 +50,20 @@ void SpreadKValues(const TComposition& mix, double factor, PositionVector& K);
 /// (1 - K)^2, which is small when the phases are alike. Unless the state is `Found`, all K are 1.
 double FormKValues(const TComposition& mix, const TComposition& Vap, const TComposition& Liq, PhaseState state,
                    PositionVector& K, double limit = kUnlimited);
+
+/// Well below the vapour pressure of the one fluid that stands for it, the Lee-Kesler equation has no liquid, and the
+/// fugacities that it gives instead mean nothing. A true liquid boils at a higher pressure than that fluid.
+/// Above its critical point the equation is the same for both phases, and the liquid is the one that is less volatile.
+bool CanBeLiquid(const TComposition& Liq, const TComposition& Vap, double p, double t);
+
+/// The result of a search, or nothing when it raises: for a caller that has another way to its answer.
+template <class Search>
+std::optional<std::invoke_result_t<Search>> Attempt(const Search& search) {
+  try {
+    return search();
+  } catch (const ESimError&) {
+    return std::nullopt;
+  }
+}
 
 }  // namespace kalvor

@@ -44,8 +44,6 @@ constexpr SplitSearch kSplit{.step_down = 0.9,
                              .tolerance = 0.001,
                              .min_steps = 3};
 
-constexpr int kMaxSteps = 50;
-constexpr std::string_view kFailure = "Too may iterations in VLE-Reversal function";
 /// A mixture that boils over less than this, K, is split by the lever rule and not by its K values.
 constexpr double kNarrowRange = 0.5;
 /// With less than this of other compounds a mixture boils at one temperature.
@@ -77,6 +75,7 @@ class Reversal {
 
   Side BisectFlashes(double warm);
   void SolveNarrowRange();
+  double RefineNarrowRange(double start);
   void SolveWideRange(double bubble_excess);
   void ScanBracket(double cold, double cold_excess, double warm);
 
@@ -131,21 +130,33 @@ void Reversal::FormLiquid() const {
 
 /// For want of a saturation point: bisects the flash at (p, t) between the coldest state and `warm`.
 Reversal::Side Reversal::BisectFlashes(double warm) {
-  constexpr double kTolerance = 1e-3;  // K
-  double cold = kMinMixtureTemperature;
-  for (int step = 1; !(warm - cold < kTolerance) || step == 1; ++step) {
-    GeneralRangeCheck(kFailure, step, 1, kMaxSteps);
-    result.t = (cold + warm) / 2.0;
-    const FlashProperty flash = feed_.VLE_Isothermal(property_, Basis::PerKmol, p_, result.t, Vap_, Liq_);
+  bool passed_below = false;
+  result.t = BisectTemperature(kMinMixtureTemperature, warm, [&](double t) {
+    const FlashProperty flash = feed_.VLE_Isothermal(property_, Basis::PerKmol, p_, t, Vap_, Liq_);
     result.xVapour = flash.xVapour;
-    (flash.value > target_ ? warm : cold) = result.t;
-  }
-  if (cold == kMinMixtureTemperature) CompositionError(CompositionFault::TemperatureOutOfRange, {result.t, p_});
+    passed_below = passed_below || flash.value <= target_;
+    return flash.value > target_;
+  });
+  if (!passed_below) CompositionError(CompositionFault::TemperatureOutOfRange, {result.t, p_});
   return Side::TwoPhases;
 }
 
-/// A secant on the temperature at which the phases of the lever rule are in equilibrium.
+/// The lever rule between the two saturation points is good to the width of the range. It stands when the refinement,
+/// with Lee and Kesler's fugacities, finds no equilibrium near them.
 void Reversal::SolveNarrowRange() {
+  const double lever = result.xVapour;
+  result.t = result.tBubble + lever * (result.tDew - result.tBubble);
+  if (const auto t = Attempt([&] { return RefineNarrowRange(result.t); })) {
+    result.t = *t;
+  } else {
+    result.xVapour = lever;
+    feed_.LVCompositions(dew_K_, Liq_, lever, Vap_);
+  }
+}
+
+/// A secant on the temperature at which the phases of the lever rule are in equilibrium.
+double Reversal::RefineNarrowRange(double start) {
+  constexpr int kMaxSteps = 50;
   constexpr double kTolerance = 1e-6;
   double& x = result.xVapour;
   const auto residual = [&](double t) {
@@ -162,13 +173,12 @@ void Reversal::SolveNarrowRange() {
   };
 
   const double range = result.tDew - result.tBubble;
-  const double start = result.tBubble + x * range;
   Secant secant(residual, start, start + 0.01);
   do {
     secant.StepTo(LimitToRange(secant.X() - 0.1 * range, secant.X() + 0.1 * range, secant.Proposal()), kTolerance);
   } while (!(std::abs(secant.F()) < kTolerance) && secant.Steps() <= kMaxSteps);
-  GeneralRangeCheck(kFailure, secant.Steps(), 1, kMaxSteps);
-  result.t = secant.X();
+  GeneralRangeCheck("Too may iterations in VLE-Reversal function", secant.Steps(), 1, kMaxSteps);
+  return secant.X();
 }
 
 double Reversal::ExcessAt(double t) {

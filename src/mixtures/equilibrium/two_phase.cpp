@@ -4,11 +4,9 @@
 #include <cmath>
 
 #include "compounds/compound.h"
-#include "compounds/lee_kesler.h"
 #include "compounds/secant.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/equilibrium/k_values.h"
-#include "mixtures/equilibrium/phase_tools.h"
 
 namespace kalvor {
 namespace {
@@ -20,18 +18,6 @@ constexpr double kSmallestPhase = 1e-6;
 /// Whether all K values are so close to 1 that the two phases are one.
 bool IsTrivial(const TComposition& feed, const PositionVector& K) {
   return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < 0.01; });
-}
-
-/// Well below the vapour pressure of the one fluid that stands for it, the Lee-Kesler equation has no liquid, and the
-/// fugacities that it gives instead mean nothing. A true liquid boils at a higher pressure than that fluid.
-/// Above its critical point the equation is the same for both phases, and the liquid is the one that is less volatile.
-bool CanBeLiquid(const TComposition& Liq, const TComposition& Vap, double p, double t) {
-  constexpr double kMargin = 0.8;
-  const PseudoCritical critical = Liq.PseudoCriticals();
-  const double Tr = Kelvin(t) / critical.TcMix;
-  const double pr = p / critical.pcMix;
-  if (Tr < 1.0) return pr > kMargin * lee_kesler::ReducedVapourPressure(Tr, critical.OmegaMix);
-  return pr > 1.0 && critical.TcMix > Vap.PseudoCriticals().TcMix;
 }
 
 /// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium.

@@ -2,27 +2,13 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
-#include <type_traits>
 
-#include "foundation/error.h"
-#include "mixtures/composition/composition.h"
+#include "mixtures/equilibrium/phase_tools.h"
 
 namespace kalvor {
 
 /// A compound below this mole fraction cannot keep a mixture without a dew point from being a gas.
 inline constexpr double kTraceFraction = 0.001;
-
-/// The result of a search, or nothing when it raises. Away from the two-phase region a search for a saturation point
-/// has nothing to find, so its failure must not be that of the flash.
-template <class Search>
-std::optional<std::invoke_result_t<Search>> Attempt(const Search& search) {
-  try {
-    return search();
-  } catch (const ESimError&) {
-    return std::nullopt;
-  }
-}
 
 inline bool IsFound(const std::optional<SaturationPoint>& point) { return point && point->state == PhaseState::Found; }
 
@@ -37,8 +23,8 @@ struct SplitSearch {
   int min_steps;
 };
 
-/// The vapour mole fraction of the whole, fuel included, at (p, t). K comes in as an estimate; where the search finds no
-/// equilibrium from it, `SplitWithoutEstimate` takes over.
+/// The vapour mole fraction of the whole, fuel included, at (p, t). K comes in as an estimate; where the search finds
+/// no equilibrium from it, `SplitWithoutEstimate` takes over.
 double SplitPhases(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
                    TComposition& Liq, PositionVector& K);
 
@@ -49,6 +35,22 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
 
 /// A property per kmol of the two phases together.
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap, TComposition& Liq);
+
+/// Bisects the temperature between `cold` and `warm` on what `too_warm` says of the flash there, down to a thousandth
+/// of a kelvin, and returns the last one tried. It asks no more of the mixture than that it can be flashed.
+template <class TooWarm>
+double BisectTemperature(double cold, double warm, const TooWarm& too_warm) {
+  constexpr double kTolerance = 1e-3;
+  constexpr int kMaxHalvings = 50;
+  double t = warm;
+  int halvings = 0;
+  do {
+    GeneralIntRangeCheck("Too many iterations in bisecting a flash", ++halvings, 1, kMaxHalvings);
+    t = (cold + warm) / 2.0;
+    (too_warm(t) ? warm : cold) = t;
+  } while (!(warm - cold < kTolerance));
+  return t;
+}
 
 /// Raises above the highest pressure of the equation of state, whoever has checked before.
 void CheckFlashPressure(double p, double t = kNotGiven);

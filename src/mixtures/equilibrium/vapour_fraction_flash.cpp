@@ -8,7 +8,9 @@
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/saturation_search.h"
+#include "mixtures/equilibrium/two_phase.h"
 #include "steam/steam.h"
 
 namespace kalvor {
@@ -19,6 +21,8 @@ KALVOR_UNIT("PROPLB0");
 constexpr int kMaxSteps = 50;
 constexpr int kMinSteps = 3;
 constexpr double kTrivialSolution = 0.1;
+/// The bisections stay clear of ice.
+constexpr double kColdest = 0.1;
 
 /// The split that is asked for. Given by mass, its mole fraction follows the phases as they change.
 struct WantedSplit {
@@ -34,11 +38,24 @@ struct WantedSplit {
 
 void CheckFraction(std::string_view message, double fraction) { GeneralRangeCheck(message, fraction, -1e-6, 1.000001); }
 
+/// Bisects the flash at (p, t), which follows the pH where plain substitution swings between an acid and a basic
+/// liquid.
+SaturationPoint BisectElectrolytes(const WantedSplit& split) {
+  constexpr double kReached = 0.01;
+  double x = 0.0;
+  const double t = BisectTemperature(kColdest, kWaterCriticalTemperature, [&](double trial) {
+    x = split.feed.XptDef(split.unit, split.p, trial, split.Vap, split.Liq).xVapour;
+    return x > split.x || x == 1.0;
+  });
+  return {split.p, t, std::abs(x - split.x) < kReached ? PhaseState::Found : PhaseState::OutOfRange};
+}
+
 /// A secant in 1/T, from `start`, on the sum of y - x of an aqueous liquid and its vapour.
 SaturationPoint SolveAqueous(const WantedSplit& split, double start) {
   constexpr int kPasses = 9;
   constexpr double kFlatSlope = 1e-6;
   constexpr double kTolerance = 5e-5;
+  constexpr double kUnsettled = 1e-3;
   constexpr double kTemperatureTolerance = 0.01;
   constexpr double kAtLimit = 0.001;  // K
 
@@ -68,6 +85,8 @@ SaturationPoint SolveAqueous(const WantedSplit& split, double start) {
            std::abs(point.t - previous) < kTemperatureTolerance;
   }
 
+  if (!(std::abs(secant.F()) < kUnsettled) && HasElectrolytes(split.feed, kElectrolyteTrace))
+    return BisectElectrolytes(split);
   const double deviation = FormKValues(split.Liq, split.Vap, split.Liq, point.state, K);
   if (deviation < kTrivialSolution * std::sqrt(split.Liq.Count)) point.state = PhaseState::SinglePhase;
   return point;
@@ -76,7 +95,6 @@ SaturationPoint SolveAqueous(const WantedSplit& split, double start) {
 /// A bisection on the water that condenses, between the ice point and the dew point.
 SaturationPoint TpxFastThermodynamics(const WantedSplit& split) {
   KALVOR_ROUTINE("TComposition.TpxDef.TpxFastThermodynamics");
-  constexpr double kColdest = 0.1;
   constexpr double kTolerance = 1e-5;
 
   const auto condensed_at = [&](double t) {
@@ -112,6 +130,41 @@ SaturationPoint TpxFastThermodynamics(const WantedSplit& split) {
   } while (++steps <= kMaxSteps && !(std::abs(shortfall) < kTolerance));
   GeneralIntRangeCheck("Too many iterations in TpxFastThermodynamics", steps, 1, kMaxSteps);
   return {split.p, t, dew.state};
+}
+
+/// A secant in 1/T between the bubble and the dew temperature, by the equation of state.
+SaturationPoint SolveBetween(const WantedSplit& split, double t_bubble, double t_dew, PositionVector& K) {
+  constexpr double kTolerance = 1e-7;
+  constexpr double kNoise = 1e-6;
+  const auto residual = [&](double u) {
+    split.feed.DeterminekVec(split.Liq, split.Vap, split.p, CelsiusOfInverse(u), split.MoleFraction(), K);
+    return split.feed.LVCompositions(K, split.Liq, split.MoleFraction(), split.Vap);
+  };
+  const double u_bubble = InverseKelvin(t_bubble);
+  const double u_dew = InverseKelvin(t_dew);
+  const double ceiling = HighestCriticalTemperature(split.feed);
+  const double start = InverseKelvin((t_bubble + t_dew) / 2.0);
+  Secant secant(residual, start, 1.01 * start);
+  do {
+    // At most half-way to either end of the two-phase range.
+    const double u = LimitToRange((secant.X() + u_dew) / 2.0, (secant.X() + u_bubble) / 2.0, secant.Proposal());
+    if (CelsiusOfInverse(u) > ceiling) return {split.p, 0.0, PhaseState::Supercritical};
+    secant.StepTo(u, kNoise);
+  } while (!(std::abs(secant.F()) < kTolerance && secant.Steps() >= kMinSteps) && secant.Steps() <= kMaxSteps);
+  GeneralIntRangeCheck("Too many iterations in routine TpxSoave.", secant.Steps(), 1, kMaxSteps);
+  return {split.p, CelsiusOfInverse(secant.X())};
+}
+
+/// For when that fails, as it does where the root of Lee and Kesler's fugacities lies just outside Soave's range.
+SaturationPoint BisectBetween(const WantedSplit& split, double t_bubble, double t_dew, PositionVector& K) {
+  const double t = BisectTemperature(t_bubble, t_dew, [&](double trial) {
+    const double x =
+        split.feed.VLE_Isothermal(MixProperty::V, split.unit, split.p, trial, split.Vap, split.Liq).xVapour;
+    return x > split.x || x == 1.0;
+  });
+  FormKValues(split.feed, split.Vap, split.Liq, PhaseState::Found, K);
+  split.feed.LVCompositions(K, split.Liq, split.MoleFraction(), split.Vap);
+  return {split.p, t};
 }
 
 }  // namespace
@@ -154,8 +207,6 @@ SaturationPoint TComposition::TpxDef(Basis unit, double p, double x, double xIce
 SaturationPoint TComposition::TpxSoave(Basis unit, double p, double x, TComposition& Vap, TComposition& Liq,
                                        PositionVector& K) {
   KALVOR_ROUTINE("TComposition.TpxSoave");
-  constexpr double kTolerance = 1e-7;
-  constexpr double kNoise = 1e-6;
   if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Liq, K)) {
     AssignTo(Vap);
     return *pure;
@@ -169,25 +220,15 @@ SaturationPoint TComposition::TpxSoave(Basis unit, double p, double x, TComposit
   const WantedSplit split{*this, unit, p, x, Vap, Liq};
   LVCompositions(K, Liq, split.MoleFraction(), Vap);
 
-  const auto residual = [&](double u) {
-    DeterminekVec(Liq, Vap, p, CelsiusOfInverse(u), split.MoleFraction(), K);
-    return LVCompositions(K, Liq, split.MoleFraction(), Vap);
-  };
-  const double u_bubble = InverseKelvin(t_bubble);
-  const double u_dew = InverseKelvin(dew.t);
-  const double ceiling = HighestCriticalTemperature(*this);
-  const double start = InverseKelvin((t_bubble + dew.t) / 2.0);
-  Secant secant(residual, start, 1.01 * start);
-  do {
-    // At most half-way to either end of the two-phase range.
-    const double u = LimitToRange((secant.X() + u_dew) / 2.0, (secant.X() + u_bubble) / 2.0, secant.Proposal());
-    if (CelsiusOfInverse(u) > ceiling) return NoSaturationPoint(Sought::Temperature, p, PhaseState::Supercritical);
-    secant.StepTo(u, kNoise);
-  } while (!(std::abs(secant.F()) < kTolerance && secant.Steps() >= kMinSteps) && secant.Steps() <= kMaxSteps);
-  GeneralIntRangeCheck("Too many iterations in routine TpxSoave.", secant.Steps(), 1, kMaxSteps);
-
+  auto point = Attempt([&] { return SolveBetween(split, t_bubble, dew.t, K); });
+  if (point && point->state != PhaseState::Found) return *point;
+  if (!point || !CanBeLiquid(Liq, Vap, p, point->t)) {
+    if (dew.state != PhaseState::Found && p > PseudoCriticals().pcMix)
+      CompositionError(CompositionFault::Stated, {}, "The mixture has no two phases at this pressure.");
+    point = BisectBetween(split, t_bubble, dew.t, K);
+  }
   const bool trivial = PhasesAlike(Liq, FormKValues(Liq, Vap, Liq, dew.state, K), kTrivialSolution);
-  return {p, CelsiusOfInverse(secant.X()), trivial ? PhaseState::SinglePhase : dew.state};
+  return {p, point->t, trivial ? PhaseState::SinglePhase : dew.state};
 }
 
 }  // namespace kalvor
