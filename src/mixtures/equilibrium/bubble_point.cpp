@@ -145,7 +145,8 @@ SaturationPoint TComposition::pBubbleSoave(double t, TComposition& Vap, Position
   SpreadKValues(*this, kKSpread, K);
   EstimateIncipient(Incipient::Gas, *this, K, Vap);
 
-  SaturationPoint point = SearchPressure(kSoavePressure, start, *this, Vap, &K);
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  SaturationPoint point = SearchSaturation(kSoavePressure, start, *this, Vap, &K).point;
   if (PhasesAlike(*this, FormKValues(*this, Vap, *this, point.state, K), kTrivialSolution)) {
     point.state = PhaseState::SinglePhase;
   }

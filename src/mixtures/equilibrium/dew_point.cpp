@@ -208,7 +208,9 @@ SaturationPoint TComposition::pDewSoave(double t, TComposition& Liq, PositionVec
   const double start = 0.9 * pDewRaoult(t, Liq, K).p;
   SpreadKValues(*this, 5.0, K);
   EstimateIncipient(Incipient::Liquid, *this, K, Liq);
-  return ConcludeSoave(*this, SearchPressure(kSoavePressure, {start, t}, Liq, *this), Liq, K, 1e10);
+
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  return ConcludeSoave(*this, SearchSaturation(kSoavePressure, {start, t}, Liq, *this).point, Liq, K, 1e10);
 }
 
 SaturationPoint TComposition::TDewSoave(double p, TComposition& Liq, PositionVector& K) {

@@ -142,11 +142,12 @@ Reversal::Side Reversal::BisectFlashes(double warm) {
 }
 
 /// The lever rule between the two saturation points is good to the width of the range. It stands when the refinement,
-/// with Lee and Kesler's fugacities, finds no equilibrium near them.
+/// with Lee and Kesler's fugacities, finds no equilibrium between them.
 void Reversal::SolveNarrowRange() {
   const double lever = result.xVapour;
   result.t = result.tBubble + lever * (result.tDew - result.tBubble);
-  if (const auto t = Attempt([&] { return RefineNarrowRange(result.t); })) {
+  const auto t = Attempt([&] { return RefineNarrowRange(result.t); });
+  if (t && *t >= result.tBubble && *t <= result.tDew) {
     result.t = *t;
   } else {
     result.xVapour = lever;

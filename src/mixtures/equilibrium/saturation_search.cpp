@@ -5,8 +5,6 @@
 
 #include "compounds/secant.h"
 #include "foundation/error.h"
-#include "foundation/scoped_value.h"
-#include "mixtures/composition/temporary.h"
 
 namespace kalvor {
 namespace {
@@ -67,20 +65,6 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
     if (std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.min_steps) return {point};
     if (search.ends_without_liquid && point.state == PhaseState::Supercritical) return {point};
   }
-}
-
-SaturationPoint SearchPressure(const SaturationSearch& search, SaturationPoint start, TComposition& Liq,
-                               TComposition& Vap, const PositionVector* KStart) {
-  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  TComposition& incipient = search.direction == Incipient::Gas ? Vap : Liq;
-  const TemporaryCopy first_guess(incipient);
-  const auto run = [&] { return SearchSaturation(search, start, Liq, Vap, KStart).point; };
-  const auto point = Attempt(run);
-  if (point && (point->state != PhaseState::Found || CanBeLiquid(Liq, Vap, point->p, point->t))) return *point;
-
-  const ScopedValue soave(SoaveSwitch, true);
-  incipient.Assign(*first_guess);
-  return run();
 }
 
 SaturationPoint NoSaturationPoint(Sought sought, double given, PhaseState state) {

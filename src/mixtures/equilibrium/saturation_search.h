@@ -63,11 +63,6 @@ struct SearchOutcome {
 SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint start, TComposition& Liq,
                                TComposition& Vap, const PositionVector* KStart = nullptr, double ceiling = kUnlimited);
 
-/// The search for a pressure by the equation of state. It takes Lee and Kesler's fugacities, which mislead it once it
-/// tries a pressure too low for the liquid; it is then repeated with Soave's.
-SaturationPoint SearchPressure(const SaturationSearch& search, SaturationPoint start, TComposition& Liq,
-                               TComposition& Vap, const PositionVector* KStart = nullptr);
-
 /// The answer for a mixture that is a single compound: its own saturation line, with K = 1 and a copy as the incipient
 /// phase. `given` is the temperature or the pressure.
 std::optional<SaturationPoint> PureSaturationPoint(const TComposition& mix, Sought sought, double given,

@@ -123,7 +123,8 @@ double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour
 }
 
 void CheckFlashPressure(double p, double t) {
-  if (!(p <= kMaxMixturePressure)) CompositionError(CompositionFault::PressureOutOfRange, {p, t});
+  if (!(p >= kMinMixturePressure && p <= kMaxMixturePressure))
+    CompositionError(CompositionFault::PressureOutOfRange, {p, t});
 }
 
 }  // namespace kalvor

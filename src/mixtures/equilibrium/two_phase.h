@@ -52,7 +52,7 @@ double BisectTemperature(double cold, double warm, const TooWarm& too_warm) {
   return t;
 }
 
-/// Raises above the highest pressure of the equation of state, whoever has checked before.
+/// Raises outside the pressure range of mixtures, whoever has checked before.
 void CheckFlashPressure(double p, double t = kNotGiven);
 
 }  // namespace kalvor

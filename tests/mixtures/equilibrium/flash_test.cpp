@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/missing_value.h"
+#include "foundation/scoped_value.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/models/aqueous_model.h"
+#include "steam/steam.h"
+#include "tests/mixtures/test_mixtures.h"
+#include "tests/support/errors.h"
+
+namespace kalvor {
+namespace {
+
+using enum Basis;
+
+TComposition RichGas() {
+  using namespace id;
+  return Mixture(
+      {{kCH4, 80}, {kC2H6, 8}, {kC3H8, 5}, {kNButane, 3}, {kNPentane, 1.5}, {kNHexane, 0.5}, {kN2, 1}, {kCO2, 1}});
+}
+
+TComposition CarbonDioxideWithNitrogen() { return Mixture({{id::kCO2, 95}, {id::kN2, 5}}); }
+TComposition PropanePropylene() { return Mixture({{id::kC3H8, 50}, {id::kC3H6, 50}}); }
+
+struct Split {
+  TComposition Vap, Liq;
+
+  Phases phases() { return {&Vap, &Liq}; }
+
+  void ExpectToHold(const TComposition& feed, double xVapour, double xIce = 0.0) const {
+    for (const int i : feed.Present()) {
+      const double held = xVapour * Vap[i] + (1 - xVapour - xIce) * Liq[i] + (i == id::kH2O ? xIce : 0.0);
+      EXPECT_NEAR(held, feed[i], 1e-3 * feed[i] + 1e-9) << "position " << i;
+    }
+  }
+};
+
+const struct {
+  TComposition (*make)();
+  double p, t;
+} kTwoPhaseStates[] = {
+    {sample::DryAir, 1, -193},
+    {sample::HumidAir, 10, 20},
+    {sample::Flue, 1, 40},
+    {sample::NaturalGas, 10, -120},
+    {sample::Syngas, 40, -80},
+    {sample::PropaneButane, 5, 26},
+    {sample::NearlyPureSteam, 1, 99},
+    {sample::SourWater, 1, 98},
+    {RichGas, 80, 0},
+    {RichGas, 1, -40},
+    {CarbonDioxideWithNitrogen, 40, 0},
+};
+
+TEST(Flash, ConservesEachCompoundByMolesAndByMass) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue mode(Thermodynamics, route);
+    for (const auto& [make, p, t] : kTwoPhaseStates) {
+      SCOPED_TRACE(testing::Message() << "route " << int(route) << ", " << p << " bar, " << t << " C");
+      TComposition feed = make();
+      Split split;
+      const double x = feed.XptMix(PerKmol, p, t, split.phases()).xVapour;
+      EXPECT_GT(x, 0.01);
+      EXPECT_LT(x, 0.999);
+      split.ExpectToHold(feed, x);
+      EXPECT_NEAR(feed.XptMix(PerKg, p, t).xVapour, x * split.Vap.MW() / feed.MW(), 1e-12);
+    }
+  }
+}
+
+TEST(Flash, AtAVapourFractionFindsTheTemperatureThatHasIt) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue mode(Thermodynamics, route);
+    for (const auto& [make, p, t] : kTwoPhaseStates) {
+      if (make == CarbonDioxideWithNitrogen) continue;  // It has no bubble point to start from.
+      SCOPED_TRACE(testing::Message() << "route " << int(route) << ", " << p << " bar, " << t << " C");
+      TComposition feed = make();
+      Split split;
+      const double x = feed.XptMix(PerKmol, p, t).xVapour;
+      EXPECT_NEAR(feed.TpxMix(PerKmol, p, x, 0, split.phases()).t, t, 0.1);
+      split.ExpectToHold(feed, x);
+      EXPECT_NEAR(feed.TpxMix(PerKg, p, feed.XptMix(PerKg, p, t).xVapour).t, t, 0.1);
+    }
+  }
+}
+
+TEST(Flash, LeavesFlueGasSaturatedWithWater) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue mode(Thermodynamics, route);
+    Split split;
+    sample::Flue().XptMix(PerKmol, 1, 40, split.phases());
+    EXPECT_NEAR(split.Vap[id::kH2O], steam::pSat(40), 0.01 * steam::pSat(40));
+  }
+}
+
+TEST(Flash, CausticSodaTakesUpCarbonDioxide) {
+  TComposition feed = Mixture({{id::kN2, 10}, {id::kCO2, 0.3}, {id::kH2O, 90}, {id::kNaOH, 1}});
+  Split split;
+  const double x = feed.XptMix(PerKmol, 1, 25, split.phases()).xVapour;
+  split.ExpectToHold(feed, x);
+  EXPECT_LT(split.Vap[id::kCO2], 1e-6);
+  EXPECT_GT(split.Liq.Aqueous().pH, 12);
+}
+
+TEST(Flash, PermanentGasesAreVapourAtAnyPressure) {
+  const struct {
+    TComposition (*make)();
+    double t;
+  } kGases[] = {{sample::DryAir, 15}, {sample::Syngas, 50}, {sample::Syngas, 800}, {sample::NaturalGas, 15}};
+  for (const auto& [make, t] : kGases) {
+    TComposition gas = make();
+    for (const double p : {1.0, 45.0, 100.0, 300.0, 500.0}) {
+      EXPECT_EQ(gas.XptMix(PerKg, p, t).xVapour, 1.0) << p << " bar, " << t << " C";
+    }
+  }
+}
+
+TEST(Flash, ARichGasCondensesSteadilyAsItCools) {
+  TComposition gas = RichGas();
+  for (const double p : {5.0, 30.0, 70.0}) {
+    double warmer = gas.XptMix(PerKmol, p, 60).xVapour;
+    EXPECT_EQ(warmer, 1.0);
+    for (const double t : {-10.0, -25.0, -40.0}) {
+      const double x = gas.XptMix(PerKmol, p, t).xVapour;
+      EXPECT_LT(x, warmer) << p << " bar, " << t << " C";
+      EXPECT_GT(x, 0.45) << p << " bar, " << t << " C";
+      warmer = x;
+    }
+  }
+}
+
+TEST(Flash, ACompoundAboveItsCriticalPressureIsLiquidBelowItsCriticalTemperature) {
+  TComposition co2 = Pure(id::kCO2);
+  Split split;
+  const FlashProperty cold = co2.VLE_Isothermal(MixProperty::V, PerKg, 100, 20, split.Vap, split.Liq);
+  EXPECT_EQ(cold.xVapour, 0.0);
+  EXPECT_NEAR(1 / cold.value, 856, 25);  // Span and Wagner (1996)
+  EXPECT_EQ(co2.XptMix(PerKg, 100, 40).xVapour, 1.0);
+}
+
+TEST(Flash, WaterIsIceBelowItsMeltingPointAndPartlySoAtIt) {
+  const double melting = steam::tMelt(2);
+  const struct {
+    double p, t, xVapour, xIce;
+  } kStates[] = {{2, -5, 0, 1}, {2, melting, 0, 0.5}, {2, 50, 0, 0}, {2, 150, 1, 0}, {0.001, -5, 1, 0}};
+  for (const auto& [p, t, xVapour, xIce] : kStates) {
+    const PhaseSplit water = Pure(id::kH2O).XptMix(PerKmol, p, t);
+    EXPECT_EQ(water.xVapour, xVapour) << t;
+    EXPECT_EQ(water.xIce, xIce) << t;
+  }
+
+  TComposition flue = sample::Flue();
+  Split split;
+  const PhaseSplit slush = flue.XptDef(PerKmol, 2, melting, split.Vap, split.Liq, 0.25);
+  EXPECT_NEAR(slush.xIce, 0.25 * (1 - slush.xVapour), 1e-4);
+  split.ExpectToHold(flue, slush.xVapour, slush.xIce);
+  EXPECT_EQ(IceFraction, 0.0);
+  EXPECT_EQ(flue.TpxMix(PerKmol, 2, MissingValue, 0.25).t, melting);
+}
+
+TEST(Flash, ReversalFindsTheStateOfAnEnthalpyAnEntropyOrAVolume) {
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kStates[] = {
+      {sample::PropaneButane, 5, 60}, {sample::PropaneButane, 5, 26},     {sample::PropaneButane, 5, 0},
+      {sample::DryAir, 300, 15},      {CarbonDioxideWithNitrogen, 40, 0}, {RichGas, 30, 0},
+  };
+  for (const auto& [make, p, t] : kStates) {
+    for (const MixProperty property : {MixProperty::H, MixProperty::S, MixProperty::V}) {
+      SCOPED_TRACE(testing::Message() << "property " << int(property) << ", " << p << " bar, " << t << " C");
+      TComposition feed = make();
+      Split split;
+      const FlashProperty given = feed.VLE_Isothermal(property, PerKg, p, t, split.Vap, split.Liq);
+      const double h = feed.HMix(PerKg, p, t);
+      const ReversalResult found =
+          feed.VLE_Reversal(property, PerKg, p, given.value, split.Vap, split.Liq, ExtraOutput::H);
+      EXPECT_NEAR(found.t, t, 0.3);
+      EXPECT_NEAR(found.xVapour, given.xVapour, 0.01);
+      // A fuel's enthalpy is mostly heating value, which the phases hold only as exactly as they hold the feed.
+      EXPECT_NEAR(ExtraOutputs.H, h, 2.0 + 1e-3 * std::abs(h));
+    }
+  }
+}
+
+TEST(Flash, ReversalSplitsACloseBoilingMixtureByTheLeverRule) {
+  TComposition feed = PropanePropylene();
+  const double bubble = feed.TBubbleMix(10).t, dew = feed.TDewMix(10).t;
+  const double h = 0.7 * feed.HMix(PerKmol, 10, bubble - 0.02) + 0.3 * feed.HMix(PerKmol, 10, dew + 0.02);
+  Split split;
+  const ReversalResult found = feed.VLE_Reversal(MixProperty::H, PerKmol, 10, h, split.Vap, split.Liq);
+  EXPECT_NEAR(found.xVapour, 0.3, 0.005);
+  EXPECT_GT(found.t, bubble);
+  EXPECT_LT(found.t, dew);
+}
+
+TEST(Flash, RefusesStatesThatItCannotCompute) {
+  TComposition air = sample::DryAir();
+  Split split;
+  EXPECT_RAISES(air.VLE_Isothermal(MixProperty::H, PerKg, 501, 20, split.Vap, split.Liq), "Pressure out of range");
+  EXPECT_RAISES(air.VLE_Reversal(MixProperty::H, PerKg, 501, 0, split.Vap, split.Liq), "Pressure out of range");
+  EXPECT_RAISES(air.VLE_Reversal(MixProperty::H, PerKg, 100, -5000, split.Vap, split.Liq), "Temperature out of range");
+  EXPECT_RAISES(sample::SourWater().XptMix(PerKg, 1, -5), "below the ice point");
+  EXPECT_RAISES(sample::Flue().TpxMix(PerKg, 1, 1.0001), "Vapour fraction out of bounds");
+  EXPECT_RAISES(sample::NearlyPureSteam().TpxMix(PerKg, 250, 0.5), "above its critical pressure");
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  EXPECT_RAISES(sample::HumidAir().TpxMix(PerKmol, 1, 0.9), "Required vapour fraction too low");
+  EXPECT_TRUE(FormationEnthalpyBasis);
+}
+
+}  // namespace
+}  // namespace kalvor

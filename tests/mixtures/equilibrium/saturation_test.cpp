@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "compounds/compound.h"
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "mixtures/composition/route.h"
+#include "steam/steam.h"
+#include "tests/mixtures/test_mixtures.h"
+#include "tests/support/errors.h"
+
+namespace kalvor {
+namespace {
+
+using enum Basis;
+
+TEST(Raoult, PressuresFollowTheLawAndTemperaturesInvertThem) {
+  TComposition lpg = sample::PropaneButane();
+  TComposition other;
+  PositionVector K;
+  const double propane = Compound(id::kC3H8).pSat(20), butane = Compound(id::kNButane).pSat(20);
+
+  const double p_bubble = lpg.pBubbleRaoult(20, other, K).p;
+  EXPECT_NEAR(p_bubble, (propane + butane) / 2, 1e-12);
+  EXPECT_NEAR(other[id::kC3H8], propane / (propane + butane), 1e-12);
+  const double p_dew = lpg.pDewRaoult(20, other, K).p;
+  EXPECT_NEAR(p_dew, 2 / (1 / propane + 1 / butane), 1e-12);
+  EXPECT_NEAR(other[id::kC3H8], butane / (propane + butane), 1e-12);
+  EXPECT_NEAR(K[id::kNButane], butane / p_dew, 1e-12);
+
+  EXPECT_NEAR(lpg.TBubbleRaoult(p_bubble, other, K).t, 20, 0.02);
+  EXPECT_NEAR(lpg.TDewRaoult(p_dew, other, K).t, 20, 0.1);
+}
+
+TEST(SaturationPoint, AirBoilsOverItsPublishedRange) {  // Lemmon et al., J. Phys. Chem. Ref. Data 29 (2000) 331
+  TComposition air = Mixture({{id::kN2, 78.12}, {id::kO2, 20.96}, {id::kAr, 0.92}});
+  EXPECT_NEAR(air.TBubbleMix(kAtmosphere).t, Celsius(78.90), 0.5);
+  EXPECT_NEAR(air.TDewMix(kAtmosphere).t, Celsius(81.72), 0.5);
+}
+
+TEST(SaturationPoint, PressureAndTemperatureSearchesAgreeForADryMixture) {
+  TComposition lpg = sample::PropaneButane();
+  TComposition incipient;
+  PositionVector K;
+  for (const double p : {1.0, 10.0, 20.0}) {
+    const SaturationPoint dew = lpg.TDewMix(p, &incipient, &K);
+    EXPECT_EQ(dew.state, PhaseState::Found);
+    EXPECT_GT(incipient[id::kNButane], 0.5);
+    EXPECT_DOUBLE_EQ(K[id::kNButane], 0.5 / incipient[id::kNButane]);
+    const SaturationPoint bubble = lpg.TBubbleMix(p, &incipient);
+    EXPECT_GT(incipient[id::kC3H8], 0.5);
+    EXPECT_LT(bubble.t, dew.t);
+    // The temperatures rest on Soave's fugacities and the pressures on Lee and Kesler's.
+    EXPECT_NEAR(lpg.pDewMix(dew.t).p, p, 0.05 * p);
+    EXPECT_NEAR(lpg.pBubbleMix(bubble.t).p, p, 0.05 * p);
+  }
+}
+
+TEST(SaturationPoint, WaterCondensesAtTheBoilingPointOfItsPartialPressure) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue mode(Thermodynamics, route);
+    for (const auto make : {sample::HumidAir, sample::Flue, sample::NearlyPureSteam}) {
+      TComposition gas = make();
+      TComposition liquid;
+      const SaturationPoint dew = gas.TDewMix(kAtmosphere, &liquid);
+      EXPECT_EQ(dew.state, PhaseState::Found);
+      EXPECT_NEAR(dew.t, steam::tSat(kAtmosphere * gas[id::kH2O]), 0.3);
+      EXPECT_GT(liquid[id::kH2O], 0.999);
+      EXPECT_NEAR(gas.pDewMix(dew.t).p, kAtmosphere, 0.015);
+    }
+    EXPECT_EQ(Pure(id::kH2O).TBubbleMix(10).t, steam::tSat(10));
+    EXPECT_EQ(Pure(id::kH2O).pDewMix(100).p, steam::pSat(100));
+  }
+}
+
+TEST(SaturationPoint, ATraceOfAmmoniaLowersTheBoilingPointOfWater) {
+  TComposition solution = Mixture({{id::kH2O, 99.9}, {id::kNH3, 0.1}});
+  TComposition vapour;
+  const SaturationPoint bubble = solution.TBubbleMix(kAtmosphere, &vapour);
+  EXPECT_EQ(bubble.state, PhaseState::Found);
+  EXPECT_GT(vapour[id::kNH3], 0.005);
+  // The water boils at its partial pressure.
+  EXPECT_NEAR(bubble.t, steam::tSat(kAtmosphere * vapour[id::kH2O] / 0.999), 0.3);
+  EXPECT_NEAR(solution.pBubbleMix(bubble.t).p, kAtmosphere, 0.005);
+}
+
+TEST(SaturationPoint, OneThatDoesNotExistIsNotPassedOnAsANumber) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  constexpr std::string_view kNone = "no such bubble or dew point";
+  TComposition air = sample::DryAir();
+  TComposition humid = sample::HumidAir();
+  TComposition damp_lpg = WithWater(sample::PropaneButane(), 0.001);
+  TComposition co2 = Pure(id::kCO2);
+  EXPECT_RAISES(air.CheckSaturationPoint(air.TDewMix(400)), kNone);
+  EXPECT_RAISES(co2.CheckSaturationPoint(co2.pDewMix(50)), kNone);
+  EXPECT_RAISES(damp_lpg.CheckSaturationPoint(damp_lpg.TBubbleMix(5)), kNone);
+  EXPECT_EQ(humid.pDewMix(200).state, PhaseState::OutOfRange);
+  EXPECT_EQ(humid.pDewMix(380).state, PhaseState::SinglePhase);
+
+  // Propane and propylene are too much alike to count as two phases, but they do condense.
+  TComposition close_boiling = Mixture({{id::kC3H8, 50}, {id::kC3H6, 50}});
+  const SaturationPoint dew = close_boiling.TDewMix(10);
+  EXPECT_EQ(dew.state, PhaseState::SinglePhase);
+  EXPECT_NEAR(close_boiling.CheckSaturationPoint(dew).t, 23, 4);  // between their boiling points, 19 and 27 C
+}
+
+TEST(SaturationPoint, RefusalsLeaveTheSwitchesAsTheyWere) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  EXPECT_RAISES(sample::Flue().TBubbleMix(1), "does not allow Tbubble");
+  EXPECT_RAISES(sample::Flue().pBubbleMix(50), "does not allow pBubble");
+  EXPECT_RAISES(Mixture({{id::kH2O, 9}, {id::kNaOH, 1}}).TDewMix(1), "Non-volatile(s):");
+  EXPECT_RAISES(sample::DryAir().TDewMix(501), "Pressure out of range");
+  EXPECT_RAISES(sample::PropaneButane().TBubbleMix(500), "TBubbleRaoult: iteration failed");
+  EXPECT_EQ(Thermodynamics, Thermo::FastThermodynamics);
+  EXPECT_FALSE(ThermodynamicsChosen || SoaveSwitch || QuickPSat);
+}
+
+TEST(SaturatedStates, AreThoseOfTheSteamTablesForWater) {
+  TComposition water = Pure(id::kH2O);
+  const double t = steam::tSat(10);
+  EXPECT_NEAR(water.HpDew(PerKg, 10).value, steam::HpSatg(10), 0.5);
+  EXPECT_NEAR(water.StDew(PerKg, t).value, steam::SpSatg(10), 0.002);
+  EXPECT_NEAR(water.HMixpUnsat(PerKg, 10, 50), steam::Hptg(10, t + 50), 0.5);
+  EXPECT_NEAR(water.HMixtUnsat(PerKg, t, -50), steam::Hptl(10, t - 50), 0.5);
+  EXPECT_EQ(water.HtDew(PerKg, 380).value, 0.0);
+}
+
+TEST(SaturatedStates, OfADryMixtureLieOnEitherSideOfItsHeatOfVaporisation) {
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  TComposition lpg = sample::PropaneButane();
+  TComposition other;
+  PositionVector K;
+  // At 1 bar propane takes 426 and butane 386 kJ/kg, and some 25 more warm the mixture from bubble to dew point.
+  EXPECT_NEAR(lpg.HpDew(PerKg, 1).value - lpg.HpBubble(PerKg, 1).value, 425, 15);
+  // At 20 C the liquids weigh 500 and 579 kg/m3.
+  const SaturatedVolume liquid = lpg.vBubbleLK(PerKg, 20, other, K);
+  EXPECT_NEAR(1 / liquid.v, 542, 15);
+  EXPECT_EQ(lpg.vBubbleMix(PerKg, 20, other, K).v, liquid.v);
+  const SaturatedVolume vapour = lpg.VDewLK(PerKmol, 20, other, K);
+  EXPECT_NEAR(vapour.p * vapour.v / (0.08314 * Kelvin(20)), 0.92, 0.03);
+  EXPECT_EQ(lpg.VDewLK(PerKg, 140, other, K).state, PhaseState::SinglePhase);
+}
+
+}  // namespace
+}  // namespace kalvor
