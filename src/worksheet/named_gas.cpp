@@ -1,0 +1,13 @@
+#include "worksheet/named_gas.h"
+
+namespace kalvor {
+
+TComposition NormalisedCopy(const TComposition& stored) {
+  TComposition copy(stored.PhaseModels);
+  copy.Fractions = stored.Fractions;
+  copy.PureCompoundID = stored.PureCompoundID;
+  copy.SelfNormalise();
+  return copy;
+}
+
+}  // namespace kalvor
