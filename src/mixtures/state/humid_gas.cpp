@@ -97,22 +97,16 @@ std::optional<double> Humidifier::SaturatingAmount() {
   const Temporary normalised(injection_);
   normalised->Normalise(injection_);
   const double first = DivDbl(kFirstMass, normalised->MW());
-  const double first_superheat = Superheat(first);
-  double amount = kSecondRatio * first;
-  double superheat = Superheat(amount);
-  double slope = DivDbl(superheat - first_superheat, amount - first);
-  for (int pass = 1;; ++pass) {
-    if (std::abs(slope) < kFlatSlope) return std::nullopt;
-    CheckStepCount("Too many iterations in HSatGas", pass, kMaxPasses);
-    const double next = LimitToRange(kLeastRatio * amount, kMostRatio * amount, amount - superheat / slope);
-    const double step = next - std::exchange(amount, next);
-    const double superheat_before = std::exchange(superheat, Superheat(amount));
-    if (std::abs(step) > kShortestChord) slope = (superheat - superheat_before) / step;
-    if (amount > kMostInjected * n_gas_) {
+  Secant secant([this](double amount) { return Superheat(amount); }, first, kSecondRatio * first);
+  do {
+    if (std::abs(secant.Slope()) < kFlatSlope) return std::nullopt;
+    CheckStepCount("Too many iterations in HSatGas", secant.Steps() + 1, kMaxPasses);
+    secant.StepWithin(kLeastRatio, kMostRatio, kShortestChord);
+    if (secant.X() > kMostInjected * n_gas_) {
       throw ESimError("ERROR IN HSatGas.", {"Mixture injection ratio too high to attain saturation."});
     }
-    if (std::abs(superheat) < kTolerance && pass >= kLeastPasses) return amount;
-  }
+  } while (!(std::abs(secant.F()) < kTolerance) || secant.Steps() < kLeastPasses);
+  return secant.X();
 }
 
 SaturatedGas Humidifier::Inject(Basis unit, double amount) {
@@ -177,14 +171,15 @@ SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TC
     return {t, inlet.xVapour - 1.0};
   }
 
+  PositionVector K;
+  const double t_dew = gas->TDewBasic(p, split.Liq, K).t;
   SaturatedGas saturated;
   const auto surplus_at = [&](double at) {
     saturated = gas->HSatGas(Basis::PerKmol, p, at, outlet.get(), &stream);
+    if (at == t_dew) return saturated.value - h_inlet;
     const double h_liquid = stream.HLiq(Basis::PerKmol, Speciation::Determine, p, at);
     return (1.0 + saturated.xInject) * saturated.value - (h_inlet + saturated.xInject * h_liquid);
   };
-  PositionVector K;
-  const double t_dew = gas->TDewBasic(p, split.Liq, K).t;
   Secant secant(surplus_at, t_dew, t_dew + 1.0);
   int pass = 0;
   do {

@@ -132,12 +132,10 @@ MixState TComposition::pMixhs(Basis unit, double h, double s) {
     return s - FromPhasesFound(kEntropy, *this, unit, state, split);
   };
   Secant secant(defect_at, 0.0, std::log(10.0));
-  int pass = 0;
   do {
-    CheckStepCount("Too many iterations in pMixhs", ++pass, kMaxPasses);
+    CheckStepCount("Too many iterations in pMixhs", secant.Steps() + 1, kMaxPasses);
     const double lowest = std::max(secant.X() - kLongestStep, std::log(kLowestPressure));
-    secant.MoveTo(LimitToRange(lowest, secant.X() + kLongestStep, secant.Proposal()));
-    if (secant.Step() > kShortestChord) secant.RenewSlope();
+    secant.StepTo(LimitToRange(lowest, secant.X() + kLongestStep, secant.Proposal()), kShortestChord);
   } while (!(std::abs(secant.F()) < kTolerance));
   return state;
 }

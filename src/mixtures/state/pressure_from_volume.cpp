@@ -7,6 +7,7 @@
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
 
@@ -23,11 +24,10 @@ struct Vessel {
   double v;
   double t;
 
-  double RelativeExcess(double volume) const { return DivDbl(volume - v, v); }
+  double RelativeExcess(double volume) const { return (volume - v) / v; }
 
   StateAtVolume SinglePhase(MixPhase phase, PhaseState saturation = PhaseState::Found) const {
-    mixture.AssignTo(*split.Vap);
-    mixture.AssignTo(*split.Liq);
+    CopyToBothPhases(mixture, split.Vap, split.Liq);
     return {{mixture.FluidPressure(phase, v, t, Basis::PerKmol), t, phase == MixPhase::Gas ? 1.0 : 0.0}, saturation};
   }
 
@@ -38,16 +38,16 @@ struct Vessel {
     return std::nullopt;
   }
 
-  void ShareFuel() const {
-    split.Vap->SetFuelComposition(mixture.GetFuelComposition());
-    split.Liq->SetFuelComposition(mixture.GetFuelComposition());
-  }
-
   StateAtVolume InUnit(Basis unit, StateAtVolume state) const {
     if (unit == Basis::PerKg) state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), mixture.MW());
     return state;
   }
 };
+
+double MolarVolume(const TComposition& mixture, Basis unit, double v) {
+  if (!(v > 0.0)) CompositionError(CompositionFault::Stated, {}, "The volume given is not positive.");
+  return ToPerKmol(mixture, unit, v);
+}
 
 // ---- The aqueous routes ----
 
@@ -63,7 +63,7 @@ StateAtVolume CondenseWater(const Vessel& vessel, double p_dew) {
   constexpr double kWidestMean = 1e-3;  // in ln p
   constexpr int kMaxSteps = 50;
 
-  vessel.ShareFuel();
+  ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
   double x_near = 1.0;
   const auto residual = [&](double lnp) {
@@ -89,7 +89,7 @@ StateAtVolume CondenseWater(const Vessel& vessel, double p_dew) {
 class Isotherm {
  public:
   Isotherm(const Vessel& vessel, const PositionVector& K_dew) : vessel_(vessel), K_dew_(K_dew) {
-    vessel.ShareFuel();
+    ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
     ResetKValues();
   }
 
@@ -111,11 +111,11 @@ class Isotherm {
   double xVapour_ = 0.0;
 };
 
-// K values spread away from 1 keep the substitution from the trivial solution.
 void Isotherm::ResetKValues() {
   KALVOR_ROUTINE("TComposition.pvtLK.ResetKValues");
   constexpr double kSpread = 5.0;
-  for (const int i : vessel_.mixture.Present()) K_[i] = K_dew_[i] > 1.0 ? K_dew_[i] * kSpread : K_dew_[i] / kSpread;
+  K_ = K_dew_;
+  SpreadKValues(vessel_.mixture, kSpread, K_);
 }
 
 void Isotherm::DampKValues(const PositionVector& K_before) {
@@ -244,7 +244,7 @@ StateAtVolume TComposition::pvtMix(Basis unit, double v, double t, Phases phases
 StateAtVolume TComposition::pvtDef(Basis unit, double v, double t, Phases phases) {
   KALVOR_ROUTINE("TComposition.pvtDef");
   const TemporaryPhases split(*this, phases);
-  const Vessel vessel{*this, split, ToPerKmol(*this, unit, v), t};
+  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t};
   const Temporary dew_liquid(*this);
   PositionVector K;
   const SaturatedVolume dew = VDewMix(Basis::PerKmol, t, dew_liquid, K);
@@ -256,7 +256,7 @@ StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases)
   KALVOR_ROUTINE("TComposition.pvtLK");
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   const TemporaryPhases split(*this, phases);
-  const Vessel vessel{*this, split, ToPerKmol(*this, unit, v), t};
+  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t};
   return vessel.InUnit(unit, StateByEquationOfState(vessel));
 }
 

@@ -17,23 +17,27 @@ using Progress = const SearchProgress&;
 constexpr double kHandOverStep = 5.0;
 
 double InverseChord(Progress s) { return (s.previous.t - s.current.t) / (s.previous.y - s.current.y); }
+double ShortestChord(Progress s, bool first) { return first ? 0.001 : 0.001 * s.scale; }
 double RelativeMiss(Progress s) { return std::abs(DivDbl(s.Miss(), s.current.y)); }
 bool SettledInLiquid(Progress s) { return s.passes > 2 && s.MostlyLiquid(); }
 bool NearEnthalpy(Progress s) { return s.LastStep() < kHandOverStep && s.Miss() < 1.0 * s.scale; }
 bool Never(Progress) { return false; }
 
 double EnthalpySlope(Progress s, double /*p*/, bool first) {
-  return s.LastChange() > (first ? 0.001 : 0.001 * s.scale) ? std::min(0.5, InverseChord(s)) : 0.1;
+  return s.LastChange() > ShortestChord(s, first) ? std::min(0.5, InverseChord(s)) : 0.1;
 }
 
 double EntropySlope(Progress s, double /*p*/, bool /*first*/) {
   return s.LastChange() > 1e-4 ? std::min(0.5 * Kelvin(s.current.t), InverseChord(s)) : 0.01;
 }
 
-// The slope of the ideal gas is far too steep for one that condenses, so every chord above the noise is taken.
-double VolumeSlope(Progress s, double p, bool /*first*/) {
+// The slope of the ideal gas is too steep for one that condenses, and can keep a search circling its target. When that
+// goes on, every chord above the noise is taken.
+double VolumeSlope(Progress s, double p, bool first) {
+  constexpr int kCircling = 50;
+  const double shortest = s.passes > kCircling ? 1e-9 * s.current.y : ShortestChord(s, first);
   const double ideal_gas = p * kPascalPerBar / kGasConstant * (s.molar_mass / s.scale);
-  return s.LastChange() > 1e-9 * s.current.y ? InverseChord(s) : ideal_gas;
+  return s.LastChange() > shortest ? InverseChord(s) : ideal_gas;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/guarded_math.h"
 #include "foundation/interpolation.h"
 #include "foundation/units.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "steam/steam.h"
 
 namespace kalvor {
@@ -26,9 +27,9 @@ constexpr double kSurelySuperheated = 30.0;
 /// A mixture with non-volatiles has no dew point; its search starts at this share of the boiling point in kelvin.
 constexpr double kNonVolatileStart = 0.98;
 constexpr double kBesideMeltingPoint = 0.01;  // K
-constexpr double kColdestStart = -80.0;       // degrees Celsius
 /// From this water fraction up Newton's method is not safe.
 constexpr double kWaterRich = 0.67;
+constexpr double kVapourFractionTolerance = 1e-6;
 constexpr int kMaxPasses = 100;
 constexpr int kMaxSteps = 1000;
 
@@ -59,6 +60,7 @@ class Search {
   void StepAcrossTarget(double step);
   void StepCoarsely(const Trial& first);
   void RegulaFalsi(Trial first, Trial second);
+  void Refine() { mixture_[id::kH2O] < kWaterRich ? Newton() : StepFinely(); }
   void Newton();
   void StepFinely();
   void IterateLeverRule();
@@ -82,8 +84,7 @@ Trial Search::Flash(double t) const {
 
 /// For a state whose phases both have the composition of the mixture.
 MixState Search::Unsplit(const MixState& state) const {
-  mixture_.AssignTo(*split_.Vap);
-  mixture_.AssignTo(*split_.Liq);
+  CopyToBothPhases(mixture_, split_.Vap, split_.Liq);
   return state;
 }
 
@@ -115,7 +116,7 @@ MixState Search::BelowStart(const Trial& start, bool start_is_dew_point) {
     return {p_, t_melt, frozen.xVapour, LinInterpol(Target(), frozen.y, thawed.y, 1.0 - frozen.xVapour, 0.0)};
   }
   if (start_is_dew_point) frozen = {std::min(t_melt, start.t), std::min(frozen.y, start.y)};
-  return Between(Flash(kColdestStart), second_end(frozen));
+  return Between(Flash(kColdestAqueousLiquid), second_end(frozen));
 }
 
 MixState Search::Between(const Trial& first, const Trial& second) {
@@ -124,7 +125,7 @@ MixState Search::Between(const Trial& first, const Trial& second) {
     StepCoarsely(first);
   } else {
     RegulaFalsi(first, second);
-    if (progress_.Miss() != 0.0) mixture_[id::kH2O] < kWaterRich ? Newton() : StepFinely();
+    if (progress_.Miss() != 0.0) Refine();
   }
   return {p_, progress_.current.t, progress_.current.xVapour, progress_.current.xIce};
 }
@@ -153,7 +154,15 @@ void Search::StepCoarsely(const Trial& first) {
     StepAcrossTarget(step);
     if (rules_.coarse_hit(progress_)) return;
   } while (progress_.LastStep() >= rules_.coarse_resolution);
-  IterateLeverRule();
+
+  const Trial last = progress_.current;
+  try {
+    IterateLeverRule();
+  } catch (const ESimError&) {
+    // In a cold liquid the vapour fraction no longer fixes a temperature; but then the flash has given it already.
+    if (!(std::abs(last.xVapour - progress_.previous.xVapour) < kVapourFractionTolerance)) throw;
+    progress_.current = Flash(last.t);
+  }
 }
 
 void Search::RegulaFalsi(Trial first, Trial second) {
@@ -195,10 +204,8 @@ void Search::StepFinely() {
 /// The vapour fraction at the temperature found, from the properties of the phases, which in turn follow from it.
 void Search::IterateLeverRule() {
   constexpr int kMaxLeverPasses = 26;
-  constexpr double kTolerance = 1e-6;
   constexpr double kSurelyLiquid = 1.01, kSurelyGas = 0.99;  // times the pressure
   double& x = progress_.current.xVapour;
-  if (std::abs(x - progress_.previous.xVapour) < kTolerance) return;  // the last step crossed no phase change
   double t = progress_.previous.t;
   for (int pass = 1; pass <= kMaxLeverPasses; ++pass) {
     t = (t + progress_.current.t) / 2.0;
@@ -210,7 +217,7 @@ void Search::IterateLeverRule() {
       return;
     }
     t = SplitPhases();
-    if (std::abs(x - x_before) < kTolerance) return;
+    if (std::abs(x - x_before) < kVapourFractionTolerance) return;
   }
 }
 

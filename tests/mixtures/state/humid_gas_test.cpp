@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "steam/steam.h"
+#include "tests/mixtures/test_mixtures.h"
+#include "tests/support/errors.h"
+#include "tests/support/message_log.h"
+
+namespace kalvor {
+namespace {
+
+TComposition AirAt(double t, double humidity) {
+  return WithWater(sample::DryAir(), humidity * steam::pSat(t) / kAtmosphere);
+}
+
+TEST(HumidGas, WetBulbTemperaturesMatchThePsychrometricChart) {
+  const struct {
+    double t, humidity, wet_bulb;
+  } kStates[] = {{15, 0.90, 14.0}, {15, 0.95, 14.5}, {20, 0.50, 13.8}, {30, 0.50, 22.0}, {40, 0.20, 22.0}};
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    for (const auto& [t, humidity, wet_bulb] : kStates) {
+      EXPECT_NEAR(AirAt(t, humidity).TWetBulb(kAtmosphere, t).value, wet_bulb, 0.1) << t << " C, " << humidity;
+    }
+  }
+}
+
+// ASHRAE Fundamentals: saturated air holds 0.02017 kg of water per kg of dry air at 25 C, and 0.01069 at 15 C.
+TEST(HumidGas, SaturationInjectsWhatIsMissingAndDrainsWhatIsTooMuch) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    TComposition saturated;
+    const SaturatedGas humidified = sample::DryAir().HSatGas(Basis::PerKg, kAtmosphere, 25, &saturated);
+    EXPECT_NEAR(humidified.xInject, 0.02017, 1e-4);
+    EXPECT_NEAR(saturated.TDewMix(kAtmosphere).t, 25, 1e-4);
+    EXPECT_EQ(humidified.value, saturated.HGas(Basis::PerKg, kAtmosphere, 25));
+    EXPECT_NEAR(saturated.HSatGas(Basis::PerKg, kAtmosphere, 15).xInject, (0.01069 - 0.02017) / 1.02017, 1e-4);
+  }
+}
+
+TEST(HumidGas, AFogIsAtItsWetBulbTemperature) {
+  TComposition fog = AirAt(20, 1.5);
+  TComposition gas;
+  const SaturatedGas wet_bulb = fog.TWetBulb(kAtmosphere, 20, &gas);
+  EXPECT_EQ(wet_bulb.value, 20);
+  EXPECT_NEAR(gas.TDewMix(kAtmosphere).t, 20, 0.05);
+  EXPECT_NEAR(fog[id::kH2O] + wet_bulb.xInject, (1 + wet_bulb.xInject) * gas[id::kH2O], 1e-6);
+}
+
+TEST(HumidGas, AnInjectionThatCannotSaturateAddsNothingOrRaises) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition air = sample::HumidAir();
+  TComposition same = air;
+  const SaturatedGas unchanged = air.HSatGas(Basis::PerKg, 1, 25, nullptr, &same);
+  EXPECT_EQ(unchanged.xInject, 0);
+  EXPECT_NEAR(unchanged.value, air.HGas(Basis::PerKg, 1, 25), 1e-9);
+  EXPECT_RAISES(air.HSatGas(Basis::PerKg, 1, 110), "injection ratio too high");
+
+  const MessageLog log;
+  EXPECT_RAISES(air.HSatGas(Basis::PerKg, 1, 25, &air), "identical composition objects");
+}
+
+}  // namespace
+}  // namespace kalvor

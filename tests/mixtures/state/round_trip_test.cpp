@@ -1,0 +1,177 @@
+// The inverses against the state functions, for every sample mixture on both routes that callers set.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "tests/mixtures/test_mixtures.h"
+#include "tests/support/errors.h"
+
+namespace kalvor {
+namespace {
+
+constexpr Basis kKg = Basis::PerKg;
+
+struct Isobar {
+  const char* name;
+  TComposition (*make)();
+  double p;
+  std::vector<double> temperatures;  ///< besides those around the dew point
+  double tolerance;                  ///< K
+};
+
+// The search of a wet mixture stops within 0.1 kJ/kg or 0.01 K; that of a dry one, between its bubble and its dew
+// point, within 0.05 K.
+const std::vector<Isobar>& Isobars() {
+  static const std::vector<Isobar> isobars = {
+      {"dry air", sample::DryAir, 10, {-100, -10, 0, 25, 1500}, 0.05},
+      {"humid air", sample::HumidAir, kAtmosphere, {-30, -1, -0.005, 1, 25, 600}, 0.025},
+      {"flue gas", sample::Flue, kAtmosphere, {-20, -1, 0.005, 1, 30, 120, 1500}, 0.025},
+      {"natural gas", sample::NaturalGas, 20, {-80, -10, 15, 300}, 0.05},
+      {"syngas", sample::Syngas, 20, {-10, 50, 900}, 0.05},
+      {"propane/butane", sample::PropaneButane, 5, {-40, -10, 22, 25, 200, 1100}, 0.05},
+      {"nearly pure steam", sample::NearlyPureSteam, 10, {-5, 1, 100, 170, 400}, 0.025},
+      {"sour water", sample::SourWater, 2, {40, 110, 300}, 0.025},
+  };
+  return isobars;
+}
+
+template <class Check>
+void ForEachIsobar(Check check) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    for (const Isobar& isobar : Isobars()) {
+      SCOPED_TRACE(testing::Message() << isobar.name << " on route " << static_cast<int>(route));
+      TComposition mix = isobar.make();
+      check(isobar, mix);
+    }
+  }
+}
+
+TEST(RoundTrip, EnthalpyAndEntropyGiveBackTheTemperatureThroughDewPointAndFreezing) {
+  ForEachIsobar([](const Isobar& isobar, TComposition& mix) {
+    const double p = isobar.p;
+    const double t_dew = mix.TDewMix(p).t;
+    std::vector<double> temperatures = isobar.temperatures;
+    temperatures.insert(temperatures.end(), {t_dew - 0.5, t_dew + 0.5});
+    for (const double t : temperatures) {
+      EXPECT_NEAR(mix.TMixph(kKg, p, mix.HMix(kKg, p, t)).t, t, isobar.tolerance) << "from h";
+      EXPECT_NEAR(mix.TMixps(kKg, p, mix.SMix(kKg, p, t)).t, t, isobar.tolerance) << "from s";
+    }
+  });
+}
+
+TEST(RoundTrip, LiquidAppearsAtTheDewPoint) {
+  ForEachIsobar([](const Isobar& isobar, TComposition& mix) {
+    const double p = isobar.p;
+    const double t_dew = mix.TDewMix(p).t;
+    EXPECT_EQ(mix.XMixph(kKg, p, mix.HMix(kKg, p, t_dew + 0.2)), 1.0);
+    EXPECT_LT(mix.XMixps(kKg, p, mix.SMix(kKg, p, t_dew - 0.2)), 1.0);
+  });
+}
+
+TEST(RoundTrip, AResultDoesNotDependOnEarlierCalls) {
+  std::vector<std::function<double()>> calls;
+  std::vector<std::unique_ptr<TComposition>> mixtures;
+  ForEachIsobar([&](const Isobar& isobar, TComposition& sample) {
+    TComposition* mix = mixtures.emplace_back(std::make_unique<TComposition>(sample)).get();
+    const double p = isobar.p;
+    const double t = sample.TDewMix(p).t - 2.0;
+    const double cold = isobar.temperatures.front();
+    const auto add = [&](auto call) {
+      calls.push_back([call, route = Thermodynamics] {
+        const ScopedValue scoped(Thermodynamics, route);
+        return call();
+      });
+    };
+    add([=] { return mix->HMix(kKg, p, t); });
+    add([=, h = sample.HMix(kKg, p, cold)] { return mix->SMixph(kKg, p, h); });
+    add([=] { return mix->TDewMix(p / 2).t; });
+    add([=, s = sample.SMix(kKg, p, t)] { return mix->HMixps(kKg, p, s); });
+    add([=] { return mix->CpGas(kKg, p, 400); });
+  });
+
+  std::vector<double> forwards;
+  for (const auto& call : calls) forwards.push_back(call());
+  for (size_t i = calls.size(); i-- > 0;) EXPECT_EQ(calls[i](), forwards[i]) << "call " << i;
+}
+
+TEST(RoundTrip, ASearchThatFindsNothingRaises) {
+  ForEachIsobar([](const Isobar& isobar, TComposition& mix) {
+    for (const double y : {1e9, -1e9, kNaN}) {
+      EXPECT_THROW(mix.TMixph(kKg, isobar.p, y), ESimError) << y;
+      EXPECT_THROW(mix.TMixps(kKg, isobar.p, y), ESimError) << y;
+    }
+    EXPECT_THROW(mix.TMixpv(kKg, isobar.p, -1), ESimError);
+  });
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition flue = sample::Flue();
+  for (const double y : {1e9, -1e9, kNaN}) {
+    EXPECT_THROW(flue.TMixvu(kKg, 0.5, y), ESimError) << y;
+    EXPECT_THROW(flue.pMixhs(kKg, 500, y), ESimError) << y;
+  }
+  for (const double v : {1e-6, 0.0, -1.0, kNaN}) EXPECT_THROW(flue.pvtMix(kKg, v, 40), ESimError) << v;
+}
+
+// Whole degrees are where the steps of the search land exactly on the target.
+TEST(RoundTrip, NearlyPureWaterAtEveryDegreeBelowFreezing) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition mix = sample::NearlyPureSteam();
+  EXPECT_NEAR(mix.TMixps(kKg, 200, mix.SMix(kKg, 200, -40)).t, -40, 0.001);
+  for (int t = -20; t < 0; ++t) {
+    EXPECT_NEAR(mix.TMixph(kKg, 10, mix.HMix(kKg, 10, t)).t, t, 0.001);
+    EXPECT_NEAR(mix.TMixps(kKg, 10, mix.SMix(kKg, 10, t)).t, t, 0.001);
+  }
+}
+
+TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kStates[] = {{sample::DryAir, 50, 300},      {sample::HumidAir, 1, 25},     {sample::Flue, 1, 800},
+                 {sample::Flue, 2, 40},          {sample::Flue, 20, 120},       {sample::NaturalGas, 50, 15},
+                 {sample::PropaneButane, 2, 25}, {sample::PropaneButane, 5, 25}};
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    for (const auto& [make, p, t] : kStates) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C on route " << static_cast<int>(route));
+      TComposition mix = make();
+      MixState state{p, t};
+      const double v = mix.VMix(kKg, state, StateKey::Temperature);
+      const double u = mix.HMix(kKg, p, t) - 100 * p * v;
+      const MixState found = mix.pvtMix(kKg, v, t);
+      EXPECT_NEAR(found.p, p, 1e-3 * p);
+      EXPECT_NEAR(found.xVapour, state.xVapour, 1e-3);
+      EXPECT_NEAR(mix.UMixvt(kKg, v, t), u, 0.2);
+      // The search from the energy needs a pressure iteration that does not settle in a dry mixture with two phases.
+      if (state.xVapour == 1 || mix[id::kH2O] > 0) {
+        EXPECT_NEAR(mix.TMixvu(kKg, v, u).t, t, 0.05);
+      }
+      EXPECT_NEAR(mix.TMixpv(kKg, p, v).t, t, 0.05);
+    }
+  }
+}
+
+TEST(RoundTrip, AVesselOfMostlyLiquidIsSteppedToFromEitherSide) {
+  TComposition mix = Mixture({{id::kNButane, 50}, {id::kNPentane, 50}});
+  const double v = 0.005;
+  for (const double t : {6.0, 14.0}) {  // the first step down lands on 6 C exactly
+    EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, t)).t, t, 0.01);
+  }
+}
+
+TEST(RoundTrip, EnthalpyAndEntropyGiveBackThePressure) {
+  for (const auto make : {sample::DryAir, sample::Flue}) {
+    TComposition mix = make();
+    const MixState found = mix.pMixhs(kKg, mix.HMix(kKg, 25, 400), mix.SMix(kKg, 25, 400));
+    EXPECT_NEAR(found.p, 25, 0.005);
+    EXPECT_NEAR(found.t, 400, 0.01);
+  }
+}
+
+}  // namespace
+}  // namespace kalvor

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "mixtures/composition/route.h"
+#include "steam/steam.h"
+#include "tests/mixtures/test_mixtures.h"
+#include "tests/support/errors.h"
+
+namespace kalvor {
+namespace {
+
+constexpr Basis kKg = Basis::PerKg;
+constexpr Basis kKmol = Basis::PerKmol;
+
+TEST(StateProperties, EnthalpyDifferencesMatchPublishedTables) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    // Keenan and Kaye, Gas Tables: air has 300.19, 1046.04 and 1635.97 kJ/kg at 300, 1000 and 1500 K.
+    TComposition air = sample::DryAir();
+    const auto h_air = [&](double T) { return air.HMix(kKg, 1, Celsius(T)); };
+    EXPECT_NEAR(h_air(1000) - h_air(300), 745.85, 7.4);
+    EXPECT_NEAR(h_air(1500) - h_air(300), 1335.78, 13.3);
+    EXPECT_NEAR(air.CpGas(kKg, 1, Celsius(300)), 1.005, 0.01);
+
+    // JANAF, H(1000 K) - H(400 K) in kJ/kmol: N2 18492, O2 19678, Ar 12472, CO2 29394, H2O 22548.
+    const double expected = 0.715 * 18492 + 0.025 * 19678 + 0.009 * 12472 + 0.081 * 29394 + 0.17 * 22548;
+    TComposition flue = sample::Flue();
+    EXPECT_NEAR(flue.HMix(kKmol, 1, Celsius(1000)) - flue.HMix(kKmol, 1, Celsius(400)), expected, 0.01 * expected);
+  }
+}
+
+TEST(StateProperties, CondensationReleasesTheHeatOfVaporisation) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    TComposition flue = sample::Flue();
+    MixState state{1, 30};
+    const double released = flue.HGas(kKg, 1, 30) - flue.HMix(kKg, state, StateKey::Temperature);
+    EXPECT_NEAR(released / (1 - state.xVapour), 2429.8, 12);  // IAPWS-IF97 at 30 C
+    // T ds = dh along an isobar, latent heat included.
+    const double ds = flue.SMix(kKg, 1, 30) - flue.SMix(kKg, 1, 29.9);
+    EXPECT_NEAR(Kelvin(29.95) * ds / 0.1 / flue.CpMixpt(kKg, 1, 30), 1, 0.01);
+  }
+}
+
+TEST(StateProperties, ColdWaterTakesUpLittleOfTheAirOverIt) {
+  MixState state{20, 3};
+  WithWater(sample::DryAir(), 0.8).VMix(kKmol, state, StateKey::Temperature);
+  EXPECT_NEAR(state.xVapour, 0.2, 1e-3);
+}
+
+TEST(StateProperties, AVapourFractionFixesTheSameStateInEitherUnit) {
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kStates[] = {{sample::PropaneButane, 5, 24}, {sample::Flue, 1, 40}};
+  for (const auto& [make, p, t] : kStates) {
+    for (const Basis unit : {kKmol, kKg}) {
+      TComposition mix = make();
+      MixState by_t{p, t};
+      const double g = mix.GMix(unit, by_t, StateKey::Temperature);
+      MixState by_x{.p = p, .xVapour = by_t.xVapour};
+      EXPECT_NEAR(mix.GMix(unit, by_x, StateKey::VapourFraction), g, 1e-3 * std::abs(g));
+      EXPECT_NEAR(by_x.t, t, 0.02);
+    }
+  }
+  EXPECT_EQ(Pure(id::kH2O).CpMixpx(kKg, 1, 0.5), 1e19);
+}
+
+TEST(StateProperties, AGasKeepsItsAmountsAndAnErrorLeavesTheRoute) {
+  TComposition air = sample::HumidAir();
+  const double h = air.HGas(kKg, 1, 100);
+  const double nitrogen = air[id::kN2];
+  air.ScaleComposition(2);
+  EXPECT_NEAR(air.HGas(kKg, 1, 100), h, 1e-10);
+  EXPECT_NEAR(air[id::kN2], 2 * nitrogen, 1e-14);
+
+  EXPECT_RAISES(sample::DryAir().HMix(kKg, 501, 20), "Pressure out of range");
+  EXPECT_RAISES(sample::Flue().HMix(kKg, 1001, 20), "Pressure out of range");
+  EXPECT_RAISES(sample::Flue().HMix(kKg, 1, 3501), "Temperature out of range");
+  EXPECT_EQ(Thermodynamics, Thermo::DefaultThermo);
+  EXPECT_FALSE(ThermodynamicsChosen);
+}
+
+TEST(StateProperties, AnInverseLeavesOnlyThePropertiesAskedFor) {
+  for (const auto make : {sample::Flue, sample::NaturalGas}) {
+    TComposition mix = make();
+    const double h = mix.HMix(kKg, 2, 40);
+    const double t = mix.TMixph(kKg, 2, h, {}, ExtraOutput::S, ExtraOutput::G).t;
+    const ExtraOutputValues outputs = ExtraOutputs;
+    EXPECT_EQ(outputs.S, mix.SMix(kKg, 2, t));
+    EXPECT_EQ(outputs.G, mix.GMix(kKg, 2, t));
+    EXPECT_EQ(mix.VMixph(kKg, 2, h), mix.VMix(kKg, 2, t));
+    mix.TMixph(kKg, 2, h, {}, ExtraOutput::H);
+    for (const double value : {ExtraOutputs.G, ExtraOutputs.H, ExtraOutputs.S, ExtraOutputs.V}) EXPECT_EQ(value, 0);
+  }
+}
+
+TEST(StateProperties, OnTheMeltingLineLessEnthalpyMeansMoreIce) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    TComposition flue = sample::Flue();
+    const double t = steam::tMelt(1) - 0.005;
+    const double h = flue.HMix(kKg, 1, t);
+    const double s = flue.SMix(kKg, 1, t);
+    const MixState state = flue.TMixph(kKg, 1, h);
+    EXPECT_EQ(state.t, steam::tMelt(1));
+    EXPECT_GT(state.xIce, flue.TMixph(kKg, 1, flue.HMix(kKg, 1, t + 0.01)).xIce);
+    EXPECT_LT(state.xIce, 1 - state.xVapour);
+    EXPECT_NEAR(flue.HMixps(kKg, 1, s), h, 0.02);
+    EXPECT_NEAR(flue.SMixph(kKg, 1, h), s, 1e-4);
+  }
+}
+
+TEST(StateProperties, TheLeverRuleSplitsNearlyPureSteam) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    // IAPWS-IF97 at 10 bar: 179.89 C, 762.7 and 2777.1 kJ/kg, 2.1384 and 6.5850 kJ/(kg K).
+    TComposition steam = WithWater(sample::DryAir(), 0.9999);
+    EXPECT_NEAR(steam.XMixph(kKg, 10, (762.7 + 2777.1) / 2), 0.5, 0.02);
+    EXPECT_NEAR(steam.XMixps(kKg, 10, (2.1384 + 6.5850) / 2), 0.5, 0.02);
+    const double t = WithWater(sample::DryAir(), 0.99).TMixph(kKg, 10, 1800).t;
+    EXPECT_GT(t, 170);
+    EXPECT_LT(t, 181);
+  }
+}
+
+TEST(WaterAlone, FollowsTheSteamTablesFromMeltingToSuperheat) {
+  TComposition water = Pure(id::kH2O);
+  for (const double t : {20.0, 170.0, 300.0, 700.0}) {
+    EXPECT_NEAR(water.TMixph(kKg, 10, steam::Hpt(10, t)).t, t, 0.5);
+    EXPECT_NEAR(water.TMixps(kKg, 10, water.SMix(kKg, 10, t)).t, t, 0.01);
+  }
+  const double h_wet = steam::Hpx(10, 0.3);
+  EXPECT_NEAR(water.XMixph(kKg, 10, h_wet), 0.3, 1e-3);
+  EXPECT_NEAR(water.SMixph(kKg, 10, h_wet), steam::Spx(10, 0.3), 2e-3);
+  EXPECT_NEAR(water.SLiqph(10, h_wet), steam::Spx(10, 0.3), 2e-3);
+  EXPECT_NEAR(water.VMixph(kKg, 10, h_wet), steam::Vpx(10, 0.3), 1e-4);
+  EXPECT_NEAR(water.TMixph(kKg, 1, -0.25 * 333.4).xIce, 0.25, 2e-3);  // the heat of fusion
+  EXPECT_NEAR(water.pvtMix(kKg, 0.2580, 300).p, 10, 0.1);
+  EXPECT_RAISES(water.TMixpv(kKg, 10, 0.001), "not yet programmed");
+}
+
+TEST(WaterAlone, ItsVapourContinuesBelowTheTriplePointAsAnIdealGas) {
+  TComposition water = Pure(id::kH2O);
+  const double p = 0.00612;  // where the steam tables still hold vapour at 0.02 C
+  EXPECT_NEAR(water.HVapour(kKg, p, 10) - water.HVapour(kKg, p, -10), 20 * 1.86, 0.2);
+  EXPECT_NEAR(water.SVapour(kKg, p, 10) - water.SVapour(kKg, p, -10), 1.86 * std::log(283.15 / 263.15), 1e-3);
+  const double pv = 0.4615 * 263.15;
+  EXPECT_NEAR(100 * p * water.VVapour(kKg, p, -10), pv, 0.1);
+  EXPECT_NEAR(water.HVapour(kKg, p, -10) - water.UVapour(kKg, p, -10), pv, 0.1);
+}
+
+TEST(DryLiquid, FindsItsOwnBubblePointToStartFrom) {
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  TComposition lpg = sample::PropaneButane();
+  const auto speciation = Speciation::Determine;
+  EXPECT_NEAR(lpg.TLiqph(kKg, 10, lpg.HLiq(kKg, speciation, 10, 0)).t, 0, 0.01);
+  EXPECT_NEAR(lpg.TLiqps(kKg, 10, lpg.SLiq(kKg, speciation, 10, 0)).t, 0, 0.01);
+  EXPECT_NEAR(lpg.TLiqpv(kKg, 10, lpg.VLiq(kKg, speciation, lpg.pBubbleMix(0).p, 0)).t, 0, 0.5);
+}
+
+}  // namespace
+}  // namespace kalvor
