@@ -33,7 +33,7 @@ void TTableStringList::AddTables(TableMaker make, Names names, TGenTable::Values
     table->xValues(x);
     table->CurveData(y, 1.0);
     table->EndDataInput();
-    Add(Trim(name), std::make_unique<TableOrNumber>(std::move(table), nullptr));
+    Add(Trim(name), std::make_unique<TableOrNumber>(TableOrNumber{std::move(table), nullptr}));
   }
 }
 
@@ -41,7 +41,7 @@ void TTableStringList::AddNumber(Names names, double value) {
   KALVOR_ROUTINE("TTableStringList.AddNumber");
   for (const std::string_view name : names) {
     auto number = std::make_unique<TDouble>("", value, -kLargestNumber, kLargestNumber);
-    Add(Trim(name), std::make_unique<TableOrNumber>(nullptr, std::move(number)));
+    Add(Trim(name), std::make_unique<TableOrNumber>(TableOrNumber{nullptr, std::move(number)}));
   }
 }
 

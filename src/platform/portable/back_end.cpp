@@ -29,6 +29,7 @@ char16_t* AllocateText(std::u16string_view text) {
 
 CellValue::CellValue(void* range) : value_(*static_cast<const KalvorVariant*>(range)) {}
 
-CellValue::~CellValue() = default;
+// The text, if there is one, stays the cell's.
+CellValue::~CellValue() { value_.type = KALVOR_EMPTY; }
 
 }  // namespace kalvor::back_end
