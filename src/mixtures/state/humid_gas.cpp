@@ -25,11 +25,37 @@ struct GasPart : TemporaryCopy {
   explicit GasPart(const TComposition& mixture) : TemporaryCopy(mixture) { get()->SetxFuelkg(0.0); }
 };
 
+/// The dew points of one gas at one pressure, by the amount injected. The search for saturation starts from the same
+/// amounts at every temperature, so a wet-bulb temperature would otherwise compute most of them several times.
+class KnownDewPoints {
+ public:
+  template <class DewPoint>
+  double At(double amount, DewPoint dew_point) {
+    for (size_t i = 0; i < count_; ++i) {
+      if (known_[i].amount == amount) return known_[i].t;
+    }
+    const double t = dew_point();
+    if (count_ < known_.size()) known_[count_++] = {amount, t};
+    return t;
+  }
+
+  void Forget() { count_ = 0; }
+
+ private:
+  struct Point {
+    double amount;
+    double t;
+  };
+  std::array<Point, 48> known_{};
+  size_t count_ = 0;
+};
+
 /// Injection into 1 kg of a gas at (p, t). Amounts are in kmol.
 class Humidifier {
  public:
-  Humidifier(const TComposition& gas, const TComposition& injection, TComposition& outlet, double p, double t)
-      : gas_(gas), injection_(injection), outlet_(outlet), liquid_(gas), p_(p), t_(t) {
+  Humidifier(const TComposition& gas, const TComposition& injection, TComposition& outlet, KnownDewPoints& dew_points,
+             double p, double t)
+      : gas_(gas), injection_(injection), outlet_(outlet), dew_points_(dew_points), liquid_(gas), p_(p), t_(t) {
     const Temporary normalised(gas);
     normalised->Normalise(gas);
     normalised->SetxFuelkg(0.0);
@@ -51,6 +77,7 @@ class Humidifier {
   const TComposition& gas_;
   const TComposition& injection_;
   TComposition& outlet_;
+  KnownDewPoints& dew_points_;
   const Temporary liquid_;
   const double p_;
   const double t_;
@@ -66,9 +93,12 @@ void Humidifier::Mix(double n_gas, double n_injected) {
 }
 
 double Humidifier::Superheat(double amount) {
-  Mix(n_gas_, amount);
-  PositionVector K;
-  return t_ - outlet_.TDewBasic(p_, liquid_, K).t;
+  const auto dew_point = [&] {
+    Mix(n_gas_, amount);
+    PositionVector K;
+    return outlet_.TDewBasic(p_, liquid_, K).t;
+  };
+  return t_ - dew_points_.At(amount, dew_point);
 }
 
 // The trace of injection gives even a dry gas the 1e-6 of water that a dew point needs, and moves no other.
@@ -120,7 +150,24 @@ SaturatedGas Humidifier::Inject(Basis unit, double amount) {
 SaturatedGas Humidifier::Separate(Basis unit, TComposition* liquid_out) {
   const auto flash = GasPart(gas_)->XptDef(unit, p_, t_, outlet_, liquid_);
   if (liquid_out != nullptr) liquid_out->Assign(*liquid_);
+  dew_points_.Forget();
   return {TComposition::HMixed(outlet_, liquid_, {p_, t_, flash.xVapour, flash.xIce}, unit), flash.xVapour - 1.0};
+}
+
+SaturatedGas Saturate(const TComposition& gas, Basis unit, double p, double t, TComposition* GasOut,
+                      TComposition* injection, KnownDewPoints& dew_points) {
+  KALVOR_ROUTINE("TComposition.HSatGas");
+  if (GasOut == &gas) {
+    ShowMessage("Function HSatGas: identical GasIn and Gasout composition Objects. ", MessageKind::Warning);
+    throw ESimError("GasIn and GasOut are identical composition objects in HSatGas function", {" "});
+  }
+  const Temporary outlet(gas, GasOut);
+  Humidifier humidifier(gas, injection != nullptr ? *injection : *SteamVapour, outlet, dew_points, p, t);
+  const ScopedValue route(Thermodynamics, OnAqueousRoute() ? Thermodynamics : Thermo::DefaultThermo);
+  TComposition::CheckTemperature(t, p);
+  if (humidifier.SaturatedAlready()) return humidifier.Drain(unit);
+  const std::optional<double> amount = humidifier.SaturatingAmount();
+  return amount ? humidifier.Inject(unit, *amount) : humidifier.Separate(unit, injection);
 }
 
 }  // namespace
@@ -137,18 +184,8 @@ double InjectionRatio(const TComposition& inlet, const TComposition& outlet, Bas
 }
 
 SaturatedGas TComposition::HSatGas(Basis unit, double p, double t, TComposition* GasOut, TComposition* injection) {
-  KALVOR_ROUTINE("TComposition.HSatGas");
-  if (GasOut == this) {
-    ShowMessage("Function HSatGas: identical GasIn and Gasout composition Objects. ", MessageKind::Warning);
-    throw ESimError("GasIn and GasOut are identical composition objects in HSatGas function", {" "});
-  }
-  const Temporary outlet(*this, GasOut);
-  Humidifier humidifier(*this, injection != nullptr ? *injection : *SteamVapour, outlet, p, t);
-  const ScopedValue route(Thermodynamics, OnAqueousRoute() ? Thermodynamics : Thermo::DefaultThermo);
-  CheckTemperature(t, p);
-  if (humidifier.SaturatedAlready()) return humidifier.Drain(unit);
-  const std::optional<double> amount = humidifier.SaturatingAmount();
-  return amount ? humidifier.Inject(unit, *amount) : humidifier.Separate(unit, injection);
+  KnownDewPoints dew_points;
+  return Saturate(*this, unit, p, t, GasOut, injection, dew_points);
 }
 
 // A secant on the energy balance of the saturator, from the dew point, where nothing is injected.
@@ -173,9 +210,10 @@ SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TC
 
   PositionVector K;
   const double t_dew = gas->TDewBasic(p, split.Liq, K).t;
+  KnownDewPoints dew_points;
   SaturatedGas saturated;
   const auto surplus_at = [&](double at) {
-    saturated = gas->HSatGas(Basis::PerKmol, p, at, outlet.get(), &stream);
+    saturated = Saturate(gas, Basis::PerKmol, p, at, outlet.get(), &stream, dew_points);
     if (at == t_dew) return saturated.value - h_inlet;
     const double h_liquid = stream.HLiq(Basis::PerKmol, Speciation::Determine, p, at);
     return (1.0 + saturated.xInject) * saturated.value - (h_inlet + saturated.xInject * h_liquid);
