@@ -1,0 +1,66 @@
+#include "refrigerants/density.h"
+
+#include <cmath>
+
+#include "compounds/secant.h"
+
+namespace kalvor {
+namespace {
+
+constexpr int kMaxSteps = 101;
+/// A shorter step, kg/m3, leaves the slope as it is.
+constexpr double kKeepSlopeBelow = 1.0e-6;
+
+using Search = Secant<const DensitySearch&>;
+
+struct Interval {
+  double from, to;
+};
+
+/// Walks up from `start` to the first step over which the residual changes its sign, or to the last step allowed.
+Interval WalkToSignChange(const DensitySearch& residual, double start, double step) {
+  constexpr int kMaxWalk = 31;
+  const int sign = Sign(residual(start));
+  Interval last{start, start + step};
+  for (int k = 2; k <= kMaxWalk && Sign(residual(last.to)) == sign; ++k) last = {last.to, start + k * step};
+  return last;
+}
+
+Interval BracketDenseGas(const DensitySearch& residual, double ideal_density) {
+  const Interval coarse = WalkToSignChange(residual, 0.5 * ideal_density, 0.5 * ideal_density);
+  return WalkToSignChange(residual, coarse.from, (coarse.to - coarse.from) / 10.0);
+}
+
+/// The search's last density, if the compressibility factor there is the one that the pressure asks for.
+std::optional<double> RootOf(const Search& search, double RT) {
+  constexpr double kLargestErrorInZ = 1.0e-4;
+  if (std::abs(search.F()) <= kLargestErrorInZ * RT) return search.X();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> DensitySearch::Gas(double reduced_pressure) const {
+  constexpr double kDenseFrom = 5.0;
+  constexpr double kTolerance = 1.0e-9;
+  const double ideal = pressure / RT;
+  const Interval start = reduced_pressure < kDenseFrom ? Interval{ideal, 0.99 * ideal} : BracketDenseGas(*this, ideal);
+  Search search(*this, start.from, start.to);
+  do {
+    const double next = search.Proposal();
+    if (!(next > 0.0)) return std::nullopt;
+    search.StepTo(next, kKeepSlopeBelow);
+  } while (!(search.Step() < kTolerance * search.X()) && search.Steps() < kMaxSteps);
+  return RootOf(search, RT);
+}
+
+std::optional<double> DensitySearch::Liquid(double saturated_density) const {
+  constexpr double kTolerance = 1.0e-7;
+  Search search(*this, saturated_density, 1.0001 * saturated_density);
+  do {
+    search.StepWithin(0.05, 1.05, kKeepSlopeBelow);
+  } while (!(search.Step() < kTolerance * search.X()) && search.Steps() < kMaxSteps);
+  return RootOf(search, RT);
+}
+
+}  // namespace kalvor

@@ -1,0 +1,26 @@
+// The density at which a Helmholtz equation gives a pressure.
+#pragma once
+
+#include <optional>
+
+#include "refrigerants/helmholtz.h"
+
+namespace kalvor {
+
+/// Both searches give kg/m3, or nothing when they do not end on a root.
+struct DensitySearch {
+  const HelmholtzIsotherm& isotherm;
+  double critical_density;  ///< kg/m3
+  double RT;                ///< J/kg
+  double pressure;          ///< Pa
+
+  /// Starts from the ideal gas. Far above the critical pressure that is no guide, and the root is bracketed first.
+  std::optional<double> Gas(double reduced_pressure) const;
+  /// Starts from the saturated liquid.
+  std::optional<double> Liquid(double saturated_density) const;
+
+  /// p / rho of the equation less that of the pressure sought, J/kg.
+  double operator()(double rho) const { return isotherm.ZFunc(rho / critical_density) * RT - pressure / rho; }
+};
+
+}  // namespace kalvor

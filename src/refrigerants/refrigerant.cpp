@@ -1,0 +1,288 @@
+#include "refrigerants/refrigerant.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "compounds/gas_constant.h"
+#include "compounds/heat_capacity.h"
+#include "compounds/saturation_shifts.h"
+#include "foundation/guarded_math.h"
+#include "foundation/interpolation.h"
+#include "foundation/pile.h"
+#include "foundation/units.h"
+#include "refrigerants/density.h"
+#include "refrigerants/refrigerant_data.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("COOLLB1");
+
+/// The properties per kg of one phase.
+class TRefrigerant::Phase {
+ public:
+  Phase(const HelmholtzState& state, const RefrigerantData& data, double t)
+      : state_(state), rho_(state.delta * data.CritDensity), R_(kGasConstantKJ / data.M), T_(Kelvin(t)) {}
+
+  double Z() const { return state_.ZFunc(); }
+  double U() const { return state_.UFunc() * R_ * T_; }
+  double H() const { return state_.HFunc() * R_ * T_; }
+  double S() const { return state_.SFunc() * R_; }
+  double Cv() const { return state_.CvFunc() * R_; }
+  double Cp() const { return state_.CpFunc() * R_; }
+  double W() const { return SqrRoot(state_.W2Func() * 1000.0 * R_ * T_); }
+  double Kappa() const { return DivDbl(state_.W2Func(), Z()); }
+  double JTCoef() const { return kKJPerBarM3 * state_.JTCoefFunc() / (R_ * rho_); }
+
+ private:
+  HelmholtzState state_;
+  double rho_;  ///< kg/m3
+  double R_;    ///< kJ/(kg K)
+  double T_;
+};
+
+/// One phase has the same density in both fields.
+struct TRefrigerant::Contents {
+  double p, x;
+  double rho_liquid, rho_vapour;  ///< kg/m3
+};
+
+TRefrigerant::TRefrigerant(const RefrigerantData& data) : data_(data) {
+  constexpr double kInsideRange = 0.01;  // K
+  constexpr double kMolarMassOfCO2 = 44.016;
+
+  const auto& [id, name, formula] = data.identity;
+  TCompound::InitStoech(id, name, formula.Elements(), formula.Counts());
+  SetMW(data.M);
+  pLow = data.p_low;
+  pHigh = data.p_high;
+  tLow = data.t_low;
+  tHigh = data.t_high;
+  SolverTMin = tLow + kInsideRange;
+  SolverTMax = tHigh - kInsideRange;
+
+  const double critical_z = data.pc * kPascalPerBar * data.M / (data.CritDensity * kGasConstant * data.Tc);
+  SetCriticalData(data.Tb, data.Tc, data.pc, critical_z, data.omega, data.dipole);
+
+  GasViscosity = data.gas_viscosity;
+  LiquidViscosity = data.liquid_viscosity;
+  GasConductivity = data.gas_conductivity;
+  LiquidConductivity = data.liquid_conductivity;
+
+  // HasGWP stays off: a refrigerant is no part of a flue gas's emission.
+  GWP = data.GWP;
+  MolarGWP = data.GWP * data.M / kMolarMassOfCO2;
+}
+
+HelmholtzIsotherm TRefrigerant::IsothermAt(double t) const { return {data_.equation, DivDbl(data_.Tc, Kelvin(t))}; }
+
+HelmholtzState TRefrigerant::StateAtDensity(double rho, double t) const {
+  return IsothermAt(t).At(rho / data_.CritDensity);
+}
+
+double TRefrigerant::CpGasId(double T) const {
+  KALVOR_ROUTINE("TRefrigerant.CpGasId");
+  return kIdealGasConstant * IdealGasHeatCapacity(data_.equation.ideal, DivDbl(data_.Tc, T));
+}
+
+// The saturation line.
+
+double TRefrigerant::Theta(double t) const {
+  const double theta = 1.0 - Kelvin(t) / data_.Tc;
+  // At the critical temperature itself rounding may leave it just below 0.
+  return t <= Celsius(data_.Tc) ? std::max(theta, 0.0) : theta;
+}
+
+double TRefrigerant::Dimless_pSat(double theta) const {
+  return Expon(DivDbl(PowerSum(data_.saturation.pressure, theta), 1.0 - theta));
+}
+
+double TRefrigerant::Dimless_RhoSatl(double theta) const {
+  return (data_.saturation.density_at_Tc + PowerSum(data_.saturation.density, theta)) / data_.CritDensity;
+}
+
+double TRefrigerant::pSat(double t) const {
+  KALVOR_ROUTINE("TRefrigerant.pSat");
+  constexpr double kColdest = -250.0;
+  CheckBounds(CompoundError::SupercriticalTemperature, t, kColdest, Celsius(data_.Tc));
+  return data_.CritPressureEOS * Dimless_pSat(Theta(t));
+}
+
+// One phase at (p, t).
+
+double TRefrigerant::Density(FluidSide side, const HelmholtzIsotherm& isotherm, double p, double t) const {
+  const DensitySearch search{isotherm, data_.CritDensity, kGasConstant / data_.M * Kelvin(t), p * kPascalPerBar};
+  const bool gas = side == FluidSide::Gas;
+  const auto rho = gas ? search.Gas(p / data_.pc) : search.Liquid(data_.CritDensity * Dimless_RhoSatl(Theta(t)));
+  if (!rho) RaiseCompoundError(gas ? CompoundError::GasFound : CompoundError::LiquidFound, {p, t});
+  return rho.value();
+}
+
+TRefrigerant::Phase TRefrigerant::PhaseAt(FluidSide side, double p, double t) const {
+  CheckPhase(side, p, t);
+  const HelmholtzIsotherm isotherm = IsothermAt(t);
+  return {isotherm.At(Density(side, isotherm, p, t) / data_.CritDensity), data_, t};
+}
+
+double TRefrigerant::Zptg(double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Zptg");
+  return PhaseAt(FluidSide::Gas, p, t).Z();
+}
+
+double TRefrigerant::Zptl(double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Zptl");
+  return PhaseAt(FluidSide::Liquid, p, t).Z();
+}
+
+double TRefrigerant::Hptg(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Hptg");
+  return PhaseAt(FluidSide::Gas, p, t).H() * MassBasisFactor(basis);
+}
+
+double TRefrigerant::Hptl(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Hptl");
+  return PhaseAt(FluidSide::Liquid, p, t).H() * MassBasisFactor(basis);
+}
+
+double TRefrigerant::Sptg(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Sptg");
+  return PhaseAt(FluidSide::Gas, p, t).S() * MassBasisFactor(basis);
+}
+
+double TRefrigerant::Sptl(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Sptl");
+  return PhaseAt(FluidSide::Liquid, p, t).S() * MassBasisFactor(basis);
+}
+
+double TRefrigerant::Vptg(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Vptg");
+  CheckPhase(FluidSide::Gas, p, t);
+  return MassBasisFactor(basis) / Density(FluidSide::Gas, IsothermAt(t), p, t);
+}
+
+double TRefrigerant::Vptl(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Vptl");
+  CheckPhase(FluidSide::Liquid, p, t);
+  return MassBasisFactor(basis) / Density(FluidSide::Liquid, IsothermAt(t), p, t);
+}
+
+double TRefrigerant::Cpptg(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Cpptg");
+  return PhaseAt(FluidSide::Gas, p, t).Cp() * MassBasisFactor(basis);
+}
+
+double TRefrigerant::Cpptl(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Cpptl");
+  return PhaseAt(FluidSide::Liquid, p, t).Cp() * MassBasisFactor(basis);
+}
+
+double TRefrigerant::Wptg(double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Wptg");
+  return PhaseAt(FluidSide::Gas, p, t).W();
+}
+
+double TRefrigerant::Wptl(double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Wptl");
+  return PhaseAt(FluidSide::Liquid, p, t).W();
+}
+
+double TRefrigerant::Kappaptg(double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Kappaptg");
+  return PhaseAt(FluidSide::Gas, p, t).Kappa();
+}
+
+double TRefrigerant::Kappaptl(double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Kappaptl");
+  return PhaseAt(FluidSide::Liquid, p, t).Kappa();
+}
+
+double TRefrigerant::JTCoefptg(double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.JTCoefptg");
+  return PhaseAt(FluidSide::Gas, p, t).JTCoef();
+}
+
+double TRefrigerant::JTCoefptl(double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.JTCoefptl");
+  return PhaseAt(FluidSide::Liquid, p, t).JTCoef();
+}
+
+WithQuality TRefrigerant::Cppt(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Cppt");
+  return LiquidIsStable(p, t) ? WithQuality{Cpptl(basis, p, t), 0.0} : WithQuality{Cpptg(basis, p, t), 1.0};
+}
+
+double TRefrigerant::Lambdaptl(double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Lambdaptl");
+  constexpr double kHotLiquid = 95.0;  // C
+  CheckPhase(FluidSide::Liquid, p, t);
+  const auto& line = data_.hot_liquid_conductivity;
+  if (!line || t < kHotLiquid) return TCompound::Lambdaptl(p, t);
+  return LinInterpol(t, line->t0, line->t1, line->lambda0, line->lambda1);
+}
+
+// The state at (v, t).
+
+TRefrigerant::Contents TRefrigerant::ContentsAt(Basis basis, double v, double t) const {
+  CheckTemperature(t);
+  CheckBounds(CompoundError::VolumeOutOfBounds, v, 0.0, std::numeric_limits<double>::max());
+  const double v_per_kg = DivDbl(v, MassBasisFactor(basis));
+  const double rho = DivDbl(1.0, v_per_kg);
+
+  double x = 1.0;
+  if (t <= HottestTwoPhaseTemperature()) {
+    const double v_liquid = Vtx(Basis::PerKg, t, kDriestLiquid);
+    const auto [v_vapour, p_sat] = Vtx(Basis::PerKg, t, kWettestGas);
+    if (v_liquid <= v_per_kg && v_per_kg <= v_vapour) {
+      CheckPressure(p_sat);
+      return {p_sat, DivDbl(v_per_kg - v_liquid, v_vapour - v_liquid), 1.0 / v_liquid, 1.0 / v_vapour};
+    }
+    if (v_per_kg < v_liquid) x = 0.0;
+  }
+  const double Z = IsothermAt(t).ZFunc(rho / data_.CritDensity);
+  const double p = Z * kGasConstantKJ / data_.M * Kelvin(t) * rho / kKJPerBarM3;
+  CheckPressure(p);
+  return {p, x, rho, rho};
+}
+
+WithQuality TRefrigerant::pvt(Basis basis, double v, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.pvt");
+  const Contents contents = ContentsAt(basis, v, t);
+  return {contents.p, contents.x};
+}
+
+WithPressureAndQuality TRefrigerant::Uvt(Basis basis, double v, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Uvt");
+  const auto [p, x, rho_liquid, rho_vapour] = ContentsAt(basis, v, t);
+  const auto energy_at = [&](double rho) { return Phase(StateAtDensity(rho, t), data_, t).U(); };
+  double u = energy_at(rho_liquid);
+  if (rho_vapour != rho_liquid) u += x * (energy_at(rho_vapour) - u);
+  return {u * MassBasisFactor(basis), p, x};
+}
+
+double TRefrigerant::OnePhaseCv(FluidSide side, Basis basis, double v, double t) const {
+  CheckTemperature(t);
+  CheckPhase(side, pvt(basis, v, t), t);
+  const double factor = MassBasisFactor(basis);
+  return Phase(StateAtDensity(factor / v, t), data_, t).Cv() * factor;
+}
+
+double TRefrigerant::Cvvtl(Basis basis, double v, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Cvvtl");
+  return OnePhaseCv(FluidSide::Liquid, basis, v, t);
+}
+
+double TRefrigerant::Cvvtg(Basis basis, double v, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Cvvtg");
+  return OnePhaseCv(FluidSide::Gas, basis, v, t);
+}
+
+WithPressureAndQuality TRefrigerant::Cvvt(Basis basis, double v, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Cvvt");
+  constexpr double kAllLiquid = 1.0e-7, kAllVapour = 0.9999999;
+  constexpr double kStep = 0.001;  // K
+  const auto [p, x] = pvt(basis, v, t);
+  if (x <= kAllLiquid) return {Cvvtl(basis, v, t), p, x};
+  if (x >= kAllVapour) return {Cvvtg(basis, v, t), p, x};
+  return {(Uvt(basis, v, t + kStep / 2.0) - Uvt(basis, v, t - kStep / 2.0)) / kStep, p, x};
+}
+
+}  // namespace kalvor

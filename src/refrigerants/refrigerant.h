@@ -1,0 +1,75 @@
+#pragma once
+
+#include "compounds/compound.h"
+#include "refrigerants/helmholtz.h"
+
+namespace kalvor {
+
+struct RefrigerantData;
+
+/// A compound whose single-phase properties come from a fundamental equation of state. Its saturation line is that of
+/// the ancillary vapour-pressure equation; the saturated and two-phase states, the inverse functions and the transport
+/// properties are those that TCompound composes from these.
+///
+/// Enthalpy and entropy have the IIR reference: 200 kJ/kg and 1 kJ/(kg K) for the saturated liquid at 0 C.
+class TRefrigerant : public TCompound {
+ public:
+  /// Registers the fluid under the ID of its data, which must outlive it.
+  explicit TRefrigerant(const RefrigerantData& data);
+
+  /// The reduced Helmholtz energy at a density in kg/m3, whether or not that state is stable.
+  HelmholtzState StateAtDensity(double rho, double t) const;
+
+  double CpGasId(double T) const override;
+  double pSat(double t) const override;
+
+  // Within 5 % of the saturation pressure either side may be asked for, as long as the equation has its root.
+  double Zptg(double p, double t) const override;
+  double Hptg(Basis basis, double p, double t) const override;
+  double Sptg(Basis basis, double p, double t) const override;
+  double Vptg(Basis basis, double p, double t) const override;
+  double Cpptg(Basis basis, double p, double t) const override;
+  double Wptg(double p, double t) const override;
+  double Kappaptg(double p, double t) const override;
+  double JTCoefptg(double p, double t) const override;
+
+  double Zptl(double p, double t) const override;
+  double Hptl(Basis basis, double p, double t) const override;
+  double Sptl(Basis basis, double p, double t) const override;
+  double Vptl(Basis basis, double p, double t) const override;
+  double Cpptl(Basis basis, double p, double t) const override;
+  double Wptl(double p, double t) const override;
+  double Kappaptl(double p, double t) const override;
+  double JTCoefptl(double p, double t) const override;
+
+  WithQuality Cppt(Basis basis, double p, double t) const override;
+
+  WithQuality pvt(Basis basis, double v, double t) const override;
+  WithPressureAndQuality Uvt(Basis basis, double v, double t) const override;
+  WithPressureAndQuality Cvvt(Basis basis, double v, double t) const override;
+  double Cvvtl(Basis basis, double v, double t) const override;
+  double Cvvtg(Basis basis, double v, double t) const override;
+
+  double Lambdaptl(double p, double t) const override;
+
+ private:
+  class Phase;
+  struct Contents;
+
+  // The ancillary equations: pSat / CritPressureEOS and the saturated liquid's rho / CritDensity.
+  double Dimless_pSat(double theta) const;
+  double Dimless_RhoSatl(double theta) const;
+  double Theta(double t) const;
+  HelmholtzIsotherm IsothermAt(double t) const;
+
+  /// The density of one side, kg/m3, after the range and phase checks.
+  double Density(FluidSide side, const HelmholtzIsotherm& isotherm, double p, double t) const;
+  Phase PhaseAt(FluidSide side, double p, double t) const;
+  /// What fills the volume v at t, after the range checks.
+  Contents ContentsAt(Basis basis, double v, double t) const;
+  double OnePhaseCv(FluidSide side, Basis basis, double v, double t) const;
+
+  const RefrigerantData& data_;
+};
+
+}  // namespace kalvor
