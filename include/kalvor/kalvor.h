@@ -118,6 +118,338 @@ KALVOR_API int32_t KALVOR_CALL SetFactorsCompData(double Value, int32_t Index, i
 KALVOR_API void KALVOR_CALL RefreshCreatedGases(void);
 
 //= Pure fluids
+// `Comp` is the fluid index: 0 H2O, 1 R717 (ammonia), 2 R22, 3 R134a, 4 R152a, 5 R123, 6 R744 (carbon dioxide), 7 R170
+// (ethane), 8 R290 (propane), 9 RC2H4 (ethylene), 10 R1270 (propylene), 11 R600a (isobutane), 12 RToluene. No workbook
+// is needed, and a failure gives -9999.
+//
+// A name spells the property, the given state and the phase. x is the vapour fraction by mass and dT a difference in K;
+// h and u are in kJ/kg, s in kJ/(kg K), v in m3/kg. A function for the liquid or the gas fails where the other is
+// stable. In the `ptx` functions x = 0 chooses the liquid and x = 1 the gas at p and t, and any x between them two
+// phases at p.
+//
+// Enthalpy and entropy are those of the steam tables for water; 200 kJ/kg and 1 kJ/(kg K) for the saturated liquid at 0
+// C for the fluids 1 to 5; and zero at 0 C and 1.01325 bar for the fluids 6 to 12.
+
+/// The index of a fluid name, or -1 for any other text. A number is returned as the nearest integer, unchecked. A cell
+/// counts as a number when `CellValue` is set and as a name when it is not. An omitted argument gives 0.
+KALVOR_API int32_t KALVOR_CALL FindCompD(KalvorVariant Comp, KalvorFlag16 CellValue);
+/// Molar mass, kg/kmol, of any compound known by name ("CH4", "C6+", "R22"). A failure gives the last error code.
+KALVOR_API double KALVOR_CALL MolComp_(KalvorVariant Name);
+/// Compressibility factor of the liquid at p and t.
+KALVOR_API double KALVOR_CALL ZptlC(int32_t Comp, double p, double t);
+/// Compressibility factor of the gas at p and t.
+KALVOR_API double KALVOR_CALL ZptgC(int32_t Comp, double p, double t);
+/// Compressibility factor of the phase that is stable at p and t.
+KALVOR_API double KALVOR_CALL ZptC(int32_t Comp, double p, double t);
+/// Compressibility factor at p, dT above the saturation temperature.
+KALVOR_API double KALVOR_CALL ZpUnsatC(int32_t Comp, double p, double dT);
+/// Compressibility factor at the saturation pressure of t and the temperature t + dT.
+KALVOR_API double KALVOR_CALL ZtUnsatC(int32_t Comp, double t, double dT);
+/// Compressibility factor of the saturated vapour at p.
+KALVOR_API double KALVOR_CALL ZpSatgC(int32_t Comp, double p);
+/// Compressibility factor of the saturated liquid at p.
+KALVOR_API double KALVOR_CALL ZpSatlC(int32_t Comp, double p);
+/// Compressibility factor of the saturated vapour at t.
+KALVOR_API double KALVOR_CALL ZtSatgC(int32_t Comp, double t);
+/// Compressibility factor of the saturated liquid at t.
+KALVOR_API double KALVOR_CALL ZtSatlC(int32_t Comp, double t);
+/// Compressibility factor of liquid and vapour together at p.
+KALVOR_API double KALVOR_CALL ZpxC(int32_t Comp, double p, double x);
+/// Compressibility factor of liquid and vapour together at t.
+KALVOR_API double KALVOR_CALL ZtxC(int32_t Comp, double t, double x);
+/// Compressibility factor of the phase or phases that x chooses.
+KALVOR_API double KALVOR_CALL ZptxC(int32_t Comp, double p, double t, double x);
+/// Gibbs energy of the liquid at p and t, kJ/kg.
+KALVOR_API double KALVOR_CALL GptlC(int32_t Comp, double p, double t);
+/// Gibbs energy of the gas at p and t, kJ/kg.
+KALVOR_API double KALVOR_CALL GptgC(int32_t Comp, double p, double t);
+/// Gibbs energy of the phase that is stable at p and t, kJ/kg.
+KALVOR_API double KALVOR_CALL GptC(int32_t Comp, double p, double t);
+/// Gibbs energy at p, dT above the saturation temperature, kJ/kg.
+KALVOR_API double KALVOR_CALL GpUnsatC(int32_t Comp, double p, double dT);
+/// Gibbs energy at the saturation pressure of t and the temperature t + dT, kJ/kg.
+KALVOR_API double KALVOR_CALL GtUnsatC(int32_t Comp, double t, double dT);
+/// Gibbs energy of the saturated vapour at p, kJ/kg.
+KALVOR_API double KALVOR_CALL GpSatgC(int32_t Comp, double p);
+/// Gibbs energy of the saturated liquid at p, kJ/kg.
+KALVOR_API double KALVOR_CALL GpSatlC(int32_t Comp, double p);
+/// Gibbs energy of the saturated vapour at t, kJ/kg.
+KALVOR_API double KALVOR_CALL GtSatgC(int32_t Comp, double t);
+/// Gibbs energy of the saturated liquid at t, kJ/kg.
+KALVOR_API double KALVOR_CALL GtSatlC(int32_t Comp, double t);
+/// Gibbs energy of liquid and vapour together at p, kJ/kg.
+KALVOR_API double KALVOR_CALL GpxC(int32_t Comp, double p, double x);
+/// Gibbs energy of liquid and vapour together at t, kJ/kg.
+KALVOR_API double KALVOR_CALL GtxC(int32_t Comp, double t, double x);
+/// Gibbs energy of the phase or phases that x chooses, kJ/kg.
+KALVOR_API double KALVOR_CALL GptxC(int32_t Comp, double p, double t, double x);
+/// Enthalpy of the liquid at p and t, kJ/kg.
+KALVOR_API double KALVOR_CALL HptlC(int32_t Comp, double p, double t);
+/// Enthalpy of the gas at p and t, kJ/kg.
+KALVOR_API double KALVOR_CALL HptgC(int32_t Comp, double p, double t);
+/// Enthalpy of the phase that is stable at p and t, kJ/kg.
+KALVOR_API double KALVOR_CALL HptC(int32_t Comp, double p, double t);
+/// Enthalpy at p, dT above the saturation temperature, kJ/kg.
+KALVOR_API double KALVOR_CALL HpUnsatC(int32_t Comp, double p, double dT);
+/// Enthalpy at the saturation pressure of t and the temperature t + dT, kJ/kg.
+KALVOR_API double KALVOR_CALL HtUnsatC(int32_t Comp, double t, double dT);
+/// Enthalpy of the saturated vapour at p, kJ/kg.
+KALVOR_API double KALVOR_CALL HpSatgC(int32_t Comp, double p);
+/// Enthalpy of the saturated liquid at p, kJ/kg.
+KALVOR_API double KALVOR_CALL HpSatlC(int32_t Comp, double p);
+/// Enthalpy of the saturated vapour at t, kJ/kg.
+KALVOR_API double KALVOR_CALL HtSatgC(int32_t Comp, double t);
+/// Enthalpy of the saturated liquid at t, kJ/kg.
+KALVOR_API double KALVOR_CALL HtSatlC(int32_t Comp, double t);
+/// Enthalpy of liquid and vapour together at p, kJ/kg.
+KALVOR_API double KALVOR_CALL HpxC(int32_t Comp, double p, double x);
+/// Enthalpy of liquid and vapour together at t, kJ/kg.
+KALVOR_API double KALVOR_CALL HtxC(int32_t Comp, double t, double x);
+/// Enthalpy of the phase or phases that x chooses, kJ/kg.
+KALVOR_API double KALVOR_CALL HptxC(int32_t Comp, double p, double t, double x);
+/// Entropy of the liquid at p and t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL SptlC(int32_t Comp, double p, double t);
+/// Entropy of the gas at p and t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL SptgC(int32_t Comp, double p, double t);
+/// Entropy of the phase that is stable at p and t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL SptC(int32_t Comp, double p, double t);
+/// Entropy at p, dT above the saturation temperature, kJ/(kg K).
+KALVOR_API double KALVOR_CALL SpUnsatC(int32_t Comp, double p, double dT);
+/// Entropy at the saturation pressure of t and the temperature t + dT, kJ/(kg K).
+KALVOR_API double KALVOR_CALL StUnsatC(int32_t Comp, double t, double dT);
+/// Entropy of the saturated vapour at p, kJ/(kg K).
+KALVOR_API double KALVOR_CALL SpSatgC(int32_t Comp, double p);
+/// Entropy of the saturated liquid at p, kJ/(kg K).
+KALVOR_API double KALVOR_CALL SpSatlC(int32_t Comp, double p);
+/// Entropy of the saturated vapour at t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL StSatgC(int32_t Comp, double t);
+/// Entropy of the saturated liquid at t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL StSatlC(int32_t Comp, double t);
+/// Entropy of liquid and vapour together at p, kJ/(kg K).
+KALVOR_API double KALVOR_CALL SpxC(int32_t Comp, double p, double x);
+/// Entropy of liquid and vapour together at t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL StxC(int32_t Comp, double t, double x);
+/// Entropy of the phase or phases that x chooses, kJ/(kg K).
+KALVOR_API double KALVOR_CALL SptxC(int32_t Comp, double p, double t, double x);
+/// Specific volume of the liquid at p and t, m3/kg.
+KALVOR_API double KALVOR_CALL VptlC(int32_t Comp, double p, double t);
+/// Specific volume of the gas at p and t, m3/kg.
+KALVOR_API double KALVOR_CALL VptgC(int32_t Comp, double p, double t);
+/// Specific volume of the phase that is stable at p and t, m3/kg.
+KALVOR_API double KALVOR_CALL VptC(int32_t Comp, double p, double t);
+/// Specific volume at p, dT above the saturation temperature, m3/kg.
+KALVOR_API double KALVOR_CALL VpUnsatC(int32_t Comp, double p, double dT);
+/// Specific volume at the saturation pressure of t and the temperature t + dT, m3/kg.
+KALVOR_API double KALVOR_CALL VtUnsatC(int32_t Comp, double t, double dT);
+/// Specific volume of the saturated vapour at p, m3/kg.
+KALVOR_API double KALVOR_CALL VpSatgC(int32_t Comp, double p);
+/// Specific volume of the saturated liquid at p, m3/kg.
+KALVOR_API double KALVOR_CALL VpSatlC(int32_t Comp, double p);
+/// Specific volume of the saturated vapour at t, m3/kg.
+KALVOR_API double KALVOR_CALL VtSatgC(int32_t Comp, double t);
+/// Specific volume of the saturated liquid at t, m3/kg.
+KALVOR_API double KALVOR_CALL VtSatlC(int32_t Comp, double t);
+/// Specific volume of liquid and vapour together at p, m3/kg.
+KALVOR_API double KALVOR_CALL VpxC(int32_t Comp, double p, double x);
+/// Specific volume of liquid and vapour together at t, m3/kg.
+KALVOR_API double KALVOR_CALL VtxC(int32_t Comp, double t, double x);
+/// Specific volume of the phase or phases that x chooses, m3/kg.
+KALVOR_API double KALVOR_CALL VptxC(int32_t Comp, double p, double t, double x);
+/// Internal energy of the liquid at p and t, kJ/kg.
+KALVOR_API double KALVOR_CALL UptlC(int32_t Comp, double p, double t);
+/// Internal energy of the gas at p and t, kJ/kg.
+KALVOR_API double KALVOR_CALL UptgC(int32_t Comp, double p, double t);
+/// Internal energy of the phase that is stable at p and t, kJ/kg.
+KALVOR_API double KALVOR_CALL UptC(int32_t Comp, double p, double t);
+/// Internal energy of the saturated vapour at p, kJ/kg.
+KALVOR_API double KALVOR_CALL UpSatgC(int32_t Comp, double p);
+/// Internal energy of the saturated liquid at p, kJ/kg.
+KALVOR_API double KALVOR_CALL UpSatlC(int32_t Comp, double p);
+/// Internal energy of the saturated vapour at t, kJ/kg.
+KALVOR_API double KALVOR_CALL UtSatgC(int32_t Comp, double t);
+/// Internal energy of the saturated liquid at t, kJ/kg.
+KALVOR_API double KALVOR_CALL UtSatlC(int32_t Comp, double t);
+/// Isobaric heat capacity of the liquid at p and t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CpptlC(int32_t Comp, double p, double t);
+/// Isobaric heat capacity of the gas at p and t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CpptgC(int32_t Comp, double p, double t);
+/// Isobaric heat capacity of the phase that is stable at p and t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CpptC(int32_t Comp, double p, double t);
+/// Isobaric heat capacity of the saturated vapour at p, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CppSatgC(int32_t Comp, double p);
+/// Isobaric heat capacity of the saturated liquid at p, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CppSatlC(int32_t Comp, double p);
+/// Isobaric heat capacity of the saturated vapour at t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CptSatgC(int32_t Comp, double t);
+/// Isobaric heat capacity of the saturated liquid at t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CptSatlC(int32_t Comp, double t);
+/// Isobaric heat capacity of liquid and vapour together at p, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CppxC(int32_t Comp, double p, double x);
+/// Isobaric heat capacity of liquid and vapour together at t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CptxC(int32_t Comp, double t, double x);
+/// Isobaric heat capacity of the phase or phases that x chooses, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CpptxC(int32_t Comp, double p, double t, double x);
+/// Speed of sound of the liquid at p and t, m/s.
+KALVOR_API double KALVOR_CALL WptlC(int32_t Comp, double p, double t);
+/// Speed of sound of the gas at p and t, m/s.
+KALVOR_API double KALVOR_CALL WptgC(int32_t Comp, double p, double t);
+/// Speed of sound of the phase that is stable at p and t, m/s.
+KALVOR_API double KALVOR_CALL WptC(int32_t Comp, double p, double t);
+/// Speed of sound of the saturated vapour at p, m/s.
+KALVOR_API double KALVOR_CALL WpSatgC(int32_t Comp, double p);
+/// Speed of sound of the saturated liquid at p, m/s.
+KALVOR_API double KALVOR_CALL WpSatlC(int32_t Comp, double p);
+/// Speed of sound of the saturated vapour at t, m/s.
+KALVOR_API double KALVOR_CALL WtSatgC(int32_t Comp, double t);
+/// Speed of sound of the saturated liquid at t, m/s.
+KALVOR_API double KALVOR_CALL WtSatlC(int32_t Comp, double t);
+/// Speed of sound of liquid and vapour together at p, m/s.
+KALVOR_API double KALVOR_CALL WpxC(int32_t Comp, double p, double x);
+/// Speed of sound of liquid and vapour together at t, m/s.
+KALVOR_API double KALVOR_CALL WtxC(int32_t Comp, double t, double x);
+/// Speed of sound of the phase or phases that x chooses, m/s.
+KALVOR_API double KALVOR_CALL WptxC(int32_t Comp, double p, double t, double x);
+/// Isentropic exponent of the liquid at p and t.
+KALVOR_API double KALVOR_CALL KappaptlC(int32_t Comp, double p, double t);
+/// Isentropic exponent of the gas at p and t.
+KALVOR_API double KALVOR_CALL KappaptgC(int32_t Comp, double p, double t);
+/// Isentropic exponent of the phase that is stable at p and t.
+KALVOR_API double KALVOR_CALL KappaptC(int32_t Comp, double p, double t);
+/// Isentropic exponent of the saturated vapour at p.
+KALVOR_API double KALVOR_CALL KappapSatgC(int32_t Comp, double p);
+/// Isentropic exponent of the saturated liquid at p.
+KALVOR_API double KALVOR_CALL KappapSatlC(int32_t Comp, double p);
+/// Isentropic exponent of the saturated vapour at t.
+KALVOR_API double KALVOR_CALL KappatSatgC(int32_t Comp, double t);
+/// Isentropic exponent of the saturated liquid at t.
+KALVOR_API double KALVOR_CALL KappatSatlC(int32_t Comp, double t);
+/// Isentropic exponent of liquid and vapour together at p.
+KALVOR_API double KALVOR_CALL KappapxC(int32_t Comp, double p, double x);
+/// Isentropic exponent of liquid and vapour together at t.
+KALVOR_API double KALVOR_CALL KappatxC(int32_t Comp, double t, double x);
+/// Isentropic exponent of the phase or phases that x chooses.
+KALVOR_API double KALVOR_CALL KappaptxC(int32_t Comp, double p, double t, double x);
+/// Joule-Thomson coefficient of the liquid at p and t, K/bar.
+KALVOR_API double KALVOR_CALL JTCoefptlC(int32_t Comp, double p, double t);
+/// Joule-Thomson coefficient of the gas at p and t, K/bar.
+KALVOR_API double KALVOR_CALL JTCoefptgC(int32_t Comp, double p, double t);
+/// Joule-Thomson coefficient of the phase that is stable at p and t, K/bar.
+KALVOR_API double KALVOR_CALL JTCoefptC(int32_t Comp, double p, double t);
+/// Joule-Thomson coefficient of the phase or phases that x chooses, K/bar.
+KALVOR_API double KALVOR_CALL JTCoefptxC(int32_t Comp, double p, double t, double x);
+/// Dynamic viscosity of the liquid at p and t, Pa s.
+KALVOR_API double KALVOR_CALL ViscptlC(int32_t Comp, double p, double t);
+/// Dynamic viscosity of the gas at p and t, Pa s.
+KALVOR_API double KALVOR_CALL ViscptgC(int32_t Comp, double p, double t);
+/// Dynamic viscosity of the phase that is stable at p and t, Pa s.
+KALVOR_API double KALVOR_CALL ViscptC(int32_t Comp, double p, double t);
+/// Dynamic viscosity of the saturated vapour at p, Pa s.
+KALVOR_API double KALVOR_CALL ViscpSatgC(int32_t Comp, double p);
+/// Dynamic viscosity of the saturated liquid at p, Pa s.
+KALVOR_API double KALVOR_CALL ViscpSatlC(int32_t Comp, double p);
+/// Dynamic viscosity of the saturated vapour at t, Pa s.
+KALVOR_API double KALVOR_CALL VisctSatgC(int32_t Comp, double t);
+/// Dynamic viscosity of the saturated liquid at t, Pa s.
+KALVOR_API double KALVOR_CALL VisctSatlC(int32_t Comp, double t);
+/// Thermal conductivity of the liquid at p and t, W/(m K).
+KALVOR_API double KALVOR_CALL LambdaptlC(int32_t Comp, double p, double t);
+/// Thermal conductivity of the gas at p and t, W/(m K).
+KALVOR_API double KALVOR_CALL LambdaptgC(int32_t Comp, double p, double t);
+/// Thermal conductivity of the phase that is stable at p and t, W/(m K).
+KALVOR_API double KALVOR_CALL LambdaptC(int32_t Comp, double p, double t);
+/// Thermal conductivity of the saturated vapour at p, W/(m K).
+KALVOR_API double KALVOR_CALL LambdapSatgC(int32_t Comp, double p);
+/// Thermal conductivity of the saturated liquid at p, W/(m K).
+KALVOR_API double KALVOR_CALL LambdapSatlC(int32_t Comp, double p);
+/// Thermal conductivity of the saturated vapour at t, W/(m K).
+KALVOR_API double KALVOR_CALL LambdatSatgC(int32_t Comp, double t);
+/// Thermal conductivity of the saturated liquid at t, W/(m K).
+KALVOR_API double KALVOR_CALL LambdatSatlC(int32_t Comp, double t);
+/// Molar mass, kg/kmol.
+KALVOR_API double KALVOR_CALL MWC(int32_t Comp);
+/// Specific gas constant, J/(kg K).
+KALVOR_API double KALVOR_CALL RGasC(int32_t Comp);
+/// Critical pressure, bar.
+KALVOR_API double KALVOR_CALL pCritC(int32_t Comp);
+/// Critical temperature, in kelvin.
+KALVOR_API double KALVOR_CALL TCritC(int32_t Comp);
+/// Critical volume, m3/kg.
+KALVOR_API double KALVOR_CALL VCritC(int32_t Comp);
+/// Compressibility factor at the critical point.
+KALVOR_API double KALVOR_CALL ZCritC(int32_t Comp);
+/// Saturation pressure at t.
+KALVOR_API double KALVOR_CALL pSatC(int32_t Comp, double t);
+/// Saturation temperature at p.
+KALVOR_API double KALVOR_CALL tSatC(int32_t Comp, double p);
+/// Melting temperature of ice at p; there is no fluid index.
+KALVOR_API double KALVOR_CALL tMeltC(double p);
+/// Pressure of the state dT above saturation at t: the saturation pressure of t.
+KALVOR_API double KALVOR_CALL pUnsatC(int32_t Comp, double t, double dT);
+/// Saturation temperature at p, plus dT.
+KALVOR_API double KALVOR_CALL TUnsatC(int32_t Comp, double p, double dT);
+/// Vapour fraction dT above saturation: 1 from dT = 0 upwards, 0 below.
+KALVOR_API double KALVOR_CALL XUnsatC(int32_t Comp, double dT);
+/// Vapour fraction at p and t: 0 for a liquid, 1 for a gas.
+KALVOR_API double KALVOR_CALL XptC(int32_t Comp, double p, double t);
+/// Surface tension of the saturated liquid at t, N/m.
+KALVOR_API double KALVOR_CALL SigmatC(int32_t Comp, double t);
+/// Temperature at p and h.
+KALVOR_API double KALVOR_CALL TphC(int32_t Comp, double p, double h);
+/// Temperature at p and s.
+KALVOR_API double KALVOR_CALL TpsC(int32_t Comp, double p, double s);
+/// Temperature at p and v.
+KALVOR_API double KALVOR_CALL TpvC(int32_t Comp, double p, double v);
+/// Vapour fraction at p and h.
+KALVOR_API double KALVOR_CALL XphC(int32_t Comp, double p, double h);
+/// Vapour fraction at p and s.
+KALVOR_API double KALVOR_CALL XpsC(int32_t Comp, double p, double s);
+/// Vapour fraction at p and v.
+KALVOR_API double KALVOR_CALL XpvC(int32_t Comp, double p, double v);
+/// Entropy at p and h, kJ/(kg K).
+KALVOR_API double KALVOR_CALL SphC(int32_t Comp, double p, double h);
+/// Enthalpy at p and s, kJ/kg.
+KALVOR_API double KALVOR_CALL HpsC(int32_t Comp, double p, double s);
+/// Specific volume at p and h, m3/kg.
+KALVOR_API double KALVOR_CALL VphC(int32_t Comp, double p, double h);
+/// Specific volume at p and s, m3/kg.
+KALVOR_API double KALVOR_CALL VpsC(int32_t Comp, double p, double s);
+/// Pressure at h and s.
+KALVOR_API double KALVOR_CALL PhsC(int32_t Comp, double h, double s);
+/// Vapour fraction at h and s.
+KALVOR_API double KALVOR_CALL XhsC(int32_t Comp, double h, double s);
+/// Pressure at v and t.
+KALVOR_API double KALVOR_CALL pvtC(int32_t Comp, double v, double t);
+/// Internal energy at v and t, kJ/kg.
+KALVOR_API double KALVOR_CALL UvtC(int32_t Comp, double v, double t);
+/// Entropy at v and t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL SvtC(int32_t Comp, double v, double t);
+/// Vapour fraction at v and t.
+KALVOR_API double KALVOR_CALL XvtC(int32_t Comp, double v, double t);
+/// Isochoric heat capacity at v and t, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CvvtC(int32_t Comp, double v, double t);
+/// Temperature at v and u.
+KALVOR_API double KALVOR_CALL TvuC(int32_t Comp, double v, double u);
+/// Pressure at v and u.
+KALVOR_API double KALVOR_CALL pvuC(int32_t Comp, double v, double u);
+/// Vapour fraction at v and u.
+KALVOR_API double KALVOR_CALL XvuC(int32_t Comp, double v, double u);
+/// The number of stages of `HExpanSmallC`, and of `PolyToIs_` for a pure fluid; 10 at first.
+KALVOR_API int32_t KALVOR_CALL GetNStages(void);
+/// Sets the number of stages, limited to 0 to 100, and returns it. With 0 the staged functions fail.
+KALVOR_API int32_t KALVOR_CALL SetNStages(int32_t N);
+/// The efficiency that a wet stage loses for each unit of its mean wetness; 0.8 at first.
+KALVOR_API double KALVOR_CALL GetXCorr(void);
+/// Sets that loss, limited to 0 to 1, and returns it.
+KALVOR_API double KALVOR_CALL SetXCorr(double X);
+/// Outlet enthalpy of an expansion or a compression from p1 and h1 to p2 with the isentropic efficiency Eta.
+KALVOR_API double KALVOR_CALL HIsExpanC(int32_t Comp, double p1, double h1, double p2, double Eta);
+/// The same in stages of equal pressure ratio, each with the efficiency Eta less the loss for wetness.
+KALVOR_API double KALVOR_CALL HExpanSmallC(int32_t Comp, double p1, double h1, double p2, double Eta);
+/// Isentropic from polytropic efficiency, as for an ideal gas with the isentropic exponent of the inlet, which must be
+/// dry.
+KALVOR_API double KALVOR_CALL PolToIsC(int32_t Comp, double EtaPol, double p1, double h1, double p2);
+/// Polytropic from isentropic efficiency: the inverse of `PolToIsC`.
+KALVOR_API double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, double h1, double p2);
 
 //= Gas mixtures
 
@@ -126,8 +458,63 @@ KALVOR_API void KALVOR_CALL RefreshCreatedGases(void);
 //= Atoms
 
 //= Absorption
+// Lithium bromide in water, from charts for 40 to 70 % and 25 to 150 C (enthalpy) and for 0 to 68 % and a tH2O of 0 to
+// 90 C (vapour pressure), which are extrapolated. x is the salt's share in % by mass, tSol the temperature of the
+// solution, and tH2O the boiling temperature of pure water at the pressure p over it. Enthalpies and the heat q are in
+// kJ per kg of entering solution.
+//
+// A failure, or a concentration outside 0 to 100, gives -9999. A regenerator whose heat does not bring the solution to
+// the boil gives -9998.
+
+/// Enthalpy of the solution, kJ/kg.
+KALVOR_API double KALVOR_CALL HSolxt_(double x, double t);
+/// Heat capacity of the solution, kJ/(kg K): the mean from t - 5 to t + 5.
+KALVOR_API double KALVOR_CALL CpSolxt_(double x, double t);
+/// Temperature of the solution from its enthalpy.
+KALVOR_API double KALVOR_CALL TSolxh_(double x, double h);
+/// Temperature at which pure water has the vapour pressure of the solution.
+KALVOR_API double KALVOR_CALL TH2OxTSol_(double x, double tSol);
+/// Vapour pressure of the solution.
+KALVOR_API double KALVOR_CALL pH2OxTSol_(double x, double tSol);
+/// Temperature at which the solution has the vapour pressure of water at tH2O.
+KALVOR_API double KALVOR_CALL TSolxTH2O_(double x, double tH2O);
+/// Temperature at which the solution boils at p.
+KALVOR_API double KALVOR_CALL TSolxpH2O_(double x, double p);
+/// Concentration of the solution that has at tSol the vapour pressure of water at tH2O, which must lie from 0 to 90.
+KALVOR_API double KALVOR_CALL xTSolTH2O_(double tSol, double tH2O);
+/// Concentration of the solution that boils at tSol and p.
+KALVOR_API double KALVOR_CALL xTSolpH2O_(double tSol, double p);
+/// Concentration after a regenerator that adds q to a solution entering with xIn and hIn.
+KALVOR_API double KALVOR_CALL xOutRegTH2O_(double q, double xIn, double hIn, double tH2O);
+/// As `xOutRegTH2O_`, with the pressure in place of tH2O.
+KALVOR_API double KALVOR_CALL xOutRegpH2O_(double q, double xIn, double hIn, double p);
+/// Vapour that this regenerator releases, kg per kg of entering solution.
+KALVOR_API double KALVOR_CALL MassRatioRegTH2O_(double q, double xIn, double hIn, double tH2O);
+/// As `MassRatioRegTH2O_`, with the pressure in place of tH2O.
+KALVOR_API double KALVOR_CALL MassRatioRegpH2O_(double q, double xIn, double hIn, double p);
+/// Concentration after an absorber that removes q from a solution entering with xIn. Each kg of vapour absorbed gives
+/// off its enthalpy less h. `Unused` has no effect.
+KALVOR_API double KALVOR_CALL xOutAbsTH2O_(double q, double xIn, double Unused, double h, double tH2O);
+/// As `xOutAbsTH2O_`, with the pressure in place of tH2O.
+KALVOR_API double KALVOR_CALL xOutAbspH2O_(double q, double xIn, double Unused, double h, double p);
+/// Vapour that this absorber takes up, kg per kg of entering solution.
+KALVOR_API double KALVOR_CALL MassRatioAbsTH2O_(double q, double xIn, double Unused, double h, double tH2O);
+/// As `MassRatioAbsTH2O_`, with the pressure in place of tH2O.
+KALVOR_API double KALVOR_CALL MassRatioAbspH2O_(double q, double xIn, double Unused, double h, double p);
 
 //= Materials
+// `Material` is one of these names, in any case: St35.8, St37.8, St45.8, St42.8, "H I", "H II", 15Mo3, 16Mo5, 13CrMo44,
+// 10CrMo910, 14MoV63, X20CrMoV121, X8CrNiMoNb1616, Al, AlMg1SiCu, "AlMg1Si0,5", Cu, CuNi10Fe1Mn, CuNi30Mn1Fe, CuSn4,
+// CuAl8Fe3, Ti. Beyond their ends the tables are extrapolated. A failure gives -9999.
+
+/// Thermal conductivity, W/(m K).
+KALVOR_API double KALVOR_CALL LambdaCM_(KalvorVariant Material, double t);
+/// Heat capacity, kJ/(kg K).
+KALVOR_API double KALVOR_CALL CpCM_(KalvorVariant Material, double t);
+/// Mean coefficient of linear expansion, 1e-6 per K.
+KALVOR_API double KALVOR_CALL LinExpanCM_(KalvorVariant Material, double t);
+/// Density, kg/m3.
+KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 
 //= Equipment
 

@@ -279,6 +279,8 @@ class TCompound : public TGenCompound {
   double SolverTMin = -200.0, SolverTMax = 1000.0;  ///< the range that the inverse functions search, C
   /// The zero point of a refrigerant variant, per kmol; subtracted from the ideal-gas enthalpy and entropy.
   double RefEnthalpy = 0.0, RefEntropy = 0.0;
+  /// The refrigerant variant made from this compound, which follows it into the flowsheet. Not owned.
+  TCompound* RefrigerantVariant = nullptr;
   double CpRangeSelector = 0.0;  ///< the temperature, C, whose coefficient range SetCpCoefs and its kin use
   int AqueousSpeciesIndex = 0;   ///< 1 to 30; 0 for a compound without an aqueous species
 
@@ -326,6 +328,8 @@ class TCompound : public TGenCompound {
   void CheckSaturationPressure(double p, double lowest) const;
   /// CheckTemperature, and that t is not above the critical temperature.
   void CheckSaturationTemperature(double t) const;
+  /// Two-phase states at a given temperature end here, 0.05 K short of the critical point, C.
+  double HottestTwoPhaseTemperature() const { return GetTCrit() - 273.2; }
 
  private:
   /// The range checks and FluidProp, with the pressure moved a little towards the side.

@@ -121,7 +121,7 @@ WithTemperature TCompound::JTCoefpx(double p, double /*x*/) const {
 double TCompound::CheckedTwoPhasePressure(double t) const {
   constexpr double kColdest = -180.0;
   CheckTemperature(t);
-  CheckBounds(CompoundError::SupercriticalTemperature, t, kColdest, GetTCrit() - 273.2);  // 0.05 K short of Tc
+  CheckBounds(CompoundError::SupercriticalTemperature, t, kColdest, HottestTwoPhaseTemperature());
   return pSat(t);
 }
 

@@ -39,6 +39,7 @@ void PlaceInFlowsheet(TCompound& compound, int position) {
   GeneralIntRangeCheck("Flowsheet position", position, FirstFlowsheetCompound, kMaxFlowsheetCompounds);
   registry_detail::by_position[static_cast<std::size_t>(position)] = &compound;
   compound.FlowsheetPosition = position;
+  if (compound.RefrigerantVariant != nullptr) compound.RefrigerantVariant->FlowsheetPosition = position;
 }
 
 const TGenCompound& GenericCompound() {

@@ -6,7 +6,11 @@
 #include "foundation/start_up.h"
 #include "fuels/start_up.h"
 #include "mixtures/start_up.h"
+#include "refrigerants/lithium_bromide.h"
+#include "refrigerants/start_up.h"
 #include "worksheet/export_guard.h"
+#include "worksheet/materials.h"
+#include "worksheet/pure_fluids.h"
 #include "worksheet/standard_lists.h"
 #include "worksheet/start_up.h"
 #include "worksheet/workbook.h"
@@ -18,10 +22,13 @@ namespace {
 constexpr auto kSteps = std::to_array<LifeCycleStep>({
     {StartFoundation, StopFoundation},
     {StartCompounds, StopCompounds},
+    {StartRefrigerants, StopRefrigerants},
     {StartMixtures, StopMixtures},
-    {[] { IncludeCompounds(std::array{id::kIPentane, id::kNeoPentane, id::kBenzene, id::kToluene}); }},
+    {[] { StartUnit("KXLPureCompoundsLibrary", StartPureFluids); }},
     {StartFuels, StopFuels},
     {[] { StartUnit("KXLExcelBasicsLibrary", StartWorkbooks); }, StopWorkbooks},
+    {StartMaterials, StopMaterials},
+    {StartAbsorptionSolution, StopAbsorptionSolution},
     {[] { StartUnit("KXLCompositionsLibrary", StartStandardLists); }, StopStandardLists},
 });
 // clang-format on

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "compounds/gas_constant.h"
-#include "compounds/heat_capacity.h"
 #include "compounds/saturation_shifts.h"
 #include "foundation/guarded_math.h"
 #include "foundation/interpolation.h"
@@ -81,7 +80,8 @@ HelmholtzState TRefrigerant::StateAtDensity(double rho, double t) const {
 
 double TRefrigerant::CpGasId(double T) const {
   KALVOR_ROUTINE("TRefrigerant.CpGasId");
-  return kIdealGasConstant * IdealGasHeatCapacity(data_.equation.ideal, DivDbl(data_.Tc, T));
+  constexpr double kIdealPartGasConstant = 8.31434;  // kJ/(kmol K)
+  return kIdealPartGasConstant * IdealGasHeatCapacity(data_.equation.ideal, DivDbl(data_.Tc, T));
 }
 
 // The saturation line.

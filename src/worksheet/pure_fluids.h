@@ -37,7 +37,7 @@ inline constexpr auto PureFluidIDs = std::to_array<PureFluid>({
 const TCompound* PureCompoundByIndex(int index);
 
 /// PureCompoundByIndex for a fluid that must exist: raises instead of giving null.
-const TCompound& PureCompound(int index);
+const TCompound& PureFluidByIndex(int index);
 
 /// The fluid index of a name, trimmed and in any case, or -1. Raises for a variant that has no text.
 int PureCompoundIndexByName(const KalvorVariant& name);
@@ -50,8 +50,7 @@ inline constexpr int kUnknownCompoundId = -9999;
 /// CompoundIdByName of a text or a cell range. Never raises: anything else gives kUnknownCompoundId.
 int CompoundIdOfVariant(const KalvorVariant& name);
 
-/// Gives the heavier fuel components and the five refrigerants their flowsheet positions, and resets the stage
-/// settings. A failure is shown to the user and the start-up goes on.
+/// Gives the heavier fuel components and the five refrigerants their flowsheet positions, and resets the stages.
 void StartPureFluids();
 
 }  // namespace kalvor

@@ -173,10 +173,8 @@ void TComposition::Store(TBlockStream& stream) const {
 // ---- Plain routines ----
 
 int FlowsheetPositionOf(int ID) {
-  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
-    if (CompoundAt(i).ID == ID) return i;
-  }
-  return 0;
+  const TCompound* compound = ID > 0 && ID <= kMaxCompoundID ? CompoundByID(ID) : nullptr;
+  return compound != nullptr ? compound->FlowsheetPosition : 0;
 }
 
 void IncludeCompounds(std::span<const int> IDs) {
@@ -193,7 +191,7 @@ void IncludeCompounds(std::span<const int> IDs) {
       // A refrigerant variant carries the ID of its base compound, and shares its position.
       if (FlowsheetPositionOf(compound->ID) != 0) continue;
       GeneralIntRangeCheck("Number of flowsheet compounds", LastFlowsheetCompound + 1, 1, kMaxFlowsheetCompounds);
-      PlaceInFlowsheet(*compound, ++LastFlowsheetCompound);
+      PlaceInFlowsheet(Compound(compound->ID), ++LastFlowsheetCompound);  // A refrigerant variant has its base's ID.
     }
   } catch (const ESimError&) {
     DeterminePairParameters();  // The compounds added before the refusal stay, and need their pairs.

@@ -36,29 +36,31 @@ inline constexpr ResidualTerm kNH3Residual[] = {
 // clang-format on
 
 inline constexpr PowerTerm kNH3IdealPowers[] = {{11.47434, 1.0 / 3}, {-1.296211, -1.5}, {0.5706757, -1.75}};
-inline constexpr PowerTerm kNH3VapourPressure[] = {{-6.731962, 1}, {-3.5015526, 1.25}, {9.3251383, 1.5}, {-6.1478322, 1.75}, {-2.8277491, 4.5}, {2.0853131, 8.5}};
-inline constexpr PowerTerm kNH3LiquidDensity[] = {{199.132, 1.0 / 3}, {440.676, 0.5}, {229.581, 11.0 / 3}, {-593.315, 6}};
+inline constexpr PowerTerm kNH3VapourPressure[] = {{-6.731962, 1},     {-3.5015526, 1.25}, {9.3251383, 1.5},
+                                                   {-6.1478322, 1.75}, {-2.8277491, 4.5},  {2.0853131, 8.5}};
+inline constexpr PowerTerm kNH3LiquidDensity[] = {
+    {199.132, 1.0 / 3}, {440.676, 0.5}, {229.581, 11.0 / 3}, {-593.315, 6}};
 
 inline constexpr RefrigerantData kRefrigerantNH3{
-.identity = {id::kR717, "RefrigerantNH3", "NH3"},
-.M = 17.0305,
-.Tb = 239.56,
-.Tc = 405.4,
-.pc = 113.61,
-.CritPressureEOS = 113.3926,
-.CritDensity = 225,
-.omega = 0.25,
-.dipole = 1.5,
-.t_low = -77.65,
-.t_high = 446.85,
-.p_low = 0.00609,
-.p_high = 1000,
-.equation = {{-15.81502, 4.255726, -1, kNH3IdealPowers}, kNH3Residual},
-.saturation = {kNH3VapourPressure, 246.734, kNH3LiquidDensity},
-.gas_viscosity = {GasViscosityMethod::Polynomial, {11.149, -37.783, 63.979, 0}},
-.liquid_viscosity = {LiquidViscosityMethod::Kinematic, 4.3252, -29.7, 75.222, -68.73, -100, 500},
-.gas_conductivity = {.Method = GasConductivityMethod::PowerLaw, .TMax = 426.9, .C = {0.0216, 1.41}},
-.liquid_conductivity = {LiquidConductivityMethod::Cubic, 1153.6, -2249.4, -17.712, 0},
+    .identity = {id::kR717, "RefrigerantNH3", "NH3"},
+    .M = 17.0305,
+    .Tb = 239.56,
+    .Tc = 405.4,
+    .pc = 113.61,
+    .CritPressureEOS = 113.3926,
+    .CritDensity = 225,
+    .omega = 0.25,
+    .dipole = 1.5,
+    .t_low = -77.65,
+    .t_high = 446.85,
+    .p_low = 0.00609,
+    .p_high = 1000,
+    .equation = {{-15.81502, 4.255726, -1, kNH3IdealPowers}, kNH3Residual},
+    .saturation = {kNH3VapourPressure, 246.734, kNH3LiquidDensity},
+    .gas_viscosity = {GasViscosityMethod::Polynomial, {11.149, -37.783, 63.979, 0}},
+    .liquid_viscosity = {LiquidViscosityMethod::Kinematic, 4.3252, -29.7, 75.222, -68.73, -100, 500},
+    .gas_conductivity = {.Method = GasConductivityMethod::PowerLaw, .TMax = 426.9, .C = {0.0216, 1.41}},
+    .liquid_conductivity = {LiquidConductivityMethod::Cubic, 1153.6, -2249.4, -17.712, 0},
 };
 
 }  // namespace kalvor::data

@@ -54,28 +54,33 @@ inline constexpr ResidualTerm kR123Residual[] = {
 // clang-format on
 
 inline constexpr PowerTerm kR123IdealPowers[] = {{-11.1159955, -1}, {1.94308183, -2}, {-0.22430542, -3}};
-inline constexpr PowerTerm kR123VapourPressure[] = {{-7.7976657, 1}, {1.5785306, 1.25}, {-1.8326329, 2.75}, {-3.2323211, 4.75}};
-inline constexpr PowerTerm kR123LiquidDensity[] = {{1071.622, 1.0 / 3}, {141.14, 2.0 / 3}, {271.449, 1}, {122.756, 3.25}};
+inline constexpr PowerTerm kR123VapourPressure[] = {
+    {-7.7976657, 1}, {1.5785306, 1.25}, {-1.8326329, 2.75}, {-3.2323211, 4.75}};
+inline constexpr PowerTerm kR123LiquidDensity[] = {
+    {1071.622, 1.0 / 3}, {141.14, 2.0 / 3}, {271.449, 1}, {122.756, 3.25}};
 
 inline constexpr RefrigerantData kRefrigerantR123{
-.identity = {id::kR123, "R123", "C2HCl2F3"},
-.M = 152.931,
-.Tb = 300.97,
-.Tc = 456.831,
-.pc = 36.62,
-.CritPressureEOS = 36.621,
-.CritDensity = 550,
-.GWP = 85,
-.t_low = -107.15,
-.t_high = 251.85,
-.p_low = 0.00121,
-.p_high = 180,
-.equation = {{-13.23249393, 10.94800494, 1.046009, kR123IdealPowers}, kR123Residual},
-.saturation = {kR123VapourPressure, 542.57, kR123LiquidDensity},
-.gas_viscosity = {GasViscosityMethod::Polynomial, {-205.89, 1145.7, -2064.6, 1269.1}},
-.liquid_viscosity = {LiquidViscosityMethod::Kinematic, 5.166, -34.218, 84.71, -76.973, -107.15, 226.85},
-.gas_conductivity = {.Method = GasConductivityMethod::Table, .PointCount = 9, .T = {210, 255, 301, 325, 350, 375, 400, 425, 447}, .Lambda = {6.61, 8.41, 10.41, 11.56, 12.83, 14.23, 15.78, 17.6, 19.05}},
-.liquid_conductivity = {LiquidConductivityMethod::Cubic, 154.5, -226.01, -143.0, 129.36},
+    .identity = {id::kR123, "R123", "C2HCl2F3"},
+    .M = 152.931,
+    .Tb = 300.97,
+    .Tc = 456.831,
+    .pc = 36.62,
+    .CritPressureEOS = 36.621,
+    .CritDensity = 550,
+    .GWP = 85,
+    .t_low = -107.15,
+    .t_high = 251.85,
+    .p_low = 0.00121,
+    .p_high = 180,
+    .equation = {{-13.23249393, 10.94800494, 1.046009, kR123IdealPowers}, kR123Residual},
+    .saturation = {kR123VapourPressure, 542.57, kR123LiquidDensity},
+    .gas_viscosity = {GasViscosityMethod::Polynomial, {-205.89, 1145.7, -2064.6, 1269.1}},
+    .liquid_viscosity = {LiquidViscosityMethod::Kinematic, 5.166, -34.218, 84.71, -76.973, -107.15, 226.85},
+    .gas_conductivity = {.Method = GasConductivityMethod::Table,
+                         .PointCount = 9,
+                         .T = {210, 255, 301, 325, 350, 375, 400, 425, 447},
+                         .Lambda = {6.61, 8.41, 10.41, 11.56, 12.83, 14.23, 15.78, 17.6, 19.05}},
+    .liquid_conductivity = {LiquidConductivityMethod::Cubic, 154.5, -226.01, -143.0, 129.36},
 };
 
 }  // namespace kalvor::data

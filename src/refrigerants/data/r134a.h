@@ -36,29 +36,33 @@ inline constexpr ResidualTerm kR134aResidual[] = {
 // clang-format on
 
 inline constexpr PowerTerm kR134aIdealPowers[] = {{-9.723916, -0.5}, {-3.92717, -0.75}};
-inline constexpr PowerTerm kR134aVapourPressure[] = {{-7.7057291, 1}, {2.4186313, 1.5}, {-2.1848312, 2}, {-3.4530733, 4}};
+inline constexpr PowerTerm kR134aVapourPressure[] = {
+    {-7.7057291, 1}, {2.4186313, 1.5}, {-2.1848312, 2}, {-3.4530733, 4}};
 inline constexpr PowerTerm kR134aLiquidDensity[] = {{885.538, 1.0 / 3}, {482.517, 2.0 / 3}, {192.157, 3.25}};
 
 inline constexpr RefrigerantData kRefrigerantR134a{
-.identity = {id::kR134a, "R134a", "C2H2F4"},
-.M = 102.032,
-.Tb = 246.79,
-.Tc = 374.18,
-.pc = 40.57,
-.CritPressureEOS = 40.56318,
-.CritDensity = 508,
-.GWP = 1200,
-.t_low = -103.3,
-.t_high = 181.85,
-.p_low = 0.00152,
-.p_high = 700,
-.equation = {{-1.019535, 9.047135, -1.629789, kR134aIdealPowers}, kR134aResidual},
-.saturation = {kR134aVapourPressure, 518.236, kR134aLiquidDensity},
-.gas_viscosity = {GasViscosityMethod::Polynomial, {-106.36, 590.03, -1038.5, 647.92}},
-.liquid_viscosity = {LiquidViscosityMethod::Kinematic, 3.8224, -28.735, 83.904, -94.373, -100, 500},
-.gas_conductivity = {.Method = GasConductivityMethod::Table, .PointCount = 9, .T = {238.15, 253.15, 273.15, 293.15, 308.15, 323.15, 338.15, 348.15, 363.15}, .Lambda = {8.63, 9.96, 11.64, 12.81, 14.04, 16.04, 17.78, 19.32, 23.57}},
-.liquid_conductivity = {LiquidConductivityMethod::Cubic, 208.62, -397.02, -88.267, 0},
-.hot_liquid_conductivity = HotLiquidConductivity{95.0, 0.05121, 100.0, 0.05559},
+    .identity = {id::kR134a, "R134a", "C2H2F4"},
+    .M = 102.032,
+    .Tb = 246.79,
+    .Tc = 374.18,
+    .pc = 40.57,
+    .CritPressureEOS = 40.56318,
+    .CritDensity = 508,
+    .GWP = 1200,
+    .t_low = -103.3,
+    .t_high = 181.85,
+    .p_low = 0.00152,
+    .p_high = 700,
+    .equation = {{-1.019535, 9.047135, -1.629789, kR134aIdealPowers}, kR134aResidual},
+    .saturation = {kR134aVapourPressure, 518.236, kR134aLiquidDensity},
+    .gas_viscosity = {GasViscosityMethod::Polynomial, {-106.36, 590.03, -1038.5, 647.92}},
+    .liquid_viscosity = {LiquidViscosityMethod::Kinematic, 3.8224, -28.735, 83.904, -94.373, -100, 500},
+    .gas_conductivity = {.Method = GasConductivityMethod::Table,
+                         .PointCount = 9,
+                         .T = {238.15, 253.15, 273.15, 293.15, 308.15, 323.15, 338.15, 348.15, 363.15},
+                         .Lambda = {8.63, 9.96, 11.64, 12.81, 14.04, 16.04, 17.78, 19.32, 23.57}},
+    .liquid_conductivity = {LiquidConductivityMethod::Cubic, 208.62, -397.02, -88.267, 0},
+    .hot_liquid_conductivity = HotLiquidConductivity{95.0, 0.05121, 100.0, 0.05559},
 };
 
 }  // namespace kalvor::data

@@ -33,28 +33,32 @@ inline constexpr ResidualTerm kR152aResidual[] = {
 // clang-format on
 
 inline constexpr PowerTerm kR152aIdealPowers[] = {{-20.78887, -0.25}, {-0.6539092, -2}, {0.03342831, -4}};
-inline constexpr PowerTerm kR152aVapourPressure[] = {{-7.4284069, 1}, {1.8245044, 1.5}, {-3.4110761, 2.5}, {2.3252755, 3}, {-3.5077925, 4.25}};
+inline constexpr PowerTerm kR152aVapourPressure[] = {
+    {-7.4284069, 1}, {1.8245044, 1.5}, {-3.4110761, 2.5}, {2.3252755, 3}, {-3.5077925, 4.25}};
 inline constexpr PowerTerm kR152aLiquidDensity[] = {{358.397, 1.0 / 3}, {594.808, 0.5}, {114.02, 7.0 / 3}};
 
 inline constexpr RefrigerantData kRefrigerantR152a{
-.identity = {id::kR152a, "R152a", "C2H4F2"},
-.M = 66.051,
-.Tb = 248.84,
-.Tc = 386.41,
-.pc = 45.17,
-.CritPressureEOS = 45.1681,
-.CritDensity = 368,
-.GWP = 140,
-.t_low = -118.5,
-.t_high = 176.85,
-.p_low = 0.0053,
-.p_high = 300,
-.equation = {{10.87227, 6.839515, -1, kR152aIdealPowers}, kR152aResidual},
-.saturation = {kR152aVapourPressure, 392.236, kR152aLiquidDensity},
-.gas_viscosity = {GasViscosityMethod::Polynomial, {-3.3932, 44.956, -31.972, 0}},
-.liquid_viscosity = {LiquidViscosityMethod::Kinematic, 3.5138, -23.192, 58.144, -56.833, -83.15, 126.85},
-.gas_conductivity = {.Method = GasConductivityMethod::Table, .PointCount = 9, .T = {190, 220, 249.13, 270, 290, 310, 330, 350, 378}, .Lambda = {5.49, 7.9, 10.18, 11.69, 13.15, 15.16, 17.58, 20.08, 21.32}},
-.liquid_conductivity = {LiquidConductivityMethod::Cubic, 242.46, -460.18, -0.2251, 0},
+    .identity = {id::kR152a, "R152a", "C2H4F2"},
+    .M = 66.051,
+    .Tb = 248.84,
+    .Tc = 386.41,
+    .pc = 45.17,
+    .CritPressureEOS = 45.1681,
+    .CritDensity = 368,
+    .GWP = 140,
+    .t_low = -118.5,
+    .t_high = 176.85,
+    .p_low = 0.0053,
+    .p_high = 300,
+    .equation = {{10.87227, 6.839515, -1, kR152aIdealPowers}, kR152aResidual},
+    .saturation = {kR152aVapourPressure, 392.236, kR152aLiquidDensity},
+    .gas_viscosity = {GasViscosityMethod::Polynomial, {-3.3932, 44.956, -31.972, 0}},
+    .liquid_viscosity = {LiquidViscosityMethod::Kinematic, 3.5138, -23.192, 58.144, -56.833, -83.15, 126.85},
+    .gas_conductivity = {.Method = GasConductivityMethod::Table,
+                         .PointCount = 9,
+                         .T = {190, 220, 249.13, 270, 290, 310, 330, 350, 378},
+                         .Lambda = {5.49, 7.9, 10.18, 11.69, 13.15, 15.16, 17.58, 20.08, 21.32}},
+    .liquid_conductivity = {LiquidConductivityMethod::Cubic, 242.46, -460.18, -0.2251, 0},
 };
 
 }  // namespace kalvor::data

@@ -35,31 +35,37 @@ inline constexpr ResidualTerm kR22Residual[] = {
 };
 // clang-format on
 
-inline constexpr PlanckTerm kR22Planck[] = {{3.9321463, 4.82421333}, {1.1007467, 11.392964}, {1.8712909, 2.82862148}, {2.2270666, 1.55580861}};
-inline constexpr PowerTerm kR22VapourPressure[] = {{-7.1394518, 1}, {2.1352753, 1.5}, {-1.7610879, 2}, {-3.016996, 4.25}};
-inline constexpr PowerTerm kR22LiquidDensity[] = {{2319.228, 0.5}, {-1297.809, 2.0 / 3}, {382.565, 4.0 / 3}, {65.957, 13.0 / 3}};
+inline constexpr PlanckTerm kR22Planck[] = {
+    {3.9321463, 4.82421333}, {1.1007467, 11.392964}, {1.8712909, 2.82862148}, {2.2270666, 1.55580861}};
+inline constexpr PowerTerm kR22VapourPressure[] = {
+    {-7.1394518, 1}, {2.1352753, 1.5}, {-1.7610879, 2}, {-3.016996, 4.25}};
+inline constexpr PowerTerm kR22LiquidDensity[] = {
+    {2319.228, 0.5}, {-1297.809, 2.0 / 3}, {382.565, 4.0 / 3}, {65.957, 13.0 / 3}};
 
 inline constexpr RefrigerantData kRefrigerantR22{
-.identity = {id::kR22, "R22", "CHClF2"},
-.M = 86.469,
-.Tb = 232.07,
-.Tc = 369.28,
-.pc = 49.89,
-.CritPressureEOS = 49.8844,
-.CritDensity = 520,
-.GWP = 1500,
-.t_low = -157.42,
-.t_high = 251.85,
-.p_low = 0.00313,
-.p_high = 1000,
-.equation = {{-11.882967, 8.092478, 3.0067158, {}, kR22Planck}, kR22Residual},
-.saturation = {kR22VapourPressure, 563.604, kR22LiquidDensity},
-.gas_viscosity = {GasViscosityMethod::Polynomial, {-358.76, 1920.1, -3361.0, 1996.0}},
-.liquid_viscosity = {LiquidViscosityMethod::Kinematic, 12.492, -119.16, 388.05, -423.83, -100, 500},
-// The first and the last point are from the VDI Heat Atlas.
-.gas_conductivity = {.Method = GasConductivityMethod::Table, .PointCount = 10, .T = {173.15, 250, 265, 280, 295, 310, 325, 340, 355, 525}, .Lambda = {3.0, 8.22, 9.1, 10.1, 11.2, 12.4, 14.0, 16.0, 18.8, 23.9}},
-.liquid_conductivity = {LiquidConductivityMethod::Cubic, 1731.9, -15988.0, 53206.0, -60743.0},
-.hot_liquid_conductivity = HotLiquidConductivity{81.85, 0.043872, 96.15, 0.0319},
+    .identity = {id::kR22, "R22", "CHClF2"},
+    .M = 86.469,
+    .Tb = 232.07,
+    .Tc = 369.28,
+    .pc = 49.89,
+    .CritPressureEOS = 49.8844,
+    .CritDensity = 520,
+    .GWP = 1500,
+    .t_low = -157.42,
+    .t_high = 251.85,
+    .p_low = 0.00313,
+    .p_high = 1000,
+    .equation = {{-11.882967, 8.092478, 3.0067158, {}, kR22Planck}, kR22Residual},
+    .saturation = {kR22VapourPressure, 563.604, kR22LiquidDensity},
+    .gas_viscosity = {GasViscosityMethod::Polynomial, {-358.76, 1920.1, -3361.0, 1996.0}},
+    .liquid_viscosity = {LiquidViscosityMethod::Kinematic, 12.492, -119.16, 388.05, -423.83, -100, 500},
+    // The first and the last point are from the VDI Heat Atlas.
+    .gas_conductivity = {.Method = GasConductivityMethod::Table,
+                         .PointCount = 10,
+                         .T = {173.15, 250, 265, 280, 295, 310, 325, 340, 355, 525},
+                         .Lambda = {3.0, 8.22, 9.1, 10.1, 11.2, 12.4, 14.0, 16.0, 18.8, 23.9}},
+    .liquid_conductivity = {LiquidConductivityMethod::Cubic, 1731.9, -15988.0, 53206.0, -60743.0},
+    .hot_liquid_conductivity = HotLiquidConductivity{81.85, 0.043872, 96.15, 0.0319},
 };
 
 }  // namespace kalvor::data

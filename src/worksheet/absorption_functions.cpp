@@ -1,0 +1,128 @@
+// Lithium bromide in water, and the two apparatus in which an absorption machine changes its concentration.
+#include <cmath>
+
+#include "compounds/secant.h"
+#include "kalvor/kalvor.h"
+#include "refrigerants/lithium_bromide.h"
+#include "steam/steam.h"
+#include "worksheet/export_guard.h"
+
+namespace kalvor {
+namespace {
+
+/// The result of a regenerator whose heat does not bring the solution to the boil.
+constexpr double kNotBoiling = -9998.0;
+
+struct Outlet {
+  double x;              ///< % of lithium bromide
+  double LiBrMassRatio;  ///< the water released or absorbed, kg per kg of entering solution
+};
+
+/// The solution that leaves an apparatus, and the vapour in equilibrium with it.
+struct Equilibrium {
+  double t;         ///< C
+  double h_vapour;  ///< kJ/kg
+};
+
+Equilibrium EquilibriumAt(double x, double tH2O) {
+  const double t = LiBrAq->TSolxTH2O(x, tH2O);
+  return {t, steam::Hptg(steam::pSat(tH2O), t)};
+}
+
+/// The concentration after 1 kg of solution has taken up `water` kg.
+double Diluted(double x, double water) { return DivDbl(x / 100.0, 1.0 + water) * 100.0; }
+
+/// The mass ratio at which a heat balance, kJ per kg of entering solution, closes.
+template <class Balance>
+double SolveMassRatio(Balance balance, std::string_view too_many_rounds) {
+  constexpr double kFirstGuess = 0.05;
+  constexpr double kTolerance = 1.0e-6;
+  constexpr double kKeepSlopeBelow = 1.0e-6;
+  constexpr int kMaxRounds = 50;
+  Secant search(balance, kFirstGuess, 1.1 * kFirstGuess);
+  do {
+    CheckStepCount(too_many_rounds, search.Steps() + 1, kMaxRounds);
+    search.StepWithin(0.9, 1.11, kKeepSlopeBelow);
+  } while (!(std::abs(search.F()) < kTolerance));
+  return search.X();
+}
+
+Outlet Regenerator(double q, double xIn, double hIn, double tH2O) {
+  const double h_boiling = LiBrAq->HSolxt(xIn, LiBrAq->TSolxTH2O(xIn, tH2O));
+  if (h_boiling - hIn > q) return {kNotBoiling, kNotBoiling};
+  const auto balance = [=](double released) {
+    const double x = Diluted(xIn, -released);
+    const auto [t, h_vapour] = EquilibriumAt(x, tH2O);
+    return released * h_vapour + (1.0 - released) * LiBrAq->HSolxt(x, t) - hIn - q;
+  };
+  const double released = SolveMassRatio(balance, "Too may iterations in xOutRegTH2O_");
+  return {Diluted(xIn, -released), released};
+}
+
+Outlet Absorber(double q, double xIn, double h, double tH2O) {
+  const auto balance = [=](double absorbed) {
+    return q - absorbed * (EquilibriumAt(Diluted(xIn, absorbed), tH2O).h_vapour - h);
+  };
+  const double absorbed = SolveMassRatio(balance, "Too may iterations in xOutAbsTH2O_");
+  return {Diluted(xIn, absorbed), absorbed};
+}
+
+double SolutionProperty(double (TLiBrAq::*property)(double, double) const, double first, double second) {
+  return Guarded(kErrorResult, {first, second}, [=] { return (*LiBrAq.*property)(first, second); });
+}
+
+/// How an export gives the pressure in the apparatus.
+enum class Level { WaterTemperature, Pressure };
+
+double OutletValue(Outlet (*apparatus)(double, double, double, double), double Outlet::*value, double q, double xIn,
+                   double h, Level given, double level) {
+  return Guarded(kErrorResult, {q, xIn, h, level},
+                 [=] { return apparatus(q, xIn, h, given == Level::Pressure ? steam::tSat(level) : level).*value; });
+}
+
+}  // namespace
+}  // namespace kalvor
+
+using namespace kalvor;
+
+double KALVOR_CALL HSolxt_(double x, double t) { return SolutionProperty(&TLiBrAq::HSolxt, x, t); }
+double KALVOR_CALL CpSolxt_(double x, double t) { return SolutionProperty(&TLiBrAq::CpSolxt, x, t); }
+double KALVOR_CALL TSolxh_(double x, double h) { return SolutionProperty(&TLiBrAq::TSolxh, x, h); }
+double KALVOR_CALL TH2OxTSol_(double x, double tSol) { return SolutionProperty(&TLiBrAq::TH2OxTSol, x, tSol); }
+double KALVOR_CALL pH2OxTSol_(double x, double tSol) { return SolutionProperty(&TLiBrAq::pH2OxTSol, x, tSol); }
+double KALVOR_CALL TSolxTH2O_(double x, double tH2O) { return SolutionProperty(&TLiBrAq::TSolxTH2O, x, tH2O); }
+double KALVOR_CALL TSolxpH2O_(double x, double p) { return SolutionProperty(&TLiBrAq::TSolxpH2O, x, p); }
+double KALVOR_CALL xTSolTH2O_(double tSol, double tH2O) { return SolutionProperty(&TLiBrAq::xTSolTH2O, tSol, tH2O); }
+double KALVOR_CALL xTSolpH2O_(double tSol, double p) { return SolutionProperty(&TLiBrAq::xTSolpH2O, tSol, p); }
+
+double KALVOR_CALL xOutRegTH2O_(double q, double xIn, double hIn, double tH2O) {
+  return OutletValue(Regenerator, &Outlet::x, q, xIn, hIn, Level::WaterTemperature, tH2O);
+}
+
+double KALVOR_CALL xOutRegpH2O_(double q, double xIn, double hIn, double p) {
+  return OutletValue(Regenerator, &Outlet::x, q, xIn, hIn, Level::Pressure, p);
+}
+
+double KALVOR_CALL MassRatioRegTH2O_(double q, double xIn, double hIn, double tH2O) {
+  return OutletValue(Regenerator, &Outlet::LiBrMassRatio, q, xIn, hIn, Level::WaterTemperature, tH2O);
+}
+
+double KALVOR_CALL MassRatioRegpH2O_(double q, double xIn, double hIn, double p) {
+  return OutletValue(Regenerator, &Outlet::LiBrMassRatio, q, xIn, hIn, Level::Pressure, p);
+}
+
+double KALVOR_CALL xOutAbsTH2O_(double q, double xIn, double /*Unused*/, double h, double tH2O) {
+  return OutletValue(Absorber, &Outlet::x, q, xIn, h, Level::WaterTemperature, tH2O);
+}
+
+double KALVOR_CALL xOutAbspH2O_(double q, double xIn, double /*Unused*/, double h, double p) {
+  return OutletValue(Absorber, &Outlet::x, q, xIn, h, Level::Pressure, p);
+}
+
+double KALVOR_CALL MassRatioAbsTH2O_(double q, double xIn, double /*Unused*/, double h, double tH2O) {
+  return OutletValue(Absorber, &Outlet::LiBrMassRatio, q, xIn, h, Level::WaterTemperature, tH2O);
+}
+
+double KALVOR_CALL MassRatioAbspH2O_(double q, double xIn, double /*Unused*/, double h, double p) {
+  return OutletValue(Absorber, &Outlet::LiBrMassRatio, q, xIn, h, Level::Pressure, p);
+}

@@ -1,0 +1,151 @@
+#include "worksheet/staged_expansion.h"
+
+#include <cmath>
+#include <utility>
+
+#include "compounds/compound.h"
+#include "compounds/registry.h"
+#include "compounds/saturation_shifts.h"
+#include "compounds/secant.h"
+#include "kalvor/kalvor.h"
+#include "worksheet/export_guard.h"
+#include "worksheet/pure_fluids.h"
+
+namespace kalvor {
+namespace {
+
+WithQuality StateAt(const TCompound& fluid, double p, double h) {
+  return fluid.Tph(Basis::PerKg, p, h, ExtraOutput::None, ExtraOutput::None);
+}
+
+double IsentropicOutlet(const TCompound& fluid, double p1, double h1, double p2) {
+  return fluid.Hps(Basis::PerKg, p2, fluid.Sph(Basis::PerKg, p1, h1));
+}
+
+double OneStepOutlet(const TCompound& fluid, double p1, double h1, double p2, double eta) {
+  const double dh = IsentropicOutlet(fluid, p1, h1, p2) - h1;
+  return h1 + (p2 >= p1 ? DivDbl(dh, eta) : eta * dh);
+}
+
+/// The enthalpy and the vapour fraction between two stages.
+struct StageEnd {
+  double h, x;
+};
+
+/// A stage that ends wet at p. Its efficiency depends on the wetness at its end, and that on the efficiency.
+StageEnd WetStage(const TCompound& fluid, double p, StageEnd inlet, StageEnd isentropic, double eta) {
+  constexpr int kMaxSteps = 20;
+  constexpr double kTolerance = 0.001;
+  double x = isentropic.x;
+  for (int step = 1;; ++step) {
+    CheckStepCount("Too many iterations in a wet expansion stage", step, kMaxSteps);
+    const double x_mean = (inlet.x + x) / 2.0;
+    const double h = inlet.h + (eta - (1.0 - x_mean) * XCorr) * (isentropic.h - inlet.h);
+    const double x_old = std::exchange(x, StateAt(fluid, p, h).x);
+    if (std::abs(x - x_old) < kTolerance) return {h, x};
+  }
+}
+
+double StagedOutletEnthalpy(const TCompound& fluid, double p1, double h1, double p2, double eta) {
+  const double stage_ratio = Power(DivDbl(p1, p2), DivDbl(1.0, NStages));
+  double p = p1;
+  double s = fluid.Sph(Basis::PerKg, p1, h1);
+  StageEnd end{h1, StateAt(fluid, p1, h1).x};
+  for (int stage = 1; stage <= NStages; ++stage) {
+    p = DivDbl(p, stage_ratio);
+    const double hs = fluid.Hps(Basis::PerKg, p, s);
+    const double xs = StateAt(fluid, p, hs).x;
+    if (p2 >= p1) {
+      end = {end.h + DivDbl(hs - end.h, eta), xs};
+    } else if (xs >= kWettestGas) {
+      end = {end.h + eta * (hs - end.h), xs};
+    } else {
+      end = WetStage(fluid, p, end, {hs, xs}, eta);
+    }
+    s = fluid.Sph(Basis::PerKg, p, end.h);
+  }
+  return end.h;
+}
+
+/// The isentropic exponent at a machine's inlet, which must be dry.
+double InletKappa(const TCompound& fluid, double p1, double h1) {
+  const auto [t1, x] = StateAt(fluid, p1, h1);
+  if (!(x >= kWettestGas)) throw ESimError("The efficiency of a machine with a wet inlet cannot be converted.");
+  return fluid.Kappaptg(p1, t1);
+}
+
+double PolytropicEfficiency(double eta_is, double r, double kappa) {
+  constexpr int kMaxSteps = 50;
+  constexpr double kTolerance = 1.0e-4;
+  Secant search([=](double eta) { return eta_is - IsentropicEfficiency(eta, r, kappa); }, eta_is, 1.0001 * eta_is);
+  do {
+    CheckStepCount("Too many iterations in IsToPolC", search.Steps() + 1, kMaxSteps);
+    search.StepTo(search.Proposal());
+  } while (!(std::abs(search.F()) < kTolerance));
+  return search.X();
+}
+
+}  // namespace
+
+StagedOutlet StagedExpansionById(int id, double p1, double h1, double p2, double eta_stage) {
+  const TCompound& fluid = Compound(id);
+  const double h2 = StagedOutletEnthalpy(fluid, p1, h1, p2, eta_stage);
+  const double h2s = IsentropicOutlet(fluid, p1, h1, p2);
+  return {h2, p1 > p2 ? DivDbl(h1 - h2, h1 - h2s) : DivDbl(h1 - h2s, h1 - h2)};
+}
+
+double IsentropicEfficiencyExpansion(double eta_pol, double r, double m) {
+  return DivDbl(1.0 - Power(r, m * eta_pol), 1.0 - Power(r, m));
+}
+
+double IsentropicEfficiencyCompression(double eta_pol, double r, double m) {
+  return DivDbl(Power(r, m) - 1.0, Power(r, DivDbl(m, eta_pol)) - 1.0);
+}
+
+double IsentropicEfficiency(double eta_pol, double r, double kappa) {
+  const double m = DivDbl(kappa - 1.0, kappa);
+  return r < 1.0 ? IsentropicEfficiencyExpansion(eta_pol, r, m) : IsentropicEfficiencyCompression(eta_pol, r, m);
+}
+
+}  // namespace kalvor
+
+using namespace kalvor;
+
+int32_t KALVOR_CALL GetNStages() {
+  return Guarded(kErrorResult, {}, [] { return NStages; });
+}
+
+int32_t KALVOR_CALL SetNStages(int32_t N) {
+  constexpr int kMostStages = 100;
+  return Guarded(kErrorResult, {}, [=] { return NStages = LimitIntToRange(0, kMostStages, N); });
+}
+
+double KALVOR_CALL GetXCorr() {
+  return Guarded(kErrorResult, {}, [] { return XCorr; });
+}
+
+double KALVOR_CALL SetXCorr(double X) {
+  return Guarded(kErrorResult, {X}, [=] { return XCorr = LimitToRange(0.0, 1.0, X); });
+}
+
+double KALVOR_CALL HIsExpanC(int32_t Comp, double p1, double h1, double p2, double Eta) {
+  return Guarded(kErrorResult, {p1, h1, p2, Eta},
+                 [=] { return OneStepOutlet(PureFluidByIndex(Comp), p1, h1, p2, Eta); });
+}
+
+double KALVOR_CALL HExpanSmallC(int32_t Comp, double p1, double h1, double p2, double Eta) {
+  return Guarded(kErrorResult, {p1, h1, p2, Eta},
+                 [=] { return StagedOutletEnthalpy(PureFluidByIndex(Comp), p1, h1, p2, Eta); });
+}
+
+double KALVOR_CALL PolToIsC(int32_t Comp, double EtaPol, double p1, double h1, double p2) {
+  return Guarded(kErrorResult, {EtaPol, p1, h1, p2}, [=] {
+    return IsentropicEfficiency(EtaPol, DivDbl(p2, p1), InletKappa(PureFluidByIndex(Comp), p1, h1));
+  });
+}
+
+double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, double h1, double p2) {
+  return Guarded(kErrorResult, {EtaIs, p1, h1, p2}, [=] {
+    return PolytropicEfficiency(EtaIs, DivDbl(p2, p1), InletKappa(PureFluidByIndex(Comp), p1, h1));
+  });
+}
