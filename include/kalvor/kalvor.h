@@ -517,6 +517,96 @@ KALVOR_API double KALVOR_CALL LinExpanCM_(KalvorVariant Material, double t);
 KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 
 //= Equipment
+// The flowsheet of the active workbook. Each equipment has a number, `NoEquip`, from 1 to 100000, and its function
+// returns the name of its outlet: a prefix, that number, and a "+" or "-" that changes at every call so that Excel
+// calculates the cells downstream. An inlet is the cell that holds such a result. Enthalpies are in kJ/kg; with mass
+// flows in kg/s, duties and powers are in kW. Options may be written in any case.
+//
+// On failure the result is the text of the step that failed, followed by the number: "FLUID_PUMP7: Hps_Error7",
+// "CompositionNotFound7". A pressure outside 0.007 to 1000 bar, or an efficiency outside 0.01 to 1, shows a message
+// and is used all the same. The functions with a number as their result give the last error code, or -9999.
+//
+// Equipment that finds its own inlet flow imposes it upstream, through valves, machines, heat exchangers and reactors,
+// as far as the next feed, splitter or mixer. A recycle needs a `Junction_` or a `Humidifier_` in its loop, and
+// iterative calculation in Excel.
+
+/// A feed of a named mixture, fuel, oxidant or stream, with mass flow, pressure and enthalpy. Outlet FLUID_FEED.
+KALVOR_API KalvorVariant* KALVOR_CALL Feed_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Composition, double m,
+                                            double p, double h);
+/// A feed of humid air with the relative humidity RH in %. It also rebuilds the oxidant Air, which all workbooks share.
+/// Outlet AIR.
+KALVOR_API KalvorVariant* KALVOR_CALL AirFeed_(KalvorVariant* Result, int32_t NoEquip, double m, double p, double t,
+                                               double RH);
+/// A feed of a pure fluid: H2O, R717, R22, R134A, R152A, R123, R744, R170, R290, RC2H4, R1270, R600A or RTOLUENE.
+/// Outlet FLUID_PCFEED.
+KALVOR_API KalvorVariant* KALVOR_CALL PCFeed_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Compound, double m,
+                                              double p, double h);
+/// Splits a stream. The outlet OutAdapt, 1 or 2, takes the remainder; the other takes Value as a share of the inlet
+/// (Option FRACTIONAL) or as a flow (ABSOLUTE). Outlets FORK_1_ and FORK_2_.
+KALVOR_API KalvorVariant* KALVOR_CALL Fork_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
+                                            int32_t OutAdapt, KalvorVariant Option, double Value);
+/// Mixes two streams adiabatically at p; R717, R22, R134A, R152A and R123 are refused. Its sign stops changing once the
+/// outlet repeats, or has not done so in 1000 calls. Without any flow it gives the number -9999. Outlet FLUID_JUNCTION.
+KALVOR_API KalvorVariant* KALVOR_CALL Junction_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet1,
+                                                KalvorVariant Inlet2, double p);
+/// Throttles a stream to p at constant enthalpy. Outlet FLUID_VALVE.
+KALVOR_API KalvorVariant* KALVOR_CALL Valve_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p);
+/// Splits a stream into vapour and liquid at p. CalcOption DUTY: Value is the heat added. ISOTHERMAL, for mixtures
+/// only: Value is the temperature. Outlets VAPOUR_FLASHER and LIQUID_FLASHER.
+KALVOR_API KalvorVariant* KALVOR_CALL Flasher_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                               KalvorVariant Inlet, double p, double Value);
+/// Compresses a stream to p2 with an ISENTROPIC or a POLYTROPIC efficiency. Outlet FLUID_COMPRESSOR.
+KALVOR_API KalvorVariant* KALVOR_CALL Compressor_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                                  KalvorVariant Inlet, double Efficiency, double p2);
+/// Pumps a stream to p2 with an isentropic efficiency. Outlet FLUID_PUMP.
+KALVOR_API KalvorVariant* KALVOR_CALL Pump_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
+                                            double Efficiency, double p2);
+/// Expands a stream to p2 with an ISENTROPIC or a POLYTROPIC efficiency. Outlet FLUID_EXPANDER.
+KALVOR_API KalvorVariant* KALVOR_CALL Expander_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                                KalvorVariant Inlet, double Efficiency, double p2);
+/// One side of a heat exchanger, with the outlet at p2. CalcOption DUTY: Value1 is the heat added. TEMPERATURE: Value1
+/// is the outlet temperature. ENTH_DUTY: Value1 is the outlet enthalpy and Value2 the heat added, and the flow that
+/// follows is imposed upstream. Outlet FLUID_HEATEX.
+KALVOR_API KalvorVariant* KALVOR_CALL Heatex_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                              KalvorVariant Inlet, double Value1, double Value2, double p2);
+/// Turns a pure fluid into saturated vapour at p. The flow that takes up Duty is imposed upstream. Outlet FLUID_EVAP.
+KALVOR_API KalvorVariant* KALVOR_CALL Evaporator_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p,
+                                                  double Duty);
+/// Turns one or two streams of a pure fluid into liquid, Subcooling kelvin below saturation at p; Inlet2 may be empty.
+/// CalcOption FLOW finds the heat removed. DUTY finds the flow of Inlet1 that gives off Duty, and does not impose it.
+/// Outlet FLUID_COND.
+KALVOR_API KalvorVariant* KALVOR_CALL Condenser_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                                 KalvorVariant Inlet1, KalvorVariant Inlet2, double p,
+                                                 double Subcooling, double Duty);
+/// Heats condensate to saturation at p, and imposes the steam flow needed upstream. Outlet FLUID_DEAERATOR.
+KALVOR_API KalvorVariant* KALVOR_CALL Deaerator_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Condensate,
+                                                 KalvorVariant Steam, double p);
+/// Cools steam to t at p by injection, and imposes the water flow needed upstream. Outlet FLUID_DESUP.
+KALVOR_API KalvorVariant* KALVOR_CALL Desuperheater_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Steam,
+                                                     KalvorVariant Water, double p, double t);
+/// The name of outlet 2 of a fork, a flasher or a humidifier.
+KALVOR_API KalvorVariant* KALVOR_CALL SecondStream_(KalvorVariant* Result, int32_t NoEquip);
+/// The name of the liquid outlet of a flasher or a humidifier.
+KALVOR_API KalvorVariant* KALVOR_CALL Liquid_(KalvorVariant* Result, int32_t NoEquip);
+/// The name of the remainder of a separator.
+KALVOR_API KalvorVariant* KALVOR_CALL FluidRem_(KalvorVariant* Result, int32_t NoEquip);
+/// The equipment number with the sign of Trigger, the cell that holds the equipment's result. Passed as `NoEquip` to
+/// the functions below, it makes Excel calculate them after the equipment. -9999 on failure.
+KALVOR_API double KALVOR_CALL ET_(int32_t NoEquip, KalvorVariant Trigger);
+/// The mass flow of outlet 1, or with any other Outlet of outlet 2.
+KALVOR_API double KALVOR_CALL MEquip_(int32_t NoEquip, int32_t Outlet);
+/// The pressure of an outlet, bar.
+KALVOR_API double KALVOR_CALL pEquip_(int32_t NoEquip, int32_t Outlet);
+/// The temperature of an outlet, degrees Celsius.
+KALVOR_API double KALVOR_CALL TEquip_(int32_t NoEquip, int32_t Outlet);
+/// The enthalpy of an outlet, kJ/kg.
+KALVOR_API double KALVOR_CALL HEquip_(int32_t NoEquip, int32_t Outlet);
+/// The vapour mass fraction of an outlet.
+KALVOR_API double KALVOR_CALL XEquip_(int32_t NoEquip, int32_t Outlet);
+/// The heat added to the streams; for a condenser, the heat removed.
+KALVOR_API double KALVOR_CALL DutyEquip_(int32_t NoEquip);
+/// The shaft power that a compressor or a pump takes, or that an expander gives.
+KALVOR_API double KALVOR_CALL PowerEquip_(int32_t NoEquip);
 
 //= Dialog
 

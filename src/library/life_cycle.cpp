@@ -3,6 +3,7 @@
 #include <array>
 
 #include "compounds/start_up.h"
+#include "flowsheet/flowsheet.h"
 #include "foundation/start_up.h"
 #include "fuels/start_up.h"
 #include "mixtures/start_up.h"
@@ -30,6 +31,7 @@ constexpr auto kSteps = std::to_array<LifeCycleStep>({
     {StartMaterials, StopMaterials},
     {StartAbsorptionSolution, StopAbsorptionSolution},
     {[] { StartUnit("KXLCompositionsLibrary", StartStandardLists); }, StopStandardLists},
+    {StartFlowsheet},
 });
 // clang-format on
 

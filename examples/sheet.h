@@ -1,0 +1,184 @@
+// A stand-in for a worksheet, which needs nothing but the library's exports.
+//
+//   Sheet sheet;
+//   Cell& steam = sheet.Add(PCFeed_, 1, "H2O", 10.0, 40.0, 3200.0);
+//   Cell& turbine = sheet.Add(Expander_, 2, "ISENTROPIC", steam, 0.85, 0.05);
+//   sheet.Recalculate();
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "kalvor/variant.h"
+
+namespace sheet {
+
+#ifdef _WIN32
+extern "C" void __stdcall FreeOleString(char16_t* text) asm("_SysFreeString@4");
+#endif
+
+/// An ASCII text to pass to an export: `HGas_(Text("Air"), 1, 20)`.
+class Text {
+ public:
+  explicit Text(std::string_view text) : units_(kCountUnits, u'\0') {
+    const auto bytes = static_cast<uint32_t>(text.size() * sizeof(char16_t));
+    std::memcpy(units_.data(), &bytes, sizeof bytes);
+    for (const char letter : text) units_ += static_cast<char16_t>(letter);
+  }
+
+  operator KalvorVariant() const {
+    return {KALVOR_TEXT, {}, {.text = const_cast<char16_t*>(units_.c_str() + kCountUnits)}};
+  }
+
+ private:
+  /// The byte count stands in front of the text.
+  static constexpr size_t kCountUnits = sizeof(uint32_t) / sizeof(char16_t);
+  std::u16string units_;
+};
+
+/// What a cell shows for the result of an export, which is freed.
+inline std::string Shown(KalvorVariant result) {
+  if (result.type == KALVOR_INTEGER) return std::to_string(result.value.integer);
+  std::string text;
+  if (result.type != KALVOR_TEXT || result.value.text == nullptr) return text;
+  for (const char16_t unit : std::u16string_view(result.value.text)) text += static_cast<char>(unit);
+#ifdef _WIN32
+  FreeOleString(result.value.text);
+#else
+  KalvorVariantClear(&result);
+#endif
+  return text;
+}
+
+/// Calls an export that has a variant result. An argument is a number, a text, or a function that gives one of these.
+template <class Export, class... Arguments>
+std::string Call(Export function, const Arguments&... arguments) {
+  const auto passed = []<class Value>(const Value& value) {
+    if constexpr (std::is_convertible_v<Value, std::string_view>) {
+      return Text(value);
+    } else {
+      return value;
+    }
+  };
+  const auto evaluated = []<class Argument>(const Argument& argument) {
+    if constexpr (std::is_invocable_v<Argument>) {
+      return argument();
+    } else {
+      return argument;
+    }
+  };
+  KalvorVariant result{};
+  function(&result, passed(evaluated(arguments))...);
+  return Shown(result);
+}
+
+/// A formula with its last result.
+class Cell {
+ public:
+  Cell() = default;
+  Cell(const Cell&) = delete;
+  Cell& operator=(const Cell&) = delete;
+
+  /// Enters a call of an export. Its arguments are those of `Call`, or other cells, on which it then depends.
+  template <class Export, class... Arguments>
+  Cell& Set(Export function, const Arguments&... arguments) {
+    precedents_.clear();
+    formula_ = [function, ... kept = Keep(arguments)] { return Call(function, kept...); };
+    return *this;
+  }
+
+  /// Enters a reference to another cell. Pointing it at one further down closes a recycle.
+  Cell& Set(const Cell& other) {
+    precedents_.clear();
+    formula_ = Keep(other);
+    return *this;
+  }
+
+  /// Makes it depend on a cell that is none of its arguments, as `ET_` does in a workbook.
+  Cell& After(const Cell& other) {
+    precedents_.push_back({&other, other.text_});
+    return *this;
+  }
+
+  const std::string& Value() const { return text_; }
+  /// Whether the result is the name of a stream, and no error text.
+  bool IsStream() const { return text_.ends_with('+') || text_.ends_with('-'); }
+
+  void Calculate() {
+    for (auto& [cell, seen] : precedents_) seen = cell->text_;
+    text_ = formula_();
+  }
+
+  bool IsOutOfDate() const {
+    for (const auto& [cell, seen] : precedents_) {
+      if (seen != cell->text_) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Precedent {
+    const Cell* cell;
+    std::string seen;
+  };
+
+  template <class Argument>
+  auto Keep(const Argument& argument) {
+    if constexpr (std::is_same_v<Argument, Cell>) {
+      After(argument);
+      return [cell = &argument] { return cell->Value(); };
+    } else {
+      return argument;
+    }
+  }
+
+  std::function<std::string()> formula_;
+  std::vector<Precedent> precedents_;
+  std::string text_;
+};
+
+class Sheet {
+ public:
+  /// A new cell below the others, with a formula as for `Cell::Set`. It is calculated as it is entered.
+  template <class... Formula>
+  Cell& Add(const Formula&... formula) {
+    Cell& cell = cells_.emplace_back().Set(formula...);
+    cell.Calculate();
+    return cell;
+  }
+
+  /// Calculates all cells from the top, and then again those whose precedents have changed, until none has: this is
+  /// how a circular reference is iterated. Returns the number of passes, which is `maxPasses` if it did not settle.
+  int Recalculate(int maxPasses = 2000) {
+    for (int passes = 0; passes < maxPasses; ++passes) {
+      bool calculated = false;
+      for (Cell& cell : cells_) {
+        if (passes > 0 && !cell.IsOutOfDate()) continue;
+        cell.Calculate();
+        calculated = true;
+      }
+      if (!calculated) return passes;
+    }
+    return maxPasses;
+  }
+
+  /// The results that are no streams, one to a line; empty when every equipment has been calculated.
+  std::string Errors() const {
+    std::string errors;
+    for (const Cell& cell : cells_) {
+      if (!cell.IsStream()) errors += cell.Value() + '\n';
+    }
+    return errors;
+  }
+
+ private:
+  std::deque<Cell> cells_;
+};
+
+}  // namespace sheet

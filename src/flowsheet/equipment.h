@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "flowsheet/propagater.h"
+#include "flowsheet/stream.h"
+
+namespace kalvor {
+
+class TKalvorForExcelWorkBook;
+
+/// What the outlets of a kind of equipment are.
+enum class OutletRoles : uint8_t {
+  Fluid,      ///< one outlet
+  Product,    ///< one outlet, of a mixer or a reactor, which also answers as the vapour and the liquid
+  Split,      ///< two streams of one state
+  Separated,  ///< what is taken out, and the remainder
+  Phases,     ///< vapour and liquid
+};
+
+/// What all equipment of a class has in common. Each class holds its own as `kKind`.
+struct EquipKind {
+  std::string_view ClassName;
+  std::string_view EquipLabel;
+  /// An outlet's name is its prefix and the equipment number.
+  std::string_view FluidPrefix;
+  std::string_view SecondPrefix = {};
+  /// Outlet 1 is also found under this prefix, though its composition is not.
+  std::string_view AliasPrefix = {};
+  OutletRoles Roles = OutletRoles::Fluid;
+  /// Whether its function takes the fast property route, or leaves the route as it finds it.
+  bool FastThermodynamics = true;
+  /// Whether its function keeps its sign once outlet 1 repeats, which ends the iteration of a recycle.
+  bool EndsRecycle = false;
+  /// After this many changes in a row the recycle is given up.
+  int UnconvergedLimit = 1000;
+};
+
+/// The state in which a stream came in, and its name, trimmed and in upper case, with its sign.
+struct InletStream : StreamState {
+  std::string Name;
+};
+
+/// A stream that an equipment publishes. An outlet that it does not have has no name and no flow.
+struct OutletStream : StreamState {
+  std::string Name;
+  TComposition Composition;
+};
+
+/// The place of an equipment.
+struct EquipSlot {
+  TKalvorForExcelWorkBook& workbook;
+  int NoEquip;
+};
+
+/// A unit operation: it keeps its streams from one call of its worksheet function to the next. Its outlets are known
+/// to its workbook for as long as it lives.
+class TEquip {
+ public:
+  TEquip(const EquipKind& kind, EquipSlot slot);
+  TEquip(const TEquip&) = delete;
+  TEquip& operator=(const TEquip&) = delete;
+  virtual ~TEquip();
+
+  const EquipKind& Kind;
+  const int NoEquip;
+  /// The pure compound of its streams in the last call; 0 for a mixture.
+  int CompoundID = 0;
+  /// Whether equipment downstream has ever written a flow into an outlet.
+  bool FlowImposed = false;
+
+  // ---- Streams, counted from 1 ----
+
+  InletStream& In(int inlet) { return inlets_.at(inlet - 1); }
+  const InletStream& In(int inlet) const { return inlets_.at(inlet - 1); }
+  OutletStream& Out(int outlet) { return outlets_.at(outlet - 1); }
+  const OutletStream& Out(int outlet) const { return outlets_.at(outlet - 1); }
+
+  void CopyInletValues(int inlet, const StreamState& upstream) { static_cast<StreamState&>(In(inlet)) = upstream; }
+  /// Raises for a state that is not finite.
+  void SetOutletValues(int outlet, const StreamState& state);
+
+  /// Enters the outlet compositions in the workbook's `InvisibleGases`, unless they are there.
+  void RegisterOutlets();
+  void UnregisterOutlets();
+  /// Gives the outlets their composition before any calculation: the compound `CompoundID` alone, or none.
+  virtual void ResetCompositions();
+
+  /// The name of the outlet in that role; "Invalid use of ..." when the equipment has no such role. The vapour and the
+  /// liquid of a plain fluid have an empty name.
+  std::string_view Fluid() const;
+  std::string_view Vapour() const;
+  std::string_view Liquid() const;
+  std::string_view FluidSep() const;
+  std::string_view FluidRem() const;
+  std::string_view FluidString1() const;
+  std::string_view FluidString2() const;
+  bool HasLiquidOutlet() const { return Kind.Roles == OutletRoles::Phases; }
+
+  // ---- Energy ----
+
+  /// The heat added: the enthalpy flow that leaves less that which enters.
+  virtual double Duty() const;
+  virtual double Power() const { return 0.0; }
+
+  // ---- Imposed flows ----
+
+  /// What passes a flow imposed on the outlet further upstream; null where such a flow stops.
+  virtual TFlowsPropagater* Propagater() { return nullptr; }
+  /// The flow through inlet 1 that goes with a flow imposed on the outlet.
+  virtual double InletFlowFor(double outletFlow) const { return outletFlow; }
+
+  // ---- Recalculation ----
+
+  /// Plus or minus `NoEquip`. Its sign ends the function's result, and a changed result makes Excel calculate the cells
+  /// downstream.
+  int RecalcSign;
+  int ToggleRecalcSign() { return RecalcSign = -RecalcSign; }
+  /// Whether outlet 1 repeats the state that `StoreLastOutlet` kept, or has failed to do so for too long.
+  bool Converged();
+  void StoreLastOutlet() { last_outlet_ = Out(1); }
+
+ private:
+  std::string_view NameInRole(OutletRoles roles, int outlet, std::string_view otherwise) const;
+  std::string AliasName() const;
+
+  TKalvorForExcelWorkBook& workbook_;
+  std::array<InletStream, 2> inlets_;
+  std::array<OutletStream, 2> outlets_;
+  StreamState last_outlet_;
+  int unconverged_count_ = 0;
+};
+
+/// Equipment in a line: a flow imposed on its outlet goes on through inlet 1.
+class TStringEquipment : public TEquip {
+ public:
+  using TEquip::TEquip;
+  TFlowsPropagater* Propagater() override { return &propagater_; }
+
+ private:
+  TSingleChainPropagater propagater_{*this};
+};
+
+}  // namespace kalvor

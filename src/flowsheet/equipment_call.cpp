@@ -1,0 +1,77 @@
+#include "flowsheet/equipment_call.h"
+
+#include "compounds/compound.h"
+#include "platform/message_box.h"
+#include "worksheet/recalculation.h"
+
+namespace kalvor {
+
+void CheckData(std::string& Text, double Value, double Lower, double Upper) {
+  if (Value >= Lower && Value <= Upper) {
+    Text.clear();
+    return;
+  }
+  Text += Value < Lower ? "<" + FloatToStr(Lower) : ">" + FloatToStr(Upper);
+  ShowMessage("Error in CheckData");
+}
+
+StreamOwner RequireStreamOwner(std::string_view name, std::string_view message) {
+  const StreamOwner owner = FindStreamOwner(name);
+  if (owner.equip == nullptr) throw ESimError(message);
+  return owner;
+}
+
+void EquipmentCall::Fail(std::string_view keyword, std::string_view message) const {
+  Step(keyword);
+  throw ESimError(message);
+}
+
+void EquipmentCall::Check(std::string_view keyword, double value, double lower, double upper) const {
+  Step(keyword);
+  CheckData(ErrorName, value, lower, upper);
+}
+
+void EquipmentCall::CheckPressure(double p, double highest) const {
+  Check(": PressureOutOfBounds", p, kLowestEquipPressure, highest);
+}
+
+void EquipmentCall::CheckSubcriticalPressure(double p) const { CheckPressure(p, Compound(id::kH2O).GetpCrit()); }
+
+void EquipmentCall::CheckNotOwnOutlet(std::string_view inlet) const {
+  if (inlet == Name) FailOnNamingConflict();
+}
+
+void EquipmentCall::FailOnNamingConflict() const {
+  Step(": IdenticalNames");
+  FailWith(ErrorCode::IdenticalNames, "Naming conflict of compositions");
+}
+
+TComposition& EquipmentCall::OwnComposition(TEquip& equip) const {
+  TComposition& own = equip.Out(1).Composition;
+  if (&ListedComposition(Name) != &own) FailOnNamingConflict();
+  return own;
+}
+
+void EquipmentCall::ConnectInlet(TEquip& equip, std::string_view inlet) const {
+  Step(": InletStreamNameNotFound");
+  const StreamOwner owner = RequireStreamOwner(inlet);
+  equip.In(1).Name = inlet;
+  CheckNotOwnOutlet(inlet);
+  equip.CopyInletValues(1, owner.Stream());
+}
+
+KalvorVariant EquipmentCall::Finish() const {
+  if (ActiveWorkbook == nullptr) return MakeVariant(Name + ": no active workbook");
+
+  // The sign moves on after a failure too.
+  int sign = 0;
+  if (TEquip* equip = GetEquip(NoEquip)) {
+    sign = kind_.EndsRecycle && equip->Converged() ? equip->RecalcSign : equip->ToggleRecalcSign();
+    if (kind_.EndsRecycle) equip->StoreLastOutlet();
+  }
+  if (failure_) return MakeVariant(*failure_);
+  if (no_flow_) return {KALVOR_INTEGER, {}, {.integer = static_cast<int32_t>(kErrorResult)}};
+  return MakeVariant(Name + SignChar(sign));
+}
+
+}  // namespace kalvor
