@@ -6,6 +6,7 @@
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/saturation_search.h"
+#include "mixtures/equilibrium/superheated_liquid.h"
 
 namespace kalvor {
 namespace {
@@ -143,10 +144,12 @@ SaturationPoint TComposition::pBubbleSoave(double t, TComposition& Vap, Position
     return start;
   }
   SpreadKValues(*this, kKSpread, K);
-  EstimateIncipient(Incipient::Gas, *this, K, Vap);
 
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  SaturationPoint point = SearchSaturation(kSoavePressure, start, *this, Vap, &K).point;
+  SaturationPoint point = SearchPointPastSuperheat(*this, K, [&] {
+    EstimateIncipient(Incipient::Gas, *this, K, Vap);
+    return SearchSaturation(kSoavePressure, start, *this, Vap, &K).point;
+  });
   if (PhasesAlike(*this, FormKValues(*this, Vap, *this, point.state, K), kTrivialSolution)) {
     point.state = PhaseState::SinglePhase;
   }

@@ -14,6 +14,7 @@
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/raoult.h"
 #include "mixtures/equilibrium/saturation_search.h"
+#include "mixtures/equilibrium/superheated_liquid.h"
 
 namespace kalvor {
 namespace {
@@ -207,10 +208,13 @@ SaturationPoint TComposition::pDewSoave(double t, TComposition& Liq, PositionVec
   K = {};
   const double start = 0.9 * pDewRaoult(t, Liq, K).p;
   SpreadKValues(*this, 5.0, K);
-  EstimateIncipient(Incipient::Liquid, *this, K, Liq);
 
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  return ConcludeSoave(*this, SearchSaturation(kSoavePressure, {start, t}, Liq, *this).point, Liq, K, 1e10);
+  const SaturationPoint point = SearchPointPastSuperheat(Liq, K, [&] {
+    EstimateIncipient(Incipient::Liquid, *this, K, Liq);
+    return SearchSaturation(kSoavePressure, {start, t}, Liq, *this).point;
+  });
+  return ConcludeSoave(*this, point, Liq, K, 1e10);
 }
 
 SaturationPoint TComposition::TDewSoave(double p, TComposition& Liq, PositionVector& K) {

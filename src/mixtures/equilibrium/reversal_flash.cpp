@@ -11,6 +11,7 @@
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/composition.h"
 #include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/superheated_liquid.h"
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/state/property_family.h"
 
@@ -146,8 +147,13 @@ Reversal::Side Reversal::BisectFlashes(double warm) {
 void Reversal::SolveNarrowRange() {
   const double lever = result.xVapour;
   result.t = result.tBubble + lever * (result.tDew - result.tBubble);
-  const auto t = Attempt([&] { return RefineNarrowRange(result.t); });
-  if (t && *t >= result.tBubble && *t <= result.tDew) {
+  const auto refine = [&] {
+    result.xVapour = lever;
+    return RefineNarrowRange(result.t);
+  };
+  const auto between = [&](double t) { return t >= result.tBubble && t <= result.tDew; };
+  const auto t = Attempt([&] { return SearchPastSuperheat(K_, refine, between); });
+  if (t && between(*t)) {
     result.t = *t;
   } else {
     result.xVapour = lever;

@@ -7,6 +7,7 @@
 #include "compounds/secant.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/equilibrium/k_values.h"
+#include "mixtures/equilibrium/superheated_liquid.h"
 
 namespace kalvor {
 namespace {
@@ -88,7 +89,9 @@ double WithFuel(double xVapour, const TComposition& Vap, const TComposition& Liq
 
 double SplitPhases(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
                    TComposition& Liq, PositionVector& K) {
-  const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); }).value_or(std::nullopt);
+  const auto split = [&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); };
+  const auto stands = [&](std::optional<double> x) { return x && !IsSuperheated(Liq, p, t); };
+  const auto x = Attempt([&] { return SearchPastSuperheat(K, split, stands); }).value_or(std::nullopt);
   return x ? WithFuel(*x, Vap, Liq) : SplitWithoutEstimate(search, feed, p, t, Vap, Liq, K);
 }
 

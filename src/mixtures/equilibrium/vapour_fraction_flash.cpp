@@ -10,6 +10,7 @@
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/saturation_search.h"
+#include "mixtures/equilibrium/superheated_liquid.h"
 #include "mixtures/equilibrium/two_phase.h"
 #include "steam/steam.h"
 
@@ -218,9 +219,12 @@ SaturationPoint TComposition::TpxSoave(Basis unit, double p, double x, TComposit
   const SaturationPoint dew = TDewSoave(p, Liq, K);
   FormKValues(*this, Vap, Liq, PhaseState::Found, K);
   const WantedSplit split{*this, unit, p, x, Vap, Liq};
-  LVCompositions(K, Liq, split.MoleFraction(), Vap);
+  const auto solve = [&] {
+    LVCompositions(K, Liq, split.MoleFraction(), Vap);
+    return SolveBetween(split, t_bubble, dew.t, K);
+  };
 
-  auto point = Attempt([&] { return SolveBetween(split, t_bubble, dew.t, K); });
+  auto point = Attempt([&] { return SearchPointPastSuperheat(Liq, K, solve); });
   if (point && point->state != PhaseState::Found) return *point;
   if (!point || !CanBeLiquid(Liq, Vap, p, point->t)) {
     if (dew.state != PhaseState::Found && p > PseudoCriticals().pcMix)

@@ -90,9 +90,7 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
   const double by_omega = fluid.LnFugByOmega();
 
   PositionVector sensitivity{};
-  // A superheated liquid keeps the fugacity of the saturated one. With that one's coefficient instead its K values
-  // would stay near 1, and a search that passes through such a liquid would end on a false root.
-  double ln_phi = fluid.LnFug() + ELog(fluid.PressureRatio());
+  double ln_phi = fluid.LnFug() + (SaturatedLiquidCoefficients ? 0.0 : ELog(fluid.PressureRatio()));
   double total = 0.0;
   for (const int k : mix.Present()) {
     const CriticalSlopes slopes = PseudoCriticalDerivatives(mix, critical, k);

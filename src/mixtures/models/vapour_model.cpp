@@ -62,6 +62,10 @@ bool TVapourModel::LiquidAboveCritical(const TComposition& mix, double T) const 
   return DivDbl(T, mix.PseudoCriticals().TcMix) > kHighestLiquidTr;
 }
 
+bool TVapourModel::LiquidSuperheated(const TComposition& mix, double p, double T) {
+  return LeeKeslerPhase(mix.PseudoCriticals(), MixPhase::Liquid, p, T).PressureRatio() > 1.0;
+}
+
 double TVapourModel::LKVptg(const TComposition& mix, double p, double T) {
   KALVOR_ROUTINE("TVapourModel.LKVptg");
   return LeeKeslerVolume(mix.PseudoCriticals(), MixPhase::Gas, p, T);

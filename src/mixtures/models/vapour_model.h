@@ -4,6 +4,10 @@
 
 namespace kalvor {
 
+/// While this is on, a liquid below its boiling pressure has the Lee-Kesler fugacity coefficients of the saturated
+/// liquid. Otherwise it has that liquid's fugacities.
+inline bool SaturatedLiquidCoefficients = false;
+
 /// The equation of state of gas mixtures, and of liquid mixtures without water. `Thermodynamics` selects the equation:
 ///
 /// - `DefaultThermo`, `FastThermodynamics`: Redlich-Kwong, for the gas only; a liquid has no departures.
@@ -17,6 +21,8 @@ class TVapourModel : public TPhaseModel {
   PhaseVolume MixVolume(const TComposition& mix, MixPhase phase, double p, double T) const override;
   double MixPressure(const TComposition& mix, MixPhase phase, double v, double T) const override;
   bool LiquidAboveCritical(const TComposition& mix, double T) const override;
+  /// Whether the Lee-Kesler root of the liquid is that of the saturated liquid at a higher pressure.
+  static bool LiquidSuperheated(const TComposition& mix, double p, double T);
   // The Lee-Kesler-Ploecker volumes of the gas and the liquid root on any route, m3/kmol.
   static double LKVptg(const TComposition& mix, double p, double T);
   static double LKVptl(const TComposition& mix, double p, double T);
