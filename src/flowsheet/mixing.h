@@ -2,6 +2,8 @@
 
 namespace kalvor {
 
+class EquipmentCall;
+class TCompound;
 class TEquip;
 
 struct Mixing {
@@ -14,5 +16,8 @@ struct Mixing {
 
 /// Whether the outlets of two equipment may be mixed. The five refrigerants have no mixture model, so they may not.
 Mixing MixingAllowed(const TEquip* U1, const TEquip* U2);
+
+/// The one compound that the steam and the water of a deaerator or a desuperheater must be. Fails the call otherwise.
+const TCompound& CommonCompound(const EquipmentCall& call, const TEquip* steam, const TEquip* water);
 
 }  // namespace kalvor

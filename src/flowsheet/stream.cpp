@@ -6,22 +6,24 @@
 
 namespace kalvor {
 
-StreamState StateAtph(TComposition& fluid, double m, double p, double h) {
-  if (const TCompound* compound = PureCompoundOf(fluid)) {
-    const auto [t, x] = compound->Tph(Basis::PerKg, p, h, ExtraOutput::None, ExtraOutput::None);
-    return {.m = m, .p = p, .t = t, .h = h, .x = x};
-  }
-  const MixState state = TMixph(&fluid, Basis::PerKg, p, h);
+StreamState StateAtph(const TCompound& fluid, double m, double p, double h) {
+  const auto [t, x] = fluid.Tph(Basis::PerKg, p, h, ExtraOutput::None, ExtraOutput::None);
+  return {.m = m, .p = p, .t = t, .h = h, .x = x};
+}
+
+StreamState StateAtph(TComposition& fluid, double m, double p, double h, Phases phases) {
+  if (const TCompound* compound = PureCompoundOf(fluid)) return StateAtph(*compound, m, p, h);
+  const MixState state = TMixph(&fluid, Basis::PerKg, p, h, phases);
   return {.m = m, .p = p, .t = state.t, .h = h, .x = state.xVapour};
 }
 
-StreamState StateAtpt(TComposition& fluid, double m, double p, double t) {
+StreamState StateAtpt(TComposition& fluid, double m, double p, double t, Phases phases) {
   if (const TCompound* compound = PureCompoundOf(fluid)) {
     const auto [h, x] = compound->Hpt(Basis::PerKg, p, t);
     return {.m = m, .p = p, .t = t, .h = h, .x = x};
   }
   MixState state{p, t};
-  const double h = HMix(&fluid, Basis::PerKg, state);
+  const double h = HMix(&fluid, Basis::PerKg, state, StateKey::Temperature, phases);
   return {.m = m, .p = p, .t = t, .h = h, .x = state.xVapour};
 }
 

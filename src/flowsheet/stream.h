@@ -14,11 +14,14 @@ struct StreamState {
   double x = 0.0;  ///< vapour mass fraction
 
   double EnthalpyFlow() const { return m * h; }
+  StreamState WithFlow(double flow) const { return {flow, p, t, h, x}; }
 };
 
-/// The flow m of a fluid at a pressure and an enthalpy, or at a pressure and a temperature.
-StreamState StateAtph(TComposition& fluid, double m, double p, double h);
-StreamState StateAtpt(TComposition& fluid, double m, double p, double t);
+/// The flow m of a fluid at a pressure and an enthalpy, or at a pressure and a temperature. A mixture gives `phases`
+/// their compositions.
+StreamState StateAtph(TComposition& fluid, double m, double p, double h, Phases phases = {});
+StreamState StateAtpt(TComposition& fluid, double m, double p, double t, Phases phases = {});
+StreamState StateAtph(const TCompound& fluid, double m, double p, double h);
 
 /// Makes the composition that compound alone, with its ID; for ID 0, an empty mixture.
 void MakePure(TComposition& composition, int CompoundID);

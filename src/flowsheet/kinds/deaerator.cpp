@@ -1,0 +1,66 @@
+// Steam (inlet 2) heats condensate (inlet 1) to saturation; the steam flow follows.
+#include "compounds/compound.h"
+#include "flowsheet/equipment_call.h"
+#include "flowsheet/mixing.h"
+#include "foundation/guarded_math.h"
+
+namespace kalvor {
+namespace {
+
+/// A flow imposed on its outlet stops here.
+struct TDeaerator : TEquip {
+  static constexpr EquipKind kKind{
+      .ClassName = "TDeaerator", .EquipLabel = "Deaerator", .FluidPrefix = "FLUID_DEAERATOR"};
+  using TEquip::TEquip;
+
+  TSecondInletStreamPropagater SecondInletPropagater{*this};
+};
+
+void Deaerate(const EquipmentCall& call, const KalvorVariant& condensateStream, const KalvorVariant& steamStream,
+              double p) {
+  call.CheckSubcriticalPressure(p);
+  const std::string condensateName = InletName(condensateStream);
+  const std::string steamName = InletName(steamStream);
+  const TComposition fluid = NamedGas(steamName);
+  auto& deaerator = UpdateEquipmentList<TDeaerator>(call.NoEquip, fluid.PureCompoundID);
+
+  ErrorName = "Deaerator:CondensateInletStreamName not found";
+  const StreamOwner condensateOwner = RequireStreamOwner(condensateName, "CondensateInletStreamName not found");
+  ErrorName = "Deaerator:SteamInletStreamName not found";
+  const StreamOwner steamOwner = RequireStreamOwner(steamName, "SteamInletStreamName not found");
+  deaerator.In(1).Name = condensateName;
+  deaerator.In(2).Name = steamName;
+  call.CheckNotOwnOutlet(steamName);
+  const TCompound& compound = CommonCompound(call, steamOwner.equip, condensateOwner.equip);
+  call.OwnComposition(deaerator).Assign(fluid);
+
+  const StreamState condensate = condensateOwner.Stream();
+  const StreamState steam = steamOwner.Stream();
+  const auto refuseSteam = [&call] { call.Fail(" hCondens.>hSteam", "The steam is too cold to heat the condensate."); };
+  // Condensate that is hotter than saturation at p needs no steam, and raises the pressure to its own.
+  StreamState outlet = condensate;
+  outlet.p = compound.pSat(condensate.t);
+  if (condensate.h > steam.h) refuseSteam();
+  double mSteam = 0.0;
+  if (!(outlet.p > p)) {
+    const auto [h, t] = compound.HpSatl(Basis::PerKg, p);
+    if (steam.h <= h) refuseSteam();
+    mSteam = DivDbl(h - condensate.h, steam.h - h) * condensate.m;
+    outlet = {.m = condensate.m + mSteam, .p = p, .t = t, .h = h, .x = 0.0};
+  }
+
+  deaerator.CopyInletValues(1, condensate);
+  deaerator.CopyInletValues(2, steam);
+  deaerator.SetOutletValues(1, deaerator.FlowImposed ? outlet.WithFlow(deaerator.Out(1).m) : outlet);
+  deaerator.SecondInletPropagater.Propagate(mSteam);
+}
+
+}  // namespace
+}  // namespace kalvor
+
+using namespace kalvor;
+
+KalvorVariant* KALVOR_CALL Deaerator_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Condensate,
+                                      KalvorVariant Steam, double p) {
+  return EquipmentFunction<TDeaerator>(Result, NoEquip, Deaerate, Condensate, Steam, p);
+}

@@ -1,0 +1,122 @@
+// Compressor, pump and expander. Whether the fluid is compressed or expanded follows from the pressures alone; the kind
+// of machine only decides which way its power counts as positive.
+#include "compounds/compound.h"
+#include "flowsheet/equipment_call.h"
+#include "fuels/checked_routines.h"
+#include "worksheet/gas_expansion.h"
+
+namespace kalvor {
+namespace {
+
+/// Adiabatic: the change of enthalpy is all shaft power.
+struct TMachine : TStringEquipment {
+  using TStringEquipment::TStringEquipment;
+  double Duty() const override { return 0.0; }
+  double Power() const override { return PowerValue; }
+
+  double PowerValue = 0.0;
+};
+
+struct TCompressor : TMachine {
+  static constexpr EquipKind kKind{
+      .ClassName = "TCompressor", .EquipLabel = "Compressor", .FluidPrefix = "FLUID_COMPRESSOR"};
+  using TMachine::TMachine;
+};
+
+struct TPump : TMachine {
+  static constexpr EquipKind kKind{.ClassName = "TPump", .EquipLabel = "Pump", .FluidPrefix = "FLUID_PUMP"};
+  using TMachine::TMachine;
+};
+
+struct TExpander : TMachine {
+  static constexpr EquipKind kKind{.ClassName = "TExpander", .EquipLabel = "Expander", .FluidPrefix = "FLUID_EXPANDER"};
+  using TMachine::TMachine;
+};
+
+enum class EfficiencyKind : uint8_t { Isentropic = 0, Polytropic = 1 };
+constexpr Keyword<EfficiencyKind> kOptions[] = {{"ISENTROPIC", EfficiencyKind::Isentropic},
+                                                {"POLYTROPIC", EfficiencyKind::Polytropic}};
+
+void CheckEfficiency(const EquipmentCall& call, double efficiency) {
+  constexpr double kLowestEfficiency = 0.01;
+  call.Check(": EfficiencyOutOfBounds", efficiency, kLowestEfficiency, 1.0);
+}
+
+/// The enthalpy at p2 with the entropy of the inlet.
+double IsentropicOutlet(const EquipmentCall& call, TMachine& machine, double p2) {
+  const StreamState& in = machine.In(1);
+  TComposition& fluid = machine.Out(1).Composition;
+  if (const TCompound* compound = PureCompoundOf(fluid)) {
+    call.Step(": Sph_Error");
+    const double s1 = compound->Sph(Basis::PerKg, in.p, in.h);
+    call.Step(": Hps_Error");
+    return compound->Hps(Basis::PerKg, p2, s1);
+  }
+  call.Step(": SMixph_Error");
+  const double s1 = SMixph(&fluid, Basis::PerKg, in.p, in.h);
+  call.Step(": HMixps_Error");
+  if (&machine.Kind == &TCompressor::kKind) ErrorName = "Compressor:HMixps_Error";
+  return HMixps(&fluid, Basis::PerKg, p2, s1);
+}
+
+/// Takes the inlet to p2, and returns the power that the stream takes up.
+double ChangePressure(const EquipmentCall& call, TMachine& machine, EfficiencyKind kind, double efficiency, double p2) {
+  const StreamState& in = machine.In(1);
+  TComposition& fluid = machine.Out(1).Composition;
+  const double h2s = IsentropicOutlet(call, machine, p2);
+
+  // Without a change of pressure the two efficiencies are one, and the conversion would be 0 / 0.
+  call.Step(": PolyToIs_Error");
+  if (kind == EfficiencyKind::Polytropic && p2 != in.p) efficiency = PolyToIs(fluid, efficiency, in.p, in.h, p2);
+
+  call.Step(": ZeroEfficiency");
+  const double h2 = OutletEnthalpy(in.p, in.h, p2, h2s, efficiency);
+  call.Step(": Tph_Error");
+  machine.SetOutletValues(1, StateAtph(fluid, in.m, p2, h2));
+  return (h2 - in.h) * in.m;
+}
+
+void Compress(const EquipmentCall& call, const KalvorVariant& option, const KalvorVariant& inlet, double efficiency,
+              double p2) {
+  const EfficiencyKind kind = call.Option(option, kOptions);
+  call.CheckPressure(p2);
+  CheckEfficiency(call, efficiency);
+  auto& compressor = call.PassThrough<TCompressor>(inlet);
+  compressor.PowerValue = ChangePressure(call, compressor, kind, efficiency, p2);
+}
+
+void Pump(const EquipmentCall& call, const KalvorVariant& inlet, double efficiency, double p2) {
+  CheckEfficiency(call, efficiency);
+  call.CheckPressure(p2);
+  auto& pump = call.PassThrough<TPump>(inlet, ListedComposition);
+  pump.PowerValue = ChangePressure(call, pump, EfficiencyKind::Isentropic, efficiency, p2);
+}
+
+void Expand(const EquipmentCall& call, const KalvorVariant& option, const KalvorVariant& inlet, double efficiency,
+            double p2) {
+  const EfficiencyKind kind = call.Option(option, kOptions);
+  CheckEfficiency(call, efficiency);
+  call.CheckPressure(p2);
+  auto& expander = call.PassThrough<TExpander>(inlet);
+  expander.PowerValue = -ChangePressure(call, expander, kind, efficiency, p2);
+}
+
+}  // namespace
+}  // namespace kalvor
+
+using namespace kalvor;
+
+KalvorVariant* KALVOR_CALL Compressor_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                       KalvorVariant Inlet, double Efficiency, double p2) {
+  return EquipmentFunction<TCompressor>(Result, NoEquip, Compress, CalcOption, Inlet, Efficiency, p2);
+}
+
+KalvorVariant* KALVOR_CALL Pump_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double Efficiency,
+                                 double p2) {
+  return EquipmentFunction<TPump>(Result, NoEquip, Pump, Inlet, Efficiency, p2);
+}
+
+KalvorVariant* KALVOR_CALL Expander_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                     KalvorVariant Inlet, double Efficiency, double p2) {
+  return EquipmentFunction<TExpander>(Result, NoEquip, Expand, CalcOption, Inlet, Efficiency, p2);
+}
