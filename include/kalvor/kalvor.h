@@ -425,7 +425,7 @@ KALVOR_API double KALVOR_CALL UvtC(int32_t Comp, double v, double t);
 KALVOR_API double KALVOR_CALL SvtC(int32_t Comp, double v, double t);
 /// Vapour fraction at v and t.
 KALVOR_API double KALVOR_CALL XvtC(int32_t Comp, double v, double t);
-/// Isochoric heat capacity at v and t, kJ/(kg K).
+/// Isochoric heat capacity at v and t, kJ/(kg K). The fluids 6 to 12 have no model for it and give 0.
 KALVOR_API double KALVOR_CALL CvvtC(int32_t Comp, double v, double t);
 /// Temperature at v and u.
 KALVOR_API double KALVOR_CALL TvuC(int32_t Comp, double v, double u);

@@ -31,10 +31,10 @@ Interval BracketDenseGas(const DensitySearch& residual, double ideal_density) {
   return WalkToSignChange(residual, coarse.from, (coarse.to - coarse.from) / 10.0);
 }
 
-/// The search's last density, if the compressibility factor there is the one that the pressure asks for.
-std::optional<double> RootOf(const Search& search, double RT) {
+/// The density, if the compressibility factor there is the one that the pressure asks for.
+std::optional<double> RootAt(double rho, double residual, double RT) {
   constexpr double kLargestErrorInZ = 1.0e-4;
-  if (std::abs(search.F()) <= kLargestErrorInZ * RT) return search.X();
+  if (std::abs(residual) <= kLargestErrorInZ * RT) return rho;
   return std::nullopt;
 }
 
@@ -51,7 +51,7 @@ std::optional<double> DensitySearch::Gas(double reduced_pressure) const {
     if (!(next > 0.0)) return std::nullopt;
     search.StepTo(next, kKeepSlopeBelow);
   } while (!(search.Step() < kTolerance * search.X()) && search.Steps() < kMaxSteps);
-  return RootOf(search, RT);
+  return RootAt(search.X(), search.F(), RT);
 }
 
 std::optional<double> DensitySearch::Liquid(double saturated_density) const {
@@ -60,7 +60,17 @@ std::optional<double> DensitySearch::Liquid(double saturated_density) const {
   do {
     search.StepWithin(0.05, 1.05, kKeepSlopeBelow);
   } while (!(search.Step() < kTolerance * search.X()) && search.Steps() < kMaxSteps);
-  return RootOf(search, RT);
+  return RootAt(search.X(), search.F(), RT);
+}
+
+std::optional<double> DensitySearch::NearCritical() const {
+  constexpr int kHalvings = 40;
+  auto [low, high] = BracketDenseGas(*this, pressure / RT);
+  for (int halving = 0; halving < kHalvings; ++halving) {
+    const double middle = (low + high) / 2.0;
+    ((*this)(middle) < 0.0 ? low : high) = middle;
+  }
+  return RootAt(high, (*this)(high), RT);
 }
 
 }  // namespace kalvor

@@ -7,7 +7,7 @@
 
 namespace kalvor {
 
-/// Both searches give kg/m3, or nothing when they do not end on a root.
+/// The searches give kg/m3, or nothing when they do not end on a root.
 struct DensitySearch {
   const HelmholtzIsotherm& isotherm;
   double critical_density;  ///< kg/m3
@@ -18,6 +18,8 @@ struct DensitySearch {
   std::optional<double> Gas(double reduced_pressure) const;
   /// Starts from the saturated liquid.
   std::optional<double> Liquid(double saturated_density) const;
+  /// The lowest root, by bisection. Slow, but safe on the flat isotherms next to the critical point.
+  std::optional<double> NearCritical() const;
 
   /// p / rho of the equation less that of the pressure sought, J/kg.
   double operator()(double rho) const { return isotherm.ZFunc(rho / critical_density) * RT - pressure / rho; }

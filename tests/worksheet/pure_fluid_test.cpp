@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "compounds/compound.h"
+#include "compounds/registry.h"
+#include "kalvor/kalvor.h"
+#include "mixtures/composition/composition.h"
+#include "tests/support/errors.h"
+#include "tests/support/open_workbook.h"
+#include "worksheet/error_value.h"
+#include "worksheet/staged_expansion.h"
+
+namespace kalvor {
+namespace {
+
+constexpr int kWater = 0, kAmmonia = 1, kR134a = 3, kFluidCount = 13;
+constexpr double kFailed = -9999.0;
+
+using PureFluids = OpenWorkbook;
+
+TEST_F(PureFluids, BoilWhereTheHandbooksSay) {
+  // Normal boiling points, C, and molar masses (CRC Handbook); carbon dioxide has none and stands at its triple point.
+  const struct {
+    const char* name;
+    double p, t, M;
+  } kFluids[] = {
+      {"H2O", 1.01325, 99.97, 18.015},     {"R717", 1.01325, -33.3, 17.03},  {"R22", 1.01325, -40.8, 86.47},
+      {"R134a", 1.01325, -26.1, 102.03},   {"R152a", 1.01325, -24.0, 66.05}, {"R123", 1.01325, 27.8, 152.93},
+      {"R744", 5.18, -56.6, 44.01},        {"R170", 1.01325, -88.6, 30.07},  {"R290", 1.01325, -42.1, 44.10},
+      {"RC2H4", 1.01325, -103.8, 28.05},   {"R1270", 1.01325, -47.7, 42.08}, {"R600a", 1.01325, -11.7, 58.12},
+      {"RToluene", 1.01325, 110.6, 92.14},
+  };
+  int index = 0;
+  for (const auto& [name, p, t, M] : kFluids) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FindCompD(Arg(name), 0), index);
+    EXPECT_NEAR(tSatC(index, p), t, 1.0);
+    EXPECT_NEAR(MWC(index), M, 0.01);
+    ++index;
+  }
+  EXPECT_NEAR(TCritC(kWater), 647.096, 1e-9);
+  EXPECT_NEAR(RGasC(kWater), 461.52, 0.01);
+  EXPECT_NEAR(1.0 / VCritC(kR134a), 508.0, 0.01);
+  EXPECT_EQ(tMeltC(1.0), 0.0);
+}
+
+TEST_F(PureFluids, InverseFunctionsFindLiquidWetGasAndSupercriticalStates) {
+  for (int fluid = 0; fluid < kFluidCount; ++fluid) {
+    const double low = 0.2 * pCritC(fluid), boiling = tSatC(fluid, low);
+    const struct {
+      double p, t, x;
+    } kStates[] = {{low, boiling - 25.0, 0.0},
+                   {low, boiling, 0.4},
+                   {low, boiling + 25.0, 1.0},
+                   {1.5 * pCritC(fluid), TCritC(fluid) - 273.15 + 50.0, 1.0}};
+    for (const auto& [p, t, x] : kStates) {
+      SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << p << " bar, " << t << " C");
+      const double h = HptxC(fluid, p, t, x), s = SptxC(fluid, p, t, x), v = VptxC(fluid, p, t, x);
+      EXPECT_NEAR(TphC(fluid, p, h), t, 0.1);
+      EXPECT_NEAR(TpsC(fluid, p, s), t, 0.1);
+      EXPECT_NEAR(TpvC(fluid, p, v), t, 0.5);
+      EXPECT_NEAR(VphC(fluid, p, h), v, 2e-3 * v);
+      EXPECT_NEAR(VpsC(fluid, p, s), v, 2e-3 * v);
+      EXPECT_NEAR(pvtC(fluid, v, t), p, 3e-3 * p);
+      // Above pc the temperature is sought at p but the other property taken at 0.999 p, so h and s do not close.
+      if (p != low) continue;
+      EXPECT_NEAR(SphC(fluid, p, h), s, 1e-3);
+      EXPECT_NEAR(HpsC(fluid, p, s), h, 0.2);
+      const double u = h - 100.0 * p * v;
+      EXPECT_NEAR(TvuC(fluid, v, u), t, 0.1);
+      for (const double found : {XphC(fluid, p, h), XpsC(fluid, p, s), XpvC(fluid, p, v), XvtC(fluid, v, t),
+                                 XvuC(fluid, v, u), XhsC(fluid, h, s)}) {
+        EXPECT_NEAR(found, x, 2e-3);
+      }
+      if (x > 0.0) {
+        EXPECT_NEAR(PhsC(fluid, h, s), p, 1e-3 * p);
+        EXPECT_NEAR(pvuC(fluid, v, u), p, 3e-3 * p);
+      }
+    }
+  }
+}
+
+TEST_F(PureFluids, EveryWayOfNamingAStateGivesTheSameEnthalpy) {
+  const double t = 10.0, p = pSatC(kAmmonia, t);
+  const double liquid = 246.57, vapour = 1472.11;  // Tillner-Roth, Harms-Watzenberg and Baehr's table
+  for (const double h : {HtSatlC(kAmmonia, t), HpSatlC(kAmmonia, p), HptlC(kAmmonia, p, t), HtxC(kAmmonia, t, 0.0)}) {
+    EXPECT_NEAR(h, liquid, 0.05);
+  }
+  for (const double h : {HtSatgC(kAmmonia, t), HpSatgC(kAmmonia, p), HptgC(kAmmonia, p, t), HpxC(kAmmonia, p, 1.0)}) {
+    EXPECT_NEAR(h, vapour, 0.05);
+  }
+  EXPECT_NEAR(HptxC(kAmmonia, p, 60.0, 0.5), (liquid + vapour) / 2.0, 0.05);
+  EXPECT_NEAR(HpUnsatC(kAmmonia, p, 5.0), HptC(kAmmonia, p, t + 5.0), 0.05);
+  EXPECT_NEAR(HtUnsatC(kAmmonia, t, -5.0), HptC(kAmmonia, p, t - 5.0), 0.05);
+  EXPECT_EQ(XptC(kAmmonia, p, t + 5.0), 1.0);
+}
+
+TEST_F(PureFluids, AFailureGivesTheErrorResultAndLeavesNoTrace) {
+  const double before = HptC(kR134a, 5.0, 40.0);
+  for (const double result : {HptC(-1, 5.0, 40.0), HptC(kFluidCount, 5.0, 40.0), MWC(1 << 30), HptC(kR134a, kNaN, 40.0),
+                              XUnsatC(kR134a, kNaN), HptC(kR134a, 5.0, 200.0), HptlC(kR134a, 5.0, 40.0),
+                              TphC(kR134a, 5.0, 5000.0), tSatC(kR134a, 41.0), tMeltC(900.0)}) {
+    EXPECT_EQ(result, kFailed);
+  }
+  EXPECT_EQ(HptC(kR134a, 5.0, 40.0), before);
+}
+
+TEST_F(PureFluids, FindCompDReadsNamesNumbersAndCells) {
+  const Arg five(5.0), propane("R290");
+  EXPECT_EQ(FindCompD(Arg("  r134a "), 1), 3);
+  EXPECT_EQ(FindCompD(Arg("R718"), 0), -1);
+  EXPECT_EQ(FindCompD(Arg(7.5), 0), 8);
+  EXPECT_EQ(FindCompD(Arg(6.5), 0), 6);
+  EXPECT_EQ(FindCompD(RawVariant(2, int16_t{42}), 0), 42);
+  EXPECT_EQ(FindCompD(RawVariant(10, 0x80020004), 0), 0);
+  EXPECT_EQ(FindCompD(CellRange(five), 0xFFFF), 5);
+  EXPECT_EQ(FindCompD(CellRange(five), 0x10000), -1);  // Only the low 16 bits are the flag.
+  EXPECT_EQ(FindCompD(CellRange(propane), 0), 8);
+  EXPECT_EQ(FindCompD(CellRange(propane), 1), -9999);
+  for (const KalvorVariant& useless : {KalvorVariant{}, RawVariant(5, 3e9), RawVariant(5, kNaN), RawVariant(4, 1.0F),
+                                       RawVariant(11, int16_t{-1}), RawVariant(9, nullptr)}) {
+    EXPECT_EQ(FindCompD(useless, 1), -9999) << useless.type;
+  }
+}
+
+TEST_F(PureFluids, MolCompKnowsEveryListedCompoundAndFailsWithTheLastErrorCode) {
+  EXPECT_EQ(MolComp_(Arg(" r22 ")), 86.469);
+  EXPECT_NEAR(MolComp_(Arg("C6+")), 86.18, 0.01);
+  EXPECT_EQ(MolComp_(Arg(12.0)), kFailed);
+  LastErrorCode = ErrorCode::FuelNotFound;
+  EXPECT_EQ(MolComp_(Arg("R290")), -9995.0);
+}
+
+TEST_F(PureFluids, AVariantSharesTheFlowsheetPositionOfItsBase) {
+  EXPECT_EQ(FindCmp(id::kRToluene), 42);
+  EXPECT_EQ(FindCmp(id::kR123), 47);
+  IncludeCompounds(std::array{id::kR290, id::kRToluene});
+  EXPECT_EQ(FindCmp(id::kR290), id::kC3H8);
+  EXPECT_EQ(LastFlowsheetCompound, 47);
+}
+
+using Expansion = OpenWorkbook;
+
+TEST_F(Expansion, OneStepScalesTheIsentropicDifference) {
+  // Steam tables: from 30 bar and 350 C (3116.1 kJ/kg, 6.745 kJ/(kg K)) the isentrope reaches 2136.0 kJ/kg at 0.1 bar.
+  const double h1 = HptC(kWater, 30.0, 350.0);
+  EXPECT_NEAR(HIsExpanC(kWater, 30.0, h1, 0.1, 0.8), 3116.1 - 0.8 * (3116.1 - 2136.0), 0.5);
+  const double suction = HptC(kR134a, 2.0, 0.0);
+  const double ideal = HpsC(kR134a, 10.0, SptC(kR134a, 2.0, 0.0)) - suction;
+  EXPECT_NEAR(HIsExpanC(kR134a, 2.0, suction, 10.0, 0.7), suction + ideal / 0.7, 0.1);
+  EXPECT_EQ(HIsExpanC(kFluidCount, 10.0, 3000.0, 1.0, 0.8), kFailed);
+  EXPECT_EQ(HIsExpanC(kR134a, 2.0, suction, 10.0, 0.0), kFailed);
+}
+
+TEST_F(Expansion, AWetStageLosesEfficiencyByItsMeanWetness) {
+  const double h1 = HpxC(kWater, 2.0, 0.95);
+  const double ideal = h1 - HIsExpanC(kWater, 2.0, h1, 0.5, 1.0);
+  SetNStages(1);
+  const double h2 = HExpanSmallC(kWater, 2.0, h1, 0.5, 0.9);
+  const double wetness = 1.0 - (0.95 + XphC(kWater, 0.5, h2)) / 2.0;
+  EXPECT_NEAR((h1 - h2) / ideal, 0.9 - 0.8 * wetness, 4e-4);
+  SetXCorr(0.0);
+  EXPECT_NEAR((h1 - HExpanSmallC(kWater, 2.0, h1, 0.5, 0.9)) / ideal, 0.9, 1e-9);
+}
+
+TEST_F(Expansion, ManyStagesApproachThePolytropicRelation) {
+  const double h1 = HptC(kWater, 1.0, 400.0);  // nearly an ideal gas
+  SetNStages(20);
+  for (const double p2 : {0.3, 3.0}) {
+    const double eta_is = PolToIsC(kWater, 0.8, 1.0, h1, p2);
+    EXPECT_EQ(eta_is > 0.8, p2 < 1.0);  // Reheat helps a turbine and hinders a compressor.
+    EXPECT_NEAR(StagedExpansionById(id::kH2O, 1.0, h1, p2, 0.8).eta_is, eta_is, 0.004);
+    EXPECT_NEAR(IsToPolC(kWater, eta_is, 1.0, h1, p2), 0.8, 2e-4);
+  }
+  EXPECT_EQ(PolToIsC(kWater, 0.8, 1.0, h1, 1.0), kFailed);
+  EXPECT_EQ(PolToIsC(kWater, 0.8, 1.0, 2500.0, 0.5), kFailed);
+  EXPECT_EQ(IsToPolC(kWater, 0.8, 1.0, 2500.0, 0.5), kFailed);
+}
+
+TEST_F(Expansion, SettingsAreLimitedAndStartAfreshWithTheLibrary) {
+  EXPECT_EQ(SetNStages(250), 100);
+  EXPECT_EQ(SetNStages(-3), 0);
+  EXPECT_EQ(HExpanSmallC(kWater, 10.0, 3000.0, 1.0, 0.8), kFailed);
+  EXPECT_EQ(SetXCorr(1.5), 1.0);
+  EXPECT_EQ(SetXCorr(kNaN), kFailed);
+  EXPECT_EQ(GetXCorr(), 1.0);
+  StopLibrary();
+  EXPECT_EQ(GetNStages(), 10);
+  EXPECT_EQ(GetXCorr(), 0.8);
+}
+
+}  // namespace
+}  // namespace kalvor
