@@ -97,7 +97,8 @@ TEST(Refrigerant, SplitsAVolumeBetweenThePhases) {
   const auto [u, p, x] = r134a.Uvt(kKg, v, 0.0);
   EXPECT_NEAR(p, 2.928, 5e-4);
   EXPECT_NEAR(x, 0.3, 1e-5);
-  EXPECT_NEAR(u, r134a.Htx(kKg, 0.0, 0.3) - 100.0 * p * v, 1e-3);
+  // The liquid is taken at the volume of x = 1e-6, and so stretched by 7e-8 m3/kg against 240 MPa of internal pressure.
+  EXPECT_NEAR(u, r134a.Utx(kKg, 0.0, 0.3), 0.017);
   const double du_dt = (r134a.Uvt(kKg, v, 0.5) - r134a.Uvt(kKg, v, -0.5)) / 1.0;
   EXPECT_NEAR(r134a.Cvvt(kKg, v, 0.0), du_dt, 0.01 * du_dt);
   EXPECT_EQ(r134a.pvt(kKg, 1.0 / 1301.34, 0.0).x, 0.0);
