@@ -127,7 +127,7 @@ double TMolecularSolute::pSatPureSpecies(const SpeciesVector&, double T) const {
   KALVOR_ROUTINE("TMolecularSolute.PSatPureSpecies");
   const double u = LimitToRange(TMin, TMax, T) / 100.0;
   double sum = 0.0;
-  for (auto c = HenryCoefs.rbegin(); c != HenryCoefs.rend(); ++c) sum = sum * u + *c;
+  for (size_t power = HenryCoefs.size(); power-- > 0;) sum = sum * u + HenryCoefs[power];
   return Form == HenryForm::Value ? sum : Expon(sum);
 }
 

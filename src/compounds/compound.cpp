@@ -49,8 +49,8 @@ void DeriveCriticalVolume(TCompound& c) {
 }  // namespace
 
 TCompound::~TCompound() {
-  registry_detail::by_id[static_cast<std::size_t>(registered_id_)] = nullptr;
-  std::ranges::replace(registry_detail::by_position, this, nullptr);
+  registry_detail::ById[static_cast<std::size_t>(registered_id_)] = nullptr;
+  std::ranges::replace(registry_detail::ByPosition, this, nullptr);
 }
 
 void TCompound::Init(int id) {
@@ -58,7 +58,7 @@ void TCompound::Init(int id) {
   TGenCompound::Init(id);
   PhaseModel = LKPModel.get();
   registered_id_ = id;
-  registry_detail::by_id[static_cast<std::size_t>(id)] = this;
+  registry_detail::ById[static_cast<std::size_t>(id)] = this;
 }
 
 void TCompound::AssignCompound(const TGenCompound& source) {

@@ -41,7 +41,7 @@ Root SolveDensity(const Isotherm& isotherm, const ReducedState& state, double Vr
 std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state) {
   constexpr double kScanStep = 0.05;
   constexpr int kScanSteps = 19;  // one more would reach zero volume
-  const double shift = state.Tr > 0.96 ? 0.98 : 1.0;
+  const double shift = state.Tr > kShiftedGasTr ? 0.98 : 1.0;
   const double ideal = state.IdealVr();
   double Z = 0.0;
   const auto residual = [&](double Vr) {
@@ -50,13 +50,13 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
   };
 
   double high = ideal;
-  double low = ideal;
-  const int first_sign = Sign(residual(ideal));
+  double low = 0.0;
+  const int first_sign = Sign(residual(high));
   for (int step = 1;; ++step) {
     if (step > kScanSteps) return std::nullopt;
-    high = low;
     low = (1.0 - kScanStep * step) * ideal;
     if (Sign(residual(low)) != first_sign) break;
+    high = low;
   }
   for (int step = 1; !(high - low < kVolumeTolerance * high); ++step) {
     CheckStepCount(kVolumeNotFound, step, kMaxSteps);
@@ -67,7 +67,7 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
 }
 
 Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double Vr_start, double second_density) {
-  const double shift = state.pr < 1.05 && state.Tr > 0.96 && state.Tr < 1.0 ? 0.985 : 1.0;
+  const double shift = state.pr < 1.05 && state.Tr > kShiftedGasTr && state.Tr < 1.0 ? 0.985 : 1.0;
   return SolveDensity(isotherm, state, Vr_start, shift,
                       {.second_point = second_density,
                        .largest_step = 0.1,

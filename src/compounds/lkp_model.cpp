@@ -14,6 +14,8 @@ namespace kalvor {
 
 KALVOR_UNIT("COMPLIB0");
 
+std::unique_ptr<TPC_LKP_EOSModel> LKPModel;
+
 namespace {
 
 using lee_kesler::Isotherm;

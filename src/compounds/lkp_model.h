@@ -28,6 +28,6 @@ class TPC_LKP_EOSModel final : public TPC_PhaseModel {
 };
 
 /// Made by the compound library's start-up before the first compound.
-inline std::unique_ptr<TPC_LKP_EOSModel> LKPModel;
+extern std::unique_ptr<TPC_LKP_EOSModel> LKPModel;
 
 }  // namespace kalvor

@@ -11,6 +11,8 @@ namespace kalvor {
 
 KALVOR_UNIT("COMPLIB0");
 
+std::unique_ptr<TPC_PC_SAFT_EOSModel> PCSAFTModel;
+
 namespace {
 
 using std::numbers::pi;

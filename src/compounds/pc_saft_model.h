@@ -33,6 +33,6 @@ class TPC_PC_SAFT_EOSModel final : public TPC_PhaseModel {
 };
 
 /// Made by the compound library's start-up.
-inline std::unique_ptr<TPC_PC_SAFT_EOSModel> PCSAFTModel;
+extern std::unique_ptr<TPC_PC_SAFT_EOSModel> PCSAFTModel;
 
 }  // namespace kalvor

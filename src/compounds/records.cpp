@@ -77,6 +77,9 @@ Record NormalisedIf(bool normalise, Record record) {
 
 }  // namespace
 
+constinit TCleanCompRecord HeliumCleanRecord{};
+constinit TFuelCompRecord AshFuelRecord{};
+
 template <int N>
 template <class MolarMass>
 void TCompRecord<N>::ComputeFractions(std::string_view type_name, MolarMass molar_mass) {

@@ -163,8 +163,8 @@ inline constexpr TFuelCompRecord EmptyFuelRecord{};
 
 /// Stand-ins for the missing part of a dirty record: helium beside a pure fuel, silica ash beside a clean gas. The
 /// start-up of the compound library fills them.
-inline constinit TCleanCompRecord HeliumCleanRecord{};
-inline constinit TFuelCompRecord AshFuelRecord{};
+extern TCleanCompRecord HeliumCleanRecord;
+extern TFuelCompRecord AshFuelRecord;
 
 /// One kmol of a flowsheet compound, normalised.
 TCleanCompRecord CompoundAsCleanRecord(int id);

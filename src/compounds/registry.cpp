@@ -9,6 +9,10 @@ namespace kalvor {
 
 KALVOR_UNIT("BasCompCalc");
 
+constinit std::array<TCompound*, kMaxCompoundID + 1> registry_detail::ById{};
+constinit std::array<TCompound*, kMaxFlowsheetCompounds + 1> registry_detail::ByPosition{};
+TCompoundNameList CompoundNameList;
+
 void registry_detail::RaiseIndexError(const char* name, int index, int last) {
   GeneralIntRangeCheck(name, index, 0, last);
   RaiseNoCompound(name, index);
@@ -37,7 +41,7 @@ double CompoundMolarMass(int id) {
 
 void PlaceInFlowsheet(TCompound& compound, int position) {
   GeneralIntRangeCheck("Flowsheet position", position, FirstFlowsheetCompound, kMaxFlowsheetCompounds);
-  registry_detail::by_position[static_cast<std::size_t>(position)] = &compound;
+  registry_detail::ByPosition[static_cast<std::size_t>(position)] = &compound;
   compound.FlowsheetPosition = position;
   if (compound.RefrigerantVariant != nullptr) compound.RefrigerantVariant->FlowsheetPosition = position;
 }

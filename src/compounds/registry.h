@@ -26,8 +26,8 @@ inline int LastFlowsheetCompound = kLastKernelCompound;
 
 namespace registry_detail {
 
-inline std::array<TCompound*, kMaxCompoundID + 1> by_id{};
-inline std::array<TCompound*, kMaxFlowsheetCompounds + 1> by_position{};
+extern std::array<TCompound*, kMaxCompoundID + 1> ById;
+extern std::array<TCompound*, kMaxFlowsheetCompounds + 1> ByPosition;
 
 [[noreturn]] void RaiseIndexError(const char* name, int index, int last);
 [[noreturn]] void RaiseNoCompound(const char* name, int index);
@@ -37,7 +37,7 @@ inline std::array<TCompound*, kMaxFlowsheetCompounds + 1> by_position{};
 /// The compound with this ID, or null; null also for ID 0. Raises outside 0 to 20000.
 inline TCompound* CompoundByID(int id) {
   if (id < 0 || id > kMaxCompoundID) registry_detail::RaiseIndexError("Compound ID", id, kMaxCompoundID);
-  return registry_detail::by_id[static_cast<std::size_t>(id)];
+  return registry_detail::ById[static_cast<std::size_t>(id)];
 }
 
 /// The compound at a flowsheet position, or null for position 0 and one not in use. Raises outside 0 to 60.
@@ -45,7 +45,7 @@ inline TCompound* CompoundAtPosition(int position) {
   if (position < 0 || position > kMaxFlowsheetCompounds) {
     registry_detail::RaiseIndexError("Flowsheet position", position, kMaxFlowsheetCompounds);
   }
-  return registry_detail::by_position[static_cast<std::size_t>(position)];
+  return registry_detail::ByPosition[static_cast<std::size_t>(position)];
 }
 
 /// CompoundByID for a compound that must exist: raises instead of giving null.
@@ -99,7 +99,7 @@ class TCompoundNameList {
   std::vector<Entry> entries_;
 };
 
-inline TCompoundNameList CompoundNameList;
+extern TCompoundNameList CompoundNameList;
 
 /// Empties the name list and gives the switches and LastFlowsheetCompound their values at load. The compound library
 /// calls it before it builds its compounds and after it has destroyed them.
