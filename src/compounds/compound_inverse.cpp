@@ -1,4 +1,6 @@
 // The temperature of a compound from its pressure and its enthalpy, entropy or volume.
+#include <utility>
+
 #include "compounds/compound.h"
 #include "compounds/saturation_shifts.h"
 #include "compounds/secant.h"
@@ -12,7 +14,8 @@ KALVOR_UNIT("COMPLIB0");
 namespace {
 
 constexpr int kMaxSteps = 200;
-constexpr double kLargestStep = 10.0;  // K
+constexpr double kLargestStep = 10.0;       // K
+constexpr double kNarrowestBracket = 0.01;  // K
 
 /// The operations of the property that is given.
 struct GivenProperty {
@@ -86,7 +89,7 @@ class Isobar {
       slope = Slope(distance > kLargestStep ? last : start, next);
       last = next;
     }
-    return Bisect(rules.tolerance);
+    return BisectPhase(saturation, rules.tolerance);
   }
 
   /// Walks from saturation along secants, the first of them that of a fluid whose volume is proportional to T.
@@ -108,24 +111,13 @@ class Isobar {
       slope = Slope(last, next);
       last = next;
     }
-    return Bisect(tolerance);
+    return BisectPhase(saturation, tolerance);
   }
 
-  /// Halves the whole range. The model's properties jump a little at Tc and where its volume search changes, just
-  /// below; there the width ends the search. A walk may circle such a jump for ever, and then ends here as well.
-  WithQuality Bisect(double tolerance) const {
-    constexpr double kNarrowest = 0.01;  // K
-    constexpr int kMaxHalvings = 50;
-    Point low = cold_;
-    Point high = hot_;
-    for (int step = 1;; ++step) {
-      CheckStepCount("Too many Iterations in Compound bisection", step, kMaxHalvings);
-      const double t = (low.t + high.t) / 2.0;
-      const Point middle = {t, (c_.*property_.stable)(basis_, p_, t)};
-      (middle.y > y_ ? high : low) = middle;
-      if (std::abs(y_ - middle.y) < tolerance || high.t - low.t < kNarrowest) break;
-    }
-    const double t = LinInterpol(y_, low.y, high.y, low.t, high.t);
+  /// Halves the whole range, in the phase that is stable.
+  WithQuality BisectRange(double tolerance) const {
+    const double t =
+        Bisect(cold_, hot_, tolerance, [&](double trial) { return (c_.*property_.stable)(basis_, p_, trial).value; });
     return {t, c_.DetRegionA(p_, t).IsLiquid() ? 0.0 : 1.0};
   }
 
@@ -171,6 +163,28 @@ class Isobar {
     return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}};
   }
 
+  /// The model's properties jump a little at Tc and where its volume search changes, just below. For a value within
+  /// such a jump the width of the bracket ends the search.
+  template <class Property>
+  double Bisect(Point low, Point high, double tolerance, Property property) const {
+    constexpr int kMaxHalvings = 50;
+    for (int step = 1;; ++step) {
+      CheckStepCount("Too many Iterations in Compound bisection", step, kMaxHalvings);
+      const double t = (low.t + high.t) / 2.0;
+      const Point middle = {t, property(t)};
+      (middle.y > y_ ? high : low) = middle;
+      if (std::abs(y_ - middle.y) < tolerance || high.t - low.t < kNarrowestBracket) break;
+    }
+    return LinInterpol(y_, low.y, high.y, low.t, high.t);
+  }
+
+  /// Ends a walk that keeps circling a jump.
+  WithQuality BisectPhase(const Saturation& saturation, double tolerance) const {
+    const double x = saturation.x;
+    const auto [low, high] = x > 0.5 ? std::pair{saturation.start, hot_} : std::pair{cold_, saturation.start};
+    return {Bisect(low, high, tolerance, [&](double t) { return At(t, x).y; }), x};
+  }
+
   Point At(double t, double x) const { return {t, (c_.*property_.by_quality)(basis_, p_, t, x)}; }
 
   static double Slope(Point from, Point to) { return DivDbl(to.y - from.y, to.t - from.t); }
@@ -204,17 +218,17 @@ WithQuality TpvSub(const Isobar& isobar, double tolerance) {
 
 WithQuality TphSuper(const Isobar& isobar, double tolerance) {
   KALVOR_ROUTINE("TCompound.TphSuper");
-  return isobar.Bisect(tolerance);
+  return isobar.BisectRange(tolerance);
 }
 
 WithQuality TpsSuper(const Isobar& isobar, double tolerance) {
   KALVOR_ROUTINE("TCompound.TpsSuper");
-  return isobar.Bisect(tolerance);
+  return isobar.BisectRange(tolerance);
 }
 
 WithQuality TpvSuper(const Isobar& isobar, double tolerance) {
   KALVOR_ROUTINE("TCompound.TpvSuper");
-  return isobar.Bisect(tolerance);
+  return isobar.BisectRange(tolerance);
 }
 
 }  // namespace

@@ -10,6 +10,61 @@ namespace kalvor {
 
 KALVOR_UNIT("COMPLIB0");
 
+namespace {
+
+struct Trial {
+  double t;
+  WithPressureAndQuality state;  ///< with the internal energy
+};
+
+/// The isochore on which the temperature is sought where the internal energy is u.
+class Isochore {
+ public:
+  Isochore(const TCompound& compound, Basis basis, double v, double u, double tStart)
+      : c_(compound),
+        basis_(basis),
+        v_(v),
+        u_(u),
+        before_{tStart, compound.Uvt(basis, v, tStart)},
+        end_(before_),
+        direction_(u > before_.state.value ? 1.0 : -1.0) {}
+
+  /// Walks on from the last temperature that fell short of u until one reaches it; false when the steps run out first.
+  bool Walk(double step, int maxSteps) {
+    double t = before_.t;
+    int passedOver = 0;
+    for (int count = 1; count <= maxSteps; ++count) {
+      t += direction_ * step;
+      try {
+        end_ = {t, c_.Uvt(basis_, v_, t)};
+      } catch (const ESimError&) {
+        // Around the critical point the equation of state leaves some volumes without a pressure; u may lie beyond.
+        if (!NearCritical(t) || ++passedOver > kMostPassedOver) throw;
+        continue;
+      }
+      if (direction_ * (u_ - end_.state.value) <= 0.0) return true;
+      if (count < maxSteps) before_ = end_;
+    }
+    return false;
+  }
+
+  /// Where the last walk ended.
+  const Trial& End() const { return end_; }
+
+ private:
+  static constexpr int kMostPassedOver = 16;
+
+  bool NearCritical(double t) const { return std::abs(Kelvin(t) - c_.GetTCrit()) < 0.05 * c_.GetTCrit(); }
+
+  const TCompound& c_;
+  Basis basis_;
+  double v_, u_;
+  Trial before_, end_;
+  double direction_;
+};
+
+}  // namespace
+
 WithQuality TCompound::pvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.pvt");
   CheckTemperature(t);
@@ -53,45 +108,27 @@ WithPressureAndQuality TCompound::tvu(Basis basis, double v, double u) const {
   constexpr std::string_view kTooManySteps = "Too many Iterations in Compound-tvu calculations";
   constexpr int kStepsInRange = 500;
   constexpr int kFirstWalk = 51;
+  constexpr int kLongestWalk = 2 * kStepsInRange + 1;  // the compound's whole range, beyond which Uvt refuses
   constexpr int kMaxHalvings = 200;
   constexpr double kTolerance = 0.1;
   constexpr double kNarrowest = 0.001;  // K
 
-  struct Trial {
-    double t;
-    WithPressureAndQuality state;
-  };
-  const auto trial_at = [&](double t) { return Trial{t, Uvt(basis, v, t)}; };
-
-  Trial before = trial_at(std::max(Celsius(Tb), tLow));  // helium and hydrogen boil below their range
-  Trial beyond = before;
-  const double direction = u > before.state.value ? 1.0 : -1.0;
-  // Moves `before` on until `beyond`, one step ahead of it, has reached u; false when the steps run out first.
-  const auto walk = [&](double step, int max_steps) {
-    for (int count = 1;; ++count) {
-      beyond = trial_at(before.t + direction * step);
-      if (direction * (u - beyond.state.value) <= 0.0) return true;
-      if (count == max_steps) return false;
-      before = beyond;
-    }
-  };
-
+  Isochore isochore(*this, basis, v, u, std::max(Celsius(Tb), tLow));  // helium and hydrogen boil below their range
+  const Trial& end = isochore.End();
   double step = (tHigh - tLow) / kStepsInRange;
-  walk(step, kFirstWalk);
+  isochore.Walk(step, kFirstWalk);
   for (int halving = 1;; ++halving) {
     CheckStepCount(kTooManySteps, halving, kMaxHalvings);
     step /= 2.0;
-    // The longest walk crosses the compound's whole range; at its end Uvt refuses the temperature.
-    constexpr int kLongestWalk = 2 * kStepsInRange + 1;
-    if (!walk(step, kLongestWalk)) CheckStepCount(kTooManySteps, kLongestWalk + 1, kLongestWalk);
-    if (std::abs(u - beyond.state.value) < kTolerance) return {beyond.t, beyond.state.p, beyond.state.x};
+    if (!isochore.Walk(step, kLongestWalk)) CheckStepCount(kTooManySteps, kLongestWalk + 1, kLongestWalk);
+    if (std::abs(u - end.state.value) < kTolerance) return {end.t, end.state.p, end.state.x};
     if (step < kNarrowest) break;
   }
 
   // The energy is too steep here for the temperature to settle the vapour fraction.
-  const WithPressureAndQuality colder = Uvt(basis, v, beyond.t - 2.0 * kNarrowest);
-  const WithPressureAndQuality warmer = Uvt(basis, v, beyond.t + 2.0 * kNarrowest);
-  return {beyond.t, beyond.state.p, LinInterpol(u, colder.value, warmer.value, colder.x, warmer.x)};
+  const WithPressureAndQuality colder = Uvt(basis, v, end.t - 2.0 * kNarrowest);
+  const WithPressureAndQuality warmer = Uvt(basis, v, end.t + 2.0 * kNarrowest);
+  return {end.t, end.state.p, LinInterpol(u, colder.value, warmer.value, colder.x, warmer.x)};
 }
 
 }  // namespace kalvor

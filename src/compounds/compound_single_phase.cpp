@@ -1,6 +1,7 @@
 // The properties of a compound at pressure and temperature, and its saturation line.
 #include "compounds/compound.h"
 #include "compounds/gas_constant.h"
+#include "compounds/lee_kesler_roots.h"
 #include "compounds/pure_phase_model.h"
 #include "compounds/saturation_shifts.h"
 #include "compounds/secant.h"
@@ -48,11 +49,28 @@ double InternalEnergyOf(const TCompound& c, const StateAtVolume& state, double T
   return share(FluidSide::Liquid, 1.0 - state.x) + share(FluidSide::Gas, state.x);
 }
 
-/// -(v / p) (dp/dv) at constant entropy, by a difference from p to p2; s and v per kmol.
-double IsentropicExponent(const TCompound& c, double p, double p2, double s, double v) {
-  const double v1 = c.Vps(Basis::PerKmol, p, s);
-  const double v2 = c.Vps(Basis::PerKmol, p2, s);
-  return -v / p * DivDbl(p - p2, v1 - v2);
+/// A short step along an isentrope.
+struct IsentropicStep {
+  double exponent;  ///< -(v / p) (dp/dv)
+  double t1, t2;    ///< the temperatures at its ends, C
+};
+
+/// The step from p to p2 of a fluid with the entropy s and the volume v, both per kmol.
+IsentropicStep StepAlongIsentrope(const TCompound& c, double p, double p2, double s, double v) {
+  const auto [t1, x1] = c.Tps(Basis::PerKmol, p, s, ExtraOutput::None, ExtraOutput::None);
+  const auto [t2, x2] = c.Tps(Basis::PerKmol, p2, s, ExtraOutput::None, ExtraOutput::None);
+  const double dv = c.Vmptx(Basis::PerKmol, p, t1, x1) - c.Vmptx(Basis::PerKmol, p2, t2, x2);
+  return {-v / p * DivDbl(p - p2, dv), t1, t2};
+}
+
+/// Whether an expansion of the gas reaches a temperature at which its volume jumps, and so may spoil the difference.
+bool MeetsJump(const TCompound& c, const IsentropicStep& expansion) {
+  constexpr double kResolution = 0.01;  // K, of a temperature that Tps finds within a jump
+  const auto meets = [&](double Tr) {
+    const double t = Celsius(Tr * c.GetTCrit());
+    return expansion.t2 - kResolution < t && t < expansion.t1 + kResolution;
+  };
+  return meets(lee_kesler::kShiftedGasTr) || meets(1.0);
 }
 
 /// -(dh/dp) / cp at constant temperature, by a difference from p to p2.
@@ -207,13 +225,23 @@ double TCompound::Wptl(double p, double t) const {
 double TCompound::Kappaptg(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappaptg");
   CheckState(p, t);
-  return IsentropicExponent(*this, p, 0.995 * p, Sptg(Basis::PerKmol, p, t), Vptg(Basis::PerKmol, p, t));
+  const auto expand = [&](double from) {
+    return StepAlongIsentrope(*this, p, 0.995 * p, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
+  };
+  const IsentropicStep expansion = expand(t);
+  if (!MeetsJump(*this, expansion)) return expansion.exponent;
+
+  // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump.
+  constexpr double kClearance = 0.003;
+  constexpr double kUndisturbed = 0.01;  // relative
+  const double clear = expand(t + kClearance * Kelvin(t)).exponent;
+  return std::abs(expansion.exponent - clear) < kUndisturbed * clear ? expansion.exponent : clear;
 }
 
 double TCompound::Kappaptl(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappaptl");
   CheckState(p, t);
-  return IsentropicExponent(*this, p, 1.1 * p, Sptl(Basis::PerKmol, p, t), Vptl(Basis::PerKmol, p, t));
+  return StepAlongIsentrope(*this, p, 1.1 * p, Sptl(Basis::PerKmol, p, t), Vptl(Basis::PerKmol, p, t)).exponent;
 }
 
 double TCompound::JTCoefptg(double p, double t) const {

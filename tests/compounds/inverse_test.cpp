@@ -39,6 +39,27 @@ TEST(Inverse, EndsInsideTheJumpsOfTheModel) {
   EXPECT_NEAR(c.Tpv(kKg, 20, 1.0005 * v_gas, kNone, kNone), t_sat, 1e-9);
 }
 
+TEST(Inverse, TheIsentropicExponentIsSmoothAcrossTheJumps) {
+  for (const auto& [compound, p] : {std::pair{id::kCO2, 5.0}, {id::kCO2, 30.0}, {id::kC2H6, 10.0}}) {
+    const TCompound& gas = Compound(compound);
+    for (const double Tr : {0.96, 1.0}) {
+      const double jump = Celsius(Tr * gas.GetTCrit());
+      const double clear = gas.Kappaptg(p, jump + 1);
+      for (const double above : {-0.02, 0.005, 0.04, 0.1, 0.2, 0.3, 0.4}) {
+        EXPECT_NEAR(gas.Kappaptg(p, jump + above), clear, 0.01 * clear) << gas.Name << ", " << jump + above << " C";
+      }
+    }
+  }
+}
+
+TEST(Inverse, FindsDenseStatesWhoseIsochorePassesTheCriticalPoint) {
+  const TCompound& c = CO2();
+  for (const auto& [p, t] : {std::pair{100.0, 60.0}, {300.0, 310.0}}) {
+    const double v = c.Vpt(kKg, p, t);
+    EXPECT_NEAR(c.tvu(kKg, v, c.Uvt(kKg, v, t)), t, 0.15) << p;
+  }
+}
+
 TEST(Inverse, LeavesTheSelectedPropertiesInExtraOutputs) {
   const TCompound& c = CO2();
   const double t = c.Tph(kKg, 20, c.Hpx(kKg, 20, 0.3), ExtraOutput::G, ExtraOutput::V);

@@ -72,7 +72,6 @@ TEST(Transport, LiquidsMatchMeasurements) {  // rounded handbook values
                       {id::kToluene, 1, 25, 0.555e-3, 0.03},
                       {id::kToluene, 500, 25, 0.79e-3, 0.10},
                       {id::kH2S, 3, -40, 0.253e-3, 0.01},
-                      {72, 1, 25, 0.29e-3, 0.15},  // 3-methyl pentane: the free-volume estimate is 11 % low
                       {id::kNHeptane, 5, 150, 0.138e-3, 0.15}},  // beyond its fit
                      &TCompound::Viscptl);
   ExpectMeasurements({{id::kNHeptane, 1, 25, 0.123, 0.05},
@@ -81,6 +80,14 @@ TEST(Transport, LiquidsMatchMeasurements) {  // rounded handbook values
                       {id::kCO2, 40, 0, 0.108, 0.01}},
                      &TCompound::Lambdaptl);
   EXPECT_NEAR(Compound(id::kBenzene).Sigmapx(kAtmosphere, 0), 0.0212, 0.001);
+}
+
+// Toluene at 383 K by hand: V = 118.079 and V0 = 94.569 cm3/mol, E = 17.681. That is 9 % below the measured 0.25 cP.
+TEST(Transport, FreeVolumeEstimateFollowsItsEquations) {
+  Copy toluene(id::kToluene);
+  toluene.SetCriticalData(383.8, 591.8, 41.0, 0.263, 0.263, 0.4);
+  toluene.LiquidViscosity = {LiquidViscosityMethod::PrzezdzieckiSridhar, 178, 0.867, 293};
+  EXPECT_NEAR(toluene.VisctSatl(Celsius(383)), 1e-3 * 94.569 / (17.681 * (118.079 - 94.569)), 1e-8);
 }
 
 TEST(Transport, EveryDatabaseCompoundIsPlausibleAtItsBoilingPoint) {
