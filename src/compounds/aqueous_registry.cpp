@@ -45,8 +45,8 @@ void StoreValues(std::span<const double> values, std::span<double> target) {
 }
 
 template <class Species>
-void Create(int index, std::string_view name, int compound_id, int associated_index = 0) {
-  registry[index] = std::make_unique<Species>(index, name, compound_id, associated_index);
+void Create(int index, std::string_view name, int compoundId, int associatedIndex = 0) {
+  registry[index] = std::make_unique<Species>(index, name, compoundId, associatedIndex);
 }
 
 void CreateSpecies() {
@@ -84,7 +84,7 @@ void CreateSpecies() {
 
 void LoadParameters() {
   for (const auto& row : aq::kHenryConstants) {
-    SetAqSoluteData(row.species, row.form, row.t1, row.t2, row.coefficients, row.volume_factor);
+    SetAqSoluteData(row.species, row.form, row.t1, row.t2, row.coefficients, row.volumeFactor);
   }
   for (const auto& row : aq::kSaltingParameters) {
     dynamic_cast<TSaltedSolute&>(Solute(row.species)).SetSaltingData(row.hG0, row.hT);
@@ -112,14 +112,14 @@ const TIon& AqueousIon(int index) { return Ion(index); }
 const TMolecularSolute& AqueousSolute(int index) { return Solute(index); }
 
 void SetAqSoluteData(int index, HenryForm form, double t1, double t2, std::span<const double> coefficients,
-                     double volume_factor) {
+                     double volumeFactor) {
   TAqueousSpecies* species = Entry(index);
   if (species == nullptr) return;
   if (species->IsMolecularSolute) {
     TMolecularSolute& solute = Solute(index);
     StoreValues(coefficients, solute.HenryCoefs);
     solute.Form = form;
-    solute.Volume = solute.Compound->GetVCrit() * volume_factor;
+    solute.Volume = solute.Compound->GetVCrit() * volumeFactor;
   } else if (!species->IsElectrolyte) {
     return;
   }

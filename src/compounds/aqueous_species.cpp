@@ -61,8 +61,8 @@ double ReducedAcidTemperature(double T) { return LimitToRange(2.73, 8.0, T / 100
 
 }  // namespace
 
-TAqueousSpecies::TAqueousSpecies(int index, std::string_view name, int compound_id, int associated_index)
-    : Index(index), AssociatedIndex(associated_index), Compound(&kalvor::Compound(compound_id)), Name(name) {}
+TAqueousSpecies::TAqueousSpecies(int index, std::string_view name, int compoundId, int associatedIndex)
+    : Index(index), AssociatedIndex(associatedIndex), Compound(&kalvor::Compound(compoundId)), Name(name) {}
 
 double TAqueousSpecies::pSatPureSpecies(const SpeciesVector&, double) const { return 0.0; }
 double TAqueousSpecies::FugPureSpecies(const SpeciesVector&, double, double, double) const { return 0.0; }
@@ -73,8 +73,8 @@ double TAqueousSpecies::dGDissociation(double) const { return 0.0; }
 
 // Water
 
-TWater::TWater(int index, std::string_view name, int compound_id, int associated_index)
-    : TAqueousSpecies(index, name, compound_id, associated_index) {
+TWater::TWater(int index, std::string_view name, int compoundId, int associatedIndex)
+    : TAqueousSpecies(index, name, compoundId, associatedIndex) {
   IsWater = true;
 }
 
@@ -94,21 +94,21 @@ double TWater::Activity(const SpeciesVector& m, const PitzerTerms& terms, double
     if (m[i] > kNegligibleMolality) solutes += m[i];
   }
   // Every pair counts from both sides.
-  const double with_ions = SumOverIons(
+  const double withIons = SumOverIons(
       m, [&](const TIon& ion) { return SumOverPartners(m, ion, 1.0, terms.G2, T) + 2.0 * MoleculeIonSum(m, ion, Tm); });
-  const double among_molecules = SumOverWeakElectrolytes(m, [&](const TMolecularSolute& a) {
+  const double amongMolecules = SumOverWeakElectrolytes(m, [&](const TMolecularSolute& a) {
     return SumOverWeakElectrolytes(
         m, [&](const TMolecularSolute& b) { return (a.LambdaSelf(Tm) + b.LambdaSelf(Tm)) / 2.0; });
   });
-  const double sum = -solutes + terms.X - terms.I * terms.F - with_ions - among_molecules;
+  const double sum = -solutes + terms.X - terms.I * terms.F - withIons - amongMolecules;
   return LimitToRange(0.1, 2.0, std::exp(kKgPerMolOfWater * sum));
 }
 
 double TWater::GammaOfActivity(const SpeciesVector& m, double activity) {
   double solutes = 0.0;
   for (int i = aq::kH2O + 1; i <= aq::kLastSpecies; ++i) solutes += m[i];
-  const double mole_fraction = kWaterMolality / (solutes + kWaterMolality);
-  return LimitToRange(0.3, 2.0, activity / mole_fraction);
+  const double moleFraction = kWaterMolality / (solutes + kWaterMolality);
+  return LimitToRange(0.3, 2.0, activity / moleFraction);
 }
 
 double TWater::GammaI(const SpeciesVector& m, const PitzerTerms& terms, double T) const {
@@ -118,8 +118,8 @@ double TWater::GammaI(const SpeciesVector& m, const PitzerTerms& terms, double T
 
 // Molecular solutes
 
-TMolecularSolute::TMolecularSolute(int index, std::string_view name, int compound_id, int associated_index)
-    : TAqueousSpecies(index, name, compound_id, associated_index) {
+TMolecularSolute::TMolecularSolute(int index, std::string_view name, int compoundId, int associatedIndex)
+    : TAqueousSpecies(index, name, compoundId, associatedIndex) {
   IsMolecularSolute = true;
 }
 
@@ -141,12 +141,12 @@ double TMolecularSolute::LambdaIon(int, double) const { return 0.0; }
 double TMolecularSolute::GammaI(const SpeciesVector& m, const PitzerTerms&, double T) const {
   KALVOR_ROUTINE("TMolecularSolute.GammaI");
   const double Tm = InteractionTemperature(T);
-  const double ln_gamma = SumOver(m, 1, aq::kLastSpecies, [&](int j) {
+  const double lnGamma = SumOver(m, 1, aq::kLastSpecies, [&](int j) {
     const TAqueousSpecies& other = AqueousSpeciesRegistry(j);
     if (other.IsIon) return LambdaIon(j, Tm);
     return j == Index || other.IsWeakElectrolyte ? LambdaSelf(Tm) + AqueousSolute(j).LambdaSelf(Tm) : 0.0;
   });
-  return LimitToRange(0.5, 2.0, std::exp(ln_gamma));
+  return LimitToRange(0.5, 2.0, std::exp(lnGamma));
 }
 
 void TSaltedSolute::SetSaltingData(double hG0, double hT) {
@@ -158,8 +158,8 @@ double TSaltedSolute::SaltingCoefficient(int ion, double T) const {
   return AqueousIon(ion).hI + hG0_ + (T - kReferenceTemperature) * hT_;
 }
 
-TWeakElectrolyte::TWeakElectrolyte(int index, std::string_view name, int compound_id, int associated_index)
-    : TSaltedSolute(index, name, compound_id, associated_index) {
+TWeakElectrolyte::TWeakElectrolyte(int index, std::string_view name, int compoundId, int associatedIndex)
+    : TSaltedSolute(index, name, compoundId, associatedIndex) {
   IsWeakElectrolyte = true;
 }
 
@@ -176,35 +176,35 @@ double TSechenovSolute::pSatPureSpecies(const SpeciesVector& m, double T) const 
 double TSechenovSolute::KSechenov(const SpeciesVector& m, double T) const {
   KALVOR_ROUTINE("TSechenov.KSechenov");
   constexpr double kLargestMolality = 10.0;
-  double log_factor = 0.0;
+  double logFactor = 0.0;
   for (int i = aq::kFirstCation; i <= aq::kLastAnion; ++i) {
-    if (m[i] != 0.0) log_factor += std::min(m[i], kLargestMolality) * SaltingCoefficient(i, T);
+    if (m[i] != 0.0) logFactor += std::min(m[i], kLargestMolality) * SaltingCoefficient(i, T);
   }
-  return log_factor > 0.0 ? Power(10.0, log_factor) : 1.0;
+  return logFactor > 0.0 ? Power(10.0, logFactor) : 1.0;
 }
 
 // Electrolytes and ions
 
-TElectrolyte::TElectrolyte(int index, std::string_view name, int compound_id, int associated_index)
-    : TAqueousSpecies(index, name, compound_id, associated_index) {
+TElectrolyte::TElectrolyte(int index, std::string_view name, int compoundId, int associatedIndex)
+    : TAqueousSpecies(index, name, compoundId, associatedIndex) {
   IsElectrolyte = true;
 }
 
-TIon::TIon(int index, std::string_view name, int compound_id, int associated_index)
-    : TElectrolyte(index, name, compound_id, associated_index) {
+TIon::TIon(int index, std::string_view name, int compoundId, int associatedIndex)
+    : TElectrolyte(index, name, compoundId, associatedIndex) {
   IsElectrolyte = false;
   IsIon = true;
 }
 
-TCation::TCation(int index, std::string_view name, int compound_id, int associated_index)
-    : TIon(index, name, compound_id, associated_index) {
+TCation::TCation(int index, std::string_view name, int compoundId, int associatedIndex)
+    : TIon(index, name, compoundId, associatedIndex) {
   IsCation = true;
   FirstPartner = aq::kFirstAnion;
   LastPartner = aq::kLastAnion;
 }
 
-TAnion::TAnion(int index, std::string_view name, int compound_id, int associated_index)
-    : TIon(index, name, compound_id, associated_index) {
+TAnion::TAnion(int index, std::string_view name, int compoundId, int associatedIndex)
+    : TIon(index, name, compoundId, associatedIndex) {
   IsAnion = true;
 }
 
@@ -225,12 +225,12 @@ double TIon::GammaI(const SpeciesVector& m, const PitzerTerms& terms, double T) 
   if (I < kIdealIonicStrength) return 1.0;
 
   const double z2 = Charge * Charge;
-  const double with_partners = 2.0 * SumOverPartners(m, *this, 1.0, terms.G1 / (2.0 * I), T);
-  const double with_molecules = 2.0 * MoleculeIonSum(m, *this, InteractionTemperature(T));
+  const double withPartners = 2.0 * SumOverPartners(m, *this, 1.0, terms.G1 / (2.0 * I), T);
+  const double withMolecules = 2.0 * MoleculeIonSum(m, *this, InteractionTemperature(T));
   // Adding this ion raises the ionic strength, which weakens every pair in the solution.
-  const double all_pairs = SumOverIons(m, [&](const TIon& ion) { return SumOverPartners(m, ion, 0.0, terms.G2, T); });
-  const double ln_gamma = z2 * terms.F / 2.0 + with_partners + with_molecules - z2 * all_pairs / (4.0 * I * I);
-  return LimitToRange(0.02, 10.0, std::exp(ln_gamma));
+  const double allPairs = SumOverIons(m, [&](const TIon& ion) { return SumOverPartners(m, ion, 0.0, terms.G2, T); });
+  const double lnGamma = z2 * terms.F / 2.0 + withPartners + withMolecules - z2 * allPairs / (4.0 * I * I);
+  return LimitToRange(0.02, 10.0, std::exp(lnGamma));
 }
 
 double TIon::KDissociation(double T) const {

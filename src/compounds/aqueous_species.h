@@ -63,7 +63,7 @@ struct IonPair {
 /// A dissolved species. Its flags, not its class, say what it is: an ion derives from TElectrolyte without being one.
 class TAqueousSpecies {
  public:
-  TAqueousSpecies(int index, std::string_view name, int compound_id, int associated_index);
+  TAqueousSpecies(int index, std::string_view name, int compoundId, int associatedIndex);
   TAqueousSpecies(const TAqueousSpecies&) = delete;
   TAqueousSpecies& operator=(const TAqueousSpecies&) = delete;
   virtual ~TAqueousSpecies() = default;
@@ -103,7 +103,7 @@ class TAqueousSpecies {
 /// The solvent.
 class TWater final : public TAqueousSpecies {
  public:
-  TWater(int index, std::string_view name, int compound_id, int associated_index);
+  TWater(int index, std::string_view name, int compoundId, int associatedIndex);
 
   double pSatPureSpecies(const SpeciesVector& m, double T) const override;
   /// On the mole-fraction scale.
@@ -117,7 +117,7 @@ class TWater final : public TAqueousSpecies {
 /// An undissociated gas or acid.
 class TMolecularSolute : public TAqueousSpecies {
  public:
-  TMolecularSolute(int index, std::string_view name, int compound_id, int associated_index);
+  TMolecularSolute(int index, std::string_view name, int compoundId, int associatedIndex);
 
   double pSatPureSpecies(const SpeciesVector& m, double T) const override;
   double FugPureSpecies(const SpeciesVector& m, double v, double p, double T) const override;
@@ -154,7 +154,7 @@ class TSaltedSolute : public TMolecularSolute {
 /// A gas that partly dissociates. Salts act on its activity coefficient.
 class TWeakElectrolyte final : public TSaltedSolute {
  public:
-  TWeakElectrolyte(int index, std::string_view name, int compound_id, int associated_index);
+  TWeakElectrolyte(int index, std::string_view name, int compoundId, int associatedIndex);
 
   double LambdaIon(int ion, double T) const override;
 };
@@ -172,12 +172,12 @@ class TSechenovSolute final : public TSaltedSolute {
 /// A dissolved solid that dissociates completely.
 class TElectrolyte : public TAqueousSpecies {
  public:
-  TElectrolyte(int index, std::string_view name, int compound_id, int associated_index);
+  TElectrolyte(int index, std::string_view name, int compoundId, int associatedIndex);
 };
 
 class TIon : public TElectrolyte {
  public:
-  TIon(int index, std::string_view name, int compound_id, int associated_index);
+  TIon(int index, std::string_view name, int compoundId, int associatedIndex);
 
   double GammaI(const SpeciesVector& m, const PitzerTerms& terms, double T) const override;
   double dHDissociation(double T) const override;
@@ -197,7 +197,7 @@ class TIon : public TElectrolyte {
 
 class TCation : public TIon {
  public:
-  TCation(int index, std::string_view name, int compound_id, int associated_index);
+  TCation(int index, std::string_view name, int compoundId, int associatedIndex);
 };
 
 /// The cation of a dissolved solid. Its cubic is the Gibbs energy of dissolution, not ln K.
@@ -211,7 +211,7 @@ class TSolidElectrolyteCation final : public TCation {
 
 class TAnion final : public TIon {
  public:
-  TAnion(int index, std::string_view name, int compound_id, int associated_index);
+  TAnion(int index, std::string_view name, int compoundId, int associatedIndex);
 };
 
 /// The species of that index, 1 to 30.
@@ -232,10 +232,10 @@ double dHReacH2SO4(double T);
 
 // Loading. Temperature ranges are in degrees Celsius.
 
-/// Henry correlation of a molecular solute, whose characteristic volume is its critical volume times `volume_factor`;
+/// Henry correlation of a molecular solute, whose characteristic volume is its critical volume times `volumeFactor`;
 /// an electrolyte takes only the range. The compound learns its species index.
 void SetAqSoluteData(int index, HenryForm form, double t1, double t2, std::span<const double> coefficients,
-                     double volume_factor);
+                     double volumeFactor);
 /// Dissociation constant, charge, Schumpe parameter (kg/mol) and partial molar volume (cm3/mol) of an ion.
 void SetAqIonData(int index, DissociationForm form, int parent, int charge, double t1, double t2,
                   std::span<const double> coefficients, double hI, double volume);

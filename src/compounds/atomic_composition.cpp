@@ -41,8 +41,8 @@ TAtomicComposition FuelCompAtomicComposition(const TFuelCompRecord& record) {
   // Where the ash is one of the fuel's elements, its solids give only the proportions.
   double scale = 1.0;
   if (fuel.Present[fuel_element::kAsh]) {
-    const double ash_kmol = fuel.Amount[fuel_element::kAsh];
-    scale = ash_kmol == 0.0 ? 0.0 : DivDbl(ash_kmol, ash.SumOfAmounts());
+    const double ashKmol = fuel.Amount[fuel_element::kAsh];
+    scale = ashKmol == 0.0 ? 0.0 : DivDbl(ashKmol, ash.SumOfAmounts());
   }
   ash.ForEachPresent(
       [&](int k) { AddAtoms(atoms, Compound(FirstSolidCompound + k).ElementCount, scale * ash.Amount[k]); });

@@ -22,10 +22,10 @@ namespace {
 
 /// The stored items that a compound does not hold in their stored form.
 struct StoredItems {
-  std::uint8_t name_length = 0;
+  std::uint8_t nameLength = 0;
   std::array<char, TGenCompound::kMaxNameLength> name{};
   std::uint8_t combustible = 0;
-  double molar_mass = 0.0, Tc = 0.0, pc = 0.0;
+  double molarMass = 0.0, Tc = 0.0, pc = 0.0;
 };
 
 /// Hands each item of a compound's record to `transfer`, in the order of the stream.
@@ -34,7 +34,7 @@ void TransferRecord(Self& c, StoredItems& items, Transfer transfer) {
   constexpr std::size_t kStoredElements = 17;
   static_assert(sizeof(LiquidViscosityData) == 72 && sizeof(LiquidConductivityData) == 64);
   const auto each = [&](auto&... item) { (transfer(std::span(&item, 1)), ...); };
-  each(items.name_length, items.name, items.combustible, items.molar_mass);
+  each(items.nameLength, items.name, items.combustible, items.molarMass);
   transfer(std::span(c.ElementCount).first(kStoredElements));
   each(c.Hf, c.Sf, c.HRefCorrection, c.SRefCorrection, c.Tb, items.Tc, items.pc, c.Omega, c.Zc, c.Dipole);
   each(c.RKa, c.RKb, c.SRKac, c.LiquidViscosity, c.LiquidConductivity);
@@ -81,9 +81,9 @@ void TCompound::AssignCompound(const TGenCompound& source) {
 void TCompound::Load(TBlockStream& stream) {
   StoredItems items;
   TransferRecord(*this, items, [&](auto item) { stream.Read(std::as_writable_bytes(item)); });
-  Name.assign(items.name.data(), items.name_length);
+  Name.assign(items.name.data(), items.nameLength);
   Combustible = items.combustible != 0;
-  SetMW(items.molar_mass);
+  SetMW(items.molarMass);
   SetTCrit(items.Tc);
   SetpCrit(items.pc);
   DeriveCriticalVolume(*this);
@@ -91,17 +91,17 @@ void TCompound::Load(TBlockStream& stream) {
 }
 
 void TCompound::Store(TBlockStream& stream) const {
-  StoredItems items{.combustible = Combustible, .molar_mass = GetMW(), .Tc = GetTCrit(), .pc = GetpCrit()};
-  items.name_length = static_cast<std::uint8_t>(Name.copy(items.name.data(), items.name.size()));
+  StoredItems items{.combustible = Combustible, .molarMass = GetMW(), .Tc = GetTCrit(), .pc = GetpCrit()};
+  items.nameLength = static_cast<std::uint8_t>(Name.copy(items.name.data(), items.name.size()));
   TransferRecord(*this, items, [&](auto item) { stream.Write(std::as_bytes(item)); });
 }
 
-void TCompound::SetCriticalData(double boiling_point, double Tc, double pc, double critical_z, double omega,
+void TCompound::SetCriticalData(double boilingPoint, double Tc, double pc, double criticalZ, double omega,
                                 double dipole) {
-  Tb = boiling_point;
+  Tb = boilingPoint;
   SetTCrit(Tc);
   SetpCrit(pc);
-  Zc = critical_z;
+  Zc = criticalZ;
   Omega = omega;
   Dipole = dipole;
   DeriveCriticalVolume(*this);
@@ -115,14 +115,14 @@ void TCompound::SetCriticalData(double boiling_point, double Tc, double pc, doub
   estimates_done_ = false;
 }
 
-void TCompound::SetUniFacData(bool has_data, std::span<const std::string_view> names,
+void TCompound::SetUniFacData(bool hasData, std::span<const std::string_view> names,
                               std::span<const std::uint8_t> counts) {
   KALVOR_ROUTINE("TCompound.SetUniFacData");
   constexpr std::string_view kTitle = "ERROR IN TCOMPOUND.SETUNIFACDATA METHOD";
   constexpr std::size_t kMaxGroups = 5;
 
-  HasUnifacData = has_data;
-  if (!has_data) return;
+  HasUnifacData = hasData;
+  if (!hasData) return;
   UnifacGroupCount = static_cast<int>(names.size());
   if (names.empty()) throw ESimError(kTitle, {"No unifac groups given"});
   if (names.size() > kMaxGroups) throw ESimError(kTitle, {"To many unifac groups given (>5)"});
@@ -147,11 +147,11 @@ void TCompound::SetUniFacData(bool has_data, std::span<const std::string_view> n
   UnifacL = kHalfCoordinationNumber * (UnifacR - UnifacQ) - (UnifacR - 1.0);
 }
 
-void TCompound::SetPCSAFTData(bool has_data, double m, double sigma, double eps_k) {
-  HasPCSAFTData = has_data;
+void TCompound::SetPCSAFTData(bool hasData, double m, double sigma, double epsK) {
+  HasPCSAFTData = hasData;
   PCSAFTm = m;
   PCSAFTSigma = sigma;
-  PCSAFTEpsK = eps_k;
+  PCSAFTEpsK = epsK;
 }
 
 void TCompound::CalcHeatingValues() {
@@ -188,12 +188,12 @@ void TCompound::EstimateMissingData() const {
   if (!Electrolyte) {
     // Carbon dioxide sublimes at 1 atm; this is where its liquid's vapour-pressure curve would reach that pressure.
     constexpr double kBoilingPointOfCO2 = 186.0;
-    const double boiling_point = ID == id::kCO2 ? kBoilingPointOfCO2 : Tb;
+    const double boilingPoint = ID == id::kCO2 ? kBoilingPointOfCO2 : Tb;
     const double Tc = GetTCrit();
     const double pc = GetpCrit();
-    const double theta = DivDbl(boiling_point, Tc);
+    const double theta = DivDbl(boilingPoint, Tc);
     estimates_ = {
-        .TbEstimate = boiling_point,
+        .TbEstimate = boilingPoint,
         .OmegaLK = lee_kesler::AcentricFactor(theta, pc),
         .RhoC = DivDbl(pc * kPascalPerBar / (Tc * kGasConstant), Zc),
         .dHvb = DivDbl(1.093 * kGasConstantKJ * Tc * theta * (ELog(pc) - 1.013), 0.93 - theta),  // Riedel

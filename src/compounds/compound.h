@@ -73,11 +73,11 @@ class TCompound : public TGenCompound {
 
   /// Sets Tb and Tc (K), pc (bar), Zc, the acentric factor and the dipole moment, and derives the critical volume and
   /// the constants of the cubic equations from them.
-  void SetCriticalData(double boiling_point, double Tc, double pc, double critical_z, double omega, double dipole);
+  void SetCriticalData(double boilingPoint, double Tc, double pc, double criticalZ, double omega, double dipole);
   /// Assigns one to five UNIFAC subgroups by name; an unknown name is skipped.
-  virtual void SetUniFacData(bool has_data, std::span<const std::string_view> names,
+  virtual void SetUniFacData(bool hasData, std::span<const std::string_view> names,
                              std::span<const std::uint8_t> counts);
-  virtual void SetPCSAFTData(bool has_data, double m, double sigma, double eps_k);
+  virtual void SetPCSAFTData(bool hasData, double m, double sigma, double epsK);
 
   void RaiseCompoundError(CompoundError error, std::initializer_list<double> values) const override;
   void CheckBounds(CompoundError error, double value, double lower, double upper) const override;

@@ -16,9 +16,9 @@ namespace {
 using Lines = std::vector<std::string>;
 using ErrorValues = std::array<double, 3>;
 
-Lines BoundsLines(std::string_view first_line, std::string_view value_format, const ErrorValues& values) {
-  return {Format(first_line, values[0]), "", "Lower bound =  " + Format(value_format, values[1]),
-          "Upper bound =  " + Format(value_format, values[2]), ""};
+Lines BoundsLines(std::string_view firstLine, std::string_view valueFormat, const ErrorValues& values) {
+  return {Format(firstLine, values[0]), "", "Lower bound =  " + Format(valueFormat, values[1]),
+          "Upper bound =  " + Format(valueFormat, values[2]), ""};
 }
 
 Lines DetailLines(const TCompound& c, CompoundError error, const ErrorValues& values) {

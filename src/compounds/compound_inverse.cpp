@@ -22,10 +22,10 @@ struct GivenProperty {
   double (TGenCompound::*liquid)(Basis, double p, double t) const;
   double (TGenCompound::*gas)(Basis, double p, double t) const;
   WithQuality (TGenCompound::*stable)(Basis, double p, double t) const;
-  WithTemperature (TGenCompound::*saturated_liquid)(Basis, double p) const;
-  WithTemperature (TGenCompound::*saturated_gas)(Basis, double p) const;
-  double (TGenCompound::*by_quality)(Basis, double p, double t, double x) const;
-  CompoundError out_of_bounds;
+  WithTemperature (TGenCompound::*saturatedLiquid)(Basis, double p) const;
+  WithTemperature (TGenCompound::*saturatedGas)(Basis, double p) const;
+  double (TGenCompound::*byQuality)(Basis, double p, double t, double x) const;
+  CompoundError outOfBounds;
   ExtraOutput slot;
 };
 
@@ -50,15 +50,15 @@ class Isobar {
       : c_(compound), property_(property), basis_(basis), p_(p), y_(y) {
     c_.CheckPressure(p);
     // Hydrogen, or nitrogen in a vacuum, is a gas even at the cold end.
-    const double t_min = c_.SolverTMin;
-    const bool has_liquid = c_.DetRegionA(kIntoLiquid * p, t_min).Admits(FluidSide::Liquid);
-    cold_ = has_liquid ? ColdestLiquid() : Point{t_min, (c_.*property.gas)(basis, p, t_min)};
+    const double tMin = c_.SolverTMin;
+    const bool hasLiquid = c_.DetRegionA(kIntoLiquid * p, tMin).Admits(FluidSide::Liquid);
+    cold_ = hasLiquid ? ColdestLiquid() : Point{tMin, (c_.*property.gas)(basis, p, tMin)};
     // Sulphur under pressure is a liquid even at the hot end.
-    const double t_max = c_.SolverTMax;
-    const bool has_gas = c_.DetRegionA(p, t_max).Admits(FluidSide::Gas);
-    hot_ = {t_max, (c_.*(has_gas ? property.gas : property.liquid))(basis, p, t_max)};
-    c_.CheckBounds(property.out_of_bounds, y, cold_.y, hot_.y);
-    boils_ = has_liquid && has_gas && p <= c_.GetpCrit();
+    const double tMax = c_.SolverTMax;
+    const bool hasGas = c_.DetRegionA(p, tMax).Admits(FluidSide::Gas);
+    hot_ = {tMax, (c_.*(hasGas ? property.gas : property.liquid))(basis, p, tMax)};
+    c_.CheckBounds(property.outOfBounds, y, cold_.y, hot_.y);
+    boils_ = hasLiquid && hasGas && p <= c_.GetpCrit();
   }
 
   /// Whether the isobar crosses the saturation line.
@@ -67,25 +67,25 @@ class Isobar {
   /// What sets the searches for enthalpy and for entropy apart.
   struct CaloricRules {
     double tolerance;
-    double near_saturation;  ///< a temperature this close to saturation ends the search, K
-    double no_latent_part;   ///< saturated values closer than this count as equal
-    double wet_margin;       ///< a vapour fraction this far outside [0, 1] still counts as saturated
+    double nearSaturation;  ///< a temperature this close to saturation ends the search, K
+    double noLatentPart;    ///< saturated values closer than this count as equal
+    double wetMargin;       ///< a vapour fraction this far outside [0, 1] still counts as saturated
   };
 
   /// Walks from saturation into the liquid or the gas, along chords from the saturated state while that is near and
   /// along secants beyond.
   WithQuality WalkCaloric(const CaloricRules& rules) const {
-    const Saturation saturation = Saturate(rules.no_latent_part);
+    const Saturation saturation = Saturate(rules.noLatentPart);
     const double x = saturation.x;
     const Point start = saturation.start;
-    if (std::abs(x - saturation.unlimited_x) <= rules.wet_margin) return {start.t, x};
+    if (std::abs(x - saturation.unlimitedX) <= rules.wetMargin) return {start.t, x};
 
     double slope = Slope(start, x > 0.5 ? hot_ : cold_);
     Point last = start;
     for (int step = 1; step <= kMaxSteps; ++step) {
       const Point next = At(last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope)), x);
       const double distance = std::abs(next.t - start.t);
-      if (std::abs(y_ - next.y) < rules.tolerance || distance < rules.near_saturation) return {next.t, x};
+      if (std::abs(y_ - next.y) < rules.tolerance || distance < rules.nearSaturation) return {next.t, x};
       slope = Slope(distance > kLargestStep ? last : start, next);
       last = next;
     }
@@ -97,14 +97,14 @@ class Isobar {
     const Saturation saturation = Saturate(0.0);
     const double x = saturation.x;
     const Point start = saturation.start;
-    if (x == saturation.unlimited_x) return {start.t, x};
+    if (x == saturation.unlimitedX) return {start.t, x};
 
-    const double far_end = x > 0.5 ? hot_.t : cold_.t;
+    const double farEnd = x > 0.5 ? hot_.t : cold_.t;
     double slope = DivDbl(start.y, Kelvin(start.t));
     Point last = start;
     for (int step = 1; step <= kMaxSteps; ++step) {
-      const double free_t = last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope));
-      const double t = LimitToRange(start.t, far_end, free_t);
+      const double freeT = last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope));
+      const double t = LimitToRange(start.t, farEnd, freeT);
       // A volume between the saturated one and that of the single phase at the same temperature holds the walk there.
       if (std::abs(y_ - last.y) < tolerance || (t == last.t && t == start.t)) return {t, x};
       const Point next = At(t, x);
@@ -135,31 +135,31 @@ class Isobar {
 
  private:
   struct Saturation {
-    double unlimited_x;  ///< by the lever rule
-    double x;            ///< within [0, 1]
-    Point start;         ///< the saturated state on the side of y
+    double unlimitedX;  ///< by the lever rule
+    double x;           ///< within [0, 1]
+    Point start;        ///< the saturated state on the side of y
   };
 
   /// The liquid at the cold end of the solver range. For a heavy compound that is far below the range of the Lee-Kesler
   /// equation, which there may have no root or a meaningless one; the end of the equation's range then stands in.
   Point ColdestLiquid() const {
     constexpr double kLowestSoundTr = 0.3;
-    const auto liquid_at = [&](double t) { return Point{t, (c_.*property_.liquid)(basis_, kIntoLiquid * p_, t)}; };
-    const double t_sound = Celsius(kLowestSoundTr * c_.GetTCrit());
-    if (t_sound <= c_.SolverTMin) return liquid_at(c_.SolverTMin);
+    const auto liquidAt = [&](double t) { return Point{t, (c_.*property_.liquid)(basis_, kIntoLiquid * p_, t)}; };
+    const double tSound = Celsius(kLowestSoundTr * c_.GetTCrit());
+    if (tSound <= c_.SolverTMin) return liquidAt(c_.SolverTMin);
     try {
-      const Point coldest = liquid_at(c_.SolverTMin);
+      const Point coldest = liquidAt(c_.SolverTMin);
       if (coldest.y <= y_) return coldest;
     } catch (const ESimError&) {
       // No root.
     }
-    return liquid_at(t_sound);
+    return liquidAt(tSound);
   }
 
-  Saturation Saturate(double no_latent_part) const {
-    const double gas = (c_.*property_.saturated_gas)(basis_, p_);
-    const auto [liquid, t] = (c_.*property_.saturated_liquid)(basis_, p_);
-    const double lever = std::abs(gas - liquid) <= no_latent_part ? 0.5 : (y_ - liquid) / (gas - liquid);
+  Saturation Saturate(double noLatentPart) const {
+    const double gas = (c_.*property_.saturatedGas)(basis_, p_);
+    const auto [liquid, t] = (c_.*property_.saturatedLiquid)(basis_, p_);
+    const double lever = std::abs(gas - liquid) <= noLatentPart ? 0.5 : (y_ - liquid) / (gas - liquid);
     return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}};
   }
 
@@ -185,7 +185,7 @@ class Isobar {
     return {Bisect(low, high, tolerance, [&](double t) { return At(t, x).y; }), x};
   }
 
-  Point At(double t, double x) const { return {t, (c_.*property_.by_quality)(basis_, p_, t, x)}; }
+  Point At(double t, double x) const { return {t, (c_.*property_.byQuality)(basis_, p_, t, x)}; }
 
   static double Slope(Point from, Point to) { return DivDbl(to.y - from.y, to.t - from.t); }
 
@@ -202,13 +202,13 @@ class Isobar {
 WithQuality TphSub(const Isobar& isobar, double tolerance) {
   KALVOR_ROUTINE("TCompound.TphSub");
   return isobar.WalkCaloric(
-      {.tolerance = tolerance, .near_saturation = 0.01, .no_latent_part = 1.0e-9, .wet_margin = 1.0e-9});
+      {.tolerance = tolerance, .nearSaturation = 0.01, .noLatentPart = 1.0e-9, .wetMargin = 1.0e-9});
 }
 
 WithQuality TpsSub(const Isobar& isobar, double tolerance) {
   KALVOR_ROUTINE("TCompound.TpsSub");
   return isobar.WalkCaloric(
-      {.tolerance = tolerance, .near_saturation = 0.001, .no_latent_part = 1.0e-6, .wet_margin = 0.0});
+      {.tolerance = tolerance, .nearSaturation = 0.001, .noLatentPart = 1.0e-6, .wetMargin = 0.0});
 }
 
 WithQuality TpvSub(const Isobar& isobar, double tolerance) {
@@ -290,8 +290,8 @@ WithTemperatureAndQuality TCompound::phs(Basis basis, double h, double s) const 
 
   // At constant enthalpy the entropy of a gas is a straight line over ln p.
   WithQuality state;
-  const auto residual = [&](double ln_p) {
-    const double p = Expon(ln_p);
+  const auto residual = [&](double lnP) {
+    const double p = Expon(lnP);
     state = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
     return s - Smptx(basis, p, state.value, state.x);
   };
@@ -299,12 +299,12 @@ WithTemperatureAndQuality TCompound::phs(Basis basis, double h, double s) const 
   Secant search(residual, 0.0, std::log(10.0));
   for (int step = 1;; ++step) {
     CheckStepCount("Too many Iterations in Compound-phs calculations", step, kMaxSteps);
-    const double ln_p = LimitToRange(search.X() - kLargestLogStep, search.X() + kLargestLogStep, search.Proposal());
+    const double lnP = LimitToRange(search.X() - kLargestLogStep, search.X() + kLargestLogStep, search.Proposal());
     // Held at the floor, the search would stand still and seem to have converged.
-    if (search.X() == floor && ln_p < floor - kTolerance) {
-      RaiseCompoundError(CompoundError::PressureOutOfRange, {Expon(ln_p)});
+    if (search.X() == floor && lnP < floor - kTolerance) {
+      RaiseCompoundError(CompoundError::PressureOutOfRange, {Expon(lnP)});
     }
-    search.MoveTo(std::max(ln_p, floor));
+    search.MoveTo(std::max(lnP, floor));
     if (std::abs(Expon(search.X() - search.PreviousX()) - 1.0) < kTolerance) {
       return {Expon(search.X()), state.value, state.x};
     }

@@ -22,8 +22,8 @@ double ModelProperty(const TCompound& c, FluidSide side, FluidProperty property,
   const bool gas = side == FluidSide::Gas;
   switch (property) {
     case FluidProperty::LnFugacityCoefficient: {
-      const VapourAndLiquid ln_phi = model.LnFug(model.FluidVolume(c, p, T));
-      return gas ? ln_phi.vapour : ln_phi.liquid;
+      const VapourAndLiquid lnPhi = model.LnFug(model.FluidVolume(c, p, T));
+      return gas ? lnPhi.vapour : lnPhi.liquid;
     }
     case FluidProperty::Compressibility: {
       const CubicRoots roots = model.FluidVolume(c, p, T).roots;
@@ -124,12 +124,12 @@ double TCompound::TSat(double p) const {
   CheckSaturationPressure(p, pLow);
   // ln p is nearly a straight line over u = 1 / T. The vapour pressure has small jumps where its method changes, and
   // the search ends just short of the critical point, so the last temperature stands whether or not it has converged.
-  const double ln_p = ELog(p);
+  const double lnP = ELog(p);
   const double start = DivDbl(1.0, Tb);
-  const double smallest_inverse = DivDbl(1.0, GetTCrit() - kBelowCritical);
-  Secant search([&](double u) { return ELog(pSat(Celsius(1.0 / u))) - ln_p; }, start, 1.01 * start);
+  const double smallestInverse = DivDbl(1.0, GetTCrit() - kBelowCritical);
+  Secant search([&](double u) { return ELog(pSat(Celsius(1.0 / u))) - lnP; }, start, 1.01 * start);
   for (int step = 1; step <= kMaxSteps; ++step) {
-    search.MoveTo(LimitToRange(smallest_inverse, kLargestInverse, search.Proposal()));
+    search.MoveTo(LimitToRange(smallestInverse, kLargestInverse, search.Proposal()));
     if (std::abs(search.F()) < kTolerance || search.Step() == 0.0) break;
     if (std::abs(1.0 / search.X() - 1.0 / search.PreviousX()) > kKeepSlopeBelow) search.RenewSlope();
   }
@@ -311,18 +311,18 @@ WithQuality TCompound::Cppt(Basis basis, double p, double t) const {
   CheckState(p, t);
 
   // The difference is central unless it would reach across the jump of h at saturation or at the critical temperature.
-  double t_low = t - kStep / 2.0;
+  double tColder = t - kStep / 2.0;
   const double tc = Celsius(GetTCrit());
   if (t >= tc) {
-    if (t <= tc + kNearCritical) t_low = t;
+    if (t <= tc + kNearCritical) tColder = t;
   } else if (p > GetpCrit()) {
-    if (t + kStep / 2.0 >= tc) t_low = t - kStep;
-  } else if (const double t_sat = TSat(p); std::abs(t - t_sat) <= kNearSaturation) {
-    t_low = t > t_sat ? t : t - kStep;
+    if (t + kStep / 2.0 >= tc) tColder = t - kStep;
+  } else if (const double tSaturation = TSat(p); std::abs(t - tSaturation) <= kNearSaturation) {
+    tColder = t > tSaturation ? t : t - kStep;
   }
-  const double h_high = Hpt(basis, p, t_low + kStep);
-  const auto [h_low, x] = Hpt(basis, p, t_low);
-  return {(h_high - h_low) / kStep, x};
+  const double hHigh = Hpt(basis, p, tColder + kStep);
+  const auto [hLow, x] = Hpt(basis, p, tColder);
+  return {(hHigh - hLow) / kStep, x};
 }
 
 }  // namespace kalvor

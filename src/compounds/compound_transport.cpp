@@ -44,9 +44,9 @@ double DiluteConductivity(const GasConductivityData& data, double T) {
   return 0.0;
 }
 
-double HeatingValueIn(Basis basis, double per_kmol, double molar_mass) {
-  if (basis == Basis::PerKg) return DivDbl(per_kmol, molar_mass);
-  return basis == Basis::PerKmol ? per_kmol : 0.0;
+double HeatingValueIn(Basis basis, double perKmol, double molarMass) {
+  if (basis == Basis::PerKg) return DivDbl(perKmol, molarMass);
+  return basis == Basis::PerKmol ? perKmol : 0.0;
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ double TCompound::Viscptg(double p, double t) const {
     case GasViscosityMethod::Lucas: return LucasViscosityOf(*this, p, T);
     case GasViscosityMethod::Polynomial: {
       const auto& A = GasViscosity.A;
-      const double at_one_bar = 1e-6 * CubicPolynomial(SqrRoot(T / 1000.0), A[0], A[1], A[2], A[3]);
-      return at_one_bar * DivDbl(LucasViscosityOf(*this, p, T), LucasViscosityOf(*this, 1.0, T));
+      const double atOneBar = 1e-6 * CubicPolynomial(SqrRoot(T / 1000.0), A[0], A[1], A[2], A[3]);
+      return atOneBar * DivDbl(LucasViscosityOf(*this, p, T), LucasViscosityOf(*this, 1.0, T));
     }
   }
   return 0.0;
@@ -108,8 +108,8 @@ double TCompound::Lambdaptg(double p, double t) const {
   CheckState(p, t);
   const double dilute = DiluteConductivity(GasConductivity, Kelvin(t));
   // The density is taken where the gas still exists.
-  const double p_gas = t <= Celsius(GetTCrit()) ? std::min(0.99 * pSat(t), p) : p;
-  return dilute + DenseGasExcess(*this, Vptg(Basis::PerKmol, p_gas, t));
+  const double pGas = t <= Celsius(GetTCrit()) ? std::min(0.99 * pSat(t), p) : p;
+  return dilute + DenseGasExcess(*this, Vptg(Basis::PerKmol, pGas, t));
 }
 
 double TCompound::Lambdaptl(double p, double t) const {

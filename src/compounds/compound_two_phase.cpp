@@ -40,12 +40,12 @@ WithTemperatureAndQuality ByMode(const TCompound& c, TwoPhases mixed, StablePhas
   c.CheckPressure(p);
   c.CheckTemperature(t);
   if (mode == PtxMode::PressureQuality) {
-    const auto [value, t_sat] = (c.*mixed)(basis, p, x);
-    return {value, t_sat, x};
+    const auto [value, tSaturation] = (c.*mixed)(basis, p, x);
+    return {value, tSaturation, x};
   }
   if (mode == PtxMode::PressureTemperature) {
-    const auto [value, x_found] = (c.*stable)(basis, p, t);
-    return {value, t, x_found};
+    const auto [value, xFound] = (c.*stable)(basis, p, t);
+    return {value, t, xFound};
   }
   return {0.0, t, x};
 }

@@ -9,9 +9,9 @@ struct CubicRoots {
   double Zl, Zv;
 };
 
-/// Solves Z^3 - Z^2 + (A - B - B^2) Z - A B = 0. `two_27ths` is the constant term of the reduced cubic: the liquid
+/// Solves Z^3 - Z^2 + (A - B - B^2) Z - A B = 0. `two27ths` is the constant term of the reduced cubic: the liquid
 /// root at low pressure is small enough to feel its last digits, so each model states the value it uses.
-CubicRoots SolveRedlichKwong(double A, double B, double two_27ths = 2.0 / 27.0);
+CubicRoots SolveRedlichKwong(double A, double B, double two27ths = 2.0 / 27.0);
 
 /// Soave's temperature function of the attraction term (Chem. Eng. Sci. 27 (1972) 1197).
 double SoaveAlpha(double Tr, double omega);

@@ -21,18 +21,18 @@ enum class FluidRegion : std::int32_t {
 struct RegionFound {
   FluidRegion region = FluidRegion::Gas;
   /// The pressure is within 5 % of the saturation pressure; there either phase may be asked for.
-  bool near_saturation = false;
+  bool nearSaturation = false;
 
-  /// The region at pressure p of a fluid whose saturation pressure is `p_sat`.
-  static RegionFound AgainstSaturation(double p, double p_sat) {
+  /// The region at pressure p of a fluid whose saturation pressure is `pSaturation`.
+  static RegionFound AgainstSaturation(double p, double pSaturation) {
     constexpr double kBand = 0.05;
-    return {p > p_sat ? FluidRegion::Liquid : FluidRegion::Gas, std::abs(p - p_sat) < kBand * p_sat};
+    return {p > pSaturation ? FluidRegion::Liquid : FluidRegion::Gas, std::abs(p - pSaturation) < kBand * pSaturation};
   }
 
   bool IsLiquid() const { return region == FluidRegion::Liquid || region == FluidRegion::CompressedLiquid; }
 
   /// Whether a property of this side, gas or liquid, may be evaluated here.
-  bool Admits(FluidSide side) const { return near_saturation || IsLiquid() == (side == FluidSide::Liquid); }
+  bool Admits(FluidSide side) const { return nearSaturation || IsLiquid() == (side == FluidSide::Liquid); }
 };
 
 }  // namespace kalvor

@@ -10,11 +10,11 @@ namespace kalvor {
 namespace {
 
 double PolarityFactor(const TCompound& compound, double Tr) {
-  const double reduced_dipole =
+  const double reducedDipole =
       DivDbl(52.46 * Square(compound.Dipole) * compound.GetpCrit(), Square(compound.GetTCrit()));
-  if (reduced_dipole < 0.022) return 1.0;
+  if (reducedDipole < 0.022) return 1.0;
   const double polar = 30.55 * Power(0.292 - compound.Zc, 1.72);
-  return 1.0 + (reduced_dipole < 0.075 ? polar : polar * (0.96 + 0.1 * (Tr - 0.7)));
+  return 1.0 + (reducedDipole < 0.075 ? polar : polar * (0.96 + 0.1 * (Tr - 0.7)));
 }
 
 double QuantumFactor(const TCompound& compound, double Tr) {
@@ -76,12 +76,12 @@ double PolynomialConductivity(const GasConductivityData& data, double T) {
   return CubicPolynomial(LimitToRange(0.0, data.TMax, T), data.C[0], data.C[1], data.C[2], data.C[3]);
 }
 
-double StielThodosExcess(const CriticalScale& scale, double rho_r, const StielThodosFactors& factors) {
+double StielThodosExcess(const CriticalScale& scale, double reducedDensity, const StielThodosFactors& factors) {
   const auto [Tc, pc, Zc, M] = scale;
   const double gamma = 210.0 * Power(DivDbl(Tc * M * M * M, Square(pc * pc)), 1.0 / 6.0);
-  const double reduced = rho_r > 2.0   ? factors.high * (Expon(1.155 * rho_r) + 2.016)
-                         : rho_r > 0.5 ? factors.middle * (Expon(0.67 * rho_r) - 1.069)
-                                       : factors.low * (Expon(0.535 * rho_r) - 1.0);
+  const double reduced = reducedDensity > 2.0   ? factors.high * (Expon(1.155 * reducedDensity) + 2.016)
+                         : reducedDensity > 0.5 ? factors.middle * (Expon(0.67 * reducedDensity) - 1.069)
+                                                : factors.low * (Expon(0.535 * reducedDensity) - 1.0);
   return DivDbl(reduced, gamma * Square(Zc * Zc) * Zc);
 }
 

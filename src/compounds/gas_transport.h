@@ -43,7 +43,7 @@ struct StielThodosFactors {
 };
 
 /// What a dense gas conducts more than the dilute one, W/(m K), at the reduced density Vc / V: Stiel and Thodos.
-double StielThodosExcess(const CriticalScale& scale, double rho_r, const StielThodosFactors& factors = {});
+double StielThodosExcess(const CriticalScale& scale, double reducedDensity, const StielThodosFactors& factors = {});
 
 /// StielThodosExcess of a pure compound at the volume V, m3/kmol.
 double DenseGasExcess(const TCompound& compound, double V, const StielThodosFactors& factors = {});

@@ -52,11 +52,11 @@ void TGenCompound::SetNameAndFormula(std::string_view name, std::span<const std:
 }
 
 void TGenCompound::AssignCompound(const TGenCompound& source) {
-  const double entropy_low = CombustionEntropyLow;
-  const double entropy_high = CombustionEntropyHigh;
+  const double entropyLow = CombustionEntropyLow;
+  const double entropyHigh = CombustionEntropyHigh;
   *this = source;
-  CombustionEntropyLow = entropy_low;
-  CombustionEntropyHigh = entropy_high;
+  CombustionEntropyLow = entropyLow;
+  CombustionEntropyHigh = entropyHigh;
 }
 
 double TGenCompound::MolarBasisFactor(Basis basis) const {

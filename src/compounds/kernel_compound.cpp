@@ -136,8 +136,8 @@ double TKernelCompound::Lambdaptg(double p, double t) const {
 
 // TKernelElectrolyte
 
-double TKernelElectrolyte::InBasis(Basis basis, double per_kmol) const {
-  return basis == Basis::PerKg ? DivDbl(per_kmol, GetMW()) : per_kmol;
+double TKernelElectrolyte::InBasis(Basis basis, double perKmol) const {
+  return basis == Basis::PerKg ? DivDbl(perKmol, GetMW()) : perKmol;
 }
 
 double TKernelElectrolyte::Gpts(Basis basis, double p, double t) const { return InBasis(basis, GSolid(p, t)); }

@@ -63,7 +63,7 @@ class TKernelElectrolyte : public TKernelCompound {
   virtual double VSolid(double p, double t) const;
 
  private:
-  double InBasis(Basis basis, double per_kmol) const;
+  double InBasis(Basis basis, double perKmol) const;
 };
 
 }  // namespace kalvor

@@ -50,9 +50,9 @@ struct SelfDiffusion {
 };
 
 struct VaporisationData {
-  double dHvb = 0.0;         ///< heat of vaporisation at the normal boiling point, kJ/kmol
-  double volume_coef = 0.0;  ///< of the pressure term in the enthalpy of the liquid, m3/kmol
-  double third_constant = 0.0;
+  double dHvb = 0.0;        ///< heat of vaporisation at the normal boiling point, kJ/kmol
+  double volumeCoef = 0.0;  ///< of the pressure term in the enthalpy of the liquid, m3/kmol
+  double thirdConstant = 0.0;
 };
 
 FixedPoints Comp_CritData(int id);

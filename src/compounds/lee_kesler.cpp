@@ -12,10 +12,10 @@ struct VapourPressureTerms {
 };
 
 VapourPressureTerms TermsAt(double Tr) {
-  const double ln_Tr = ELog(Tr);
+  const double lnTr = ELog(Tr);
   const double Tr6 = Square(Tr * Tr * Tr);
-  return {5.92714 - 6.09648 / Tr - 1.28862 * ln_Tr + 0.169347 * Tr6,
-          15.2518 - 15.6875 / Tr - 13.4721 * ln_Tr + 0.43577 * Tr6};
+  return {5.92714 - 6.09648 / Tr - 1.28862 * lnTr + 0.169347 * Tr6,
+          15.2518 - 15.6875 / Tr - 13.4721 * lnTr + 0.43577 * Tr6};
 }
 
 }  // namespace
@@ -30,9 +30,9 @@ Isotherm::Isotherm(const Fluid& fluid, double Tr) : fluid_(fluid), Tr_(Tr), inve
 }
 
 double Isotherm::E(double rho) const {
-  const double gamma_rho2 = fluid_.gamma * rho * rho;
+  const double gammaRho2 = fluid_.gamma * rho * rho;
   const double beta1 = fluid_.beta + 1.0;
-  return c4_by_Tr3_ / (2.0 * fluid_.gamma) * (beta1 - (beta1 + gamma_rho2) * std::exp(-gamma_rho2));
+  return c4_by_Tr3_ / (2.0 * fluid_.gamma) * (beta1 - (beta1 + gammaRho2) * std::exp(-gammaRho2));
 }
 
 double Isotherm::HFunc(double Vr, double Z) const {

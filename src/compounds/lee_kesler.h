@@ -62,9 +62,9 @@ class Isotherm {
   /// The compressibility factor at the reduced density 1 / Vr.
   double ZAtDensity(double rho) const {
     const double rho2 = rho * rho;
-    const double gamma_rho2 = fluid_.gamma * rho2;
+    const double gammaRho2 = fluid_.gamma * rho2;
     return 1.0 + B_ * rho + C_ * rho2 + D_ * rho2 * rho2 * rho +
-           c4_by_Tr3_ * rho2 * (fluid_.beta + gamma_rho2) * std::exp(-gamma_rho2);
+           c4_by_Tr3_ * rho2 * (fluid_.beta + gammaRho2) * std::exp(-gammaRho2);
   }
 
   // The departures from the ideal gas at the same T and p, for a root with reduced volume Vr and compressibility

@@ -7,31 +7,31 @@ constexpr double kVolumeTolerance = 1.0e-12;  // relative
 
 /// How the gas and the liquid differ in their secant search for the density.
 struct DensitySearch {
-  double second_point;      ///< as a multiple of the first
-  double largest_step;      ///< relative
-  double keep_slope_below;  ///< a step, kmol/m3
-  int max_steps;
-  bool must_converge;
+  double secondPoint;     ///< as a multiple of the first
+  double largestStep;     ///< relative
+  double keepSlopeBelow;  ///< a step, kmol/m3
+  int maxSteps;
+  bool mustConverge;
 };
 
-/// Solves p V / (R T) = Z(V / shift) from `Vr_start`. Just below the critical point the equation's own two-phase loop
+/// Solves p V / (R T) = Z(V / shift) from `VrStart`. Just below the critical point the equation's own two-phase loop
 /// is narrower than the real fluid's, and a shift other than 1 moves the root outwards.
-Root SolveDensity(const Isotherm& isotherm, const ReducedState& state, double Vr_start, double shift,
+Root SolveDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double shift,
                   const DensitySearch& rules) {
-  const double ideal_density = DivDbl(1.0, state.IdealVr());
+  const double idealDensity = DivDbl(1.0, state.IdealVr());
   double Z = 0.0;
   const auto residual = [&](double density) {
     Z = isotherm.ZAtDensity(density * shift);
-    return ideal_density / density - Z;
+    return idealDensity / density - Z;
   };
 
-  const double start = DivDbl(1.0, Vr_start);
-  Secant search(residual, start, rules.second_point * start);
-  for (int step = 1; step <= rules.max_steps || rules.must_converge; ++step) {
-    CheckStepCount(kVolumeNotFound, step, rules.max_steps);
-    search.MoveWithinFactors(1.0 - rules.largest_step, 1.0 + rules.largest_step);
+  const double start = DivDbl(1.0, VrStart);
+  Secant search(residual, start, rules.secondPoint * start);
+  for (int step = 1; step <= rules.maxSteps || rules.mustConverge; ++step) {
+    CheckStepCount(kVolumeNotFound, step, rules.maxSteps);
+    search.MoveWithinFactors(1.0 - rules.largestStep, 1.0 + rules.largestStep);
     if (search.Step() < kVolumeTolerance * search.X()) break;
-    if (search.Step() > rules.keep_slope_below * state.Vref) search.RenewSlope();
+    if (search.Step() > rules.keepSlopeBelow * state.Vref) search.RenewSlope();
   }
   return {1.0 / search.X(), Z};
 }
@@ -51,11 +51,11 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
 
   double high = ideal;
   double low = 0.0;
-  const int first_sign = Sign(residual(high));
+  const int firstSign = Sign(residual(high));
   for (int step = 1;; ++step) {
     if (step > kScanSteps) return std::nullopt;
     low = (1.0 - kScanStep * step) * ideal;
-    if (Sign(residual(low)) != first_sign) break;
+    if (Sign(residual(low)) != firstSign) break;
     high = low;
   }
   for (int step = 1; !(high - low < kVolumeTolerance * high); ++step) {
@@ -66,25 +66,25 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
   return Root{high, Z};
 }
 
-Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double Vr_start, double second_density) {
+Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity) {
   const double shift = state.pr < 1.05 && state.Tr > kShiftedGasTr && state.Tr < 1.0 ? 0.985 : 1.0;
-  return SolveDensity(isotherm, state, Vr_start, shift,
-                      {.second_point = second_density,
-                       .largest_step = 0.1,
-                       .keep_slope_below = 1.0e-6,
-                       .max_steps = 21,
-                       .must_converge = false});
+  return SolveDensity(isotherm, state, VrStart, shift,
+                      {.secondPoint = secondDensity,
+                       .largestStep = 0.1,
+                       .keepSlopeBelow = 1.0e-6,
+                       .maxSteps = 21,
+                       .mustConverge = false});
 }
 
-Root SolveLiquidDensity(const Isotherm& isotherm, const ReducedState& state, double ZRA, double pr_liquid) {
-  const double rackett_Vr = Power(ZRA, 1.0 + Power(1.0 - state.Tr, 2.0 / 7.0));
-  const double shift = pr_liquid < 1.05 && state.Tr > 0.98 ? 1.015 : 1.0;
-  return SolveDensity(isotherm, state, rackett_Vr, shift,
-                      {.second_point = 1.001,
-                       .largest_step = 0.05,
-                       .keep_slope_below = 1.0e-8,
-                       .max_steps = kMaxSteps,
-                       .must_converge = true});
+Root SolveLiquidDensity(const Isotherm& isotherm, const ReducedState& state, double ZRA, double prLiquid) {
+  const double rackettVr = Power(ZRA, 1.0 + Power(1.0 - state.Tr, 2.0 / 7.0));
+  const double shift = prLiquid < 1.05 && state.Tr > 0.98 ? 1.015 : 1.0;
+  return SolveDensity(isotherm, state, rackettVr, shift,
+                      {.secondPoint = 1.001,
+                       .largestStep = 0.05,
+                       .keepSlopeBelow = 1.0e-8,
+                       .maxSteps = kMaxSteps,
+                       .mustConverge = true});
 }
 
 }  // namespace kalvor::lee_kesler

@@ -46,23 +46,23 @@ inline bool NeedsVapourScan(const ReducedState& state) { return state.Tr >= 0.95
 /// Finds the vapour root there: down from the ideal-gas volume, then by bisection. Empty when it meets none.
 std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state);
 
-/// A secant on the density from `Vr_start` and from `second_density` times its density. Where there is no gas root,
+/// A secant on the density from `VrStart` and from `secondDensity` times its density. Where there is no gas root,
 /// its last point stands in.
-Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double Vr_start, double second_density);
+Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity);
 
 /// The same for a liquid, from the Rackett volume for the compressibility factor `ZRA`; raises when it finds none.
-/// `pr_liquid` is the reduced pressure, but no less than that of saturation.
-Root SolveLiquidDensity(const Isotherm& isotherm, const ReducedState& state, double ZRA, double pr_liquid);
+/// `prLiquid` is the reduced pressure, but no less than that of saturation.
+Root SolveLiquidDensity(const Isotherm& isotherm, const ReducedState& state, double ZRA, double prLiquid);
 
-/// The pressure, bar, at which `volume_at(p)` is V, m3/kmol: a secant from the pressure of the ideal gas at T.
+/// The pressure, bar, at which `volumeAt(p)` is V, m3/kmol: a secant from the pressure of the ideal gas at T.
 template <class Volume>
-double SolvePressure(double V, double T, const Volume& volume_at) {
+double SolvePressure(double V, double T, const Volume& volumeAt) {
   constexpr double kKeepSlopeBelow = 0.001;  // a relative step
   const double RT = kGasConstant * T;
   const double tolerance = 1.0e-15 * RT;  // m3/kmol
 
-  const double ideal_pressure = DivDbl(RT, V) / kPascalPerBar;
-  Secant search([&](double p) { return V - volume_at(p); }, ideal_pressure, 0.99 * ideal_pressure);
+  const double idealPressure = DivDbl(RT, V) / kPascalPerBar;
+  Secant search([&](double p) { return V - volumeAt(p); }, idealPressure, 0.99 * idealPressure);
   for (int step = 1;; ++step) {
     CheckStepCount("Too many iteration in gas pressure calculation", step, kMaxSteps);
     search.MoveWithinFactors(0.8, 1.25);

@@ -28,10 +28,10 @@ constexpr double Polynomial(const double (&coefs)[size], double x) {
 
 double ReducedTemperature(const TCompound& compound, double T) { return DivDbl(T, compound.GetTCrit()); }
 
-/// Lewis and Squires: the viscosity at T from a known one at T_known, both in cP.
-double LewisSquires(double known, double T_known, double T) {
+/// Lewis and Squires: the viscosity at T from a known one at TKnown, both in cP.
+double LewisSquires(double known, double TKnown, double T) {
   constexpr double kExponent = -0.2661;
-  return Power(Power(known, kExponent) + (T - T_known) / 233.0, 1.0 / kExponent);
+  return Power(Power(known, kExponent) + (T - TKnown) / 233.0, 1.0 / kExponent);
 }
 
 /// Letsou and Stiel: a saturated liquid near its critical point, cP.
@@ -55,8 +55,8 @@ double FittedViscosity(const TCompound& compound, double t) {
   if (t >= fit.tMin && t <= fit.tMax) return Fit(fit, T);
   const double Tr = ReducedTemperature(compound, T);
   if (t > fit.tMax && Tr >= kHighReducedTemperature) return LetsouStiel(compound, Tr);
-  const double T_end = Kelvin(t < fit.tMin ? fit.tMin : fit.tMax);
-  return LewisSquires(Fit(fit, T_end), T_end, T);
+  const double TEnd = Kelvin(t < fit.tMin ? fit.tMin : fit.tMax);
+  return LewisSquires(Fit(fit, TEnd), TEnd, T);
 }
 
 /// Gunn and Yamada: the volume of the saturated liquid, up to a factor.
@@ -69,9 +69,9 @@ double GunnYamadaVolume(const TCompound& compound, double T) {
 /// Przezdziecki and Sridhar: the viscosity, cP, from the free volume of the liquid. Volumes are in cm3/mol.
 double PrzezdzieckiSridhar(const TCompound& compound, double T) {
   const LiquidViscosityData& data = compound.LiquidViscosity;
-  const double Tf = data.A, density = data.B, T_density = data.C;
+  const double Tf = data.A, density = data.B, TDensity = data.C;
   const double Tc = compound.GetTCrit(), pc = compound.GetpCrit(), M = compound.GetMW();
-  const double scale = DivDbl(M, density * GunnYamadaVolume(compound, T_density));
+  const double scale = DivDbl(M, density * GunnYamadaVolume(compound, TDensity));
   const double Vc = 1000.0 * CriticalVolume(Tc, pc, compound.Zc);
   const double V0 =
       0.0085 * compound.Omega * Tc - 2.02 + scale * GunnYamadaVolume(compound, Tf) / (0.342 * Tf / Tc + 0.894);
@@ -85,8 +85,8 @@ double EstimatedViscosity(const TCompound& compound, double T) {
   const double Tr = ReducedTemperature(compound, T);
   if (Tr > kHighReducedTemperature) return LetsouStiel(compound, Tr);
   if (Tr >= kLowReducedTemperature) return PrzezdzieckiSridhar(compound, T);
-  const double T_low = kLowReducedTemperature * compound.GetTCrit();
-  return LewisSquires(PrzezdzieckiSridhar(compound, T_low), T_low, T);
+  const double TLow = kLowReducedTemperature * compound.GetTCrit();
+  return LewisSquires(PrzezdzieckiSridhar(compound, TLow), TLow, T);
 }
 
 /// From a fit of the kinematic viscosity in units of 1e-7 m2/s, Pa s.
@@ -103,15 +103,15 @@ double HardSphereViscosity(const TCompound& compound, double p, double t) {
   constexpr double kCubicAngstrom = 1e-30;
   const HardSphereData& sphere = compound.HardSphere;
   const double T = Kelvin(t);
-  const double T_star = DivDbl(T, sphere.EpsK);
+  const double TStar = DivDbl(T, sphere.EpsK);
   const double diameter =
-      DivDbl(1.0217 * sphere.Sigma * (1.0 - 0.0178 * Power(T_star, -1.256)), Power(T_star, 1.0 / 12.0));
-  const double close_packed = diameter * diameter * diameter * kCubicAngstrom / std::sqrt(2.0) * kAvogadro;
+      DivDbl(1.0217 * sphere.Sigma * (1.0 - 0.0178 * Power(TStar, -1.256)), Power(TStar, 1.0 / 12.0));
+  const double closePacked = diameter * diameter * diameter * kCubicAngstrom / std::sqrt(2.0) * kAvogadro;
   const double V = 0.001 * compound.Vptl(Basis::PerKmol, p, t);
   const double smooth =
       Power(10.0, Polynomial({1.0945, -9.26324, 71.0385, -301.9012, 797.69, -1221.977, 987.5574, -319.4636},
-                             DivDbl(close_packed, V)));
-  const double roughness = sphere.Roughness[0] + T_star * (sphere.Roughness[1] + T_star * sphere.Roughness[2]);
+                             DivDbl(closePacked, V)));
+  const double roughness = sphere.Roughness[0] + TStar * (sphere.Roughness[1] + TStar * sphere.Roughness[2]);
   return DivDbl(smooth * roughness * SqrRoot(compound.GetMW() / 1000.0 * kGasConstantKJ * T),
                 6.035e8 * Power(V, 2.0 / 3.0));
 }
@@ -148,12 +148,12 @@ constexpr auto kLatiniFamilies = std::to_array<LatiniConstants>({
 double LatiniConductivity(const TCompound& compound, double T) {
   if (compound.LiquidConductivity.Family == LatiniFamily::NoData) return 0.0;
   const double Tr = ReducedTemperature(compound, T);
-  const double temperature_factor = DivDbl(Power(1.0 - Tr, 0.38), Power(Tr, 1.0 / 6.0));
+  const double temperatureFactor = DivDbl(Power(1.0 - Tr, 0.38), Power(Tr, 1.0 / 6.0));
   const int family = static_cast<int>(compound.LiquidConductivity.Family);
   if (family < 1 || family > std::ssize(kLatiniFamilies)) return 0.0;
   const auto& [A, alpha, beta, gamma] = kLatiniFamilies[static_cast<size_t>(family - 1)];
   return DivDbl(A * Power(compound.Tb, alpha), Power(compound.GetMW(), beta) * Power(compound.GetTCrit(), gamma)) *
-         temperature_factor;
+         temperatureFactor;
 }
 
 }  // namespace

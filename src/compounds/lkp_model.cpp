@@ -27,7 +27,7 @@ ReducedState Reduce(const TCompound& compound, double p, double T) {
   return {p, T, compound.GetpCrit(), compound.GetTCrit()};
 }
 
-Root GasRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state, double z_start) {
+Root GasRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state, double zStart) {
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptg.IterationLoop");
   if (NeedsVapourScan(state)) {
     const std::optional<Root> root = ScanForVapour(isotherm, state);
@@ -35,7 +35,7 @@ Root GasRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedS
     return *root;
   }
   if (state.Tr > 0.99 && state.Tr < 1.01 && state.pr > 0.98 && state.pr < 1.02) return CriticalRoot(state, compound.Zc);
-  return SolveGasDensity(isotherm, state, z_start * state.IdealVr(), 0.99);
+  return SolveGasDensity(isotherm, state, zStart * state.IdealVr(), 0.99);
 }
 
 Root LiquidRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state) {
@@ -51,11 +51,11 @@ Root LiquidRoot(const TCompound& compound, const Isotherm& isotherm, const Reduc
 /// The roots of both fluids for one phase of a compound, from which its volume and departures are interpolated.
 class Phase {
  public:
-  static Phase Gas(const TCompound& compound, double p, double T, double z_start) {
+  static Phase Gas(const TCompound& compound, double p, double T, double zStart) {
     KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptg");
     Phase gas(compound, Reduce(compound, p, T));
-    gas.simple_root_ = GasRoot(compound, gas.simple_, gas.state_, z_start);
-    gas.reference_root_ = GasRoot(compound, gas.reference_, gas.state_, z_start);
+    gas.simple_root_ = GasRoot(compound, gas.simple_, gas.state_, zStart);
+    gas.reference_root_ = GasRoot(compound, gas.reference_, gas.state_, zStart);
     return gas;
   }
 
@@ -115,19 +115,19 @@ class Phase {
 CubicSolution TPC_LKP_EOSModel::FluidVolume(const TCompound& compound, double p, double T) const {
   constexpr double kTwo27ths = 0.074074074;
   const double RT = kGasConstant * T;
-  const double ideal_volume = DivDbl(RT, p * kPascalPerBar);
+  const double idealVolume = DivDbl(RT, p * kPascalPerBar);
   const double a = SoaveAlpha(DivDbl(T, compound.GetTCrit()), compound.Omega) * compound.SRKac;
-  const double A = DivDbl(a, RT * ideal_volume);
-  const double B = compound.RKb / ideal_volume;
+  const double A = DivDbl(a, RT * idealVolume);
+  const double B = compound.RKb / idealVolume;
   const CubicRoots roots = SolveRedlichKwong(A, B, kTwo27ths);
-  return {A, B, roots, roots.Zl * ideal_volume, roots.Zv * ideal_volume};
+  return {A, B, roots, roots.Zl * idealVolume, roots.Zv * idealVolume};
 }
 
 VapourAndLiquid TPC_LKP_EOSModel::LnFug(const CubicSolution& cubic) const {
-  const auto ln_phi = [&](double Z) {
+  const auto lnPhi = [&](double Z) {
     return Z - 1.0 - ELog(Z - cubic.B) - DivDbl(cubic.A, cubic.B) * ELog(1.0 + cubic.B / Z);
   };
-  return {ln_phi(cubic.roots.Zv), cubic.roots.Zl > 0.0 ? ln_phi(cubic.roots.Zl) : 0.0};
+  return {lnPhi(cubic.roots.Zv), cubic.roots.Zl > 0.0 ? lnPhi(cubic.roots.Zl) : 0.0};
 }
 
 double TPC_LKP_EOSModel::pSat(const TCompound& compound, double T) const {
@@ -141,11 +141,11 @@ double TPC_LKP_EOSModel::pSat(const TCompound& compound, double T) const {
   // Near the critical point the cubic's roots merge, and at low pressure its liquid root loses its digits.
   if (QuickPSat || Tr > 0.995 || Tr < 0.45 || estimate < 0.1) return estimate;
 
-  const auto fugacity_gap = [&](double ln_p) {
-    const VapourAndLiquid ln_phi = LnFug(FluidVolume(compound, Expon(ln_p), T));
-    return ln_phi.liquid - ln_phi.vapour;
+  const auto fugacityGap = [&](double lnP) {
+    const VapourAndLiquid lnPhi = LnFug(FluidVolume(compound, Expon(lnP), T));
+    return lnPhi.liquid - lnPhi.vapour;
   };
-  Secant search(fugacity_gap, ELog(estimate), ELog(0.99 * estimate));
+  Secant search(fugacityGap, ELog(estimate), ELog(0.99 * estimate));
   for (int step = 1;; ++step) {
     CheckStepCount("Too many iteration in saturation pressure calculation", step, kMaxSteps);
     search.MoveTo(search.Proposal());
@@ -154,8 +154,8 @@ double TPC_LKP_EOSModel::pSat(const TCompound& compound, double T) const {
   }
 }
 
-double TPC_LKP_EOSModel::Vptg(const TCompound& compound, double p, double T, double z_start) const {
-  return Phase::Gas(compound, p, T, z_start).Volume();
+double TPC_LKP_EOSModel::Vptg(const TCompound& compound, double p, double T, double zStart) const {
+  return Phase::Gas(compound, p, T, zStart).Volume();
 }
 
 double TPC_LKP_EOSModel::Vptl(const TCompound& compound, double p, double T) const {
@@ -169,12 +169,12 @@ double TPC_LKP_EOSModel::DepartureVolume(const TCompound& compound, FluidSide si
 StateAtVolume TPC_LKP_EOSModel::FluidPressure(const TCompound& compound, double V, double T) const {
   KALVOR_ROUTINE("TCompound.FluidProp.FluidPressure");
   if (!(T > compound.GetTCrit())) {
-    const double p_sat = pSat(compound, T);
-    const double Vl = Vptl(compound, p_sat, T);
-    const double Vv = Vptg(compound, p_sat, T, 1.0);
+    const double pSaturation = pSat(compound, T);
+    const double Vl = Vptl(compound, pSaturation, T);
+    const double Vv = Vptg(compound, pSaturation, T, 1.0);
     if (V < Vl && V <= Vv)
       return {FluidPressureSinglePhase(compound, FluidSide::Liquid, V, T), 0.0, FluidRegion::Liquid};
-    if (V <= Vv) return {p_sat, DivDbl(V - Vl, Vv - Vl), FluidRegion::TwoPhase};
+    if (V <= Vv) return {pSaturation, DivDbl(V - Vl, Vv - Vl), FluidRegion::TwoPhase};
   }
   return {FluidPressureSinglePhase(compound, FluidSide::Gas, V, T), 1.0, FluidRegion::Gas};
 }

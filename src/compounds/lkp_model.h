@@ -13,7 +13,7 @@ class TPC_LKP_EOSModel final : public TPC_PhaseModel {
   CubicSolution FluidVolume(const TCompound& compound, double p, double T) const override;
   VapourAndLiquid LnFug(const CubicSolution& cubic) const override;
   StateAtVolume FluidPressure(const TCompound& compound, double V, double T) const override;
-  double Vptg(const TCompound& compound, double p, double T, double z_start) const override;
+  double Vptg(const TCompound& compound, double p, double T, double zStart) const override;
   double Vptl(const TCompound& compound, double p, double T) const override;
   double pSat(const TCompound& compound, double T) const override;
   double GExcess(const TCompound& compound, FluidSide side, double p, double T) const override;

@@ -23,7 +23,7 @@ constexpr double kMolarDensityUnit = 1.0e30 / 6.02283e26;
 /// A function of the packing fraction eta, with eta times its derivative.
 struct Term {
   double value = 0.0;
-  double eta_derivative = 0.0;
+  double etaDerivative = 0.0;
 };
 
 /// The residual Helmholtz energy over R T of chains of m hard spheres: Carnahan and Starling's for the segments, and
@@ -41,13 +41,13 @@ Term DispersionIntegral(const PCSAFTConstants& table, double m, double eta) {
   const double first = (m - 1.0) / m;
   const double second = first * (m - 2.0) / m;
   Term integral;
-  double eta_power = 1.0;
+  double etaPower = 1.0;
   double exponent = 0.0;
   for (const auto& row : table) {
-    const double term = (row[0] + first * row[1] + second * row[2]) * eta_power;
+    const double term = (row[0] + first * row[1] + second * row[2]) * etaPower;
     integral.value += term;
-    integral.eta_derivative += exponent++ * term;
-    eta_power *= eta;
+    integral.etaDerivative += exponent++ * term;
+    etaPower *= eta;
   }
   return integral;
 }
@@ -69,7 +69,7 @@ struct FluidState {
   double density;  ///< kmol/m3
   double Z;
   double helmholtz;
-  double internal_energy;
+  double internalEnergy;
 };
 
 FluidState StateAt(const TPC_PC_SAFT_EOSModel& model, const TCompound& compound, double T, double eta) {
@@ -85,18 +85,18 @@ FluidState StateAt(const TPC_PC_SAFT_EOSModel& model, const TCompound& compound,
   const Term I2 = DispersionIntegral(model.b, m, eta);
   const Term C1 = ChainCompressibility(m, eta);
   const double scale = -pi * rho * m * m * sigma * sigma * sigma * energy;
-  const double first_order = 2.0 * scale * I1.value;
-  const double second_order = scale * m * energy * C1.value * I2.value;
+  const double firstOrder = 2.0 * scale * I1.value;
+  const double secondOrder = scale * m * energy * C1.value * I2.value;
 
   // The density acts through eta and through the factor of the dispersion; the temperature through the segment
   // diameter, and so through eta, and through the powers of the energy.
-  const double eta_derivative = chain.eta_derivative + 2.0 * scale * I1.eta_derivative +
-                                scale * m * energy * (C1.value * I2.eta_derivative + C1.eta_derivative * I2.value);
+  const double etaDerivative = chain.etaDerivative + 2.0 * scale * I1.etaDerivative +
+                               scale * m * energy * (C1.value * I2.etaDerivative + C1.etaDerivative * I2.value);
   const double dlnEta_dlnT = -9.0 * energy * softness / (1.0 - softness);
   return {.density = rho * kMolarDensityUnit,
-          .Z = 1.0 + eta_derivative + first_order + second_order,
-          .helmholtz = chain.value + first_order + second_order,
-          .internal_energy = first_order + 2.0 * second_order - eta_derivative * dlnEta_dlnT};
+          .Z = 1.0 + etaDerivative + firstOrder + secondOrder,
+          .helmholtz = chain.value + firstOrder + secondOrder,
+          .internalEnergy = firstOrder + 2.0 * secondOrder - etaDerivative * dlnEta_dlnT};
 }
 
 /// The root of one side, approached from the densest liquid or the thinnest gas.
@@ -158,12 +158,12 @@ double TPC_PC_SAFT_EOSModel::pSat(const TCompound& compound, double T) const {
   constexpr double kTolerance = 1.0e-6;
   constexpr double kKeepSlopeBelow = 0.001;
 
-  const auto fugacity_gap = [&](double ln_p) {
-    const double p = Expon(ln_p);
+  const auto fugacityGap = [&](double lnP) {
+    const double p = Expon(lnP);
     return lnFugCoef(compound, FluidSide::Liquid, p, T) - lnFugCoef(compound, FluidSide::Gas, p, T);
   };
   const double estimate = pSatEstimate(compound, DivDbl(T, compound.GetTCrit()));
-  Secant search(fugacity_gap, ELog(estimate), ELog(0.99 * estimate));
+  Secant search(fugacityGap, ELog(estimate), ELog(0.99 * estimate));
   for (int step = 1;; ++step) {
     CheckStepCount("Too many iteration in saturation pressure calculation", step, kMaxSteps);
     search.MoveWithinDistance(kLargestStep);
@@ -180,13 +180,13 @@ double TPC_PC_SAFT_EOSModel::GExcess(const TCompound& compound, FluidSide side, 
 double TPC_PC_SAFT_EOSModel::HExcess(const TCompound& compound, FluidSide side, double p, double T) const {
   KALVOR_ROUTINE("TPC_PC_SAFT_EOSModel.dHExcess");
   const FluidState state = Solve(*this, compound, side, p, T);
-  return -kGasConstantKJ * T * (state.internal_energy + state.Z - 1.0);
+  return -kGasConstantKJ * T * (state.internalEnergy + state.Z - 1.0);
 }
 
 double TPC_PC_SAFT_EOSModel::SExcess(const TCompound& compound, FluidSide side, double p, double T) const {
   KALVOR_ROUTINE("TPC_PC_SAFT_EOSModel.dSExcess");
   const FluidState state = Solve(*this, compound, side, p, T);
-  return -kGasConstantKJ * (state.internal_energy - state.helmholtz + ELog(state.Z));
+  return -kGasConstantKJ * (state.internalEnergy - state.helmholtz + ELog(state.Z));
 }
 
 }  // namespace kalvor

@@ -28,10 +28,10 @@ double FrostKalkwarf(const TCompound& c, double T) {
   constexpr double kTolerance = 1.0e-9;
   constexpr double kKeepSlopeBelow = 1.0e-6;
 
-  const double explicit_part = c.VPA - DivDbl(c.VPB, T) + c.VPC * ELog(T);
-  const double pressure_factor = c.VPD / (T * T);
-  Secant search([=](double ln_p) { return ln_p - pressure_factor * Expon(ln_p) - explicit_part; },
-                ELog(0.1 * c.GetpCrit()), ELog(0.11 * c.GetpCrit()));
+  const double explicitPart = c.VPA - DivDbl(c.VPB, T) + c.VPC * ELog(T);
+  const double pressureFactor = c.VPD / (T * T);
+  Secant search([=](double lnP) { return lnP - pressureFactor * Expon(lnP) - explicitPart; }, ELog(0.1 * c.GetpCrit()),
+                ELog(0.11 * c.GetpCrit()));
   for (int step = 1;; ++step) {
     CheckStepCount("Too many iterations in TKernelCompound.psat. ", step, kMaxSteps);
     search.MoveWithinDistance(kLargestStep);
@@ -46,9 +46,9 @@ double Antoine(const TCompound& c, double T) { return c.VPA - DivDbl(c.VPB, T + 
 using Correlation = double (*)(const TCompound&, double T);
 
 /// The correlation inside its range, and outside it the line over 1 / T through the last kelvin of the range.
-double Extended(Correlation correlation, const TCompound& c, double T, bool has_upper_bound) {
+double Extended(Correlation correlation, const TCompound& c, double T, bool hasUpperBound) {
   const bool below = T < c.VPTMin;
-  const bool above = has_upper_bound && T > c.VPTMax;
+  const bool above = hasUpperBound && T > c.VPTMax;
   if (!below && !above) return correlation(c, T);
   const double bound = below ? c.VPTMin : c.VPTMax;
   const double inside = below ? bound + 1.0 : bound - 1.0;
@@ -75,7 +75,7 @@ RegionTest TPC_PhaseModel::DetRegion(const TCompound& compound, FluidSide side, 
     test = {{FluidRegion::CompressedLiquid}};
     if (side == FluidSide::Saturated) refuse(CompoundError::NoSaturationAtPressure, {p});
     // Away from the critical point there is not even a metastable gas here.
-    if (side == FluidSide::Gas && !RegionFound::AgainstSaturation(p, pSat(compound, T)).near_saturation) {
+    if (side == FluidSide::Gas && !RegionFound::AgainstSaturation(p, pSat(compound, T)).nearSaturation) {
       refuse(CompoundError::LiquidFound, {p, t});
     }
   } else {

@@ -55,8 +55,8 @@ class TPC_PhaseModel : public TKalvorObject {
   virtual VapourAndLiquid LnFug(const CubicSolution& cubic) const;
   virtual StateAtVolume FluidPressure(const TCompound& compound, double V, double T) const;
 
-  /// The volume of the gas, sought from the compressibility factor `z_start`.
-  virtual double Vptg(const TCompound& compound, double p, double T, double z_start) const;
+  /// The volume of the gas, sought from the compressibility factor `zStart`.
+  virtual double Vptg(const TCompound& compound, double p, double T, double zStart) const;
   virtual double Vptl(const TCompound& compound, double p, double T) const;
   virtual CompressibilityAndDensity Zpt(const TCompound& compound, FluidSide side, double p, double T) const;
   virtual double lnFugCoef(const TCompound& compound, FluidSide side, double p, double T) const;

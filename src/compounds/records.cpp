@@ -25,11 +25,11 @@ constexpr std::string_view kFuel = "TFUELCOMPRECORD";
 
 /// The place of an error in a record, as its title names it.
 struct Site {
-  std::string_view type_name;
+  std::string_view typeName;
   std::string_view operation;
 
   [[noreturn]] void Raise(const std::string& line) const {
-    throw ESimError("ERROR IN " + std::string(type_name) + "." + std::string(operation), {line});
+    throw ESimError("ERROR IN " + std::string(typeName) + "." + std::string(operation), {line});
   }
 };
 
@@ -82,33 +82,33 @@ constinit TFuelCompRecord AshFuelRecord{};
 
 template <int N>
 template <class MolarMass>
-void TCompRecord<N>::ComputeFractions(std::string_view type_name, MolarMass molar_mass) {
+void TCompRecord<N>::ComputeFractions(std::string_view typeName, MolarMass molarMass) {
   Total = SumOfAmounts();
   mean_molar_mass_ = 0.0;
-  if (!(std::abs(Total) >= kZeroTotal)) Site{type_name, "SELFNORMALISE"}.Raise("Zero composition data.");
+  if (!(std::abs(Total) >= kZeroTotal)) Site{typeName, "SELFNORMALISE"}.Raise("Zero composition data.");
 
   const bool molar = Basis == Basis::PerKmol;
   double sum = 0.0;  // kg per kmol, or kmol per kg
   ForEachPresent([&](int index) {
     Fraction[index] = Amount[index] / Total;
-    sum += molar ? molar_mass(index) * Fraction[index] : DivDbl(Fraction[index], molar_mass(index));
+    sum += molar ? molarMass(index) * Fraction[index] : DivDbl(Fraction[index], molarMass(index));
   });
   mean_molar_mass_ = molar ? sum : DivDbl(1.0, sum);
 }
 
 template <int N>
 template <class MolarMass>
-void TCompRecord<N>::ConvertAmounts(kalvor::Basis target, std::string_view type_name, std::string_view content,
-                                    MolarMass molar_mass) {
-  const bool to_molar = target == Basis::PerKmol;
+void TCompRecord<N>::ConvertAmounts(kalvor::Basis target, std::string_view typeName, std::string_view content,
+                                    MolarMass molarMass) {
+  const bool toMolar = target == Basis::PerKmol;
   if (!initialised_ || Present.none()) {
-    Site{type_name, to_molar ? "MOLARDATA METHOD" : "MASSDATA METHOD"}.Raise(
-        std::string(content) + " Composition to convert to " + (to_molar ? "molar" : "mass") + " base has " +
+    Site{typeName, toMolar ? "MOLARDATA METHOD" : "MASSDATA METHOD"}.Raise(
+        std::string(content) + " Composition to convert to " + (toMolar ? "molar" : "mass") + " base has " +
         (initialised_ ? "zero composition." : "not been initialised."));
   }
   if (Basis == target) return;
   ForEachPresent([&](int index) {
-    Amount[index] = to_molar ? DivDbl(Amount[index], molar_mass(index)) : molar_mass(index) * Amount[index];
+    Amount[index] = toMolar ? DivDbl(Amount[index], molarMass(index)) : molarMass(index) * Amount[index];
   });
   Basis = target;
   pending_ = true;
@@ -235,9 +235,9 @@ void TFuelCompRecord::InitZero() {
   AshFraction.InitZero();
 }
 
-void TFuelCompRecord::InitData(const std::vector<int>& elements, const std::vector<double>& values,
-                               double heating_value, FuelState kind, const std::vector<int>& solid_ids,
-                               const std::vector<double>& solid_values, kalvor::Basis basis, bool normalise) {
+void TFuelCompRecord::InitData(const std::vector<int>& elements, const std::vector<double>& values, double heatingValue,
+                               FuelState kind, const std::vector<int>& solidIds, const std::vector<double>& solidValues,
+                               kalvor::Basis basis, bool normalise) {
   KALVOR_ROUTINE("TFuelCompRecord.InitData");
   InitZero();
   Basis = basis;
@@ -246,7 +246,7 @@ void TFuelCompRecord::InitData(const std::vector<int>& elements, const std::vect
   SetInitialised(true);
   HeatingValueKind = kind;
 
-  AshAmount.InitData(solid_ids, solid_values, basis, normalise);
+  AshAmount.InitData(solidIds, solidValues, basis, normalise);
   if (Present[fuel_element::kAsh]) {
     AshAmount.SelfNormalise(true);
   } else {
@@ -255,13 +255,13 @@ void TFuelCompRecord::InitData(const std::vector<int>& elements, const std::vect
   if (normalise && !elements.empty()) SelfNormalise(false);
 
   const double moisture = MassData(true).Amount[fuel_element::kMoisture];
-  const double drying_heat = kMoistureLatentHeat * moisture;
+  const double dryingHeat = kMoistureLatentHeat * moisture;
   if (kind == FuelState::Dry) {
-    HeatingValueDry = heating_value;
-    HeatingValueWet = (1.0 - moisture) * heating_value - drying_heat;
+    HeatingValueDry = heatingValue;
+    HeatingValueWet = (1.0 - moisture) * heatingValue - dryingHeat;
   } else {
-    HeatingValueWet = heating_value;
-    HeatingValueDry = DivDbl(heating_value + drying_heat, 1.0 - moisture);
+    HeatingValueWet = heatingValue;
+    HeatingValueDry = DivDbl(heatingValue + dryingHeat, 1.0 - moisture);
   }
 }
 
@@ -326,11 +326,11 @@ void TDirtyCompRecord::InitZero() {
   FuelMoleFraction = 0.0;
 }
 
-void TDirtyCompRecord::SetFuelFraction(double mass_fraction) {
-  FuelMassFraction = mass_fraction;
-  const double clean_kmol = DivDbl(1.0 - mass_fraction, TCleanCompRecord(Clean).MeanMolarMass());
-  const double fuel_kmol = DivDbl(mass_fraction, TFuelCompRecord(Fuel).MeanMolarMass());
-  FuelMoleFraction = DivDbl(fuel_kmol, clean_kmol + fuel_kmol);
+void TDirtyCompRecord::SetFuelFraction(double massFraction) {
+  FuelMassFraction = massFraction;
+  const double cleanKmol = DivDbl(1.0 - massFraction, TCleanCompRecord(Clean).MeanMolarMass());
+  const double fuelKmol = DivDbl(massFraction, TFuelCompRecord(Fuel).MeanMolarMass());
+  FuelMoleFraction = DivDbl(fuelKmol, cleanKmol + fuelKmol);
 }
 
 }  // namespace kalvor

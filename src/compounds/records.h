@@ -52,11 +52,11 @@ class TCompRecord {
     pending_ = true;
   }
 
-  // molar_mass(index) gives kg/kmol; the names are those of the record's error messages.
+  // molarMass(index) gives kg/kmol; the names are those of the record's error messages.
   template <class MolarMass>
-  void ComputeFractions(std::string_view type_name, MolarMass molar_mass);
+  void ComputeFractions(std::string_view typeName, MolarMass molarMass);
   template <class MolarMass>
-  void ConvertAmounts(kalvor::Basis target, std::string_view type_name, std::string_view content, MolarMass molar_mass);
+  void ConvertAmounts(kalvor::Basis target, std::string_view typeName, std::string_view content, MolarMass molarMass);
 
   double mean_molar_mass_ = 0.0;
 
@@ -127,8 +127,8 @@ class TFuelCompRecord : public TCompRecord<kFuelElementCount> {
   /// Empties the amounts and keeps the heating values.
   void InitZero();
   /// Fills the record and derives the other heating value from the one given, in kJ/kg. Needs at least one solid.
-  void InitData(const std::vector<int>& elements, const std::vector<double>& values, double heating_value,
-                FuelState kind, const std::vector<int>& solid_ids, const std::vector<double>& solid_values,
+  void InitData(const std::vector<int>& elements, const std::vector<double>& values, double heatingValue,
+                FuelState kind, const std::vector<int>& solidIds, const std::vector<double>& solidValues,
                 kalvor::Basis basis, bool normalise);
 
   /// The amount of a fuel element. Both raise for an index outside 0 to 8.
@@ -156,7 +156,7 @@ struct TDirtyCompRecord {
   void InitZero();
   /// Sets both fractions from the mass fraction. Neither part may be empty, even at a fraction of 0 or 1: that is
   /// what HeliumCleanRecord and AshFuelRecord are for.
-  void SetFuelFraction(double mass_fraction);
+  void SetFuelFraction(double massFraction);
 };
 
 inline constexpr TFuelCompRecord EmptyFuelRecord{};

@@ -12,8 +12,8 @@ namespace {
 
 std::vector<TSpecies> labels;
 
-void AddLabel(int compound_id, std::string_view mark, SpeciesPhase phase) {
-  const TCompound& compound = Compound(compound_id);
+void AddLabel(int compoundId, std::string_view mark, SpeciesPhase phase) {
+  const TCompound& compound = Compound(compoundId);
   const int code = static_cast<int>(labels.size()) + 1;
   labels.emplace_back(code, compound, std::string(compound.Name).append(mark), phase);
 }

@@ -66,13 +66,13 @@ void CreateDatabaseCompounds() {
 }
 
 void LoadDatabaseCompound(const NamedFormula& row) {
-  const VapourPressureRow vapour_pressure = RowOf(data::kDatabaseVapourPressure, row.id);
+  const VapourPressureRow vapourPressure = RowOf(data::kDatabaseVapourPressure, row.id);
   const ViscosityRow viscosity = RowOf(data::kDatabaseLiquidViscosity, row.id);
   InitDBData1(row.id, row.name, row.formula.Elements(), row.formula.Counts());
   InitDBData2(RowOf(data::kDatabaseCritical, row.id).values);
   InitDBData3(RowOf(data::kDatabaseFormation, row.id).values);
   InitDBData4(RowOf(data::kDatabaseHeatCapacity, row.id).values);
-  InitDBData5(vapour_pressure.coefs, vapour_pressure.range);
+  InitDBData5(vapourPressure.coefs, vapourPressure.range);
   InitDBData6(viscosity.coefs);
   InitDBData7(viscosity.range);
   InitDBData8(RowOf(data::kDatabaseLatini, row.id).values);
@@ -80,7 +80,7 @@ void LoadDatabaseCompound(const NamedFormula& row) {
 
 void LoadPCSAFTData() {
   for (const auto& [compound, set] : data::kPCSAFTParameters) {
-    Compound(compound).SetPCSAFTData(true, set.m, set.sigma, set.eps_k);
+    Compound(compound).SetPCSAFTData(true, set.m, set.sigma, set.epsK);
   }
   for (int column = 0; column < std::ssize(data::kPCSAFTColumnsA); ++column) {
     SetPCSAFTConstants(PCSAFTModel->a, column, data::kPCSAFTColumnsA[column]);

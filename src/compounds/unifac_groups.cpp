@@ -54,12 +54,12 @@ const TUNIFACGroup* FindUNIFACGroup(std::string_view name) {
 
 double UNIFACInteractions(int m, int n) { return Interaction(m, n); }
 
-void InitUNIFACGroup(int main_group, int subgroup, std::string_view name, double R, double Q) {
-  Subgroup(subgroup) = {main_group, subgroup, name, R, Q};
+void InitUNIFACGroup(int mainGroup, int subgroup, std::string_view name, double R, double Q) {
+  Subgroup(subgroup) = {mainGroup, subgroup, name, R, Q};
 }
 
-void InitUNIFACInteractions(int row, int first_column, std::span<const double> values) {
-  int column = first_column;
+void InitUNIFACInteractions(int row, int firstColumn, std::span<const double> values) {
+  int column = firstColumn;
   for (const double value : values) Interaction(row, column++) = value;
 }
 

@@ -29,10 +29,10 @@ const TUNIFACGroup* FindUNIFACGroup(std::string_view name);
 double UNIFACInteractions(int m, int n);
 
 /// Enters a subgroup, replacing any of the same number. The text of `name` must outlive the table.
-void InitUNIFACGroup(int main_group, int subgroup, std::string_view name, double R, double Q);
+void InitUNIFACGroup(int mainGroup, int subgroup, std::string_view name, double R, double Q);
 
-/// Enters a(row, first_column), a(row, first_column + 1) ...
-void InitUNIFACInteractions(int row, int first_column, std::span<const double> values);
+/// Enters a(row, firstColumn), a(row, firstColumn + 1) ...
+void InitUNIFACInteractions(int row, int firstColumn, std::span<const double> values);
 
 /// Loads the built-in tables and gives the compounds, which must exist, their groups.
 void StartUNIFAC();

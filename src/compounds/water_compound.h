@@ -162,10 +162,10 @@ class TCompoundH2O : public TKernelCompound {
  private:
   /// A value of the steam tables in the basis.
   template <class Result>
-  Result In(Basis basis, Result per_kg) const;
+  Result In(Basis basis, Result perKg) const;
   /// The same with the shift of the enthalpy's zero.
   template <class Result>
-  Result EnthalpyIn(Basis basis, Result per_kg) const;
+  Result EnthalpyIn(Basis basis, Result perKg) const;
 
   // The reverse of those two.
   double PerKg(Basis basis, double value) const;

@@ -29,15 +29,15 @@ inline double& PropertyOf(double& result) { return result; }
 double& PropertyOf(auto& result) { return result.value; }
 
 template <class Result>
-Result TCompoundH2O::In(Basis basis, Result per_kg) const {
-  PropertyOf(per_kg) *= MassBasisFactor(basis);
-  return per_kg;
+Result TCompoundH2O::In(Basis basis, Result perKg) const {
+  PropertyOf(perKg) *= MassBasisFactor(basis);
+  return perKg;
 }
 
 template <class Result>
-Result TCompoundH2O::EnthalpyIn(Basis basis, Result per_kg) const {
-  PropertyOf(per_kg) -= WaterEnthalpyZero();
-  return In(basis, per_kg);
+Result TCompoundH2O::EnthalpyIn(Basis basis, Result perKg) const {
+  PropertyOf(perKg) -= WaterEnthalpyZero();
+  return In(basis, perKg);
 }
 
 inline double TCompoundH2O::PerKg(Basis basis, double value) const { return DivDbl(value, MassBasisFactor(basis)); }

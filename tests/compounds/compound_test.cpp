@@ -43,13 +43,13 @@ TEST(Compound, DerivedPropertiesObeyTheirDefinitions) {
   const double t = 20;
   for (const double p : {4.0, 40.0}) {
     SCOPED_TRACE(p);
-    const auto v = [&](double at_p, double at_t) -> double { return c.Vpt(kKg, at_p, at_t); };
+    const auto v = [&](double pressure, double celsius) -> double { return c.Vpt(kKg, pressure, celsius); };
     const double cp = c.Cppt(kKg, p, t);
     const double dv_dT = (v(p, t + 0.1) - v(p, t - 0.1)) / 0.2;
     const double dv_dp = (v(p + 0.1, t) - v(p - 0.1, t)) / 0.2;
-    const double dv_dp_isentropic = dv_dp + kKJPerBarM3 * Kelvin(t) * dv_dT * dv_dT / cp;
+    const double isentropicSlope = dv_dp + kKJPerBarM3 * Kelvin(t) * dv_dT * dv_dT / cp;
     EXPECT_NEAR(c.JTCoefpt(p, t) * cp / (kKJPerBarM3 * (Kelvin(t) * dv_dT - v(p, t))), 1.0, 0.005);
-    EXPECT_NEAR(c.Kappapt(p, t) * p * dv_dp_isentropic / -v(p, t), 1.0, 0.02);
+    EXPECT_NEAR(c.Kappapt(p, t) * p * isentropicSlope / -v(p, t), 1.0, 0.02);
     EXPECT_NEAR(c.Gpt(kKg, p, t), c.Upt(kKg, p, t) + kKJPerBarM3 * p * v(p, t) - Kelvin(t) * c.Spt(kKg, p, t), 1e-8);
     EXPECT_NEAR(c.Hpt(Basis::PerKmol, p, t) / c.Hpt(kKg, p, t), c.GetMW(), 1e-10);
   }
@@ -73,23 +73,23 @@ TEST(Compound, NearSaturationAnswersForTheSideAskedFor) {
 
 TEST(Compound, FamiliesAgreeOnTheStateTheyDescribe) {
   const TCompound& c = Propane();
-  const auto [h_gas, t_sat] = c.HpSatg(kKg, 10);
-  const double h_liquid = c.HpSatl(kKg, 10);
-  const double h_wet = 0.25 * h_gas + 0.75 * h_liquid;
+  const auto [hGas, tSaturation] = c.HpSatg(kKg, 10);
+  const double hLiquid = c.HpSatl(kKg, 10);
+  const double hWet = 0.25 * hGas + 0.75 * hLiquid;
   const double kSame[][2] = {
-      {c.Hpx(kKg, 10, 1.5), h_gas},
-      {c.Hpx(kKg, 10, -0.2), h_liquid},
-      {c.Htx(kKg, t_sat, 0.25), h_wet},
-      {c.Hmptx(kKg, 10, 500, 0.25), h_wet},
+      {c.Hpx(kKg, 10, 1.5), hGas},
+      {c.Hpx(kKg, 10, -0.2), hLiquid},
+      {c.Htx(kKg, tSaturation, 0.25), hWet},
+      {c.Hmptx(kKg, 10, 500, 0.25), hWet},
       {c.Hmptx(kKg, 10, 0, 5e-7), c.Hptl(kKg, 10.01, 0)},
       {c.Hmptx(kKg, 10, 60, 0.9999995), c.Hptg(kKg, 9.99, 60)},
-      {c.HpUnsat(kKg, 10, -5), c.Hptl(kKg, 10, t_sat - 5)},
-      {c.HtUnsat(kKg, t_sat, 5), c.Hptg(kKg, 10, t_sat + 5)},
-      {c.Hptx(kKg, PtxMode::PressureQuality, 10, 0, 0.25), h_wet},
-      {c.Hptx(kKg, PtxMode::PressureQuality, 10, 0, 0.25).t, t_sat},
+      {c.HpUnsat(kKg, 10, -5), c.Hptl(kKg, 10, tSaturation - 5)},
+      {c.HtUnsat(kKg, tSaturation, 5), c.Hptg(kKg, 10, tSaturation + 5)},
+      {c.Hptx(kKg, PtxMode::PressureQuality, 10, 0, 0.25), hWet},
+      {c.Hptx(kKg, PtxMode::PressureQuality, 10, 0, 0.25).t, tSaturation},
       {c.Hptx(kKg, PtxMode::PressureTemperature, 10, 60, 0).x, 1},
-      {c.Uptx(kKg, PtxMode::PressureQuality, 10, 0, 0.25), c.Utx(kKg, t_sat, 0.25)},
-      {c.Umptx(kKg, 10, t_sat, 0), c.Uptl(kKg, 10, t_sat - 0.01)},
+      {c.Uptx(kKg, PtxMode::PressureQuality, 10, 0, 0.25), c.Utx(kKg, tSaturation, 0.25)},
+      {c.Umptx(kKg, 10, tSaturation, 0), c.Uptl(kKg, 10, tSaturation - 0.01)},
   };
   for (const auto& pair : kSame) EXPECT_NEAR(pair[0], pair[1], 1e-4) << "row " << &pair - kSame;
 }
@@ -110,11 +110,11 @@ TEST(Compound, RefusesStatesOutsideItsRange) {
 TEST(Compound, EnthalpyAtZeroCelsiusIsTheHigherHeatingValue) {  // ISO 6976, kJ/mol
   const struct {
     int id;
-    double lower_at_25, higher_at_0;
+    double lowerAt25, higherAt0;
   } kFuels[] = {{id::kCH4, 802.6, 892.97}, {id::kH2, 241.8, 286.63}, {id::kCO, 283.0, 282.8}, {id::kH2S, 518.0, 562.9}};
-  for (const auto& [id, lower_at_25, higher_at_0] : kFuels) {
-    EXPECT_NEAR(Compound(id).LHV / 1000, lower_at_25, 0.002 * lower_at_25) << id;
-    EXPECT_NEAR(Compound(id).HGasId(kZeroCelsius) / 1000, higher_at_0, 0.002 * higher_at_0) << id;
+  for (const auto& [id, lowerAt25, higherAt0] : kFuels) {
+    EXPECT_NEAR(Compound(id).LHV / 1000, lowerAt25, 0.002 * lowerAt25) << id;
+    EXPECT_NEAR(Compound(id).HGasId(kZeroCelsius) / 1000, higherAt0, 0.002 * higherAt0) << id;
   }
 }
 

@@ -95,14 +95,14 @@ TEST(Database, HeatingValuesMatchISO6976) {  // ISO 6976:2016, gross, at 25 C, k
 }
 
 TEST(Database, GreenhouseGasesPCSAFTSetsAndPlaceholderRecordsAreLoaded) {
-  int greenhouse_gases = 0, pc_saft_sets = 0;
+  int greenhouseGases = 0, pcSaftSets = 0;
   for (const TCompound* fluid : Fluids()) {
-    greenhouse_gases += fluid->HasGWP;
-    pc_saft_sets += fluid->HasPCSAFTData;
+    greenhouseGases += fluid->HasGWP;
+    pcSaftSets += fluid->HasPCSAFTData;
   }
-  EXPECT_EQ(greenhouse_gases, 3);
+  EXPECT_EQ(greenhouseGases, 3);
   EXPECT_NEAR(Compound(id::kCH4).MolarGWP, 21 * 16.043 / 44.010, 1e-3);
-  EXPECT_EQ(pc_saft_sets, 40);
+  EXPECT_EQ(pcSaftSets, 40);
   EXPECT_EQ(Compound(id::kCH4).PCSAFTSigma, 3.7039);
   EXPECT_EQ(PCSAFTModel->a[5][1], 83.318604809);
   EXPECT_EQ(PCSAFTModel->b[6][0], -355.602356122);

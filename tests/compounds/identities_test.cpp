@@ -53,9 +53,9 @@ TEST(Identities, TemperatureComesBackFromEnthalpyEntropyAndVolume) {
     for (const auto& [p, t] : SinglePhaseStates(c)) {
       SCOPED_TRACE(Format("%f bar, %f C", p, t));
       const auto [h, x] = c.Hpt(kKg, p, t);
-      const WithQuality from_h = c.Tph(kKg, p, h, kNone, kNone);
-      EXPECT_NEAR(from_h.value, t, 0.02 + 0.001 * p * std::abs(c.JTCoefpt(p, t).value));
-      EXPECT_EQ(from_h.x, x);
+      const WithQuality fromH = c.Tph(kKg, p, h, kNone, kNone);
+      EXPECT_NEAR(fromH.value, t, 0.02 + 0.001 * p * std::abs(c.JTCoefpt(p, t).value));
+      EXPECT_EQ(fromH.x, x);
       EXPECT_NEAR(c.Tps(kKg, p, c.Spt(kKg, p, t), kNone, kNone), t, 0.0006 * Kelvin(t));
       EXPECT_NEAR(c.Tpv(kKg, p, c.Vpt(kKg, p, t), kNone, kNone), t, 0.0011 * Kelvin(t));
     }
@@ -83,8 +83,8 @@ TEST(Identities, AGasComesBackFromVolumeAndEnergyAndFromEnthalpyAndEntropy) {
     const double p = 1.5;
     const double t = std::max(Celsius(c.Tb) + 100.0, -150.0);
     const double v = c.Vpt(kKg, p, t);
-    const auto [u, p_at_v, x] = c.Uvt(kKg, v, t);
-    EXPECT_NEAR(p_at_v, p, 0.0011 * p);
+    const auto [u, pAtV, x] = c.Uvt(kKg, v, t);
+    EXPECT_NEAR(pAtV, p, 0.0011 * p);
     EXPECT_EQ(x, 1.0);
     EXPECT_NEAR(c.Uvt(kKg, v, c.tvu(kKg, v, u)), u, 0.1);
     // The search for the pressure tries 10 bar, where n-eicosane is too near its critical point to have a liquid root.

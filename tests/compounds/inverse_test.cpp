@@ -27,16 +27,16 @@ TEST(Inverse, EndsInsideTheJumpsOfTheModel) {
   const TCompound& c = CO2();
   for (const double p : {40.0, 75.0}) {
     const double t = Celsius((p < c.GetpCrit() ? 0.96 : 1.0) * c.GetTCrit());
-    const auto in_jump = [&](auto property) {
+    const auto inJump = [&](auto property) {
       return ((c.*property)(kKg, p, t - 0.001) + (c.*property)(kKg, p, t + 0.001)) / 2;
     };
-    EXPECT_NEAR(c.Tph(kKg, p, in_jump(&TCompound::Hpt), ExtraOutput::S, kNone), t, 0.01) << p;
-    EXPECT_NEAR(c.Tps(kKg, p, in_jump(&TCompound::Spt), ExtraOutput::H, kNone), t, 0.01) << p;
-    EXPECT_NEAR(c.Tpv(kKg, p, in_jump(&TCompound::Vpt), ExtraOutput::H, kNone), t, 0.01) << p;
+    EXPECT_NEAR(c.Tph(kKg, p, inJump(&TCompound::Hpt), ExtraOutput::S, kNone), t, 0.01) << p;
+    EXPECT_NEAR(c.Tps(kKg, p, inJump(&TCompound::Spt), ExtraOutput::H, kNone), t, 0.01) << p;
+    EXPECT_NEAR(c.Tpv(kKg, p, inJump(&TCompound::Vpt), ExtraOutput::H, kNone), t, 0.01) << p;
   }
 
-  const auto [v_gas, t_sat] = c.VpSatg(kKg, 20);
-  EXPECT_NEAR(c.Tpv(kKg, 20, 1.0005 * v_gas, kNone, kNone), t_sat, 1e-9);
+  const auto [vGas, tSaturation] = c.VpSatg(kKg, 20);
+  EXPECT_NEAR(c.Tpv(kKg, 20, 1.0005 * vGas, kNone, kNone), tSaturation, 1e-9);
 }
 
 TEST(Inverse, TheIsentropicExponentIsSmoothAcrossTheJumps) {
@@ -72,16 +72,16 @@ TEST(Inverse, LeavesTheSelectedPropertiesInExtraOutputs) {
 TEST(Inverse, FindsWetStatesFromTwoCaloricProperties) {
   const TCompound& c = CO2();
   const auto [h, t] = c.Hpx(kKg, 20, 0.3);
-  const WithPressureAndTemperature from_hs = c.Xhs(kKg, h, c.Spx(kKg, 20, 0.3));
-  EXPECT_NEAR(from_hs.value, 0.3, 1e-4);
-  EXPECT_NEAR(from_hs.p, 20, 0.002);
-  EXPECT_NEAR(from_hs.t, t, 0.01);
+  const WithPressureAndTemperature fromHs = c.Xhs(kKg, h, c.Spx(kKg, 20, 0.3));
+  EXPECT_NEAR(fromHs.value, 0.3, 1e-4);
+  EXPECT_NEAR(fromHs.p, 20, 0.002);
+  EXPECT_NEAR(fromHs.t, t, 0.01);
 
   // The search from volume and energy starts at the boiling point: that may be the answer, or far from it.
-  for (const double t_given : {Celsius(c.Tb), -20.0, 900.0}) {
-    const WithPressureAndQuality given = c.Uvt(kKg, 0.01, t_given);
+  for (const double tGiven : {Celsius(c.Tb), -20.0, 900.0}) {
+    const WithPressureAndQuality given = c.Uvt(kKg, 0.01, tGiven);
     const WithPressureAndQuality found = c.tvu(kKg, 0.01, given.value);
-    EXPECT_NEAR(found.value, t_given, 0.15);
+    EXPECT_NEAR(found.value, tGiven, 0.15);
     EXPECT_NEAR(found.x, given.x, 0.001);
   }
 }

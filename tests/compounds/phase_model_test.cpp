@@ -50,7 +50,7 @@ TEST(PhaseModels, DeparturesAreTheDerivativesOfTheGibbsEnergy) {
     for (const FluidSide side : {Gas, Liquid}) {
       SCOPED_TRACE(model->StreamName() + (side == Gas ? " gas" : " liquid"));
       const double p = side == Gas ? 8.0 : 30.0;
-      const auto G = [&](double at_p, double at_T) { return model->GExcess(c, side, at_p, at_T); };
+      const auto G = [&](double pressure, double kelvin) { return model->GExcess(c, side, pressure, kelvin); };
       const double H = model->HExcess(c, side, p, T);
       const double S = model->SExcess(c, side, p, T);
       EXPECT_NEAR(G(p, T), H - T * S, 1e-6);
@@ -63,8 +63,8 @@ TEST(PhaseModels, DeparturesAreTheDerivativesOfTheGibbsEnergy) {
 
 TEST(PhaseModels, SaturationPressureHasEqualFugacitiesUnlessEstimated) {
   const TCompound& c = Compound(id::kC3H8);
-  const VapourAndLiquid ln_phi = LKPModel->LnFug(LKPModel->FluidVolume(c, LKPModel->pSat(c, 300.0), 300.0));
-  EXPECT_NEAR(ln_phi.vapour, ln_phi.liquid, 1e-6);
+  const VapourAndLiquid lnPhi = LKPModel->LnFug(LKPModel->FluidVolume(c, LKPModel->pSat(c, 300.0), 300.0));
+  EXPECT_NEAR(lnPhi.vapour, lnPhi.liquid, 1e-6);
 
   const ScopedValue quick(QuickPSat, true);
   EXPECT_NEAR(LKPModel->pSat(c, c.Tb), kAtmosphere, 1e-12);
@@ -72,7 +72,7 @@ TEST(PhaseModels, SaturationPressureHasEqualFugacitiesUnlessEstimated) {
 
 TEST(PhaseModels, RegionTestRefusesTheWrongSideUnlessSuppressed) {
   const TCompound& c = Compound(id::kC3H8);
-  const double p_sat = LKPModel->pSat(c, 300.0);
+  const double pSaturation = LKPModel->pSat(c, 300.0);
   const struct {
     FluidSide side;
     double p, T;
@@ -80,9 +80,9 @@ TEST(PhaseModels, RegionTestRefusesTheWrongSideUnlessSuppressed) {
     CompoundError error;
     const char* text;
   } kCases[] = {
-      {Gas, 1.10 * p_sat, 300, FluidRegion::Liquid, CompoundError::LiquidFound, "liquid phase found"},
+      {Gas, 1.10 * pSaturation, 300, FluidRegion::Liquid, CompoundError::LiquidFound, "liquid phase found"},
       {Gas, 50, 300, FluidRegion::CompressedLiquid, CompoundError::LiquidFound, "liquid phase found"},
-      {Liquid, 0.90 * p_sat, 300, FluidRegion::Gas, CompoundError::GasFound, "gas phase found"},
+      {Liquid, 0.90 * pSaturation, 300, FluidRegion::Gas, CompoundError::GasFound, "gas phase found"},
       {Liquid, 50, 400, FluidRegion::Gas, CompoundError::SupercriticalTemperature, "t =      126.9"},
       {Saturated, 50, 400, FluidRegion::Gas, CompoundError::NoSaturationAtTemperature, "specified: temperature"},
       {Saturated, 50, 300, FluidRegion::CompressedLiquid, CompoundError::NoSaturationAtPressure, "specified: pressure"},
@@ -94,7 +94,7 @@ TEST(PhaseModels, RegionTestRefusesTheWrongSideUnlessSuppressed) {
     EXPECT_EQ(test.region, row.region) << row.text;
     EXPECT_EQ(test.error, row.error) << row.text;
   }
-  EXPECT_TRUE(LKPModel->DetRegion(c, Gas, 1.04 * p_sat, 300).near_saturation);
+  EXPECT_TRUE(LKPModel->DetRegion(c, Gas, 1.04 * pSaturation, 300).nearSaturation);
 }
 
 TEST(PhaseModels, CorrelationsBoilAtTheBoilingPointAndContinueAsLines) {
@@ -115,11 +115,11 @@ TEST(PhaseModels, CorrelationsBoilAtTheBoilingPointAndContinueAsLines) {
 TEST(PcSaft, MatchesMeasuredSaturationStates) {  // NIST reference equations, to which the parameters were fitted
   const struct {
     int id;
-    double T, p, liquid_density;
+    double T, p, liquidDensity;
   } kStates[] = {{id::kCH4, 150.0, 10.40, 22.31}, {id::kC3H8, 300.0, 9.977, 11.10}};
-  for (const auto& [id, T, p, liquid_density] : kStates) {
+  for (const auto& [id, T, p, liquidDensity] : kStates) {
     EXPECT_NEAR(PCSAFTModel->pSat(Compound(id), T), p, 0.01 * p);
-    EXPECT_NEAR(PCSAFTModel->Zpt(Compound(id), Liquid, p, T).density, liquid_density, 0.01 * liquid_density);
+    EXPECT_NEAR(PCSAFTModel->Zpt(Compound(id), Liquid, p, T).density, liquidDensity, 0.01 * liquidDensity);
   }
   EXPECT_RAISES(PCSAFTModel->Zpt(Compound(id::kCH4), Any, 1.0, 300.0), "must be liquid or vapour");
   EXPECT_RAISES(PCSAFTModel->Zpt(Compound(id::kCH4), Gas, kNaN, 300.0), "(>100) for vapour phase");

@@ -77,10 +77,10 @@ TEST(Records, RefuseWhatTheyCannotHold) {
 TEST(AtomicComposition, CountsTheAtomsOfAFuelAndItsAsh) {
   TFuelCompRecord fuel;
   fuel.InitData({kCarbon, kMoisture}, {0.8, 0.1}, 0, FuelState::Dry, {id::kFe}, {0.1}, Basis::PerKg, false);
-  const TAtomicComposition with_solids_beside = FuelCompAtomicComposition(fuel);
-  EXPECT_NEAR(with_solids_beside.Amount[element::kC], 0.8 / kMassC, 1e-12);
-  EXPECT_NEAR(with_solids_beside.Amount[element::kH], 0.2 / kMassWater, 1e-12);
-  EXPECT_NEAR(with_solids_beside.Amount[element::kFe], 0.1 / 55.847, 1e-12);
+  const TAtomicComposition withSolidsBeside = FuelCompAtomicComposition(fuel);
+  EXPECT_NEAR(withSolidsBeside.Amount[element::kC], 0.8 / kMassC, 1e-12);
+  EXPECT_NEAR(withSolidsBeside.Amount[element::kH], 0.2 / kMassWater, 1e-12);
+  EXPECT_NEAR(withSolidsBeside.Amount[element::kFe], 0.1 / 55.847, 1e-12);
 
   fuel.InitData({kCarbon, kAsh}, {0.9, 0.1}, 0, FuelState::Dry, {id::kSiO2}, {1}, Basis::PerKg, true);
   EXPECT_NEAR(FuelCompAtomicComposition(fuel).Amount[element::kSi], 0.1 / kMassSilica, 1e-12);

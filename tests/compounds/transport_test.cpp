@@ -93,21 +93,21 @@ TEST(Transport, FreeVolumeEstimateFollowsItsEquations) {
 TEST(Transport, EveryDatabaseCompoundIsPlausibleAtItsBoilingPoint) {
   for (int compound = kFirstDBCompound; compound <= kLastDBCompound; ++compound) {
     const TCompound& fluid = Compound(compound);
-    const auto expect_within = [&](double value, double low, double high) {
+    const auto expectWithin = [&](double value, double low, double high) {
       EXPECT_TRUE(value > low && value < high) << fluid.Name << ": " << value;
     };
-    expect_within(fluid.ViscpSatl(1), 1e-4, 1e-3);
-    expect_within(fluid.ViscpSatg(1), 5e-6, 2e-5);
-    expect_within(fluid.LambdapSatl(1), 0.04, 0.25);
-    expect_within(fluid.LambdapSatg(1), 0.007, 0.04);
-    expect_within(fluid.Sigmapx(1, 0), 0.005, 0.06);
+    expectWithin(fluid.ViscpSatl(1), 1e-4, 1e-3);
+    expectWithin(fluid.ViscpSatg(1), 5e-6, 2e-5);
+    expectWithin(fluid.LambdapSatl(1), 0.04, 0.25);
+    expectWithin(fluid.LambdapSatg(1), 0.007, 0.04);
+    expectWithin(fluid.Sigmapx(1, 0), 0.005, 0.06);
   }
 }
 
 TEST(Transport, LiquidViscosityIsContinuousWhereLewisAndSquiresTakeOver) {
-  const TCompound &heptane = Compound(id::kNHeptane), &methyl_pentane = Compound(72);
+  const TCompound &heptane = Compound(id::kNHeptane), &methylPentane = Compound(72);
   const std::pair<const TCompound&, double> kJoints[] = {
-      {heptane, -90}, {heptane, 100}, {methyl_pentane, Celsius(0.55 * methyl_pentane.GetTCrit())}};
+      {heptane, -90}, {heptane, 100}, {methylPentane, Celsius(0.55 * methylPentane.GetTCrit())}};
   for (const auto& [liquid, t] : kJoints) {
     const double ratio = liquid.Viscptl(5, t - 0.01) / liquid.Viscptl(5, t + 0.01);
     EXPECT_TRUE(ratio > 1.0 && ratio < 1.001) << liquid.Name << " at " << t << ": " << ratio;
@@ -118,9 +118,9 @@ TEST(Transport, PressureCorrectionReproducesTheWorkedExample) {  // Poling et al
   Copy liquid(100);
   liquid.SetCriticalData(374.1, 572.2, 34.7, 0.268, 0.236, 0);
   liquid.LiquidViscosity = {LiquidViscosityMethod::PowerLaw, 300.0, -1.0, 0, 0, 0, 100};  // 1 cP
-  const double t = Celsius(300), p_sat = liquid.pSat(t);
-  EXPECT_NEAR(liquid.Viscptl(p_sat, t), 1e-3, 1e-12);
-  EXPECT_NEAR(liquid.Viscptl(p_sat + 500, t), 1.57114e-3, 1e-8);
+  const double t = Celsius(300), pSaturation = liquid.pSat(t);
+  EXPECT_NEAR(liquid.Viscptl(pSaturation, t), 1e-3, 1e-12);
+  EXPECT_NEAR(liquid.Viscptl(pSaturation + 500, t), 1.57114e-3, 1e-8);
 }
 
 TEST(Transport, HardSpheresGiveTheViscosityOfArgon) {  // Lennard-Jones constants; 0.18 cP measured at 100 K
@@ -136,8 +136,8 @@ TEST(Transport, FittedMethodsFollowTheirCoefficients) {
   EXPECT_NEAR(fluid.Viscptg(1, Celsius(250)), 4e-6, 1e-15);
 
   fluid.LiquidViscosity = {LiquidViscosityMethod::Kinematic, 0.5, 2, 0, 0};  // 1e-6 m2/s at 250 K
-  const double p_sat = fluid.pSat(Celsius(250));
-  EXPECT_NEAR(fluid.VisctSatl(Celsius(250)) * fluid.VpSatl(Basis::PerKg, p_sat), 1e-6, 1e-15);
+  const double pSaturation = fluid.pSat(Celsius(250));
+  EXPECT_NEAR(fluid.VisctSatl(Celsius(250)) * fluid.VpSatl(Basis::PerKg, pSaturation), 1e-6, 1e-15);
 
   fluid.LiquidConductivity = {LiquidConductivityMethod::Cubic, 100, 40, 160, 640};
   EXPECT_NEAR(fluid.Lambdaptl(10, Celsius(250)), 0.130, 1e-12);
@@ -159,10 +159,10 @@ TEST(Transport, ThePhaseIsFoundOrRefused) {
   EXPECT_EQ(propane.Viscpt(20, 20).x, 0.0);
   EXPECT_EQ(propane.Lambdapt(2, 20).value, propane.Lambdaptg(2, 20));
   EXPECT_EQ(propane.Lambdapt(2, 20).x, 1.0);
-  const auto [saturated, p_sat] = propane.LambdatSatg(20);
-  EXPECT_NEAR(propane.LambdapSatg(p_sat), saturated, 1e-6);
-  EXPECT_NEAR(propane.LambdapSatl(p_sat), propane.LambdatSatl(20), 1e-6);
-  EXPECT_NEAR(propane.ViscpSatg(p_sat), propane.VisctSatg(20), 1e-10);
+  const auto [saturated, pSaturation] = propane.LambdatSatg(20);
+  EXPECT_NEAR(propane.LambdapSatg(pSaturation), saturated, 1e-6);
+  EXPECT_NEAR(propane.LambdapSatl(pSaturation), propane.LambdatSatl(20), 1e-6);
+  EXPECT_NEAR(propane.ViscpSatg(pSaturation), propane.VisctSatg(20), 1e-10);
 
   EXPECT_RAISES(propane.Viscptg(100, 20), "Phase Error");
   EXPECT_RAISES(propane.Viscptl(2, 20), "Phase Error");

@@ -24,7 +24,7 @@ struct HenryRow {
   HenryForm form;
   double t1, t2;  ///< range, C
   std::array<double, 6> coefficients;
-  double volume_factor;
+  double volumeFactor;
 };
 
 // Henry constant H in bar kg/mol: H or ln H = c0 + c1 u + ... + c5 u^5. The volume factors are estimates, except those

@@ -100,7 +100,7 @@ double TComposition::HPureLiq(int position, Basis unit, double p, double t, Phas
   const double h_saturated = MixtureOf(position).HGasid(p, Kelvin(t)) - dHVapPureLiq(position, Basis::PerKmol, t);
   // dh/dp = v - T dv/dT.
   const double Tr = DivDbl(Kelvin(t), BoilingRangeOf(position).Tc);
-  const double dh_dp = VPureLiq(position, Basis::PerKmol, t) - 3.0 * Comp_dHVapData(position).volume_coef * Tr;
+  const double dh_dp = VPureLiq(position, Basis::PerKmol, t) - 3.0 * Comp_dHVapData(position).volumeCoef * Tr;
   return InUnitOfCompound(position, unit, h_saturated + kKJPerBarM3 * dh_dp * (p - p_saturated));
 }
 
