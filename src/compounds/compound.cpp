@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "compounds/elements.h"
+#include "compounds/eos/lee_kesler.h"
+#include "compounds/eos/lkp_model.h"
 #include "compounds/gas_constant.h"
-#include "compounds/lee_kesler.h"
-#include "compounds/lkp_model.h"
 #include "compounds/registry.h"
-#include "compounds/unifac_groups.h"
+#include "compounds/solution/unifac_groups.h"
 #include "foundation/block_stream.h"
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"

@@ -10,7 +10,7 @@
 
 #include "compounds/fluid_side.h"
 #include "compounds/gen_compound.h"
-#include "compounds/transport_data.h"
+#include "compounds/transport/transport_data.h"
 
 namespace kalvor {
 

@@ -5,8 +5,8 @@
 
 #include "compounds/elements.h"
 #include "compounds/gas_constant.h"
+#include "compounds/properties/saturation_shifts.h"
 #include "compounds/registry.h"
-#include "compounds/saturation_shifts.h"
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"

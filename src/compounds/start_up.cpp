@@ -3,23 +3,23 @@
 #include <memory>
 #include <vector>
 
-#include "compounds/aqueous_species.h"
 #include "compounds/data/database_constants.h"
 #include "compounds/data/database_correlations.h"
 #include "compounds/data/database_transport.h"
 #include "compounds/data/kernel_constants.h"
 #include "compounds/data/pc_saft_parameters.h"
 #include "compounds/data/solids.h"
-#include "compounds/database_compound.h"
-#include "compounds/kernel_compound.h"
-#include "compounds/lkp_model.h"
-#include "compounds/pc_saft_model.h"
-#include "compounds/records.h"
+#include "compounds/database/species_labels.h"
+#include "compounds/eos/lkp_model.h"
+#include "compounds/eos/pc_saft_model.h"
+#include "compounds/kinds/database_compound.h"
+#include "compounds/kinds/kernel_compound.h"
+#include "compounds/kinds/solid_compound.h"
+#include "compounds/records/records.h"
 #include "compounds/registry.h"
-#include "compounds/solid_compound.h"
-#include "compounds/species_labels.h"
-#include "compounds/unifac_groups.h"
-#include "compounds/water_compound.h"
+#include "compounds/solution/aqueous_species.h"
+#include "compounds/solution/unifac_groups.h"
+#include "compounds/water/water_compound.h"
 
 namespace kalvor {
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "compounds/gas_constant.h"
-#include "compounds/saturation_shifts.h"
+#include "compounds/properties/saturation_shifts.h"
 #include "foundation/guarded_math.h"
 #include "foundation/interpolation.h"
 #include "foundation/pile.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "compounds/formula.h"
-#include "compounds/transport_data.h"
+#include "compounds/database/formula.h"
+#include "compounds/transport/transport_data.h"
 #include "refrigerants/helmholtz.h"
 
 namespace kalvor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compounds/kernel_compound.h"
+#include "compounds/kinds/kernel_compound.h"
 
 namespace kalvor {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "compounds/compound.h"
+#include "compounds/properties/saturation_shifts.h"
 #include "compounds/registry.h"
-#include "compounds/saturation_shifts.h"
 #include "compounds/secant.h"
 #include "kalvor/kalvor.h"
 #include "worksheet/export_guard.h"

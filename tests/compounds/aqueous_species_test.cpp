@@ -1,4 +1,4 @@
-#include "compounds/aqueous_species.h"
+#include "compounds/solution/aqueous_species.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "compounds/compound.h"
+#include "compounds/database/species_labels.h"
 #include "compounds/registry.h"
-#include "compounds/species_labels.h"
 #include "foundation/units.h"
 #include "tests/support/errors.h"
 #include "tests/support/message_log.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "compounds/compound.h"
+#include "compounds/eos/lee_kesler.h"
+#include "compounds/eos/lkp_model.h"
+#include "compounds/eos/pc_saft_model.h"
 #include "compounds/gas_constant.h"
-#include "compounds/lee_kesler.h"
-#include "compounds/lkp_model.h"
-#include "compounds/pc_saft_model.h"
 #include "compounds/registry.h"
 #include "compounds/switches.h"
 #include "foundation/scoped_value.h"

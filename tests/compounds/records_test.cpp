@@ -1,9 +1,9 @@
-#include "compounds/records.h"
+#include "compounds/records/records.h"
 
 #include <gtest/gtest.h>
 
-#include "compounds/atomic_composition.h"
-#include "compounds/root_composition.h"
+#include "compounds/records/atomic_composition.h"
+#include "compounds/records/root_composition.h"
 #include "tests/support/errors.h"
 
 namespace kalvor {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "compounds/kernel_compound.h"
+#include "compounds/kinds/kernel_compound.h"
 #include "compounds/registry.h"
 #include "compounds/switches.h"
 #include "foundation/scoped_value.h"

@@ -1,4 +1,4 @@
-#include "compounds/unifac_groups.h"
+#include "compounds/solution/unifac_groups.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "compounds/compound_ids.h"
 #include "compounds/registry.h"
 #include "compounds/switches.h"
-#include "compounds/water_compound.h"
+#include "compounds/water/water_compound.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "steam/steam.h"

@@ -15,7 +15,7 @@
 
 #include <array>
 
-#include "compounds/aqueous_species.h"
+#include "compounds/solution/aqueous_species.h"
 
 namespace kalvor::aq {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "compounds/database_loading.h"
-#include "compounds/formula.h"
+#include "compounds/database/database_loading.h"
+#include "compounds/database/formula.h"
 
 namespace kalvor::data {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "compounds/database_loading.h"
+#include "compounds/database/database_loading.h"
 
 namespace kalvor::data {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "compounds/formula.h"
-#include "compounds/kernel_data.h"
+#include "compounds/database/formula.h"
+#include "compounds/database/kernel_data.h"
 
 namespace kalvor::data {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "compounds/kernel_data.h"
+#include "compounds/database/kernel_data.h"
 
 namespace kalvor::data {
 

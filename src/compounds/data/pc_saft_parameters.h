@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "compounds/data_rows.h"
+#include "compounds/database/data_rows.h"
 
 namespace kalvor::data {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "compounds/formula.h"
-#include "compounds/solid_data.h"
+#include "compounds/database/formula.h"
+#include "compounds/database/solid_data.h"
 
 namespace kalvor::data {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "compounds/unifac_groups.h"
+#include "compounds/solution/unifac_groups.h"
 
 namespace kalvor {
 

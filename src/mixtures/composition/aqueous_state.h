@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compounds/aqueous_species.h"
+#include "compounds/solution/aqueous_species.h"
 
 namespace kalvor {
 

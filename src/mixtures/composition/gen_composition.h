@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "compounds/root_composition.h"
+#include "compounds/records/root_composition.h"
 #include "compounds/switches.h"
 #include "foundation/pile.h"
 #include "mixtures/composition/composition_error.h"

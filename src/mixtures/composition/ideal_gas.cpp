@@ -1,8 +1,8 @@
 // The mixture as an ideal gas, from the heat capacities of its compounds: cp = a0 + a1 T + a2 T^2 + a3 T^3 + a4 / T^2.
 #include "compounds/compound.h"
+#include "compounds/database/kernel_data.h"
 #include "compounds/gas_constant.h"
-#include "compounds/heat_capacity.h"
-#include "compounds/kernel_data.h"
+#include "compounds/kinds/heat_capacity.h"
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"
 #include "mixtures/composition/composition.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "compounds/compound.h"
-#include "compounds/lee_kesler.h"
+#include "compounds/eos/lee_kesler.h"
 #include "mixtures/composition/standard_mixtures.h"
 
 namespace kalvor {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "compounds/compound.h"
+#include "compounds/database/kernel_data.h"
 #include "compounds/gas_constant.h"
-#include "compounds/kernel_data.h"
 #include "compounds/switches.h"
 #include "foundation/guarded_math.h"
 #include "foundation/interpolation.h"

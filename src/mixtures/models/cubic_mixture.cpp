@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "compounds/compound.h"
-#include "compounds/cubic.h"
+#include "compounds/eos/cubic.h"
 #include "compounds/gas_constant.h"
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"

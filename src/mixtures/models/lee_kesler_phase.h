@@ -2,7 +2,7 @@
 // (1978) 324: the mixture behaves as a pure fluid with its pseudo-critical data.
 #pragma once
 
-#include "compounds/lee_kesler.h"
+#include "compounds/eos/lee_kesler.h"
 #include "mixtures/composition/vocabulary.h"
 #include "mixtures/models/lee_kesler_table.h"
 

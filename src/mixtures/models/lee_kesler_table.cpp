@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "compounds/lee_kesler.h"
+#include "compounds/eos/lee_kesler.h"
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "foundation/interpolation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compounds/lee_kesler_roots.h"
+#include "compounds/eos/lee_kesler_roots.h"
 #include "mixtures/composition/vocabulary.h"
 
 namespace kalvor {

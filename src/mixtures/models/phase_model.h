@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "compounds/aqueous_species.h"
+#include "compounds/solution/aqueous_species.h"
 #include "foundation/kalvor_object.h"
 #include "mixtures/composition/vocabulary.h"
 

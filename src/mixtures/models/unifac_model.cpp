@@ -4,7 +4,7 @@
 #include <span>
 
 #include "compounds/compound.h"
-#include "compounds/unifac_groups.h"
+#include "compounds/solution/unifac_groups.h"
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/composition.h"

@@ -1,8 +1,8 @@
 // The vapour model's volumes and its caloric properties. Its fugacity coefficients are in vapour_fugacity.cpp.
 #include "mixtures/models/vapour_model.h"
 
+#include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/gas_constant.h"
-#include "compounds/lee_kesler_roots.h"
 #include "compounds/switches.h"
 #include "foundation/guarded_math.h"
 #include "foundation/pile.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "compounds/kernel_data.h"
+#include "compounds/database/kernel_data.h"
 #include "foundation/guarded_math.h"
 #include "mixtures/transport/reduced_mixture.h"
 

@@ -1,7 +1,7 @@
 // Viscosity and thermal conductivity of a gas mixture. The methods are given by Poling, Prausnitz and O'Connell, The
 // Properties of Gases and Liquids, 5th ed., chapters 9 and 10.
 
-#include "compounds/gas_transport.h"
+#include "compounds/transport/gas_transport.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Viscosity, thermal conductivity and surface tension of a liquid mixture. On the aqueous routes they are those of
 // water.
 
-#include "compounds/gas_transport.h"
+#include "compounds/transport/gas_transport.h"
 #include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"

@@ -1,0 +1,90 @@
+#include "compounds/eos/lee_kesler_roots.h"
+
+namespace kalvor::lee_kesler {
+namespace {
+
+constexpr double kVolumeTolerance = 1.0e-12;  // relative
+
+/// How the gas and the liquid differ in their secant search for the density.
+struct DensitySearch {
+  double secondPoint;     ///< as a multiple of the first
+  double largestStep;     ///< relative
+  double keepSlopeBelow;  ///< a step, kmol/m3
+  int maxSteps;
+  bool mustConverge;
+};
+
+/// Solves p V / (R T) = Z(V / shift) from `VrStart`. Just below the critical point the equation's own two-phase loop
+/// is narrower than the real fluid's, and a shift other than 1 moves the root outwards.
+Root SolveDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double shift,
+                  const DensitySearch& rules) {
+  const double idealDensity = DivDbl(1.0, state.IdealVr());
+  double Z = 0.0;
+  const auto residual = [&](double density) {
+    Z = isotherm.ZAtDensity(density * shift);
+    return idealDensity / density - Z;
+  };
+
+  const double start = DivDbl(1.0, VrStart);
+  Secant search(residual, start, rules.secondPoint * start);
+  for (int step = 1; step <= rules.maxSteps || rules.mustConverge; ++step) {
+    CheckStepCount(kVolumeNotFound, step, rules.maxSteps);
+    search.MoveWithinFactors(1.0 - rules.largestStep, 1.0 + rules.largestStep);
+    if (search.Step() < kVolumeTolerance * search.X()) break;
+    if (search.Step() > rules.keepSlopeBelow * state.Vref) search.RenewSlope();
+  }
+  return {1.0 / search.X(), Z};
+}
+
+}  // namespace
+
+std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state) {
+  constexpr double kScanStep = 0.05;
+  constexpr int kScanSteps = 19;  // one more would reach zero volume
+  const double shift = state.Tr > kShiftedGasTr ? 0.98 : 1.0;
+  const double ideal = state.IdealVr();
+  double Z = 0.0;
+  const auto residual = [&](double Vr) {
+    Z = isotherm.ZFunc(Vr / shift);
+    return Vr / ideal - Z;
+  };
+
+  double high = ideal;
+  double low = 0.0;
+  const int firstSign = Sign(residual(high));
+  for (int step = 1;; ++step) {
+    if (step > kScanSteps) return std::nullopt;
+    low = (1.0 - kScanStep * step) * ideal;
+    if (Sign(residual(low)) != firstSign) break;
+    high = low;
+  }
+  for (int step = 1; !(high - low < kVolumeTolerance * high); ++step) {
+    CheckStepCount(kVolumeNotFound, step, kMaxSteps);
+    const double middle = (high + low) / 2.0;
+    (residual(middle) > 0.0 ? high : low) = middle;
+  }
+  return Root{high, Z};
+}
+
+Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity) {
+  const double shift = state.pr < 1.05 && state.Tr > kShiftedGasTr && state.Tr < 1.0 ? 0.985 : 1.0;
+  return SolveDensity(isotherm, state, VrStart, shift,
+                      {.secondPoint = secondDensity,
+                       .largestStep = 0.1,
+                       .keepSlopeBelow = 1.0e-6,
+                       .maxSteps = 21,
+                       .mustConverge = false});
+}
+
+Root SolveLiquidDensity(const Isotherm& isotherm, const ReducedState& state, double ZRA, double prLiquid) {
+  const double rackettVr = Power(ZRA, 1.0 + Power(1.0 - state.Tr, 2.0 / 7.0));
+  const double shift = prLiquid < 1.05 && state.Tr > 0.98 ? 1.015 : 1.0;
+  return SolveDensity(isotherm, state, rackettVr, shift,
+                      {.secondPoint = 1.001,
+                       .largestStep = 0.05,
+                       .keepSlopeBelow = 1.0e-8,
+                       .maxSteps = kMaxSteps,
+                       .mustConverge = true});
+}
+
+}  // namespace kalvor::lee_kesler

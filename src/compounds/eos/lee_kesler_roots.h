@@ -1,0 +1,74 @@
+// The searches on the Lee-Kesler equation that pure compounds and mixtures share.
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "compounds/eos/lee_kesler.h"
+#include "compounds/gas_constant.h"
+#include "compounds/secant.h"
+#include "foundation/units.h"
+
+namespace kalvor::lee_kesler {
+
+/// From this reduced temperature up to 1 the root of the gas is shifted outwards, so its properties jump at both ends.
+inline constexpr double kShiftedGasTr = 0.96;
+
+inline constexpr int kMaxSteps = 50;
+inline constexpr std::string_view kVolumeNotFound = "Too many iterations. No of iterations:";
+
+/// The state (p, T) of a fluid with the critical point (pc, Tc), in reduced terms; bar and K.
+struct ReducedState {
+  ReducedState(double p, double T, double pc, double Tc)
+      : Tr(DivDbl(T, Tc)), pr(DivDbl(p, pc)), Vref(kGasConstant * Tc / (pc * kPascalPerBar)) {}
+
+  double IdealVr() const { return DivDbl(Tr, pr); }
+
+  double Tr, pr;
+  double Vref;  ///< R Tc / pc, m3/kmol
+};
+
+/// A solution of the equation for one of its two fluids.
+struct Root {
+  double Vr = 0.0, Z = 0.0;
+};
+
+/// The equation is too flat to be solved around the critical point; there both fluids take the Zc of the real one.
+inline Root CriticalRoot(const ReducedState& state, double Zc) {
+  const double Z = 1.01 * Zc;
+  return {Z * state.IdealVr(), Z};
+}
+
+/// The region just below the critical point in which a secant would jump from the vapour's root to the liquid's.
+inline bool NeedsVapourScan(const ReducedState& state) { return state.Tr >= 0.95 && state.Tr < 1.0 && state.pr >= 0.5; }
+
+/// Finds the vapour root there: down from the ideal-gas volume, then by bisection. Empty when it meets none.
+std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state);
+
+/// A secant on the density from `VrStart` and from `secondDensity` times its density. Where there is no gas root,
+/// its last point stands in.
+Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity);
+
+/// The same for a liquid, from the Rackett volume for the compressibility factor `ZRA`; raises when it finds none.
+/// `prLiquid` is the reduced pressure, but no less than that of saturation.
+Root SolveLiquidDensity(const Isotherm& isotherm, const ReducedState& state, double ZRA, double prLiquid);
+
+/// The pressure, bar, at which `volumeAt(p)` is V, m3/kmol: a secant from the pressure of the ideal gas at T.
+template <class Volume>
+double SolvePressure(double V, double T, const Volume& volumeAt) {
+  constexpr double kKeepSlopeBelow = 0.001;  // a relative step
+  const double RT = kGasConstant * T;
+  const double tolerance = 1.0e-15 * RT;  // m3/kmol
+
+  const double idealPressure = DivDbl(RT, V) / kPascalPerBar;
+  Secant search([&](double p) { return V - volumeAt(p); }, idealPressure, 0.99 * idealPressure);
+  for (int step = 1;; ++step) {
+    CheckStepCount("Too many iteration in gas pressure calculation", step, kMaxSteps);
+    search.MoveWithinFactors(0.8, 1.25);
+    if (std::abs(search.F()) < tolerance) return search.X();
+    if (search.Step() > kKeepSlopeBelow * search.X()) search.RenewSlope();
+  }
+}
+
+}  // namespace kalvor::lee_kesler

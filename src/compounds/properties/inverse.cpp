@@ -1,0 +1,321 @@
+// The temperature of a compound from its pressure and its enthalpy, entropy or volume.
+#include <utility>
+
+#include "compounds/compound.h"
+#include "compounds/properties/saturation_shifts.h"
+#include "compounds/secant.h"
+#include "foundation/interpolation.h"
+#include "foundation/units.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("COMPLIB0");
+
+namespace {
+
+constexpr int kMaxSteps = 200;
+constexpr double kLargestStep = 10.0;       // K
+constexpr double kNarrowestBracket = 0.01;  // K
+
+/// The operations of the property that is given.
+struct GivenProperty {
+  double (TGenCompound::*liquid)(Basis, double p, double t) const;
+  double (TGenCompound::*gas)(Basis, double p, double t) const;
+  WithQuality (TGenCompound::*stable)(Basis, double p, double t) const;
+  WithTemperature (TGenCompound::*saturatedLiquid)(Basis, double p) const;
+  WithTemperature (TGenCompound::*saturatedGas)(Basis, double p) const;
+  double (TGenCompound::*byQuality)(Basis, double p, double t, double x) const;
+  CompoundError outOfBounds;
+  ExtraOutput slot;
+};
+
+using C = TGenCompound;
+constexpr GivenProperty kEnthalpy = {
+    &C::Hptl, &C::Hptg, &C::Hpt, &C::HpSatl, &C::HpSatg, &C::Hmptx, CompoundError::EnthalpyOutOfBounds, ExtraOutput::H};
+constexpr GivenProperty kEntropy = {
+    &C::Sptl, &C::Sptg, &C::Spt, &C::SpSatl, &C::SpSatg, &C::Smptx, CompoundError::EntropyOutOfBounds, ExtraOutput::S};
+constexpr GivenProperty kVolume = {
+    &C::Vptl, &C::Vptg, &C::Vpt, &C::VpSatl, &C::VpSatg, &C::Vmptx, CompoundError::VolumeOutOfBounds, ExtraOutput::V};
+
+/// A temperature with the given property's value there.
+struct Point {
+  double t, y;
+};
+
+/// The isobar on which the temperature is sought where the given property has the value y.
+class Isobar {
+ public:
+  /// Raises unless y lies between its values at the two ends of the compound's solver range.
+  Isobar(const TCompound& compound, const GivenProperty& property, Basis basis, double p, double y)
+      : c_(compound), property_(property), basis_(basis), p_(p), y_(y) {
+    c_.CheckPressure(p);
+    // Hydrogen, or nitrogen in a vacuum, is a gas even at the cold end.
+    const double tMin = c_.SolverTMin;
+    const bool hasLiquid = c_.DetRegionA(kIntoLiquid * p, tMin).Admits(FluidSide::Liquid);
+    cold_ = hasLiquid ? ColdestLiquid() : Point{tMin, (c_.*property.gas)(basis, p, tMin)};
+    // Sulphur under pressure is a liquid even at the hot end.
+    const double tMax = c_.SolverTMax;
+    const bool hasGas = c_.DetRegionA(p, tMax).Admits(FluidSide::Gas);
+    hot_ = {tMax, (c_.*(hasGas ? property.gas : property.liquid))(basis, p, tMax)};
+    c_.CheckBounds(property.outOfBounds, y, cold_.y, hot_.y);
+    boils_ = hasLiquid && hasGas && p <= c_.GetpCrit();
+  }
+
+  /// Whether the isobar crosses the saturation line.
+  bool Boils() const { return boils_; }
+
+  /// What sets the searches for enthalpy and for entropy apart.
+  struct CaloricRules {
+    double tolerance;
+    double nearSaturation;  ///< a temperature this close to saturation ends the search, K
+    double noLatentPart;    ///< saturated values closer than this count as equal
+    double wetMargin;       ///< a vapour fraction this far outside [0, 1] still counts as saturated
+  };
+
+  /// Walks from saturation into the liquid or the gas, along chords from the saturated state while that is near and
+  /// along secants beyond.
+  WithQuality WalkCaloric(const CaloricRules& rules) const {
+    const Saturation saturation = Saturate(rules.noLatentPart);
+    const double x = saturation.x;
+    const Point start = saturation.start;
+    if (std::abs(x - saturation.unlimitedX) <= rules.wetMargin) return {start.t, x};
+
+    double slope = Slope(start, x > 0.5 ? hot_ : cold_);
+    Point last = start;
+    for (int step = 1; step <= kMaxSteps; ++step) {
+      const Point next = At(last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope)), x);
+      const double distance = std::abs(next.t - start.t);
+      if (std::abs(y_ - next.y) < rules.tolerance || distance < rules.nearSaturation) return {next.t, x};
+      slope = Slope(distance > kLargestStep ? last : start, next);
+      last = next;
+    }
+    return BisectPhase(saturation, rules.tolerance);
+  }
+
+  /// Walks from saturation along secants, the first of them that of a fluid whose volume is proportional to T.
+  WithQuality WalkVolume(double tolerance) const {
+    const Saturation saturation = Saturate(0.0);
+    const double x = saturation.x;
+    const Point start = saturation.start;
+    if (x == saturation.unlimitedX) return {start.t, x};
+
+    const double farEnd = x > 0.5 ? hot_.t : cold_.t;
+    double slope = DivDbl(start.y, Kelvin(start.t));
+    Point last = start;
+    for (int step = 1; step <= kMaxSteps; ++step) {
+      const double freeT = last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope));
+      const double t = LimitToRange(start.t, farEnd, freeT);
+      // A volume between the saturated one and that of the single phase at the same temperature holds the walk there.
+      if (std::abs(y_ - last.y) < tolerance || (t == last.t && t == start.t)) return {t, x};
+      const Point next = At(t, x);
+      slope = Slope(last, next);
+      last = next;
+    }
+    return BisectPhase(saturation, tolerance);
+  }
+
+  /// Halves the whole range, in the phase that is stable.
+  WithQuality BisectRange(double tolerance) const {
+    const double t =
+        Bisect(cold_, hot_, tolerance, [&](double trial) { return (c_.*property_.stable)(basis_, p_, trial).value; });
+    return {t, c_.DetRegionA(p_, t).IsLiquid() ? 0.0 : 1.0};
+  }
+
+  /// Fills ExtraOutputs for the state found and hands that state on.
+  WithQuality Publish(WithQuality found, ExtraOutput first, ExtraOutput second) const {
+    PublishExtraOutputs(property_.slot, found.value, first, second, [&](ExtraOutput selector) {
+      const auto property = selector == ExtraOutput::G   ? &C::Gmptx
+                            : selector == ExtraOutput::H ? &C::Hmptx
+                            : selector == ExtraOutput::S ? &C::Smptx
+                                                         : &C::Vmptx;
+      return (c_.*property)(basis_, p_, found.value, found.x);
+    });
+    return found;
+  }
+
+ private:
+  struct Saturation {
+    double unlimitedX;  ///< by the lever rule
+    double x;           ///< within [0, 1]
+    Point start;        ///< the saturated state on the side of y
+  };
+
+  /// The liquid at the cold end of the solver range. For a heavy compound that is far below the range of the Lee-Kesler
+  /// equation, which there may have no root or a meaningless one; the end of the equation's range then stands in.
+  Point ColdestLiquid() const {
+    constexpr double kLowestSoundTr = 0.3;
+    const auto liquidAt = [&](double t) { return Point{t, (c_.*property_.liquid)(basis_, kIntoLiquid * p_, t)}; };
+    const double tSound = Celsius(kLowestSoundTr * c_.GetTCrit());
+    if (tSound <= c_.SolverTMin) return liquidAt(c_.SolverTMin);
+    try {
+      const Point coldest = liquidAt(c_.SolverTMin);
+      if (coldest.y <= y_) return coldest;
+    } catch (const ESimError&) {
+      // No root.
+    }
+    return liquidAt(tSound);
+  }
+
+  Saturation Saturate(double noLatentPart) const {
+    const double gas = (c_.*property_.saturatedGas)(basis_, p_);
+    const auto [liquid, t] = (c_.*property_.saturatedLiquid)(basis_, p_);
+    const double lever = std::abs(gas - liquid) <= noLatentPart ? 0.5 : (y_ - liquid) / (gas - liquid);
+    return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}};
+  }
+
+  /// The model's properties jump a little at Tc and where its volume search changes, just below. For a value within
+  /// such a jump the width of the bracket ends the search.
+  template <class Property>
+  double Bisect(Point low, Point high, double tolerance, Property property) const {
+    constexpr int kMaxHalvings = 50;
+    for (int step = 1;; ++step) {
+      CheckStepCount("Too many Iterations in Compound bisection", step, kMaxHalvings);
+      const double t = (low.t + high.t) / 2.0;
+      const Point middle = {t, property(t)};
+      (middle.y > y_ ? high : low) = middle;
+      if (std::abs(y_ - middle.y) < tolerance || high.t - low.t < kNarrowestBracket) break;
+    }
+    return LinInterpol(y_, low.y, high.y, low.t, high.t);
+  }
+
+  /// Ends a walk that keeps circling a jump.
+  WithQuality BisectPhase(const Saturation& saturation, double tolerance) const {
+    const double x = saturation.x;
+    const auto [low, high] = x > 0.5 ? std::pair{saturation.start, hot_} : std::pair{cold_, saturation.start};
+    return {Bisect(low, high, tolerance, [&](double t) { return At(t, x).y; }), x};
+  }
+
+  Point At(double t, double x) const { return {t, (c_.*property_.byQuality)(basis_, p_, t, x)}; }
+
+  static double Slope(Point from, Point to) { return DivDbl(to.y - from.y, to.t - from.t); }
+
+  const TCompound& c_;
+  const GivenProperty& property_;
+  Basis basis_;
+  double p_, y_;
+  Point cold_{}, hot_{};
+  bool boils_ = false;
+};
+
+// Each solver has a level of its own on the Pile, so the states that it tries are checked against the compound's range.
+
+WithQuality TphSub(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TphSub");
+  return isobar.WalkCaloric(
+      {.tolerance = tolerance, .nearSaturation = 0.01, .noLatentPart = 1.0e-9, .wetMargin = 1.0e-9});
+}
+
+WithQuality TpsSub(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TpsSub");
+  return isobar.WalkCaloric(
+      {.tolerance = tolerance, .nearSaturation = 0.001, .noLatentPart = 1.0e-6, .wetMargin = 0.0});
+}
+
+WithQuality TpvSub(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TpvSub");
+  return isobar.WalkVolume(tolerance);
+}
+
+WithQuality TphSuper(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TphSuper");
+  return isobar.BisectRange(tolerance);
+}
+
+WithQuality TpsSuper(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TpsSuper");
+  return isobar.BisectRange(tolerance);
+}
+
+WithQuality TpvSuper(const Isobar& isobar, double tolerance) {
+  KALVOR_ROUTINE("TCompound.TpvSuper");
+  return isobar.BisectRange(tolerance);
+}
+
+}  // namespace
+
+WithQuality TCompound::Tph(Basis basis, double p, double h, ExtraOutput first, ExtraOutput second) const {
+  KALVOR_ROUTINE("TCompound.Tph");
+  const double tolerance = 0.01 * MassBasisFactor(basis);  // 0.01 kJ/kg
+  const Isobar isobar(*this, kEnthalpy, basis, p, h);
+  return isobar.Publish(isobar.Boils() ? TphSub(isobar, tolerance) : TphSuper(isobar, tolerance), first, second);
+}
+
+WithQuality TCompound::Tps(Basis basis, double p, double s, ExtraOutput first, ExtraOutput second) const {
+  KALVOR_ROUTINE("TCompound.Tps");
+  const double tolerance = 1.0e-4;  // in either basis
+  const Isobar isobar(*this, kEntropy, basis, p, s);
+  return isobar.Publish(isobar.Boils() ? TpsSub(isobar, tolerance) : TpsSuper(isobar, tolerance), first, second);
+}
+
+WithQuality TCompound::Tpv(Basis basis, double p, double v, ExtraOutput first, ExtraOutput second) const {
+  KALVOR_ROUTINE("TCompound.Tpv");
+  const double tolerance = 1.0e-6 * v;
+  const Isobar isobar(*this, kVolume, basis, p, v);
+  return isobar.Publish(isobar.Boils() ? TpvSub(isobar, tolerance) : TpvSuper(isobar, tolerance), first, second);
+}
+
+WithQuality TCompound::Sph(Basis basis, double p, double h) const {
+  KALVOR_ROUTINE("TCompound.Sph");
+  CheckPressure(p);
+  const auto [t, x] = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
+  return {Smptx(basis, p, t, x), x};
+}
+
+WithQuality TCompound::Vph(Basis basis, double p, double h) const {
+  KALVOR_ROUTINE("TCompound.Vph");
+  CheckPressure(p);
+  const auto [t, x] = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
+  return {Vmptx(basis, p, t, x), x};
+}
+
+WithQuality TCompound::Hps(Basis basis, double p, double s) const {
+  KALVOR_ROUTINE("TCompound.Hps");
+  CheckPressure(p);
+  const auto [t, x] = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
+  return {Hmptx(basis, p, t, x), x};
+}
+
+WithQuality TCompound::Vps(Basis basis, double p, double s) const {
+  KALVOR_ROUTINE("TCompound.Vps");
+  CheckPressure(p);
+  const auto [t, x] = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
+  return {Vmptx(basis, p, t, x), x};
+}
+
+WithTemperatureAndQuality TCompound::phs(Basis basis, double h, double s) const {
+  KALVOR_ROUTINE("TCompound.phs");
+  constexpr double kLargestLogStep = 2.0;
+  constexpr double kLowestPressure = 0.0062;
+  constexpr double kTolerance = 1.0e-4;  // relative
+
+  // At constant enthalpy the entropy of a gas is a straight line over ln p.
+  WithQuality state;
+  const auto residual = [&](double lnP) {
+    const double p = Expon(lnP);
+    state = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
+    return s - Smptx(basis, p, state.value, state.x);
+  };
+  const double floor = std::log(kLowestPressure);
+  Secant search(residual, 0.0, std::log(10.0));
+  for (int step = 1;; ++step) {
+    CheckStepCount("Too many Iterations in Compound-phs calculations", step, kMaxSteps);
+    const double lnP = LimitToRange(search.X() - kLargestLogStep, search.X() + kLargestLogStep, search.Proposal());
+    // Held at the floor, the search would stand still and seem to have converged.
+    if (search.X() == floor && lnP < floor - kTolerance) {
+      RaiseCompoundError(CompoundError::PressureOutOfRange, {Expon(lnP)});
+    }
+    search.MoveTo(std::max(lnP, floor));
+    if (std::abs(Expon(search.X() - search.PreviousX()) - 1.0) < kTolerance) {
+      return {Expon(search.X()), state.value, state.x};
+    }
+    search.RenewSlope();
+  }
+}
+
+WithPressureAndTemperature TCompound::Xhs(Basis basis, double h, double s) const {
+  KALVOR_ROUTINE("TCompound.Xhs");
+  const auto [p, t, x] = phs(basis, h, s);
+  return {x, p, t};
+}
+
+}  // namespace kalvor

@@ -1,0 +1,328 @@
+// The properties of a compound at pressure and temperature, and its saturation line.
+#include "compounds/compound.h"
+#include "compounds/eos/lee_kesler_roots.h"
+#include "compounds/eos/pure_phase_model.h"
+#include "compounds/gas_constant.h"
+#include "compounds/properties/saturation_shifts.h"
+#include "compounds/secant.h"
+#include "foundation/units.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("COMPLIB0");
+
+namespace {
+
+/// The temperature step of the heat capacity of one side, K. It leads away from the saturation line.
+constexpr double kCpStep = 0.1;
+
+/// A property of one side at (p, T) by the compound's phase model, per kmol.
+double ModelProperty(const TCompound& c, FluidSide side, FluidProperty property, double p, double T) {
+  const TPC_PhaseModel& model = *c.PhaseModel;
+  const bool gas = side == FluidSide::Gas;
+  switch (property) {
+    case FluidProperty::LnFugacityCoefficient: {
+      const VapourAndLiquid lnPhi = model.LnFug(model.FluidVolume(c, p, T));
+      return gas ? lnPhi.vapour : lnPhi.liquid;
+    }
+    case FluidProperty::Compressibility: {
+      const CubicRoots roots = model.FluidVolume(c, p, T).roots;
+      return gas ? roots.Zv : roots.Zl;
+    }
+    case FluidProperty::Volume:
+      return gas ? model.Vptg(c, p, T, model.FluidVolume(c, p, T).roots.Zv) : model.Vptl(c, p, T);
+    case FluidProperty::InternalEnergy: return c.UGasId(T) - model.UExcess(c, side, p, T);
+    case FluidProperty::Enthalpy: return c.HGasId(T) - model.HExcess(c, side, p, T);
+    case FluidProperty::Entropy: return c.SGasId(p, T) - model.SExcess(c, side, p, T);
+    case FluidProperty::GibbsEnergy: return c.GGasId(p, T) - model.GExcess(c, side, p, T);
+    case FluidProperty::Zero: return 0.0;
+    default:
+      throw ESimError("ERROR FOUND IN COMPOUND LIBRARY",
+                      {Format("Unknown property code %4d.", static_cast<int>(property))});
+  }
+}
+
+double InternalEnergyOf(const TCompound& c, const StateAtVolume& state, double T) {
+  const auto share = [&](FluidSide side, double weight) {
+    return weight > 0.0 ? weight * ModelProperty(c, side, FluidProperty::InternalEnergy, state.p, T) : 0.0;
+  };
+  return share(FluidSide::Liquid, 1.0 - state.x) + share(FluidSide::Gas, state.x);
+}
+
+/// A short step along an isentrope.
+struct IsentropicStep {
+  double exponent;  ///< -(v / p) (dp/dv)
+  double t1, t2;    ///< the temperatures at its ends, C
+};
+
+/// The step from p to p2 of a fluid with the entropy s and the volume v, both per kmol.
+IsentropicStep StepAlongIsentrope(const TCompound& c, double p, double p2, double s, double v) {
+  const auto [t1, x1] = c.Tps(Basis::PerKmol, p, s, ExtraOutput::None, ExtraOutput::None);
+  const auto [t2, x2] = c.Tps(Basis::PerKmol, p2, s, ExtraOutput::None, ExtraOutput::None);
+  const double dv = c.Vmptx(Basis::PerKmol, p, t1, x1) - c.Vmptx(Basis::PerKmol, p2, t2, x2);
+  return {-v / p * DivDbl(p - p2, dv), t1, t2};
+}
+
+/// Whether an expansion of the gas reaches a temperature at which its volume jumps, and so may spoil the difference.
+bool MeetsJump(const TCompound& c, const IsentropicStep& expansion) {
+  constexpr double kResolution = 0.01;  // K, of a temperature that Tps finds within a jump
+  const auto meets = [&](double Tr) {
+    const double t = Celsius(Tr * c.GetTCrit());
+    return expansion.t2 - kResolution < t && t < expansion.t1 + kResolution;
+  };
+  return meets(lee_kesler::kShiftedGasTr) || meets(1.0);
+}
+
+/// -(dh/dp) / cp at constant temperature, by a difference from p to p2.
+template <class Enthalpy>
+double JouleThomson(const TCompound& c, Enthalpy enthalpy, double cp, double p, double p2, double t) {
+  const double h1 = (c.*enthalpy)(Basis::PerKg, p, t);
+  const double h2 = (c.*enthalpy)(Basis::PerKg, p2, t);
+  return -DivDbl(DivDbl(h2 - h1, p2 - p), cp);
+}
+
+}  // namespace
+
+WithPressureAndQuality TCompound::FluidProp(FluidSide side, FluidProperty property, double value, double t) const {
+  KALVOR_ROUTINE("TCompound.FluidProp");
+  if (PhaseModel == nullptr) throw ESimError("ERROR FOUND IN COMPOUND LIBRARY", {"No phase model for " + Name});
+  const double T = Kelvin(t);
+
+  if (property == FluidProperty::SaturationPressure) return {PhaseModel->pSat(*this, T)};
+  if (property == FluidProperty::PressureAtVolume || property == FluidProperty::InternalEnergyAtVolume) {
+    const StateAtVolume state = PhaseModel->FluidPressure(*this, value, T);
+    return {property == FluidProperty::PressureAtVolume ? state.p : InternalEnergyOf(*this, state, T), state.p,
+            state.x};
+  }
+
+  // A side that passes the test is evaluated as asked, metastable if need be.
+  const RegionTest found = PhaseModel->DetRegion(*this, side, value, T);
+  if (side != FluidSide::Gas && side != FluidSide::Liquid) side = found.IsLiquid() ? FluidSide::Liquid : FluidSide::Gas;
+  return {ModelProperty(*this, side, property, value, T)};
+}
+
+double TCompound::SideProperty(FluidSide side, FluidProperty property, double p, double t) const {
+  CheckState(p, t);
+  return FluidProp(side, property, (side == FluidSide::Gas ? kIntoGas : kIntoLiquid) * p, t).value;
+}
+
+double TCompound::pSat(double t) const {
+  KALVOR_ROUTINE("TCompound.pSat");
+  constexpr double kColdest = -270.0;
+  CheckBounds(CompoundError::TemperatureOutOfRange, t, kColdest, Celsius(GetTCrit()));
+  return FluidProp(FluidSide::Any, FluidProperty::SaturationPressure, 0.0, t).value;
+}
+
+double TCompound::TSat(double p) const {
+  KALVOR_ROUTINE("TCompound.TSat");
+  constexpr int kMaxSteps = 26;
+  constexpr double kTolerance = 1.0e-7;
+  constexpr double kKeepSlopeBelow = 0.01;  // K
+  constexpr double kBelowCritical = 0.1;    // K
+  constexpr double kLargestInverse = 1.0e9;
+
+  CheckSaturationPressure(p, pLow);
+  // ln p is nearly a straight line over u = 1 / T. The vapour pressure has small jumps where its method changes, and
+  // the search ends just short of the critical point, so the last temperature stands whether or not it has converged.
+  const double lnP = ELog(p);
+  const double start = DivDbl(1.0, Tb);
+  const double smallestInverse = DivDbl(1.0, GetTCrit() - kBelowCritical);
+  Secant search([&](double u) { return ELog(pSat(Celsius(1.0 / u))) - lnP; }, start, 1.01 * start);
+  for (int step = 1; step <= kMaxSteps; ++step) {
+    search.MoveTo(LimitToRange(smallestInverse, kLargestInverse, search.Proposal()));
+    if (std::abs(search.F()) < kTolerance || search.Step() == 0.0) break;
+    if (std::abs(1.0 / search.X() - 1.0 / search.PreviousX()) > kKeepSlopeBelow) search.RenewSlope();
+  }
+  return Celsius(1.0 / search.X());
+}
+
+double TCompound::ptx(double t, double /*x*/) const {
+  KALVOR_ROUTINE("TCompound.ptx");
+  return pSat(t);
+}
+
+double TCompound::Tpx(double p, double /*x*/) const {
+  KALVOR_ROUTINE("TCompound.Tpx");
+  return TSat(p);
+}
+
+// Gas and liquid.
+
+double TCompound::Zptg(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Zptg");
+  return SideProperty(FluidSide::Gas, FluidProperty::Compressibility, p, t);
+}
+
+double TCompound::Zptl(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Zptl");
+  return SideProperty(FluidSide::Liquid, FluidProperty::Compressibility, p, t);
+}
+
+double TCompound::Hptg(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Hptg");
+  return SideProperty(FluidSide::Gas, FluidProperty::Enthalpy, p, t) * MolarBasisFactor(basis);
+}
+
+double TCompound::Hptl(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Hptl");
+  return SideProperty(FluidSide::Liquid, FluidProperty::Enthalpy, p, t) * MolarBasisFactor(basis);
+}
+
+double TCompound::Sptg(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Sptg");
+  return SideProperty(FluidSide::Gas, FluidProperty::Entropy, p, t) * MolarBasisFactor(basis);
+}
+
+double TCompound::Sptl(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Sptl");
+  return SideProperty(FluidSide::Liquid, FluidProperty::Entropy, p, t) * MolarBasisFactor(basis);
+}
+
+double TCompound::Vptg(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Vptg");
+  return SideProperty(FluidSide::Gas, FluidProperty::Volume, p, t) * MolarBasisFactor(basis);
+}
+
+double TCompound::Vptl(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Vptl");
+  return SideProperty(FluidSide::Liquid, FluidProperty::Volume, p, t) * MolarBasisFactor(basis);
+}
+
+double TCompound::Gptg(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Gptg");
+  return Hptg(basis, p, t) - Kelvin(t) * Sptg(basis, p, t);
+}
+
+double TCompound::Gptl(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Gptl");
+  return Hptl(basis, p, t) - Kelvin(t) * Sptl(basis, p, t);
+}
+
+double TCompound::Cpptg(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Cpptg");
+  CheckState(p, t);
+  return (Hptg(basis, p, t + kCpStep) - Hptg(basis, p, t)) / kCpStep;
+}
+
+double TCompound::Cpptl(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Cpptl");
+  CheckState(p, t);
+  return (Hptl(basis, p, t) - Hptl(basis, p, t - kCpStep)) / kCpStep;
+}
+
+double TCompound::Wptg(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Wptg");
+  CheckState(p, t);
+  return SqrRoot(kPascalPerBar * p * Vptg(Basis::PerKg, p, t) * Kappaptg(p, t));
+}
+
+double TCompound::Wptl(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Wptl");
+  CheckState(p, t);
+  return SqrRoot(kPascalPerBar * p * Vptl(Basis::PerKg, p, t) * Kappaptl(p, t));
+}
+
+double TCompound::Kappaptg(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Kappaptg");
+  CheckState(p, t);
+  const auto expand = [&](double from) {
+    return StepAlongIsentrope(*this, p, 0.995 * p, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
+  };
+  const IsentropicStep expansion = expand(t);
+  if (!MeetsJump(*this, expansion)) return expansion.exponent;
+
+  // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump.
+  constexpr double kClearance = 0.003;
+  constexpr double kUndisturbed = 0.01;  // relative
+  const double clear = expand(t + kClearance * Kelvin(t)).exponent;
+  return std::abs(expansion.exponent - clear) < kUndisturbed * clear ? expansion.exponent : clear;
+}
+
+double TCompound::Kappaptl(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Kappaptl");
+  CheckState(p, t);
+  return StepAlongIsentrope(*this, p, 1.1 * p, Sptl(Basis::PerKmol, p, t), Vptl(Basis::PerKmol, p, t)).exponent;
+}
+
+double TCompound::JTCoefptg(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.JTCoefptg");
+  CheckState(p, t);
+  return JouleThomson(*this, &TCompound::Hptg, Cpptg(Basis::PerKg, p, t), p, 0.99999 * p, t);
+}
+
+double TCompound::JTCoefptl(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.JTCoefptl");
+  CheckState(p, t);
+  return JouleThomson(*this, &TCompound::Hptl, Cpptl(Basis::PerKg, p, t), p, 1.00001 * p, t);
+}
+
+// The stable phase.
+
+WithQuality TCompound::Zpt(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Zpt");
+  return LiquidIsStable(p, t) ? WithQuality{Zptl(p, t), 0.0} : WithQuality{Zptg(p, t), 1.0};
+}
+
+WithQuality TCompound::Gpt(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Gpt");
+  return LiquidIsStable(p, t) ? WithQuality{Gptl(basis, p, t), 0.0} : WithQuality{Gptg(basis, p, t), 1.0};
+}
+
+WithQuality TCompound::Hpt(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Hpt");
+  return LiquidIsStable(p, t) ? WithQuality{Hptl(basis, p, t), 0.0} : WithQuality{Hptg(basis, p, t), 1.0};
+}
+
+WithQuality TCompound::Spt(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Spt");
+  return LiquidIsStable(p, t) ? WithQuality{Sptl(basis, p, t), 0.0} : WithQuality{Sptg(basis, p, t), 1.0};
+}
+
+WithQuality TCompound::Vpt(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Vpt");
+  return LiquidIsStable(p, t) ? WithQuality{Vptl(basis, p, t), 0.0} : WithQuality{Vptg(basis, p, t), 1.0};
+}
+
+WithQuality TCompound::Wpt(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Hpt");
+  return LiquidIsStable(p, t) ? WithQuality{Wptl(p, t), 0.0} : WithQuality{Wptg(p, t), 1.0};
+}
+
+WithQuality TCompound::Kappapt(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Kappapt");
+  return LiquidIsStable(p, t) ? WithQuality{Kappaptl(p, t), 0.0} : WithQuality{Kappaptg(p, t), 1.0};
+}
+
+WithQuality TCompound::JTCoefpt(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.JTCoefpt");
+  return LiquidIsStable(p, t) ? WithQuality{JTCoefptl(p, t), 0.0} : WithQuality{JTCoefptg(p, t), 1.0};
+}
+
+double TCompound::Xpt(double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Xpt");
+  return LiquidIsStable(p, t) ? -0.001 : 1.001;
+}
+
+WithQuality TCompound::Cppt(Basis basis, double p, double t) const {
+  KALVOR_ROUTINE("TCompound.Cppt");
+  constexpr double kStep = 0.01;  // K
+  constexpr double kNearSaturation = 0.1;
+  constexpr double kNearCritical = 0.011;
+  CheckState(p, t);
+
+  // The difference is central unless it would reach across the jump of h at saturation or at the critical temperature.
+  double tColder = t - kStep / 2.0;
+  const double tc = Celsius(GetTCrit());
+  if (t >= tc) {
+    if (t <= tc + kNearCritical) tColder = t;
+  } else if (p > GetpCrit()) {
+    if (t + kStep / 2.0 >= tc) tColder = t - kStep;
+  } else if (const double tSaturation = TSat(p); std::abs(t - tSaturation) <= kNearSaturation) {
+    tColder = t > tSaturation ? t : t - kStep;
+  }
+  const double hHigh = Hpt(basis, p, tColder + kStep);
+  const auto [hLow, x] = Hpt(basis, p, tColder);
+  return {(hHigh - hLow) / kStep, x};
+}
+
+}  // namespace kalvor
