@@ -1,5 +1,5 @@
 // The properties of a gas that carries a fuel: those of its two parts, weighted by their shares.
-#include "foundation/guarded_math.h"
+#include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "fuels/dirty_composition.h"
 #include "mixtures/composition/standard_mixtures.h"
@@ -83,11 +83,18 @@ double TDirtyComposition::SpecificVolumeFuel(double p, double t) const {
   return Blend(*this, 0.0, V, Basis::PerKmol, p, t);
 }
 
+// The searches that run without formation terms subtract this from their target, so it must be just what turning
+// `FormationEnthalpyBasis` off takes away. Of the fuel that is the term of its ash; the heating value stays.
 double TDirtyComposition::FormationTerm(MixProperty property, Basis unit) const {
   KALVOR_ROUTINE("TDirtyComposition.ChemToPhysBase");
-  if (property != H && property != S) return 0.0;
-  const double ofGas = TComposition::FormationTerm(property, Basis::PerKmol);
-  return InUnit(unit, ofGas + Blend(*this, 0.0, property, Basis::PerKmol, kAtmosphere, 0.0));
+  if (!CarriesFuel(*this) || (property != H && property != S)) return TComposition::FormationTerm(property, unit);
+  constexpr Basis kmol = Basis::PerKmol;
+  const auto ofFuel = [&](bool withFormation) {
+    const ScopedValue basis(FormationEnthalpyBasis, withFormation);
+    return OfFuel(*this, property, kmol, kAtmosphere, 0.0);
+  };
+  const double ofGas = TComposition::FormationTerm(property, kmol);
+  return InUnit(unit, Weighted(*this, kmol, ofGas, ofFuel(true) - ofFuel(false)));
 }
 
 double TDirtyComposition::FluidProp(MixPhase phase, MixProperty property, double p, double t, Basis unit) {
@@ -189,17 +196,20 @@ double TDirtyComposition::UVapour(Basis unit, double p, double t) {
 
 double TDirtyComposition::HMix(Basis unit, MixState& state, StateKey key, Phases phases, double xIceSpec) {
   KALVOR_ROUTINE("TDirtyComposition.HMix");
-  return IsFuelAlone(*this) ? OfFuelAlone(*this, H, unit, state) : TComposition::HMix(unit, state, key, phases, xIceSpec);
+  return IsFuelAlone(*this) ? OfFuelAlone(*this, H, unit, state)
+                            : TComposition::HMix(unit, state, key, phases, xIceSpec);
 }
 
 double TDirtyComposition::SMix(Basis unit, MixState& state, StateKey key, Phases phases, double xIceSpec) {
   KALVOR_ROUTINE("TDirtyComposition.SMix");
-  return IsFuelAlone(*this) ? OfFuelAlone(*this, S, unit, state) : TComposition::SMix(unit, state, key, phases, xIceSpec);
+  return IsFuelAlone(*this) ? OfFuelAlone(*this, S, unit, state)
+                            : TComposition::SMix(unit, state, key, phases, xIceSpec);
 }
 
 double TDirtyComposition::VMix(Basis unit, MixState& state, StateKey key, Phases phases, double xIceSpec) {
   KALVOR_ROUTINE("TDirtyComposition.VMix");
-  return IsFuelAlone(*this) ? OfFuelAlone(*this, V, unit, state) : TComposition::VMix(unit, state, key, phases, xIceSpec);
+  return IsFuelAlone(*this) ? OfFuelAlone(*this, V, unit, state)
+                            : TComposition::VMix(unit, state, key, phases, xIceSpec);
 }
 
 // ---- Heating values ----

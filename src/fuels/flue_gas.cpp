@@ -81,7 +81,8 @@ FlueGas TFuelComposition::FlueGasComposition(const TComposition& oxidant, double
   const double nOx = DivDbl(products.oxygenDemand, oxidant[id::kO2]) * Lambda;
 
   auto flue = std::make_unique<TDirtyComposition>();
-  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) (*flue)[i] = nOx * oxidant[i] + products.gases[i];
+  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i)
+    (*flue)[i] = nOx * oxidant[i] + products.gases[i];
   // At Lambda 1 the difference may round to just below 0.
   (*flue)[id::kO2] = std::max(0.0, (*flue)[id::kO2] - products.oxygenDemand);
   const double nSolids = products.solids.Sum();

@@ -173,7 +173,7 @@ double TFuelComposition::Join(std::span<const TGenComposition* const> parts) {
 
 double TFuelComposition::MW() const {
   KALVOR_ROUTINE("TFuelComposition.MW");
-  constexpr double kNoAmount = 1e-9;            // kmol/kg
+  constexpr double kNoAmount = 1e-9;             // kmol/kg
   constexpr double kFallbackMolarMass = 12.001;  // for an empty fuel, or one of fluorine alone
   CheckInputClosed();
   const FuelElementVector& x = ElementFraction;
@@ -216,7 +216,8 @@ void TFuelComposition::RestoreMoisture() {
 
 void TFuelComposition::OutputComposition(std::vector<std::string>& lines) const {
   KALVOR_ROUTINE("TFuelComposition.OutputComposition");
-  lines.insert(lines.end(), {"", "            fuelelm          weight frac.", "            -------          ------------"});
+  lines.insert(lines.end(),
+               {"", "            fuelelm          weight frac.", "            -------          ------------"});
   for (const TFuelElement& element : FuelElementTable) {
     const double fraction = ElementFraction[element.Index];
     if (fraction != 0.0) lines.push_back(Format("%20s   %20.5f.", Trim(element.Name), fraction));
@@ -258,9 +259,12 @@ struct StoredLabel {
   std::array<char, kLabelLength> text;
 };
 
-constexpr std::array kStoredNumbers = {&TFuelComposition::CpA,           &TFuelComposition::CpB,
-                                       &TFuelComposition::V0,            &TFuelComposition::DV,
-                                       &TFuelComposition::LHVDry,        &TFuelComposition::LHVAsReceived,
+constexpr std::array kStoredNumbers = {&TFuelComposition::CpA,
+                                       &TFuelComposition::CpB,
+                                       &TFuelComposition::V0,
+                                       &TFuelComposition::DV,
+                                       &TFuelComposition::LHVDry,
+                                       &TFuelComposition::LHVAsReceived,
                                        &TFuelComposition::RelBulkDensity};
 
 }  // namespace

@@ -78,8 +78,8 @@ double TFuelComposition::HFuel(Basis unit, double p, double t) const {
 
 double TFuelComposition::SFuel(Basis unit, double p, double t) const {
   KALVOR_ROUTINE("TFuelComposition.SFuel");
-  constexpr double kEntropyAt0C = 0.24;    // kJ/(kg K)
-  constexpr double kLogOf25C = 5.6976;     // ln 298.15
+  constexpr double kEntropyAt0C = 0.24;      // kJ/(kg K)
+  constexpr double kLogOf25C = 5.6976;       // ln 298.15
   constexpr double kLogFrom0To25C = 0.0876;  // ln(298.15 / 273.15)
   return FuelProperty(*this, unit, [&](const Parts& x) {
     const double L = ELog(Kelvin(t)) - kLogOf25C;

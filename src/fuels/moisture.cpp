@@ -1,6 +1,7 @@
 #include "fuels/moisture.h"
 
 #include "compounds/compound.h"
+#include "compounds/registry.h"
 #include "foundation/guarded_math.h"
 #include "foundation/pile.h"
 #include "foundation/units.h"

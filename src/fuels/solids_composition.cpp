@@ -94,7 +94,8 @@ bool TSolidsComposition::Input(std::span<const int> IDs, std::span<const double>
     return false;
   }
   for (size_t k = 0; k < std::min(IDs.size(), values.size()); ++k) {
-    if (!(values[k] >= 0.0)) CompositionError(CompositionFault::NegativeSolidAmount, {values[k]}, Compound(IDs[k]).Name);
+    if (!(values[k] >= 0.0))
+      CompositionError(CompositionFault::NegativeSolidAmount, {values[k]}, Compound(IDs[k]).Name);
     SetComp(IDs[k], values[k]);
   }
   return true;

@@ -64,7 +64,8 @@ double TSolidsComposition::SSolid(Basis unit, double t) const {
 
 double TSolidsComposition::CpSolid(Basis unit, double t) const {
   KALVOR_ROUTINE("TSolidsComposition.CpSolid");
-  return SolidsProperty(*this, unit, [T = Kelvin(t)](const MeanSolid& m) { return m.a + m.b * T + DivDbl(m.c, T * T); });
+  return SolidsProperty(*this, unit,
+                        [T = Kelvin(t)](const MeanSolid& m) { return m.a + m.b * T + DivDbl(m.c, T * T); });
 }
 
 double TSolidsComposition::VSolid(Basis unit, double /*t*/) const {
