@@ -1,5 +1,5 @@
 // The properties of a mechanical mixture of solids, each with cp = a + b T + c / T^2 (Maier and Kelley, 1932).
-#include "compounds/solid_data.h"
+#include "compounds/database/solid_data.h"
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"
