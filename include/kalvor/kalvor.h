@@ -452,10 +452,168 @@ KALVOR_API double KALVOR_CALL PolToIsC(int32_t Comp, double EtaPol, double p1, d
 KALVOR_API double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, double h1, double p2);
 
 //= Gas mixtures
+// `Mix` names, in any case, a mixture built with `SetMixData_`, or else a fuel, an oxidant or a stream of the active
+// workbook; the name of one of the last three ends at a "+" or a "-". The functions calculate on a normalised copy.
+// Compounds have the names of `MolComp_`. Volumes are in m3/kg, energies in kJ/kg and entropies in kJ/(kg K).
+//
+// On failure the result is the error code: -9993 for a name or a keyword that is not text, -9994 for an unknown
+// keyword, -9997 for an unknown name, and otherwise -9999. A function that has neither looked in the lists nor read a
+// keyword gives the code that an earlier call has left.
+
+/// Sets the amount of a compound in the mixture `Mix`, which is made if it is new; the amounts need not sum to
+/// anything. `Unit` is [KMOLES], [KMOLES/S], [KMOLES/H], [KMOL/KMOL], [MOLE%], [NM3], [NM3/S], [NM3/H], [PPMV],
+/// [MG/NM3], [G], [G/S], [KG], [KG/S], [KG/H] or [T/H]. Gives the number of writes to the mixture so far, 1 or more. On
+/// failure it gives -9999 for a negative amount, -9993 or -9994 for a bad unit, and 0 for an unknown compound or
+/// without a workbook.
+KALVOR_API int32_t KALVOR_CALL SetMixData_(KalvorVariant Mix, KalvorVariant Comp, double Value, KalvorVariant Unit);
+/// Scales a stored fuel, oxidant or stream to a sum of 1. Gives 0, or -9999 on failure.
+KALVOR_API int32_t KALVOR_CALL NormaliseMix_(KalvorVariant Name);
+/// Sets every compound that a stored fuel, oxidant or stream holds to 1e-6. Gives 0, or -9999 on failure.
+KALVOR_API int32_t KALVOR_CALL ZeroMix_(KalvorVariant Name);
+/// The molar mass, kg/kmol.
+KALVOR_API double KALVOR_CALL MolGas_(KalvorVariant Mix);
+/// The content of a compound in [KMOL/KMOL], [MOLE%], [PPMV], [MG/NM3], [KG/KG] or [MA%]; with [G/KG DRY] or [PSYCHRO]
+/// the grams of water per kg of dry gas, whatever `Comp` is. A stream of a pure fluid gives 1 for its own compound and
+/// 0 for any other, whatever the unit.
+KALVOR_API double KALVOR_CALL CmpGas_(KalvorVariant Mix, KalvorVariant Comp, KalvorVariant Unit);
+/// The fraction of fuel component `I`, 1 to 26, as stored in a fuel, an oxidant, a factor list or a stream.
+KALVOR_API double KALVOR_CALL CmpGasI_(KalvorVariant Name, int32_t I);
+/// The normal cubic metres (0 C, 1.01325 bar) of a mass in kg, as a real gas.
+KALVOR_API double KALVOR_CALL Nm3Gas_(KalvorVariant Mix, double Mass);
+/// The mass in kg of a volume in normal cubic metres, as a real gas.
+KALVOR_API double KALVOR_CALL kgGas_(KalvorVariant Mix, double Volume);
+/// The lower heating value at 15 C: kJ/kg for [KG], kJ/Nm3 for [NM3].
+KALVOR_API double KALVOR_CALL LHV_(KalvorVariant Mix, KalvorVariant Unit);
+/// The higher heating value at 15 C: kJ/kg for [KG], kJ/Nm3 for [NM3].
+KALVOR_API double KALVOR_CALL HHV_(KalvorVariant Mix, KalvorVariant Unit);
+/// `LHV_` plus the enthalpy of the gas at (p, t) above that at 1.01325 bar and 15 C.
+KALVOR_API double KALVOR_CALL LHVSens_(KalvorVariant Mix, double p, double t, KalvorVariant Unit);
+/// `HHV_` plus the enthalpy of the gas at (p, t) above that at 1.01325 bar and 15 C.
+KALVOR_API double KALVOR_CALL HHVSens_(KalvorVariant Mix, double p, double t, KalvorVariant Unit);
+/// The Wobbe index, kJ/Nm3, from the lower ([LHV]) or the higher ([HHV]) heating value.
+KALVOR_API double KALVOR_CALL WobbeIndex_(KalvorVariant Mix, KalvorVariant Kind);
+/// The pressure at a specific volume and a temperature.
+KALVOR_API double KALVOR_CALL pGasvt_(KalvorVariant Mix, double v, double t);
+/// The internal energy at a specific volume and a temperature.
+KALVOR_API double KALVOR_CALL UGasvt_(KalvorVariant Mix, double v, double t);
+/// The compressibility factor pv/RT.
+KALVOR_API double KALVOR_CALL ZGas_(KalvorVariant Mix, double p, double t);
+/// The internal energy.
+KALVOR_API double KALVOR_CALL UGas_(KalvorVariant Mix, double p, double t);
+/// The enthalpy, with that of formation and with whatever has condensed.
+KALVOR_API double KALVOR_CALL HGas_(KalvorVariant Mix, double p, double t);
+/// The isobaric heat capacity, kJ/(kg K); of a mixture, as a gas.
+KALVOR_API double KALVOR_CALL CpGas_(KalvorVariant Mix, double p, double t);
+/// The entropy.
+KALVOR_API double KALVOR_CALL SGas_(KalvorVariant Mix, double p, double t);
+/// The specific volume.
+KALVOR_API double KALVOR_CALL VGas_(KalvorVariant Mix, double p, double t);
+/// The vapour fraction, kg/kg.
+KALVOR_API double KALVOR_CALL XGas_(KalvorVariant Mix, double p, double t);
+/// The isentropic exponent.
+KALVOR_API double KALVOR_CALL KappaGas_(KalvorVariant Mix, double p, double t);
+/// The Prandtl number; of a mixture, as a gas.
+KALVOR_API double KALVOR_CALL PrGas_(KalvorVariant Mix, double p, double t);
+/// The temperature at a specific volume and an internal energy.
+KALVOR_API double KALVOR_CALL TGasvu_(KalvorVariant Mix, double v, double u);
+/// The temperature at a pressure and an enthalpy.
+KALVOR_API double KALVOR_CALL TGasph_(KalvorVariant Mix, double p, double h);
+/// The temperature at a pressure and an entropy.
+KALVOR_API double KALVOR_CALL TGasps_(KalvorVariant Mix, double p, double s);
+/// The entropy at a pressure and an enthalpy.
+KALVOR_API double KALVOR_CALL SGasph_(KalvorVariant Mix, double p, double h);
+/// The specific volume at a pressure and an enthalpy.
+KALVOR_API double KALVOR_CALL VGasph_(KalvorVariant Mix, double p, double h);
+/// The vapour fraction, kg/kg, at a pressure and an enthalpy; -9999 on any failure.
+KALVOR_API double KALVOR_CALL XGasph_(KalvorVariant Mix, double p, double h);
+/// The enthalpy at a pressure and an entropy.
+KALVOR_API double KALVOR_CALL HGasps_(KalvorVariant Mix, double p, double s);
+/// The dew temperature; of a gas with water, that of the water. Fails where there is none.
+KALVOR_API double KALVOR_CALL TGasDew_(KalvorVariant Mix, double p);
+/// The bubble temperature. Fails where there is none, as for a mixture of water with anything else.
+KALVOR_API double KALVOR_CALL TGasBubble_(KalvorVariant Mix, double p);
+/// The dew pressure. Fails where there is none.
+KALVOR_API double KALVOR_CALL pGasDew_(KalvorVariant Mix, double t);
+/// The bubble pressure. Fails where there is none.
+KALVOR_API double KALVOR_CALL pGasBubble_(KalvorVariant Mix, double t);
+/// The wet-bulb temperature, which is that of adiabatic saturation.
+KALVOR_API double KALVOR_CALL TGasWetBulb_(KalvorVariant Mix, double p, double t);
+/// The relative humidity, %. With `Psychro` 0 it is that of the gas; otherwise that of its dry part with the water for
+/// which a wet bulb reads `tWet`. -9999 on any failure.
+KALVOR_API double KALVOR_CALL RH_(KalvorVariant Mix, int32_t Psychro, double p, double t, double tWet);
+/// Makes Air, for all workbooks, the humid air at (p, t) and a relative humidity above 0 %. Gives the next value of
+/// `Toggle`, or -9999 on failure.
+KALVOR_API double KALVOR_CALL SetAirComposition(double p, double t, double RH);
+/// The dew point of sulphuric acid once `Conv` % of the SO2 has become SO3; that replaces any SO3 in the gas. Without
+/// SO3 it is the water dew point, and for a dry gas -273.15. Fails when the gas lacks the oxygen for it.
+KALVOR_API double KALVOR_CALL AcidDewPoint_(KalvorVariant Mix, double p, double Conv);
+/// The dynamic viscosity as a gas, Pa s.
+KALVOR_API double KALVOR_CALL ViscGas_(KalvorVariant Mix, double p, double t);
+/// The thermal conductivity as a gas, W/(m K).
+KALVOR_API double KALVOR_CALL CondGas_(KalvorVariant Mix, double p, double t);
+/// The isentropic efficiency from (p1, h1) to p2 for a polytropic one, both as fractions. A pure fluid goes through
+/// `GetNStages` stages; a mixture counts as an ideal gas, and gives -9999 when it is wet at the inlet.
+KALVOR_API double KALVOR_CALL PolyToIs_(KalvorVariant Mix, double EtaPol, double p1, double h1, double p2);
+/// The enthalpy after an expansion or a compression from (p1, h1) to p2. `Eta` is the isentropic efficiency when
+/// `Polytropic` is 0, else the polytropic one.
+KALVOR_API double KALVOR_CALL HGasExpan_(int32_t Polytropic, double Eta, KalvorVariant Mix, double p1, double h1,
+                                         double p2);
 
 //= Combustion
+// `Fuel` and `Oxidant` are named like gas mixtures, and failures give the same error codes. `Lambda` is the excess-air
+// ratio, 1 for stoichiometric combustion. The fuel burns completely but for `COppm` and `NOppm`, mole parts per million
+// of the wet flue gas; a flue gas or a flame below `Lambda` 1 is for `Burner_`, and fails here.
+
+/// The excess-air ratio of two mass flows; 1e8 without fuel.
+KALVOR_API double KALVOR_CALL Lambda_(KalvorVariant Fuel, KalvorVariant Oxidant, double mFuel, double mOx);
+/// The O2 in the wet flue gas, mol %.
+KALVOR_API double KALVOR_CALL O2Flue_(KalvorVariant Fuel, KalvorVariant Oxidant, double Lambda, double COppm,
+                                      double NOppm);
+/// The CO2 in the wet flue gas, mol %.
+KALVOR_API double KALVOR_CALL CO2Flue_(KalvorVariant Fuel, KalvorVariant Oxidant, double Lambda, double COppm,
+                                       double NOppm);
+/// The water in the wet flue gas, mol %.
+KALVOR_API double KALVOR_CALL H2OFlue_(KalvorVariant Fuel, KalvorVariant Oxidant, double Lambda, double COppm,
+                                       double NOppm);
+/// The excess-air ratio at which the wet flue gas holds `O2` mol %, to within 0.001 mol %.
+KALVOR_API double KALVOR_CALL LambdaO2_(KalvorVariant Fuel, KalvorVariant Oxidant, double O2, double COppm,
+                                        double NOppm);
+/// The excess-air ratio at which the wet flue gas holds `CO2` mol %, to within 0.001 mol %.
+KALVOR_API double KALVOR_CALL LambdaCO2_(KalvorVariant Fuel, KalvorVariant Oxidant, double CO2, double COppm,
+                                         double NOppm);
+/// The oxidant per unit of fuel: kg/kg for the unit KG, Nm3/Nm3 for NM3, without brackets. A unit that cannot be read
+/// gives -9991, any other unit -9992.
+KALVOR_API double KALVOR_CALL MSpecOx_(KalvorVariant Unit, KalvorVariant Fuel, KalvorVariant Oxidant, double Lambda);
+/// The flue gas per unit of fuel, in the units of `MSpecOx_`. Below `Lambda` 1.0001 it is the value there scaled in
+/// proportion to `Lambda`, and so no longer the sum of fuel and oxidant.
+KALVOR_API double KALVOR_CALL MSpecFlue_(KalvorVariant Unit, KalvorVariant Fuel, KalvorVariant Oxidant, double Lambda);
+/// NOx in g per GJ of lower heating value, from mg per Nm3 of wet flue gas with `O2` mol %.
+KALVOR_API double KALVOR_CALL NOx_g_GJ_from_mg_Nm3_(KalvorVariant Fuel, KalvorVariant Oxidant, double O2, double NOx);
+/// NOx in mg per Nm3 of wet flue gas with `O2` mol %, from g per GJ of lower heating value.
+KALVOR_API double KALVOR_CALL NOx_mg_Nm3_from_g_GJ_(KalvorVariant Fuel, KalvorVariant Oxidant, double O2, double NOx);
+/// With the mode ACT_TO_REF, converts NOx from mg per Nm3 of wet flue gas with `O2Actual` mol % to mg per Nm3 of dry
+/// flue gas with `O2Reference` mol %. Any other mode converts back.
+KALVOR_API double KALVOR_CALL NOxConv_(KalvorVariant Mode, KalvorVariant Fuel, KalvorVariant Oxidant, double NOx,
+                                       double O2Actual, double O2Reference);
+/// The adiabatic flame temperature, without dissociation, from the mass flows and the enthalpies that `HGas_` gives.
+KALVOR_API double KALVOR_CALL TCombust_(KalvorVariant Fuel, KalvorVariant Oxidant, double mOx, double hOx, double mFuel,
+                                        double hFuel, double p, double COppm, double NOppm);
+/// The adiabatic flame temperature, without dissociation, from the excess-air ratio and the inlet temperatures.
+KALVOR_API double KALVOR_CALL TCombLambda_(KalvorVariant Fuel, KalvorVariant Oxidant, double Lambda, double tFuel,
+                                           double tOx, double p, double COppm, double NOppm);
 
 //= Atoms
+// `Atom` is one of C, H, O, N, S, Cl, Br, F, Ar, Ne, He, Na, Si, Mg, Ca, Al, Fe and Cu, in any case. Compounds have the
+// names of `MolComp_`, and failures give the error codes of the gas mixtures.
+
+/// The atomic mass, kg/kmol.
+KALVOR_API double KALVOR_CALL MolAtom_(KalvorVariant Atom);
+/// The number of atoms of the element in a molecule of the compound.
+KALVOR_API double KALVOR_CALL StoechAtom_(KalvorVariant Compound, KalvorVariant Atom);
+/// The mass fraction of the element in the compound.
+KALVOR_API double KALVOR_CALL MassFracAtom_(KalvorVariant Compound, KalvorVariant Atom);
+/// The element in a named composition: kmol of atoms per kmol with `Mode` 0, kg/kg with `Mode` 1.
+KALVOR_API double KALVOR_CALL AtomGas_(KalvorVariant Mix, KalvorVariant Atom, int32_t Mode);
 
 //= Absorption
 // Lithium bromide in water, from charts for 40 to 70 % and 25 to 150 C (enthalpy) and for 0 to 68 % and a tH2O of 0 to

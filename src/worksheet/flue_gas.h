@@ -22,7 +22,14 @@ struct Reactants {
 struct Pollutants {
   double COppm = 0.0;
   double NOppm = 0.0;
+
+  /// The O2 that the CO leaves unused less that which the NO takes, kmol per kmol of flue gas.
+  double OxygenGain() const { return (COppm - NOppm) / 2e6; }
 };
+
+/// The flue gas of complete combustion at a Lambda of 1 or more, in which the CO has been taken from the CO2 and the NO
+/// from the N2 and the O2. Raises when these do not suffice.
+std::unique_ptr<TComposition> LeanFlueGas(const Reactants& streams, double Lambda, Pollutants pollutants);
 
 /// What becomes of the products when there is too little oxygen to burn the fuel completely.
 enum class RichFlame {

@@ -7,6 +7,7 @@ TComposition NormalisedCopy(const TComposition& stored) {
   copy.Fractions = stored.Fractions;
   copy.PureCompoundID = stored.PureCompoundID;
   copy.SelfNormalise();
+  if (stored.CondensablePresent) copy.UpdatePseudoCriticals();
   return copy;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +41,8 @@ class TGenKalvorForExcelWorkBook {
   CompositionList InvisibleGases;
   /// The mixtures built cell by cell.
   CompositionList Mixtures;
+  /// How often each of them has been written to.
+  std::map<const TComposition*, int32_t> WriteCounts;
   /// The dialog's copies of `Fuels` and `Oxidants`, in the unit that its grids show.
   CompositionList SGFuels;
   CompositionList SGOxidants;

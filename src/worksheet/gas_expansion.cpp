@@ -1,0 +1,65 @@
+#include "worksheet/gas_expansion.h"
+
+#include "compounds/compound.h"
+#include "foundation/error.h"
+#include "foundation/guarded_math.h"
+#include "fuels/checked_routines.h"
+#include "kalvor/kalvor.h"
+#include "worksheet/gas_export.h"
+#include "worksheet/staged_expansion.h"
+
+namespace kalvor {
+namespace {
+
+/// The ideal-gas relation between the two efficiencies does not apply.
+class ENoIdealGas : public ESimError {
+ public:
+  using ESimError::ESimError;
+};
+
+}  // namespace
+
+double PolyToIs(const TComposition& gas, double eta_pol, double p1, double h1, double p2) {
+  constexpr double kAllVapour = 0.999999;
+  constexpr double kLowestOutletPressure = 0.0001;  // bar
+  if (gas.PureCompoundID != 0) return StagedExpansionById(gas.PureCompoundID, p1, h1, p2, eta_pol).eta_is;
+
+  TComposition mixture(gas);
+  const MixState inlet = TMixph(&mixture, Basis::PerKg, p1, h1);
+  if (inlet.xVapour < kAllVapour) throw ENoIdealGas("The inlet is wet.");
+  const double kappa = KappaMix(&mixture, p1, inlet.t);
+  if (p2 < kLowestOutletPressure) throw ENoIdealGas("The outlet pressure is too low.");
+  return IsentropicEfficiency(eta_pol, DivDbl(p2, p1), kappa);
+}
+
+double IsentropicEnthalpy(const TComposition& gas, double p1, double h1, double p2) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->Hps(Basis::PerKg, p2, pure->Sph(Basis::PerKg, p1, h1));
+  TComposition mixture(gas);
+  return HMixps(&mixture, Basis::PerKg, p2, SMixph(&mixture, Basis::PerKg, p1, h1));
+}
+
+double OutletEnthalpy(double p1, double h1, double p2, double h2s, double eta_is) {
+  return h1 - (p1 >= p2 ? (h1 - h2s) * eta_is : DivDbl(h1 - h2s, eta_is));
+}
+
+}  // namespace kalvor
+
+using namespace kalvor;
+
+double KALVOR_CALL PolyToIs_(KalvorVariant Mix, double EtaPol, double p1, double h1, double p2) {
+  return Guarded(ErrorValue, {EtaPol, p1, h1, p2}, [&] {
+    try {
+      return PolyToIs(NamedGas(Mix), EtaPol, p1, h1, p2);
+    } catch (const ENoIdealGas&) {
+      return kErrorResult;  // whatever error code an earlier call has left
+    }
+  });
+}
+
+double KALVOR_CALL HGasExpan_(int32_t Polytropic, double Eta, KalvorVariant Mix, double p1, double h1, double p2) {
+  return Guarded(ErrorValue, {Eta, p1, h1, p2}, [&] {
+    const TComposition gas = NamedGas(Mix);
+    const double h2s = IsentropicEnthalpy(gas, p1, h1, p2);
+    return OutletEnthalpy(p1, h1, p2, h2s, Polytropic != 0 ? PolyToIs(gas, Eta, p1, h1, p2) : Eta);
+  });
+}

@@ -1,0 +1,211 @@
+// The exports for the state and transport properties of a named composition. A pure composition is asked through its
+// compound, a mixture through the checked mixture routines.
+#include "worksheet/gas_properties.h"
+
+#include "compounds/compound.h"
+#include "foundation/guarded_math.h"
+#include "foundation/units.h"
+#include "fuels/checked_routines.h"
+#include "kalvor/kalvor.h"
+#include "worksheet/gas_export.h"
+
+namespace kalvor {
+
+// ---- At pressure and temperature ----
+
+double GasEnthalpy(TComposition& gas, double p, double t) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->Hpt(Basis::PerKg, p, t);
+  return HMix(&gas, Basis::PerKg, p, t);
+}
+
+namespace {
+
+using steam::WithQuality;
+
+double Entropy(TComposition& gas, double p, double t) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->Spt(Basis::PerKg, p, t);
+  return SMix(&gas, Basis::PerKg, p, t);
+}
+
+WithQuality VolumeIn(Basis unit, TComposition& gas, double p, double t) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->Vpt(unit, p, t);
+  MixState state{p, t};
+  const double v = VMix(&gas, unit, state);
+  return {v, state.xVapour};
+}
+
+WithQuality Volume(TComposition& gas, double p, double t) { return VolumeIn(Basis::PerKg, gas, p, t); }
+
+double VapourFraction(TComposition& gas, double p, double t) { return Volume(gas, p, t).x; }
+
+double Compressibility(TComposition& gas, double p, double t) {
+  constexpr double kWorksheetGasConstant = 8314.45;  // J/(kmol K); the models have 8314.58
+  return DivDbl(p * kPascalPerBar * VolumeIn(Basis::PerKmol, gas, p, t), kWorksheetGasConstant * Kelvin(t));
+}
+
+double InternalEnergy(TComposition& gas, double p, double t) {
+  constexpr double kKilopascalPerBar = 100.0;
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->Upt(Basis::PerKg, p, t);
+  const double h = HMix(&gas, Basis::PerKg, p, t);
+  return h - kKilopascalPerBar * p * VMix(&gas, Basis::PerKg, p, t);
+}
+
+double HeatCapacity(TComposition& gas, double p, double t) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->Cppt(Basis::PerKg, p, t);
+  return CpGas(&gas, Basis::PerKg, p, t);
+}
+
+double IsentropicExponent(TComposition& gas, double p, double t) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->Kappapt(p, t);
+  return KappaMix(&gas, p, t);
+}
+
+double GasViscosity(TComposition& gas, double p, double t) { return ViscGas(&gas, p, t); }
+double GasConductivity(TComposition& gas, double p, double t) { return LambdaGas(&gas, p, t); }
+
+double PrandtlNumber(TComposition& gas, double p, double t) {
+  constexpr double kJoulePerKilojoule = 1000.0;
+  const TCompound* pure = PureCompoundOf(gas);
+  const double eta = pure != nullptr ? pure->Viscpt(p, t).value : GasViscosity(gas, p, t);
+  const double lambda = pure != nullptr ? pure->Lambdapt(p, t).value : GasConductivity(gas, p, t);
+  return DivDbl(kJoulePerKilojoule * HeatCapacity(gas, p, t) * eta, lambda);
+}
+
+// ---- In a closed vessel ----
+
+double PressureAtVolume(TComposition& gas, double v, double t) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->pvt(Basis::PerKg, v, t);
+  return pvtMix(&gas, Basis::PerKg, v, t).p;
+}
+
+double EnergyAtVolume(TComposition& gas, double v, double t) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->Uvt(Basis::PerKg, v, t);
+  return UMixvt(&gas, Basis::PerKg, v, t);
+}
+
+double TemperatureAtVolume(TComposition& gas, double v, double u) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->tvu(Basis::PerKg, v, u);
+  return TMixvu(&gas, Basis::PerKg, v, u).t;
+}
+
+// ---- At pressure and enthalpy or entropy ----
+
+WithQuality Tph(const TCompound& compound, double p, double h) {
+  return compound.Tph(Basis::PerKg, p, h, ExtraOutput::None, ExtraOutput::None);
+}
+
+/// These two work on a copy, so that the speciation which a search leaves behind does not reach the next property.
+MixState StateAtEnthalpy(TComposition gas, double p, double h) { return TMixph(&gas, Basis::PerKg, p, h); }
+MixState StateAtEntropy(TComposition gas, double p, double s) { return TMixps(&gas, Basis::PerKg, p, s); }
+
+double TemperatureAtEnthalpy(TComposition& gas, double p, double h) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return Tph(*pure, p, h);
+  return TMixph(&gas, Basis::PerKg, p, h).t;
+}
+
+double TemperatureAtEntropy(TComposition& gas, double p, double s) {
+  const TCompound* pure = PureCompoundOf(gas);
+  if (pure != nullptr) return pure->Tps(Basis::PerKg, p, s, ExtraOutput::None, ExtraOutput::None);
+  return TMixps(&gas, Basis::PerKg, p, s).t;
+}
+
+// The other properties of a mixture are those at its pressure and temperature. These two do not fix a boiling fluid of
+// one compound, which therefore has to be asked directly.
+
+const TCompound* PureOrWater(const TComposition& gas) {
+  return gas.PureCompoundID == 0 && gas.IsPureWater() ? &Compound(id::kH2O) : PureCompoundOf(gas);
+}
+
+bool BoilsAtOneTemperature(const TComposition& gas, const MixState& state) {
+  return gas.IsPureCompound() != nullptr && state.xVapour > 0.0 && state.xVapour < 1.0;
+}
+
+double EntropyAtEnthalpy(TComposition& gas, double p, double h) {
+  if (const TCompound* pure = PureOrWater(gas)) return pure->Sph(Basis::PerKg, p, h);
+  const MixState state = StateAtEnthalpy(gas, p, h);
+  return BoilsAtOneTemperature(gas, state) ? SMixph(&gas, Basis::PerKg, p, h) : Entropy(gas, p, state.t);
+}
+
+double VolumeAtEnthalpy(TComposition& gas, double p, double h) {
+  if (const TCompound* pure = PureOrWater(gas)) return pure->Vph(Basis::PerKg, p, h);
+  const MixState state = StateAtEnthalpy(gas, p, h);
+  return BoilsAtOneTemperature(gas, state) ? gas.VMixph(Basis::PerKg, p, h) : Volume(gas, p, state.t).value;
+}
+
+double VapourFractionAtEnthalpy(TComposition& gas, double p, double h) {
+  if (const TCompound* pure = PureOrWater(gas)) return Tph(*pure, p, h).x;
+  const MixState state = StateAtEnthalpy(gas, p, h);
+  return BoilsAtOneTemperature(gas, state) ? state.xVapour : VapourFraction(gas, p, state.t);
+}
+
+double EnthalpyAtEntropy(TComposition& gas, double p, double s) {
+  if (const TCompound* pure = PureOrWater(gas)) return pure->Hps(Basis::PerKg, p, s);
+  const MixState state = StateAtEntropy(gas, p, s);
+  return BoilsAtOneTemperature(gas, state) ? HMixps(&gas, Basis::PerKg, p, s) : GasEnthalpy(gas, p, state.t);
+}
+
+// ---- Dew and bubble points ----
+
+double DewTemperature(TComposition& gas, double p) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->TSat(p);
+  return gas.CheckSaturationPoint(TDewMix(&gas, p)).t;
+}
+
+double BubbleTemperature(TComposition& gas, double p) { return gas.CheckSaturationPoint(TBubbleMix(&gas, p)).t; }
+
+double DewPressure(TComposition& gas, double t) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->pSat(t);
+  return gas.CheckSaturationPoint(pDewMIx(&gas, t)).p;
+}
+
+double BubblePressure(TComposition& gas, double t) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->pSat(t);
+  return gas.CheckSaturationPoint(pBubbleMIx(&gas, t)).p;
+}
+
+}  // namespace
+}  // namespace kalvor
+
+using namespace kalvor;
+
+double KALVOR_CALL HGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(GasEnthalpy, Mix, p, t); }
+double KALVOR_CALL SGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(Entropy, Mix, p, t); }
+double KALVOR_CALL VGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(Volume, Mix, p, t); }
+double KALVOR_CALL XGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(VapourFraction, Mix, p, t); }
+double KALVOR_CALL ZGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(Compressibility, Mix, p, t); }
+double KALVOR_CALL UGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(InternalEnergy, Mix, p, t); }
+double KALVOR_CALL CpGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(HeatCapacity, Mix, p, t); }
+double KALVOR_CALL PrGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(PrandtlNumber, Mix, p, t); }
+double KALVOR_CALL ViscGas_(KalvorVariant Mix, double p, double t) { return GasExport(GasViscosity, Mix, p, t); }
+double KALVOR_CALL CondGas_(KalvorVariant Mix, double p, double t) { return GasExport(GasConductivity, Mix, p, t); }
+double KALVOR_CALL KappaGas_(KalvorVariant Mix, double p, double t) {
+  return FastGasExport(IsentropicExponent, Mix, p, t);
+}
+
+double KALVOR_CALL pGasvt_(KalvorVariant Mix, double v, double t) { return FastGasExport(PressureAtVolume, Mix, v, t); }
+double KALVOR_CALL UGasvt_(KalvorVariant Mix, double v, double t) { return FastGasExport(EnergyAtVolume, Mix, v, t); }
+double KALVOR_CALL TGasvu_(KalvorVariant Mix, double v, double u) {
+  return FastGasExport(TemperatureAtVolume, Mix, v, u);
+}
+
+double KALVOR_CALL TGasph_(KalvorVariant Mix, double p, double h) {
+  return FastGasExport(TemperatureAtEnthalpy, Mix, p, h);
+}
+double KALVOR_CALL TGasps_(KalvorVariant Mix, double p, double s) {
+  return FastGasExport(TemperatureAtEntropy, Mix, p, s);
+}
+double KALVOR_CALL SGasph_(KalvorVariant Mix, double p, double h) {
+  return FastGasExport(EntropyAtEnthalpy, Mix, p, h);
+}
+double KALVOR_CALL VGasph_(KalvorVariant Mix, double p, double h) { return FastGasExport(VolumeAtEnthalpy, Mix, p, h); }
+double KALVOR_CALL HGasps_(KalvorVariant Mix, double p, double s) {
+  return FastGasExport(EnthalpyAtEntropy, Mix, p, s);
+}
+double KALVOR_CALL XGasph_(KalvorVariant Mix, double p, double h) {
+  return FastGasExport<NoErrorCode>(VapourFractionAtEnthalpy, Mix, p, h);
+}
+
+double KALVOR_CALL TGasDew_(KalvorVariant Mix, double p) { return FastGasExport(DewTemperature, Mix, p); }
+double KALVOR_CALL TGasBubble_(KalvorVariant Mix, double p) { return FastGasExport(BubbleTemperature, Mix, p); }
+double KALVOR_CALL pGasDew_(KalvorVariant Mix, double t) { return FastGasExport(DewPressure, Mix, t); }
+double KALVOR_CALL pGasBubble_(KalvorVariant Mix, double t) { return FastGasExport(BubblePressure, Mix, t); }
