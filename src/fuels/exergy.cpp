@@ -29,10 +29,9 @@ double AmbientGibbsEnergy(TComposition& gas) { return gas.GMix(Basis::PerKg, Amb
 
 /// What the Gibbs energy of the environment's gas gains by taking up the products of one kg of a stream, kJ.
 ///
-/// It is the difference of two numbers near 5e11, so both gases are normalised to the last bit and take the same route.
+/// It is the difference of two numbers near 5e11, so both must take the same route, and it is good to some 0.02 kJ.
 double GibbsEnergyOfProducts(const TComposition& gas, const TFuelComposition& fuel, double fuelFraction) {
-  TComposition environment;
-  environment.Normalise(*AmbientAir);
+  TComposition environment(*AmbientAir);
   const double before = ExergyDilution * AmbientGibbsEnergy(environment);
 
   TFuelComposition residue;

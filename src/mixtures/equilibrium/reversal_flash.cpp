@@ -255,7 +255,8 @@ ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, doub
                                           TComposition& Liq, ExtraOutput SideA, ExtraOutput SideB) {
   KALVOR_ROUTINE("TComposition.VLE_Reversal");
   const Inverse& inverse = InverseOf(property);
-  if (int position = 0; PureCompound(position)) {
+  // A compound's own inverse knows nothing of a fuel that it carries.
+  if (int position = 0; PureCompound(position) && GetxFuelkmol() == 0.0) {
     CopyToBothPhases(*this, Vap, Liq);
     return ReverseCompound(CompoundAt(position), inverse, unit, p, value, SideA, SideB);
   }

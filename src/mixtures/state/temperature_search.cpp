@@ -92,7 +92,8 @@ MixState Search::Run() {
   const double p_water = p_ * mixture_[id::kH2O];
   if (IsAllFuel(mixture_)) return Unsplit({p_, rules_.fuel_inverse(unit_, p_, Target()), 1.0});
   if (p_water < kDryGasPressure) return AllVapour();
-  if (mixture_.IsPureWater()) return Unsplit((mixture_.*rules_.water_inverse)(unit_, p_, Target(), std::nullopt));
+  if (mixture_.IsPureWater() && mixture_.GetxFuelkmol() == 0.0)
+    return Unsplit((mixture_.*rules_.water_inverse)(unit_, p_, Target(), std::nullopt));
 
   const double t_boil = Compound(id::kH2O).TSat(p_water);
   if (std::string names; mixture_.ListNonVolatiles(names)) {
