@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "kalvor/variant.h"
@@ -102,7 +103,7 @@ class Cell {
 
   /// Makes it depend on a cell that is none of its arguments, as `ET_` does in a workbook.
   Cell& After(const Cell& other) {
-    precedents_.push_back({&other, other.text_});
+    precedents_.push_back({&other, other.version_});
     return *this;
   }
 
@@ -111,13 +112,17 @@ class Cell {
   bool IsStream() const { return text_.ends_with('+') || text_.ends_with('-'); }
 
   void Calculate() {
-    for (auto& [cell, seen] : precedents_) seen = cell->text_;
-    text_ = formula_();
+    for (auto& [cell, seen] : precedents_) seen = cell->version_;
+    const std::string before = std::exchange(text_, formula_());
+    // Only these two mean something by a result that repeats. A fork's repeats when `SecondStream_` turns its sign
+    // back.
+    const bool settled = text_ == before && (text_.starts_with("FLUID_JUNCTION") || text_.starts_with("VAPOUR_HUMID"));
+    if (!settled) ++version_;
   }
 
   bool IsOutOfDate() const {
     for (const auto& [cell, seen] : precedents_) {
-      if (seen != cell->text_) return true;
+      if (seen != cell->version_) return true;
     }
     return false;
   }
@@ -125,22 +130,23 @@ class Cell {
  private:
   struct Precedent {
     const Cell* cell;
-    std::string seen;
+    int seen;
   };
 
   template <class Argument>
-  auto Keep(const Argument& argument) {
-    if constexpr (std::is_same_v<Argument, Cell>) {
-      After(argument);
-      return [cell = &argument] { return cell->Value(); };
-    } else {
-      return argument;
-    }
+  static Argument Keep(Argument argument) {
+    return argument;
+  }
+
+  std::function<std::string()> Keep(const Cell& cell) {
+    After(cell);
+    return [&cell] { return cell.Value(); };
   }
 
   std::function<std::string()> formula_;
   std::vector<Precedent> precedents_;
   std::string text_;
+  int version_ = 0;
 };
 
 class Sheet {

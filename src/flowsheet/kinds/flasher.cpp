@@ -54,10 +54,17 @@ PhaseEnthalpies OfPureFluid(const EquipmentCall& call, const TCompound& compound
   return {vapour, compound.HpSatl(Basis::PerKg, drum.p)};
 }
 
+/// The vapour stands at its dew point, where a flash of one that is nearly a single compound may find it condensed.
+double VapourEnthalpy(TComposition& vapour, const StreamState& drum) {
+  constexpr double kLeastVapour = 0.999;
+  const StreamState state = StateAtpt(vapour, drum.m, drum.p, drum.t);
+  return state.x >= kLeastVapour ? state.h : HGas(&vapour, Basis::PerKg, drum.p, drum.t);
+}
+
 PhaseEnthalpies OfMixture(const EquipmentCall& call, Phases phases, const StreamState& drum) {
   PhaseEnthalpies h;
   call.Step(": hMix_Error");
-  if (!AllLiquid(drum)) h.vapour = HMix(phases.Vap, Basis::PerKg, drum.p, drum.t);
+  if (!AllLiquid(drum)) h.vapour = VapourEnthalpy(*phases.Vap, drum);
   call.Step(": hLiq_Error");
   if (!AllVapour(drum)) h.liquid = HLiq(phases.Liq, Basis::PerKg, Speciation::Determine, drum.p, drum.t);
   return h;

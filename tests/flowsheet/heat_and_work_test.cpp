@@ -1,0 +1,132 @@
+// Valve, machines and heat exchangers. Steam-table values are those of IAPWS-IF97.
+#include <cmath>
+
+#include "tests/flowsheet/plant.h"
+#include "tests/flowsheet/streams.h"
+
+namespace kalvor {
+namespace {
+
+using Valve = Plant;
+
+TEST_F(Valve, KeepsTheEnthalpy) {
+  // Saturated water at 10 bar has 762.68 kJ/kg; at 1 bar it boils at 99.606 C, between 417.44 and 2674.95 kJ/kg.
+  cells.Add(Valve_, 2, cells.Add(PCFeed_, 1, "H2O", 2.0, 10.0, 762.68), 1.0);
+  EXPECT_NEAR(TEquip_(2, 1), 99.606, 0.001);
+  EXPECT_NEAR(XEquip_(2, 1), (762.68 - 417.44) / (2674.95 - 417.44), 1e-5);
+
+  // Natural gas cools by about half a kelvin for each bar.
+  BuildMixture("Gas", {{id::kCH4, 95.0}, {id::kC2H6, 5.0}});
+  cells.Add(Valve_, 4, cells.Add(Feed_, 3, "Gas", 2.0, 40.0, HGas_(Arg("Gas"), 40.0, 20.0)), 20.0);
+  EXPECT_NEAR(TEquip_(4, 1), 10.0, 1.0);
+  EXPECT_EQ(DutyEquip_(4), 0.0);
+}
+
+using Machines = Plant;
+
+TEST_F(Machines, TheEfficiencyWorksWithThePressuresNotWithTheKind) {
+  // The work of an ideal pump is v dp, and water at 20 C takes 1.0018 l/kg, a little less under pressure. The
+  // backward equations are good to 25 mK, which is 0.1 kJ/kg.
+  const Cell& water = cells.Add(PCFeed_, 1, "H2O", 10.0, 51.0, HptC(kWater, 51.0, 20.0));
+  cells.Add(Pump_, 2, water, 0.8, 101.0);
+  EXPECT_NEAR(PowerEquip_(2), 10.0 * 5.0 / 0.8, 1.0);
+  EXPECT_EQ(DutyEquip_(2), 0.0);
+  cells.Add(Pump_, 2, water, 0.8, 1.0);
+  EXPECT_NEAR(PowerEquip_(2), -10.0 * 5.0 * 0.8, 1.0);
+  cells.Add(Expander_, 3, "ISENTROPIC", water, 0.8, 101.0);
+  EXPECT_NEAR(PowerEquip_(3), -10.0 * 5.0 / 0.8, 1.0);
+}
+
+TEST_F(Machines, ASteamTurbineEndsInTheWetRegion) {
+  // 30 bar and 350 C: 3116.1 kJ/kg and 6.7450 kJ/(kg K); that entropy has 2136.1 kJ/kg at 0.1 bar, where the
+  // saturated liquid has 191.81 kJ/kg and evaporation takes 2392.1 (Cengel and Boles, Thermodynamics, example 10-3).
+  const Cell& steam = cells.Add(PCFeed_, 1, "H2O", 2.0, 30.0, 3116.1);
+  cells.Add(Expander_, 2, "ISENTROPIC", steam, 0.85, 0.1);
+  const double h2 = 3116.1 - 0.85 * (3116.1 - 2136.1);
+  EXPECT_NEAR(PowerEquip_(2), 2.0 * (3116.1 - h2), 0.3);
+  EXPECT_NEAR(XEquip_(2, 1), (h2 - 191.81) / 2392.1, 1e-4);
+
+  cells.Add(Expander_, 2, " polytropic ", steam, 0.85, 0.1);
+  EXPECT_NEAR(HEquip_(2, 1), HExpanSmallC(kWater, 30.0, 3116.1, 0.1, 0.85), 1e-6);
+  EXPECT_TRUE(cells.Add(Expander_, 2, "POLYTROPIC", steam, 0.85, 30.0).IsStream());
+  EXPECT_NEAR(PowerEquip_(2), 0.0, 0.05);
+}
+
+TEST_F(Machines, AMonatomicMixtureFollowsTheIdealGasLaws) {
+  BuildMixture("Noble", {{id::kAr, 1.0}, {id::kHe, 1.0}});
+  const Cell& gas = cells.Add(Feed_, 1, "Noble", 2.0, 1.0, HGas_(Arg("Noble"), 1.0, 400.0 - 273.15));
+  const double ratio = std::pow(2.0, 0.4);
+  const struct {
+    bool compress;
+    const char* option;
+    double T2;
+  } kMachines[] = {
+      {true, "ISENTROPIC", 400.0 * (1.0 + (ratio - 1.0) / 0.8)},
+      {true, "POLYTROPIC", 400.0 * std::pow(ratio, 1.0 / 0.8)},
+      {false, "ISENTROPIC", 400.0 * (1.0 - 0.8 * (1.0 - 1.0 / ratio))},
+      {false, "POLYTROPIC", 400.0 / std::pow(ratio, 0.8)},
+  };
+  for (const auto& [compress, option, T2] : kMachines) {
+    const int machine = compress ? 2 : 3;
+    cells.Add(compress ? Compressor_ : Expander_, machine, option, gas, 0.8, compress ? 2.0 : 0.5);
+    EXPECT_NEAR(TEquip_(machine, 1) + 273.15, T2, 0.3) << option;
+    EXPECT_DOUBLE_EQ(PowerEquip_(machine), 2.0 * std::abs(HEquip_(machine, 1) - HEquip_(1, 1))) << option;
+  }
+}
+
+TEST_F(Machines, AWetMixtureHasNoPolytropicEfficiency) {
+  const Cell& fog = cells.Add(Heatex_, 2, "TEMPERATURE", cells.Add(AirFeed_, 1, 1.0, 1.0, 40.0, 90.0), 10.0, 0.0, 1.0);
+  EXPECT_EQ(Call(Compressor_, 3, "POLYTROPIC", fog.Value(), 0.9, 2.0), "FLUID_COMPRESSOR3: PolyToIs_Error3");
+}
+
+using HeatExchangers = Plant;
+
+TEST_F(HeatExchangers, TheThreeOptionsAgree) {
+  cells.Add(PCFeed_, 1, "H2O", 2.0, 10.0, 200.0);
+  cells.Add(AirFeed_, 2, 2.0, 10.0, 15.0, 60.0);
+  for (const auto& [feed, inlet] : {std::pair{1, "FLUID_PCFEED1"}, {2, "AIR2"}}) {
+    cells.Add(Heatex_, 3, "TEMPERATURE", inlet, 300.0, 0.0, 9.0);
+    const double duty = DutyEquip_(3);
+    EXPECT_DOUBLE_EQ(duty, 2.0 * (HEquip_(3, 1) - HEquip_(feed, 1)));
+    EXPECT_EQ(XEquip_(3, 1), 1.0);
+
+    cells.Add(Heatex_, 4, "DUTY", inlet, duty, 0.0, 9.0);
+    EXPECT_NEAR(TEquip_(4, 1), 300.0, 0.02) << inlet;
+
+    cells.Add(Heatex_, 4, "ENTH_DUTY", inlet, HEquip_(3, 1), 3.0 * duty, 9.0);
+    EXPECT_NEAR(TEquip_(4, 1), 300.0, 0.02) << inlet;
+    EXPECT_DOUBLE_EQ(MEquip_(feed, 1), 6.0);
+    EXPECT_EQ(DutyEquip_(4), 3.0 * duty);
+  }
+}
+
+TEST_F(HeatExchangers, AnEvaporatorGivesSaturatedVapour) {
+  // At 10 bar: 179.886 C and 2777.12 kJ/kg.
+  cells.Add(Evaporator_, 2, cells.Add(PCFeed_, 1, "H2O", 1.0, 10.0, 777.12), 10.0, 5000.0);
+  EXPECT_NEAR(MEquip_(2, 1), 2.5, 1e-5);
+  EXPECT_NEAR(TEquip_(2, 1), 179.886, 0.001);
+  EXPECT_EQ(XEquip_(2, 1), 1.0);
+  EXPECT_EQ(DutyEquip_(2), 5000.0);
+}
+
+TEST_F(HeatExchangers, ACondenserCountsEachInletWithItsOwnEnthalpy) {
+  // Water boils at 45.808 C under 0.1 bar, and has 167.54 kJ/kg at 40 C.
+  const Cell& steam = cells.Add(PCFeed_, 1, "H2O", 10.0, 0.1, 2300.0);
+  const Cell& drain = cells.Add(PCFeed_, 2, "H2O", 2.0, 1.0, 300.0);
+  cells.Add(Condenser_, 3, "FLOW", steam, drain, 0.1, 5.808, 0.0);
+  const double fromSteam = 10.0 * (2300.0 - 167.54);
+  const double fromDrain = 2.0 * (300.0 - 167.54);
+  EXPECT_NEAR(DutyEquip_(3), fromSteam + fromDrain, 0.1);
+  EXPECT_EQ(MEquip_(3, 1), 12.0);
+
+  cells.Add(Condenser_, 3, "DUTY", steam, drain, 0.1, 5.808, 0.5 * fromSteam + fromDrain);
+  EXPECT_NEAR(MEquip_(3, 1), 7.0, 1e-4);
+  EXPECT_EQ(MEquip_(1, 1), 10.0);
+
+  cells.Add(Condenser_, 3, "FLOW", steam, "", 0.1, -3.0, 0.0);
+  EXPECT_EQ(MEquip_(3, 1), 10.0);
+  EXPECT_EQ(TEquip_(3, 1), tSatC(kWater, 0.1) - 0.001);
+}
+
+}  // namespace
+}  // namespace kalvor

@@ -1,0 +1,184 @@
+// Feeds, and the equipment that splits and joins streams. Steam-table values are those of IAPWS-IF97.
+#include "tests/flowsheet/plant.h"
+#include "tests/flowsheet/streams.h"
+#include "worksheet/pure_fluids.h"
+
+namespace kalvor {
+namespace {
+
+using Feeds = Plant;
+
+TEST_F(Feeds, EveryPureFluidBoilsAtItsSaturationTemperature) {
+  for (int fluid = 0; const auto& [name, compound] : PureFluidIDs) {
+    const double h = HpxC(fluid, 8.0, 0.25);
+    // A feed of a pure stream's composition is that fluid too, with the same zero of enthalpy.
+    cells.Add(Feed_, 2, cells.Add(PCFeed_, 1, name, 3.0, 8.0, h), 3.0, 8.0, h);
+    for (const int feed : {1, 2}) {
+      EXPECT_NEAR(TEquip_(feed, 1), tSatC(fluid, 8.0), 0.01) << name;
+      EXPECT_NEAR(XEquip_(feed, 1), 0.25, 1e-4) << name;
+    }
+    ++fluid;
+  }
+  EXPECT_EQ(cells.Errors(), "");
+}
+
+TEST_F(Feeds, AirHasItsHumidityAndAMixtureItsTemperature) {
+  const Cell& air = cells.Add(AirFeed_, 1, 2.0, 1.0, 25.0, 50.0);
+  // Half the vapour pressure of 0.031697 bar, which the air raises by less than 1 %.
+  EXPECT_NEAR(MoleFraction(air.Value(), id::kH2O), 0.5 * 0.031697 * 1.005, 0.5 * 0.031697 * 0.005);
+  EXPECT_EQ(HEquip_(1, 1), HGas_(Arg(air.Value()), 1.0, 25.0));
+  EXPECT_DOUBLE_EQ(XEquip_(1, 1), 1.0);
+
+  cells.Add(Feed_, 2, "GroningenGas", 1.0, 8.0, HGas_(Arg("GroningenGas"), 8.0, 40.0));
+  EXPECT_NEAR(TEquip_(2, 1), 40.0, 0.01);
+}
+
+using Fork = Plant;
+
+TEST_F(Fork, GivesTheRemainderToTheOutletNamed) {
+  const Cell& wet = cells.Add(PCFeed_, 1, "H2O", 10.0, 5.0, 1500.0);
+  const struct {
+    int remainder;
+    const char* option;
+    double value, m1, m2;
+  } kSplits[] = {{1, "FRACTIONAL", 0.3, 7, 3}, {2, "fractional ", 0.3, 3, 7}, {1, "ABSOLUTE", 12, -2, 12}};
+  for (const auto& [remainder, option, value, m1, m2] : kSplits) {
+    cells.Add(Fork_, 2, wet, remainder, option, value);
+    EXPECT_EQ(MEquip_(2, 1), m1);
+    EXPECT_EQ(MEquip_(2, 2), m2);
+    EXPECT_EQ(XEquip_(2, 2), XEquip_(1, 1));
+    EXPECT_EQ(DutyEquip_(2), 0.0);
+  }
+}
+
+using Junction = Plant;
+
+TEST_F(Junction, OfOneFluidIsThatFluid) {
+  const Cell& mixer = cells.Add(Junction_, 3, cells.Add(PCFeed_, 1, "H2O", 1.0, 5.0, 100.0),
+                                cells.Add(PCFeed_, 2, "H2O", 3.0, 6.0, 200.0), 4.0);
+  cells.Add(Evaporator_, 5, cells.Add(Pump_, 4, mixer, 0.8, 10.0), 10.0, 1.0);
+  EXPECT_EQ(cells.Errors(), "");
+  EXPECT_EQ(HEquip_(3, 1), 175.0);
+  EXPECT_EQ(TEquip_(3, 1), TphC(kWater, 4.0, 175.0));
+}
+
+TEST_F(Junction, AddsUpTheMolesOfDifferentFluids) {
+  // 1 kmol/s each, at one temperature: nearly ideal gases mix without warming or cooling, whatever their zero.
+  BuildMixture("Nitrogen", {{id::kN2, 2.0}});
+  const Cell& nitrogen = cells.Add(Feed_, 1, "Nitrogen", 28.013, 1.0, HGas_(Arg("Nitrogen"), 1.0, 150.0));
+  const struct {
+    int fluid, compound;
+    double molarMass;
+  } kAdded[] = {{kWater, id::kH2O, 18.015}, {kR290, id::kC3H8, 44.097}};
+  for (const auto& [fluid, compound, molarMass] : kAdded) {
+    const Cell& added = cells.Add(PCFeed_, 2, PureFluidIDs[fluid].name, molarMass, 0.1, HptC(fluid, 0.1, 150.0));
+    const Cell& mixer = cells.Add(Junction_, 3, nitrogen, added, 0.2);
+    EXPECT_NEAR(MoleFraction(mixer.Value(), compound), 0.5, 1e-4);
+    EXPECT_NEAR(TEquip_(3, 1), 150.0, 0.3) << fluid;
+    EXPECT_EQ(MEquip_(3, 1), 28.013 + molarMass);
+    EXPECT_NEAR(DutyEquip_(3), 0.0, 1e-8);
+  }
+}
+
+using Flasher = Plant;
+
+TEST_F(Flasher, BlowdownGivesSteamThatCanBeCondensed) {
+  // Saturated water at 10 bar has 762.68 kJ/kg; at 1 bar the phases have 417.44 and 2674.95 kJ/kg.
+  const Cell& drum = cells.Add(Flasher_, 2, "DUTY", cells.Add(PCFeed_, 1, "H2O", 10.0, 10.0, 762.68), 1.0, 0.0);
+  EXPECT_NEAR(MEquip_(2, 1), 10.0 * (762.68 - 417.44) / (2674.95 - 417.44), 1e-4);
+  EXPECT_NEAR(HEquip_(2, 1), 2674.95, 0.01);
+  EXPECT_NEAR(HEquip_(2, 2), 417.44, 0.01);
+  cells.Add(Condenser_, 3, "FLOW", drum, cells.Add(Liquid_, 2), 1.0, 0.0, 0.0);
+  EXPECT_EQ(cells.Errors(), "");
+  EXPECT_NEAR(DutyEquip_(3), 10.0 * (762.68 - 417.44), 0.2);
+}
+
+TEST_F(Flasher, ConservesMassAndEnergyInOneOrTwoPhases) {
+  BuildMixture("LPG", {{id::kC3H8, 1.0}, {id::kNButane, 1.0}});
+  BuildMixture("Flue", {{id::kN2, 70.0}, {id::kCO2, 10.0}, {id::kH2O, 20.0}});
+  BuildMixture("Vent", {{id::kH2O, 999.0}, {id::kN2, 1.0}});
+  BuildMixture("Propane", {{id::kC3H8, 1.0}});
+  Call(PCFeed_, 9, "H2O", 1.0, 1.0, 100.0);
+  Call(PCFeed_, 8, "R134A", 1.0, 1.0, 300.0);
+  const auto h = [](const char* gas, double p, double t) { return HGas_(Arg(gas), p, t); };
+  enum Leaving { kLiquid, kBoth, kVapour };
+  const struct {
+    const char* fluid;
+    double p, h;
+    Leaving leaving;
+  } kFeeds[] = {
+      {"FLUID_PCFEED9", 10, 100, kLiquid},
+      {"FLUID_PCFEED9", 10, 3200, kVapour},
+      {"FLUID_PCFEED9", 250, 3200, kVapour},
+      {"FLUID_PCFEED8", 5, HpxC(kR134a, 5, 0.5), kBoth},
+      {"FLUID_PCFEED8", 5, HptC(kR134a, 5, -20), kLiquid},
+      {"FLUID_PCFEED8", 5, HptC(kR134a, 5, 60), kVapour},
+      {"LPG", 5, h("LPG", 5, -20), kLiquid},
+      {"LPG", 5, h("LPG", 5, 25), kBoth},
+      {"LPG", 5, h("LPG", 5, 80), kVapour},
+      {"Flue", 1, h("Flue", 1, 30), kBoth},
+      {"Flue", 1, h("Flue", 1, 150), kVapour},
+      {"WaterVapour", 5, 1500, kBoth},
+      {"WaterVapour", 5, 200, kLiquid},
+      {"Vent", 2, 1500, kBoth},
+      {"Propane", 5, h("Propane", 5, 10) - 200, kBoth},
+  };
+  for (const auto& [fluid, p, enthalpy, leaving] : kFeeds) {
+    SCOPED_TRACE(std::string(fluid) + " with " + std::to_string(enthalpy) + " kJ/kg");
+    const Cell& drum = cells.Add(Flasher_, 2, "DUTY", cells.Add(Feed_, 1, fluid, 2.0, p, enthalpy), p, 10.0);
+    EXPECT_TRUE(drum.IsStream()) << drum.Value();
+    EXPECT_EQ(MEquip_(2, 1) > 0.0, leaving != kLiquid);
+    EXPECT_EQ(MEquip_(2, 2) > 0.0, leaving != kVapour);
+    EXPECT_DOUBLE_EQ(MEquip_(2, 1) + MEquip_(2, 2), 2.0);
+    EXPECT_NEAR(DutyEquip_(2), 10.0, 0.2);
+  }
+}
+
+TEST_F(Flasher, PublishesPhasesThatMixBackToTheFeed) {
+  BuildMixture("LPG", {{id::kC3H8, 1.0}, {id::kNButane, 1.0}});
+  const Cell& feed = cells.Add(Feed_, 1, "LPG", 2.0, 5.0, HGas_(Arg("LPG"), 5.0, 80.0));
+  const Cell& vapour = cells.Add(Flasher_, 2, "ISOTHERMAL", feed, 5.0, 25.0);
+  const Cell& mixer = cells.Add(Junction_, 3, vapour, cells.Add(Liquid_, 2), 5.0);
+  // By Raoult's law, with vapour pressures of 9.52 and 2.43 bar, the vapour is 69 % propane.
+  EXPECT_NEAR(MoleFraction(vapour.Value(), id::kC3H8), 0.69, 0.04);
+  EXPECT_NEAR(MoleFraction(mixer.Value(), id::kC3H8), 0.5, 1e-4);
+  EXPECT_NEAR(TEquip_(3, 1), 25.0, 0.05);
+}
+
+using Deaerator = Plant;
+
+TEST_F(Deaerator, DrawsTheSteamThatSaturatesTheCondensate) {
+  // Water boils at 120.21 C and 504.68 kJ/kg under 2 bar.
+  const Cell& steam = cells.Add(PCFeed_, 2, "H2O", 50.0, 3.0, 2865.0);
+  cells.Add(Deaerator_, 3, cells.Add(PCFeed_, 1, "H2O", 10.0, 3.0, 250.0), steam, 2.0);
+  EXPECT_NEAR(MEquip_(2, 1), 10.0 * (504.68 - 250.0) / (2865.0 - 504.68), 1e-4);
+  EXPECT_EQ(MEquip_(3, 1), 10.0 + MEquip_(2, 1));
+  EXPECT_NEAR(TEquip_(3, 1), 120.21, 0.01);
+  EXPECT_NEAR(DutyEquip_(3), 0.0, 1e-9);
+
+  // Condensate of 130 C needs none, and holds its own 2.7026 bar.
+  cells.Add(Deaerator_, 3, cells.Add(PCFeed_, 1, "H2O", 10.0, 3.0, HptC(kWater, 3.0, 130.0)), steam, 2.0);
+  EXPECT_EQ(MEquip_(2, 1), 0.0);
+  EXPECT_EQ(MEquip_(3, 1), 10.0);
+  EXPECT_NEAR(pEquip_(3, 1), 2.7026, 0.003);
+}
+
+using Desuperheater = Plant;
+
+TEST_F(Desuperheater, DrawsTheWaterThatCoolsTheSteam) {
+  // Steam of 10 bar has 2943.2 kJ/kg at 250 C, and 3158.2 kJ/kg at 350 C.
+  const Cell& steam = cells.Add(PCFeed_, 1, "H2O", 10.0, 10.0, 3158.2);
+  const Cell& water = cells.Add(PCFeed_, 2, "H2O", 50.0, 12.0, 200.0);
+  cells.Add(Desuperheater_, 3, steam, water, 10.0, 250.0);
+  EXPECT_NEAR(MEquip_(2, 1), 10.0 * (3158.2 - 2943.2) / (2943.2 - 200.0), 2e-4);
+  EXPECT_EQ(MEquip_(3, 1), 10.0 + MEquip_(2, 1));
+  EXPECT_EQ(XEquip_(3, 1), 1.0);
+  EXPECT_NEAR(DutyEquip_(3), 0.0, 1e-9);
+
+  cells.Add(Desuperheater_, 3, steam, water, 10.0, 400.0);
+  EXPECT_EQ(MEquip_(2, 1), 0.0);
+  EXPECT_NEAR(TEquip_(3, 1), 350.0, 0.05);
+}
+
+}  // namespace
+}  // namespace kalvor

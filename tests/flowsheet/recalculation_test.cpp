@@ -1,0 +1,253 @@
+// What all equipment has in common: names and signs, error texts, recycles, and a sheet that is being edited.
+#include <climits>
+
+#include "flowsheet/flowsheet.h"
+#include "tests/flowsheet/plant.h"
+#include "tests/flowsheet/streams.h"
+#include "tests/support/errors.h"
+#include "worksheet/pure_fluids.h"
+
+namespace kalvor {
+namespace {
+
+using Recalculation = Plant;
+using Texts = std::vector<std::string>;
+
+TEST_F(Recalculation, TheSignChangesAtEveryCallEvenAFailedOne) {
+  const Cell& steam = cells.Add(PCFeed_, 1, " h2o ", 2.0, 10.0, 3000.0);
+  EXPECT_EQ(steam.Value(), "FLUID_PCFEED1+");
+  EXPECT_EQ(Call(Valve_, 12, " fluid_pcfeed1- ", 5.0), "FLUID_VALVE12+");
+  EXPECT_EQ(TextResult(Valve_, 12, CellRange(Arg("FLUID_PCFEED1")), 5.0), "FLUID_VALVE12-");
+  EXPECT_EQ(Call(Valve_, 12, "nothing", 5.0), "CompositionNotFound12");
+  EXPECT_EQ(Call(Valve_, 12, steam.Value(), 5.0), "FLUID_VALVE12-");
+  EXPECT_EQ(Call(Valve_, 12, "FLUID_VALVE12-", 4.0), "FLUID_VALVE12+");
+  EXPECT_EQ(Call(Valve_, 100000, steam.Value(), 5.0), "FLUID_VALVE100000+");
+  EXPECT_EQ(messages.texts, Texts{});
+}
+
+TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
+  const std::string steam = Call(PCFeed_, 1, "H2O", 2.0, 10.0, 3000.0);
+  const std::string water = Call(PCFeed_, 2, "H2O", 2.0, 10.0, 200.0);
+  const std::string air = Call(AirFeed_, 3, 1.0, 1.0, 15.0, 60.0);
+  const std::string still = Call(PCFeed_, 4, "H2O", 0.0, 10.0, 200.0);
+  const std::string ammonia = Call(PCFeed_, 5, "R717", 1.0, 2.0, 1500.0);
+  const std::string absurd = Call(Heatex_, 6, "DUTY", steam, 0.0, 0.0, 10.0);
+  GetEquip(6)->Out(1).h = 1e9;
+  EnableErrorMessage(0);
+
+  const std::pair<std::string, std::string> kResults[] = {
+      {Call(Valve_, 0, steam, 5.0), "NoEquip_OutOfBounds0"},
+      {Call(Valve_, 100001, steam, 5.0), "NoEquip_OutOfBounds100001"},
+      {Call(Valve_, 10, "Air", 5.0), "FLUID_VALVE10 : InletStreamNameNotFound10"},
+      {Call(Valve_, 10, absurd, 5.0), "FLUID_VALVE10Valve:Tph_Error10"},
+      {Call(Valve_, 10, "FLUID_VALVE10", 5.0), "Valve:IdenticalNames10"},
+      {Call(Valve_, 10, steam, kNaN), "FLUID_VALVE10: InvalidInput10"},
+      {TextResult(Feed_, 11, Arg(5.0), 1.0, 1.0, 1.0), "NoString11"},
+      {Call(Feed_, 11, "Air", 1.0, 1.0, 1e9), "FLUID_FEED11: TMixph_Error11"},
+      {Call(AirFeed_, 12, 1.0, 1.0, 15.0, 0.0), "AIR12: RH_Error12"},
+      {Call(PCFeed_, 13, "R134", 1.0, 1.0, 1.0), "PCFeed:CompoundNotFound13"},
+      {Call(PCFeed_, 13, "H2O", 1.0, 1.0, 1e9), "FLUID_PCFEED13: Tph_Error13"},
+      {Call(Fork_, 14, steam, 3, "ABSOLUTE", 1.0), "FORK_1_14: OutAdapt must be either 1 or 214"},
+      {Call(Fork_, 14, steam, 1, "half", 1.0), "FORK_1_14: invalid option14"},
+      {Call(Fork_, 14, "Air", 1, "ABSOLUTE", 1.0), "FORK_1_14: InletStreamName NotFound14"},
+      {Call(Junction_, 15, "Air", steam, 1.0), "FLUID_JUNCTION15: Mix1EquipNotFound15"},
+      {Call(Junction_, 15, steam, "", 1.0), "FLUID_JUNCTION15: Mix2EquipNotFound15"},
+      {Call(Junction_, 15, ammonia, ammonia, 1.0), "FLUID_JUNCTION15: NoMixingAllowed15"},
+      {Call(Junction_, 15, steam, "FLUID_JUNCTION15", 1.0), "FLUID_JUNCTION15: IdenticalNames15"},
+      {Call(Junction_, 15, still, still, 1.0), "-9999"},
+      {Call(Flasher_, 16, "Boil ", steam, 1.0, 0.0), "VAPOUR_FLASHER16: UnknownCalcOption(Boil )16"},
+      {Call(Flasher_, 16, "ISOTHERMAL", steam, 1.0, 50.0), "VAPOUR_FLASHER16: hMix_Error16"},
+      {Call(Flasher_, 16, "DUTY", still, 1.0, 0.0), "VAPOUR_FLASHER16: Tph_Error16"},
+      {Call(Flasher_, 16, "DUTY", "LIQUID_FLASHER16", 1.0, 0.0), "VAPOUR_FLASHER16: IdenticalNames16"},
+      {Call(Pump_, 17, "Air", 0.8, 5.0), "FLUID_PUMP17: InletStreamNameNotFound17"},
+      {Call(Pump_, 17, absurd, 0.8, 5.0), "FLUID_PUMP17: Sph_Error17"},
+      {Call(Heatex_, 18, "DUTY", still, 1.0, 0.0, 5.0), "FLUID_HEATEX18: ZeroFlow18"},
+      {Call(Heatex_, 18, "ENTH_DUTY", water, 200.0, 1.0, 5.0), "FLUID_HEATEX18: ZeroEnthDiff18"},
+      {Call(Heatex_, 18, "TEMPERATURE", water, 9000.0, 0.0, 5.0), "FLUID_HEATEX18: Hpt_Error18"},
+      {Call(Evaporator_, 19, air, 5.0, 100.0), "FLUID_EVAP19: HpSatg_Error19"},
+      {Call(Condenser_, 20, "FLOW", air, "", 1.0, 0.0, 0.0), "Condenser:InletStream1NameNotFound20"},
+      {Call(Condenser_, 20, "FLOW", ammonia, ammonia, 2.0, 0.0, 0.0), "Condenser:InletStream1NameNotFound20"},
+      {Call(Deaerator_, 21, "", steam, 2.0), "Deaerator:CondensateInletStreamName not found21"},
+      {Call(Deaerator_, 21, water, "Air", 2.0), "Deaerator:SteamInletStreamName not found21"},
+      {Call(Deaerator_, 21, ammonia, steam, 2.0), "FLUID_DEAERATOR21 :No Mixing Allowed21"},
+      {Call(Deaerator_, 21, steam, water, 2.0), "FLUID_DEAERATOR21 hCondens.>hSteam21"},
+      {Call(Deaerator_, 21, water, still, 2.0), "FLUID_DEAERATOR21 hCondens.>hSteam21"},
+      {Call(Desuperheater_, 22, steam, "", 5.0, 200.0), "Desuperheater:WaterInletStreamName not found22"},
+      {Call(Desuperheater_, 22, steam, air, 5.0, 200.0), "FLUID_DESUP22No pure compound after mixing22"},
+      {Call(Desuperheater_, 22, water, steam, 5.0, 200.0), "FLUID_DESUP22 hWater>hSteam22"},
+      {Call(Desuperheater_, 22, steam, water, 5.0, 100.0), "Desuperheater:SteamInletStreamName not found22"},
+  };
+  for (const auto& [result, expected] : kResults) EXPECT_EQ(result, expected);
+
+  EXPECT_EQ(Thermodynamics, Thermo::DefaultThermo);
+  EXPECT_EQ(messages.texts, Texts{});
+  EXPECT_TRUE(cells.Add(Valve_, 10, steam, 5.0).IsStream());
+  EXPECT_EQ(HEquip_(10, 1), 3000.0);
+}
+
+TEST_F(Recalculation, AnInputOutOfBoundsIsReportedAndUsed) {
+  const Cell& steam = cells.Add(PCFeed_, 1, "H2O", 2.0, 10.0, 3000.0);
+  EXPECT_EQ(Call(Valve_, 2, steam.Value(), 0.0065), "FLUID_VALVE2+");
+  EXPECT_EQ(pEquip_(2, 1), 0.0065);
+  EXPECT_EQ(Call(Compressor_, 3, "ISENTROPIC", steam.Value(), 0.0, 20.0), "FLUID_COMPRESSOR3: ZeroEfficiency3");
+  EXPECT_EQ(Call(Valve_, 0, steam.Value(), 1000.0), "NoEquip_OutOfBounds0");
+  Call(PCFeed_, 4, "Oil", 1.0, 1.0, 1.0);
+  EXPECT_EQ(messages.texts,
+            (Texts{"Error in CheckData", "Error in CheckData", "Error in PCFeed routine with equipment number: 4"}));
+}
+
+TEST_F(Recalculation, NothingWorksWithoutAWorkbook) {
+  cells.Add(AirFeed_, 1, 1.0, 1.0, 15.0, 60.0);
+  KalvorWorkBookClose_(Arg("Book"));
+  EXPECT_EQ(Call(Valve_, 2, "AIR1+", 1.0), "FLUID_VALVE2: no active workbook");
+  EXPECT_EQ(Call(SecondStream_, 1), "No Second Stream1");
+  EXPECT_EQ(MEquip_(1, 1), -9999.0);
+  EXPECT_EQ(ET_(1, Arg("AIR1+")), -9999.0);
+}
+
+TEST_F(Recalculation, EachWorkbookHasItsOwnEquipment) {
+  cells.Add(AirFeed_, 1, 1.0, 1.0, 15.0, 60.0);
+  KalvorWorkBookOpen_(Arg("Other"));
+  EXPECT_EQ(Call(Valve_, 2, "AIR1+", 1.0), "CompositionNotFound2");
+  EXPECT_EQ(Call(AirFeed_, 1, 7.0, 1.0, 15.0, 60.0), "AIR1+");
+  KalvorWorkBookClose_(Arg("Other"));
+  KalvorWorkBookActivate_(Arg("Book"));
+  EXPECT_EQ(Call(Valve_, 2, "AIR1+", 1.0), "FLUID_VALVE2+");
+  EXPECT_EQ(MEquip_(2, 1), 1.0);
+}
+
+TEST_F(Recalculation, SecondOutletsAreNamedWithTheChangingSign) {
+  const Cell& wet = cells.Add(PCFeed_, 1, "H2O", 2.0, 10.0, 1500.0);
+  cells.Add(Fork_, 12, wet, 1, "FRACTIONAL", 0.5);
+  cells.Add(Flasher_, 4, "DUTY", wet, 5.0, 0.0);
+  const std::pair<std::string, std::string> kResults[] = {
+      {Call(SecondStream_, 12), "FORK_2_12-"},
+      {Call(Liquid_, 12), "Equipment numbered   12 does not have a liquid outlet flow."},
+      {Call(SecondStream_, 12), "FORK_2_12+"},
+      {Call(Liquid_, 4), "LIQUID_FLASHER4-"},
+      {Call(SecondStream_, 4), "LIQUID_FLASHER4+"},
+      {Call(FluidRem_, 4), "Equipment numbered    4 is not a component splitter."},
+      {Call(SecondStream_, 17), "Equipment numbered   17 does not exists."},
+      {Call(SecondStream_, 1), "No Second Stream1"},
+      {Call(PCFeed_, 1, "H2O", 2.0, 10.0, 1500.0), "FLUID_PCFEED1-"},
+      {Call(Liquid_, -4), "No Liquid stream-4"},
+      {Call(FluidRem_, 0), "No Separated stream0"},
+  };
+  for (const auto& [result, expected] : kResults) EXPECT_EQ(result, expected);
+}
+
+TEST_F(Recalculation, ResultsAreReadWithANumberOfEitherSign) {
+  cells.Add(Fork_, 5, cells.Add(AirFeed_, 1, 10.0, 1.0, 15.0, 60.0), 1, "ABSOLUTE", 3.0);
+  EXPECT_EQ(ET_(5, Arg(7.0)), 0.0);
+  EXPECT_EQ(ET_(5, Arg("A-B+")), 5.0);
+  EXPECT_EQ(ET_(5, Arg("no sign")), -5.0);
+  EXPECT_EQ(ET_(5, Arg("FORK_1_5-")), -5.0);
+  EXPECT_EQ(ET_(6, Arg("+")), -9999.0);
+  EXPECT_EQ(MEquip_(-5, 1), 7.0);
+  EXPECT_EQ(MEquip_(5, 3), 3.0);
+  EXPECT_EQ(MEquip_(INT_MIN, 1), -9999.0);
+  Call(Valve_, 7, "nothing", 1.0);
+  EXPECT_EQ(DutyEquip_(7), -9997.0);
+}
+
+/// A feed, a mixer, a heater and a splitter that sends a share of its flow back to the mixer.
+class Recycle : public Plant {
+ protected:
+  void Close(double share) {
+    const Cell& feed = cells.Add(PCFeed_, 1, "H2O", 1.0, 5.0, 100.0);
+    Cell& back = cells.Add(feed);
+    mixer = &cells.Add(Junction_, 2, feed, back, 5.0);
+    const Cell& fork =
+        cells.Add(Fork_, 4, cells.Add(Heatex_, 3, "DUTY", *mixer, 300.0, 0.0, 5.0), 1, "FRACTIONAL", share);
+    back.Set(cells.Add(SecondStream_, 4).After(fork));
+  }
+
+  Cell* mixer = nullptr;
+};
+
+TEST_F(Recycle, SettlesWithItsBalancesClosed) {
+  Close(0.6);
+  EXPECT_LT(cells.Recalculate(), 50);
+  EXPECT_EQ(cells.Errors(), "");
+  EXPECT_NEAR(MEquip_(2, 1), 1.0 / (1.0 - 0.6), 1e-5);
+  EXPECT_NEAR(HEquip_(4, 1), 100.0 + 300.0, 1e-3);
+
+  const std::string settled = mixer->Value();
+  RefreshCreatedGases();
+  cells.Recalculate();
+  EXPECT_EQ(cells.Errors(), "");
+  EXPECT_EQ(mixer->Value(), settled);
+}
+
+TEST_F(Recycle, IsGivenUpAfterAThousandChanges) {
+  Close(1.0);
+  // The first change was the entering of the mixer.
+  EXPECT_EQ(cells.Recalculate(), 1000);
+  EXPECT_EQ(MEquip_(2, 1), 1002.0);
+}
+
+using Editing = Plant;
+
+TEST_F(Editing, AnotherFluidGivesWhatAFreshWorkbookGives) {
+  BuildMixture("LPG", {{id::kC3H8, 1.0}, {id::kNButane, 1.0}});
+  const auto results = [](const std::string& feed, int first) {
+    const std::string heater = Call(Heatex_, first, "DUTY", feed, 10.0, 0.0, 4.0);
+    const std::string drum = Call(Flasher_, first + 1, "DUTY", heater, 3.0, 0.0);
+    return std::pair(
+        Call(Condenser_, first + 2, "FLOW", drum, "", 3.0, 1.0, 0.0).ends_with("NotFound" + std::to_string(first + 2)),
+        std::vector{TEquip_(first, 1), MEquip_(first + 1, 1), HEquip_(first + 1, 1), HEquip_(first + 1, 2)});
+  };
+  int unused = 100;
+  for (const int fluid : {kWater, kR134a, kR290, kWater}) {
+    const double h = HpxC(fluid, 4.0, 0.5);
+    const std::string feed = Call(PCFeed_, 1, PureFluidIDs[fluid].name, 1.0, 4.0, h);
+    EXPECT_EQ(results(feed, 10), results(feed, unused += 10)) << fluid;
+    EXPECT_NEAR(TEquip_(10, 1), tSatC(fluid, 4.0), 0.01) << fluid;
+    EXPECT_NEAR(TEquip_(12, 1), tSatC(fluid, 3.0) - 1.0, 1e-9) << fluid;
+
+    const std::string mixture = Call(Feed_, 2, "LPG", 1.0, 4.0, HGas_(Arg("LPG"), 4.0, 15.0));
+    EXPECT_EQ(results(mixture, 10), results(mixture, unused += 10)) << fluid;
+  }
+}
+
+TEST_F(Editing, AnotherClassOnAUsedNumberReplacesTheOld) {
+  const std::string water = Call(PCFeed_, 1, "H2O", 2.0, 10.0, 200.0);
+  Call(Fork_, 5, water, 1, "ABSOLUTE", 1.0);
+  // The inlet of the new equipment is an outlet of the one that it replaces.
+  EXPECT_EQ(Call(Valve_, 5, "FORK_2_5", 5.0), "FLUID_VALVE5 : InletStreamNameNotFound5");
+  EXPECT_EQ(messages.texts, Texts{"Redefinition of Equip No:    5; Old equipment class name is: TFork; New equipment "
+                                  "class name is: TValve"});
+  EXPECT_EQ(Call(Valve_, 6, "FORK_1_5", 5.0), "CompositionNotFound6");
+  EXPECT_EQ(GetInvisibleGasesCount_(), 2);
+
+  // An evaporator answers to the name of a heat exchanger too, but only as the owner of a stream.
+  Call(Heatex_, 5, "DUTY", water, 1.0, 0.0, 10.0);
+  Call(Evaporator_, 5, water, 10.0, 100.0);
+  EXPECT_EQ(FindStreamOwner("FLUID_HEATEX5").equip, GetEquip(5));
+  EXPECT_EQ(Call(Valve_, 6, "FLUID_HEATEX5", 5.0), "CompositionNotFound6");
+  Call(Fork_, 5, water, 1, "ABSOLUTE", 1.0);
+  EXPECT_EQ(FindStreamOwner("FLUID_HEATEX5").equip, nullptr);
+  EXPECT_EQ(Call(Valve_, 6, "FORK_2_5", 5.0), "FLUID_VALVE6+");
+}
+
+TEST_F(Editing, RefreshedStreamsComeBackWithTheirEquipment) {
+  cells.Add(Valve_, 2, cells.Add(AirFeed_, 1, 1.0, 2.0, 15.0, 60.0), 1.0);
+  const double t = TEquip_(2, 1);
+  RefreshCreatedGases();
+  EXPECT_EQ(Call(Valve_, 2, "AIR1", 1.0), "CompositionNotFound2");
+  cells.Recalculate();
+  EXPECT_EQ(cells.Errors(), "");
+  EXPECT_EQ(TEquip_(2, 1), t);
+  EXPECT_EQ(GetInvisibleGasesCount_(), 2);
+}
+
+TEST_F(Editing, AnOutletNeverOverwritesTheUsersOxidant) {
+  SetOxidantsName(Arg("Air2"), 4);
+  SetOxidantsCompData(100.0, 4, 1);
+  EXPECT_EQ(Call(AirFeed_, 2, 1.0, 1.0, 15.0, 60.0), "AIR2: IdenticalNames2");
+  EXPECT_EQ(MEquip_(3, 1), -9998.0);
+  EXPECT_EQ(GetOxidantsCompData_(4, 1), 100.0);
+}
+
+}  // namespace
+}  // namespace kalvor
