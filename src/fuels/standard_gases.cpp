@@ -121,11 +121,14 @@ const TComposition& CompositionAir(double p, double t, double RH) {
   // The humidity refers to the saturation pressure over the humid air itself, a little above that of pure water.
   double pSat = Compound(id::kH2O).pSat(t);
   for (int pass = 0; pass < kHumidAirPasses; ++pass) {
+    const PositionVector before = air.Fractions;
     air[id::kH2O] = DivDbl(RH * pSat, 100.0 * p);
     if (air[id::kH2O] > 1.0) {
       RefuseAir("water vapour partial pressure: %10.4f exceeds total pressure: %10.4f.", RH * pSat / 100.0, p);
     }
     air.SelfNormalise();
+    // Once a pass changes nothing, no later one does.
+    if (pass > 0 && air.Fractions == before) break;
     pSat = air.pSatMix(Basis::PerKg, p, t).p;
   }
   air.MW();

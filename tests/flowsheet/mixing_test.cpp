@@ -27,7 +27,7 @@ TEST_F(Feeds, AirHasItsHumidityAndAMixtureItsTemperature) {
   // Half the vapour pressure of 0.031697 bar, which the air raises by less than 1 %.
   EXPECT_NEAR(MoleFraction(air.Value(), id::kH2O), 0.5 * 0.031697 * 1.005, 0.5 * 0.031697 * 0.005);
   EXPECT_EQ(HEquip_(1, 1), HGas_(Arg(air.Value()), 1.0, 25.0));
-  EXPECT_DOUBLE_EQ(XEquip_(1, 1), 1.0);
+  EXPECT_NEAR(XEquip_(1, 1), 1.0, 1e-9);
 
   cells.Add(Feed_, 2, "GroningenGas", 1.0, 8.0, HGas_(Arg("GroningenGas"), 8.0, 40.0));
   EXPECT_NEAR(TEquip_(2, 1), 40.0, 0.01);

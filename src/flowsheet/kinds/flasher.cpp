@@ -5,6 +5,7 @@
 #include "flowsheet/equipment_call.h"
 #include "foundation/guarded_math.h"
 #include "fuels/checked_routines.h"
+#include "mixtures/composition/route.h"
 
 namespace kalvor {
 namespace {
@@ -56,9 +57,11 @@ PhaseEnthalpies OfPureFluid(const EquipmentCall& call, const TCompound& compound
 
 /// The vapour stands at its dew point, where a flash of one that is nearly a single compound may find it condensed.
 double VapourEnthalpy(TComposition& vapour, const StreamState& drum) {
-  constexpr double kLeastVapour = 0.999;
+  constexpr double kLeastVapour = 0.99;
   const StreamState state = StateAtpt(vapour, drum.m, drum.p, drum.t);
-  return state.x >= kLeastVapour ? state.h : HGas(&vapour, Basis::PerKg, drum.p, drum.t);
+  if (state.x >= kLeastVapour) return state.h;
+  const RouteChoice route(vapour);
+  return HGas(&vapour, Basis::PerKg, drum.p, drum.t);
 }
 
 PhaseEnthalpies OfMixture(const EquipmentCall& call, Phases phases, const StreamState& drum) {
