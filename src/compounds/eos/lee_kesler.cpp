@@ -60,7 +60,7 @@ double Isotherm::FiFunc(double Vr, double Z) const {
   return Z - 1.0 - ELog(Z) + B_ * rho + C_ * rho2 / 2.0 + D_ * rho2 * rho2 * rho / 5.0 + E(rho);
 }
 
-double ReducedVapourPressure(double Tr, double omega) {
+double pSatLeeKeslerRed(double Tr, double omega) {
   const auto [f0, f1] = TermsAt(Tr);
   return Expon(f0 + omega * f1);
 }

@@ -87,7 +87,7 @@ class Isotherm {
 };
 
 /// The reduced vapour pressure by the Lee-Kesler correlation.
-double ReducedVapourPressure(double Tr, double omega);
+double pSatLeeKeslerRed(double Tr, double omega);
 
 /// The acentric factor with which that correlation boils at 1.01325 bar at the reduced temperature `Tbr`; pc in bar.
 double AcentricFactor(double Tbr, double pc);

@@ -42,7 +42,7 @@ Root LiquidRoot(const TCompound& compound, const Isotherm& isotherm, const Reduc
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptl.IterationLoop");
   double pr = state.pr;
   if (state.Tr > 0.98) {  // Further down the saturation pressure does not matter.
-    pr = std::max(pr, lee_kesler::ReducedVapourPressure(state.Tr, compound.Estimates().OmegaLK));
+    pr = std::max(pr, lee_kesler::pSatLeeKeslerRed(state.Tr, compound.Estimates().OmegaLK));
     if (state.Tr > 0.99 && pr > 0.99 && pr < 1.01) return CriticalRoot(state, compound.Zc);
   }
   return SolveLiquidDensity(isotherm, state, compound.Estimates().ZRA, pr);

@@ -99,7 +99,7 @@ double TPC_PhaseModel::pSatEstimate(const TCompound& compound, double Tr) const 
   const EstimatedData& estimates = compound.Estimates();
   // An electrolyte has no estimates, and so no boiling point for the curve to pass through.
   if (compound.Electrolyte) GeneralRangeCheck("Boiling temperature", estimates.TbEstimate, 1.0, compound.GetTCrit());
-  return compound.GetpCrit() * lee_kesler::ReducedVapourPressure(Tr, estimates.OmegaLK);
+  return compound.GetpCrit() * lee_kesler::pSatLeeKeslerRed(Tr, estimates.OmegaLK);
 }
 
 double TPC_PhaseModel::UExcess(const TCompound& compound, FluidSide side, double p, double T) const {

@@ -15,12 +15,8 @@ namespace {
 
 /// A compound is present when its fraction is larger than this.
 constexpr double kSmallestFraction = 1e-300;
-/// `FillUp` removes a fraction that is not larger than this.
-constexpr double kNegligibleFraction = 1e-40;
 /// A sum or a factor this close to 1 leaves the fractions as they are, bit for bit.
 constexpr double kUnityTolerance = 1e-12;
-/// A mixture is pure when one fraction is closer to 1 than this.
-constexpr double kPurityTolerance = 1e-9;
 
 int CheckedPosition(int ID, std::string_view noCompoundTitle) {
   const TCompound* compound = CompoundByID(ID);
@@ -106,8 +102,10 @@ bool TComposition::EmptyComposition() {
 
 double TComposition::Normalise(const TGenComposition& source, bool NoMW) {
   KALVOR_ROUTINE("TComposition.Normalise");
+  constexpr double kMarkerTolerance = 1e-6;
   CheckInputClosed();
-  if (!(std::abs(source.ZeroedMarker - kMarkerSet) <= 1e-6)) CompositionError(CompositionFault::SourceNotZeroed);
+  if (!(std::abs(source.ZeroedMarker - kMarkerSet) <= kMarkerTolerance))
+    CompositionError(CompositionFault::SourceNotZeroed);
 
   double sum = 1.0;
   if (const TComposition* mixture = source.AsMixture()) {

@@ -29,8 +29,10 @@ struct AqueousState : Activities {
   double Carbamate = 0.0;    ///< molality of NH2CO2-, which is iterated with the activities and not with the pH
   double pH = 0.0;           ///< -log10 of the molality of H+ at which the species were last evaluated
 
-  /// The carbamate is held to half of what the scarcer of its parents could give.
-  double MostCarbamate() const { return 0.5 * std::min(Total[aq::kCO2], Total[aq::kNH3]); }
+  /// The total molality of the scarcer of the two compounds that form the carbamate.
+  double ScarcerParent() const { return std::min(Total[aq::kCO2], Total[aq::kNH3]); }
+  /// The carbamate is held to half of what that one could give.
+  double MostCarbamate() const { return 0.5 * ScarcerParent(); }
 };
 
 }  // namespace kalvor

@@ -183,15 +183,15 @@ void IncludeCompounds(std::span<const int> IDs) {
   try {
     for (const int ID : IDs) {
       if (ID == id::kNone) continue;
-      TCompound* compound = CompoundByID(ID);
+      const TCompound* compound = CompoundByID(ID);
       if (compound == nullptr) {
         ShowMessage(Format("Compound ID to be included%6d not found in compound database.", ID), MessageKind::Warning);
         continue;
       }
-      // A refrigerant variant carries the ID of its base compound, and shares its position.
-      if (FlowsheetPositionOf(compound->ID) != 0) continue;
+      if (compound->FlowsheetPosition != 0) continue;
       GeneralIntRangeCheck("Number of flowsheet compounds", LastFlowsheetCompound + 1, 1, kMaxFlowsheetCompounds);
-      PlaceInFlowsheet(Compound(compound->ID), ++LastFlowsheetCompound);  // A refrigerant variant has its base's ID.
+      // A refrigerant variant carries the ID of its base compound, and shares its position.
+      PlaceInFlowsheet(Compound(compound->ID), ++LastFlowsheetCompound);
     }
   } catch (const ESimError&) {
     DeterminePairParameters();  // The compounds added before the refusal stay, and need their pairs.

@@ -94,8 +94,8 @@ class TComposition : public TGenComposition {
   void ConvMassMole(TComposition& target);
 
   TCompound* IsPureCompound() const override;
-  /// Whether that compound is water.
-  bool IsPureWater() const { return std::abs(Fractions[id::kH2O] - 1.0) < 1e-9; }
+  /// Whether water makes up the mixture to within 1e-9.
+  bool IsPureWater() const { return std::abs(Fractions[id::kH2O] - 1.0) < kPurityTolerance; }
   bool HasCombustibles() const override;
   double MW() const override;
   double GetMW() const override;

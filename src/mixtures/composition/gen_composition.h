@@ -134,7 +134,7 @@ class TGenComposition : public TRootComposition {
 
   /// The molar mass in kg/kmol, computed and cached.
   virtual double MW() const { return 0.0; }
-  /// The molar mass that `MW` last gave.
+  /// The molar mass that `MW` last gave. Changing the amounts does not renew it, so properties ask `MW` instead.
   virtual double GetMW() const { return 0.0; }
   /// How often `MW` has run since `Zero`: not, once, or more often (2).
   int MWState() const { return std::min(MWCount, 2); }

@@ -64,6 +64,11 @@ struct PseudoCritical {
 /// Whether the water of combustion leaves as vapour (lower) or as liquid (higher).
 enum class HeatingValueKind : std::uint8_t { Lower = 0, Higher = 1 };
 
+/// A mixture is one compound when that compound's mole fraction is closer to 1 than this.
+inline constexpr double kPurityTolerance = 1e-9;
+/// A mole fraction that is not larger than this counts for nothing.
+inline constexpr double kNegligibleFraction = 1e-40;
+
 /// Normal cubic metres (0 C, 1.01325 bar) in one kmol of gas.
 inline constexpr double kNm3PerKmol = 22.41;
 

@@ -147,7 +147,7 @@ double SolutionFlash::SumElectro(double pH) {
     }
     if (std::abs(x_ - previous) < kTolerance) break;
   }
-  return trial_.charge_balance;
+  return trial_.chargeBalance;
 }
 
 /// The vapour mole fraction when the gas just keeps the water that saturates it.

@@ -63,12 +63,12 @@ double TComposition::FluidProp(MixPhase phase, MixProperty property, double p, d
   const TCompound* pure = IsPureCompound();
   if (pure != nullptr && Kelvin(t) <= kHottestPureCompound && Thermodynamics != Thermo::IdealGas &&
       property != MixProperty::Z) {
-    const double per_kg = CompoundProperty(*pure, phase, property, p, t);
-    return unit == Basis::PerKg ? per_kg : per_kg * MW();
+    const double perKg = CompoundProperty(*pure, phase, property, p, t);
+    return unit == Basis::PerKg ? perKg : perKg * MW();
   }
   const double M = MW();  // First: it refuses an empty mixture, and brings the share of a fuel up to date.
-  const double per_kmol = ModelProperty(*this, phase, property, p, t);
-  return unit == Basis::PerKg && property != MixProperty::Z ? DivDbl(per_kmol, M) : per_kmol;
+  const double perKmol = ModelProperty(*this, phase, property, p, t);
+  return unit == Basis::PerKg && property != MixProperty::Z ? DivDbl(perKmol, M) : perKmol;
 }
 
 double TComposition::FluidPressure(MixPhase phase, double v, double t, Basis unit) const {

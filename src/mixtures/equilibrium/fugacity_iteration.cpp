@@ -94,8 +94,8 @@ double FugacityIteration::IterateFugsNonElectrolytes(double tolerance, const Pos
   constexpr int kMaxPasses = 199;
   // Among permanent gases the coefficients of the estimate serve throughout. An aqueous liquid needs this evaluation in
   // any case, because it keeps the activity coefficients that it has with its solutes dissociated.
-  const bool follows_composition = known_.CondensablePresent || SoaveSwitch;
-  if (!follows_composition || (!finds_gas_ && OnAqueousRoute())) EvaluateIncipientPhase();
+  const bool followsComposition = known_.CondensablePresent || SoaveSwitch;
+  if (!followsComposition || (!finds_gas_ && OnAqueousRoute())) EvaluateIncipientPhase();
   const ScopedValue undissociated(NonElectrolyteRoute, NonElectrolyteRoute || !finds_gas_);
   StartFromKnownPhase(KStart);
 
@@ -104,7 +104,7 @@ double FugacityIteration::IterateFugsNonElectrolytes(double tolerance, const Pos
   double change = 0.0;
   do {
     ++pass;
-    if (follows_composition) EvaluateIncipientPhase();
+    if (followsComposition) EvaluateIncipientPhase();
     UpdateKValues(kLargestK);
     history.Add(K_);
     change = pass <= kUndampedPasses ? Substitute(K_) : Substitute(history.Mean());
@@ -165,7 +165,7 @@ double FugacityIteration::SumElectro(TrialPH& trial, double pH) {
     change = Substitute(K_);
   } while (++passes <= kMaxPasses && !(change < kTolerance));
   GeneralIntRangeCheck("Too many iterations in determining K-values", passes, 1, kMaxPasses);
-  return trial.charge_balance;
+  return trial.chargeBalance;
 }
 
 }  // namespace
@@ -179,8 +179,8 @@ IncipientPhase IterateFugs(Incipient direction, TComposition& Liq, TComposition&
   const bool electrolytes = OnAqueousRoute() && !NonElectrolyteRoute && HasElectrolytes(Liq, kElectrolyteTrace);
   const double sum = electrolytes ? iteration.IterateFugsElectrolytes(KStart)
                                   : iteration.IterateFugsNonElectrolytes(tolerance, KStart);
-  const bool no_liquid = Liq.LiquidModelInUse().LiquidAboveCritical(Liq, Kelvin(t));
-  return {sum, no_liquid ? PhaseState::Supercritical : PhaseState::Found};
+  const bool noLiquid = Liq.LiquidModelInUse().LiquidAboveCritical(Liq, Kelvin(t));
+  return {sum, noLiquid ? PhaseState::Supercritical : PhaseState::Found};
 }
 
 }  // namespace kalvor

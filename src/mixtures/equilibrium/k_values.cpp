@@ -27,19 +27,19 @@ PositionVector SubLoop(TComposition& Liq, double p, double t, double start, doub
   constexpr int kMaxRefinements = 20;
   TrialPH trial;
   PositionVector phi;
-  const auto charge_balance = [&](double pH) {
+  const auto chargeBalance = [&](double pH) {
     trial.pH = pH;
     phi = Liq.FugCoefs(MixPhase::Liquid, p, t, &trial);
     trial.reuse = true;
-    return trial.charge_balance;
+    return trial.chargeBalance;
   };
 
   double pH = start;
-  double balance = charge_balance(pH);
+  double balance = chargeBalance(pH);
   for (int refinement = 1; refinement <= kMaxRefinements; ++refinement, step /= 4.0) {
     int steps = 1;
     for (; steps <= kMaxSteps; ++steps) {
-      const double next = charge_balance(pH + step);
+      const double next = chargeBalance(pH + step);
       if (next == 0.0) return phi;
       if (balance * next < 0.0) break;
       pH += step;
@@ -70,17 +70,17 @@ void DeterminepH(const TComposition& feed, TComposition& Liq, TComposition& Vap,
 
 bool HasElectrolytes(const TComposition& mix, double trace) {
   const auto has = [&](int compound) { return mix[compound] > trace; };
-  const bool acid_gas = has(id::kCO2) || has(id::kH2S) || has(id::kSO2);
-  return (acid_gas && has(id::kNH3)) || has(id::kHCl) || has(id::kSO3) || has(id::kNaOH);
+  const bool acidGas = has(id::kCO2) || has(id::kH2S) || has(id::kSO2);
+  return (acidGas && has(id::kNH3)) || has(id::kHCl) || has(id::kSO3) || has(id::kNaOH);
 }
 
 void SetKValues(PositionVector& K, const TComposition& feed, const FugacityCoefficients& phi, const TComposition& Liq,
                 const TComposition& Vap, double p, double t) {
   for (const int i : feed.Present()) K[i] = DivDbl(phi.liquid[i], phi.gas[i]);
   if (Thermodynamics != Thermo::DefaultThermo && Thermodynamics != Thermo::IdealGas) return;
-  const double water_fugacity = Vap[id::kH2O] * p * phi.gas[id::kH2O];
+  const double waterFugacity = Vap[id::kH2O] * p * phi.gas[id::kH2O];
   for (const int i : feed.Present()) {
-    if (CompoundAt(i).SolubleGas) K[i] *= Liq.LiquidModelInUse().MolalityFactor(Liq, i, Kelvin(t), water_fugacity);
+    if (CompoundAt(i).SolubleGas) K[i] *= Liq.LiquidModelInUse().MolalityFactor(Liq, i, Kelvin(t), waterFugacity);
   }
 }
 
@@ -110,17 +110,17 @@ double TComposition::DeterminekVec(TComposition& Liq, TComposition& Vap, double 
     }
   }
   KValueHistory history(*this);
-  double sum_difference = 0.0;
+  double sumDifference = 0.0;
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     const FugacityCoefficients phi = {Liq.FugCoefs(MixPhase::Liquid, p, t, trial),
                                       Vap.FugCoefs(MixPhase::Gas, p, t, trial)};
     SetKValues(K, *this, phi, Liq, Vap, p, t);
     history.Add(K);
-    const double previous = sum_difference;
-    sum_difference = LVCompositions(pass <= kUndampedPasses ? K : history.Mean(), Liq, V, Vap);
-    if (std::abs(sum_difference - previous) < kTolerance) break;
+    const double previous = sumDifference;
+    sumDifference = LVCompositions(pass <= kUndampedPasses ? K : history.Mean(), Liq, V, Vap);
+    if (std::abs(sumDifference - previous) < kTolerance) break;
   }
-  return sum_difference;
+  return sumDifference;
 }
 
 void TComposition::DeterminekVec_pH(TComposition& Liq, TComposition& Vap, double p, double t, double V,

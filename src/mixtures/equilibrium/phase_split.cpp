@@ -41,16 +41,16 @@ double xCalcMethodEdmisterLee(const TComposition& feed, const PositionVector& K)
   Residual F = RachfordRice(feed, K, V);
   if (std::abs(F.value) < kTolerance) return V;
 
-  double K_lowest = std::numeric_limits<double>::max();
-  double K_highest = 0.0;
+  double KLowest = std::numeric_limits<double>::max();
+  double KHighest = 0.0;
   for (const int i : feed.Present()) {
-    K_lowest = std::min(K_lowest, K[i]);
-    K_highest = std::max(K_highest, K[i]);
+    KLowest = std::min(KLowest, K[i]);
+    KHighest = std::max(KHighest, K[i]);
   }
-  if (K_lowest >= 1.0) return 1.0;
-  if (K_highest <= 1.0) return 0.0;
-  const double lower_pole = 1.0 / (1.0 - K_highest);
-  const double upper_pole = 1.0 / (1.0 - K_lowest);
+  if (KLowest >= 1.0) return 1.0;
+  if (KHighest <= 1.0) return 0.0;
+  const double lowerPole = 1.0 / (1.0 - KHighest);
+  const double upperPole = 1.0 / (1.0 - KLowest);
   const auto at = [&V](double pole) { return std::abs(V - pole) < kPoleDistance * std::max(1.0, std::abs(pole)); };
 
   int steps = 0;
@@ -58,9 +58,9 @@ double xCalcMethodEdmisterLee(const TComposition& feed, const PositionVector& K)
   do {
     const double newton = V - DivDbl(F.value, F.slope);
     stalled = newton == V;
-    V = newton <= lower_pole ? 0.5 * (V + lower_pole) : newton >= upper_pole ? 0.5 * (V + upper_pole) : newton;
+    V = newton <= lowerPole ? 0.5 * (V + lowerPole) : newton >= upperPole ? 0.5 * (V + upperPole) : newton;
     F = RachfordRice(feed, K, V);
-  } while (++steps <= kMaxSteps && !(std::abs(F.value) < kTolerance || stalled || at(lower_pole) || at(upper_pole)));
+  } while (++steps <= kMaxSteps && !(std::abs(F.value) < kTolerance || stalled || at(lowerPole) || at(upperPole)));
   GeneralIntRangeCheck("Too many iterations in xCalcMethodEdmisterLee routine", steps, 1, kMaxSteps);
   return V;
 }
@@ -80,17 +80,18 @@ double TComposition::LVCompositions(const PositionVector& K, TComposition& Liq, 
   KALVOR_ROUTINE("TComposition.LVCompositions");
   // Every compound stays present in both phases, so that it keeps its fugacity coefficients.
   constexpr double kLeastFraction = 1e-10;
-  double sum_difference = 0.0;
+  constexpr double kSmallestK = 1e-10, kLargestK = 1e10;
+  double sumDifference = 0.0;
   for (const int i : Present()) {
-    const double K_i = LimitToRange(1e-10, 1e10, K[i]);
+    const double K_i = LimitToRange(kSmallestK, kLargestK, K[i]);
     const double x = DivDbl(Fractions[i], (K_i - 1.0) * V + 1.0);
     Liq[i] = std::max(x, kLeastFraction);
     Vap[i] = std::max(K_i * x, kLeastFraction);
-    sum_difference += Vap[i] - Liq[i];
+    sumDifference += Vap[i] - Liq[i];
   }
   Liq.SelfNormalise();
   Vap.SelfNormalise();
-  return sum_difference;
+  return sumDifference;
 }
 
 double TComposition::xVapFunc(const PositionVector& K, TComposition& Vap, TComposition& Liq) const {
@@ -131,10 +132,10 @@ double TComposition::xVapFuncMixStepped(const PositionVector& K, double step) co
   KALVOR_ROUTINE("TComposition.xVapFuncMixStepped");
   GeneralRangeCheck("Step in vapour fraction", step, 1e-7, 1.0);
   double V = kLeastVapourFraction;
-  const int first_sign = Sign(VapourSumResidual(*this, K, V));
+  const int firstSign = Sign(VapourSumResidual(*this, K, V));
   do {
     V += step;
-  } while (V <= 1.0 && Sign(VapourSumResidual(*this, K, V)) == first_sign);
+  } while (V <= 1.0 && Sign(VapourSumResidual(*this, K, V)) == firstSign);
   return V - 0.5 * step;
 }
 

@@ -57,7 +57,7 @@ bool CanBeLiquid(const TComposition& Liq, const TComposition& Vap, double p, dou
   const PseudoCritical critical = Liq.PseudoCriticals();
   const double Tr = Kelvin(t) / critical.TcMix;
   const double pr = p / critical.pcMix;
-  if (Tr < 1.0) return pr > kMargin * lee_kesler::ReducedVapourPressure(Tr, critical.OmegaMix);
+  if (Tr < 1.0) return pr > kMargin * lee_kesler::pSatLeeKeslerRed(Tr, critical.OmegaMix);
   return pr > 1.0 && critical.TcMix > Vap.PseudoCriticals().TcMix;
 }
 

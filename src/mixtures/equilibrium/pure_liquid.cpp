@@ -32,8 +32,8 @@ TComposition MixtureOf(int position) {
   return pure;
 }
 
-double InUnitOfCompound(int position, Basis unit, double per_kmol) {
-  return unit == Basis::PerKg ? DivDbl(per_kmol, CompoundAt(position).GetMW()) : per_kmol;
+double InUnitOfCompound(int position, Basis unit, double perKmol) {
+  return unit == Basis::PerKg ? DivDbl(perKmol, CompoundAt(position).GetMW()) : perKmol;
 }
 
 struct BoilingRange {
@@ -88,33 +88,32 @@ double TComposition::VPureLiq(int position, Basis unit, double t) {
 double TComposition::dHVapPureLiq(int position, Basis unit, double t) {
   KALVOR_ROUTINE("TComposition.dHVapPureLiq");
   const auto [Tb, Tc] = BoilingRangeOf(position);
-  const double at_boiling_point = Comp_dHVapData(position).dHvb;
-  if (at_boiling_point == 0.0 || Kelvin(t) >= Tc) return 0.0;
-  return InUnitOfCompound(position, unit, at_boiling_point * Power(DivDbl(Tc - Kelvin(t), Tc - Tb), 0.38));
+  const double atBoilingPoint = Comp_dHVapData(position).dHvb;
+  if (atBoilingPoint == 0.0 || Kelvin(t) >= Tc) return 0.0;
+  return InUnitOfCompound(position, unit, atBoilingPoint * Power(DivDbl(Tc - Kelvin(t), Tc - Tb), 0.38));
 }
 
 double TComposition::HPureLiq(int position, Basis unit, double p, double t, PhaseState& state) {
   KALVOR_ROUTINE("TComposition.HPureLiq");
   const ScopedValue route(Thermodynamics, Thermo::DefaultThermo);
-  const double p_saturated = pSatPureLiq(position, state, t);
-  const double h_saturated = MixtureOf(position).HGasid(p, Kelvin(t)) - dHVapPureLiq(position, Basis::PerKmol, t);
+  const double pSaturated = pSatPureLiq(position, state, t);
+  const double hSaturated = MixtureOf(position).HGasid(p, Kelvin(t)) - dHVapPureLiq(position, Basis::PerKmol, t);
   // dh/dp = v - T dv/dT.
   const double Tr = DivDbl(Kelvin(t), BoilingRangeOf(position).Tc);
   const double dh_dp = VPureLiq(position, Basis::PerKmol, t) - 3.0 * Comp_dHVapData(position).volumeCoef * Tr;
-  return InUnitOfCompound(position, unit, h_saturated + kKJPerBarM3 * dh_dp * (p - p_saturated));
+  return InUnitOfCompound(position, unit, hSaturated + kKJPerBarM3 * dh_dp * (p - pSaturated));
 }
 
 double TComposition::FugSatPure(int position, double t) {
   KALVOR_ROUTINE("TComposition.FugSatPure");
   const ScopedValue route(Thermodynamics, Thermo::PureFugacity);
   PhaseState state{};
-  const double p_saturated = pSatPureLiq(position, state, t);
-  return state == PhaseState::Found ? MixtureOf(position).FugCoefComp(position, p_saturated, t) : 0.0;
+  const double pSaturated = pSatPureLiq(position, state, t);
+  return state == PhaseState::Found ? MixtureOf(position).FugCoefComp(position, pSaturated, t) : 0.0;
 }
 
 bool TComposition::PureCompound(int& position) const {
   KALVOR_ROUTINE("TComposition.PureCompound");
-  constexpr double kPurityTolerance = 1e-9;
   double largest = 0.0;
   for (const int i : Present()) {
     if (std::abs(Fractions[i]) > std::abs(largest)) {
@@ -127,7 +126,6 @@ bool TComposition::PureCompound(int& position) const {
 
 bool TComposition::ListNonVolatiles(std::string& names) const {
   KALVOR_ROUTINE("TComposition.ListNonVolatiles");
-  constexpr double kNegligibleFraction = 1e-40;
   names.assign(1, ' ');
   for (const int i : Present()) {
     const TCompound& compound = CompoundAt(i);

@@ -20,31 +20,31 @@ namespace {
 constexpr double kHottestCondensate = 373.7;
 
 /// A fit of the fugacity coefficient of saturated steam.
-double SaturatedSteamPhi(double p_saturated) {
-  const double reduced = p_saturated / 218.1;
+double SaturatedSteamPhi(double pSaturated) {
+  const double reduced = pSaturated / 218.1;
   return reduced < 0.0001 ? 1.0 : CubicPolynomial(std::sqrt(reduced), 1.0032, -0.282, -0.1708, 0.1048);
 }
 
 /// What compressing the condensate from its vapour pressure to p does to its fugacity.
-double CondensatePoyntingFactor(double p, double p_saturated, double t) {
+double CondensatePoyntingFactor(double p, double pSaturated, double t) {
   constexpr double kGasConstantOfWater = 461.51;  // J/(kg K)
-  return Expon(DivDbl(V0l(t) * (p - p_saturated) * kPascalPerBar, kGasConstantOfWater * Kelvin(t)));
+  return Expon(DivDbl(V0l(t) * (p - pSaturated) * kPascalPerBar, kGasConstantOfWater * Kelvin(t)));
 }
 
 /// A gas from which water is taken out, and put back, up to what it held at first.
 class DryingGas {
  public:
   DryingGas(const TComposition& mixture, double p) : p_(p) {
-    gas_.Normalise(mixture);
+    gas_.Normalise(mixture, /*NoMW=*/true);
     feed_ = gas_.Fractions;
-    feed_MW_ = gas_.GetMW();
+    feed_MW_ = gas_.MW();
   }
 
-  /// Lets water condense until its partial pressure is no more than `p_water`.
-  void LimitWaterPressure(double p_water) {
+  /// Lets water condense until its partial pressure is no more than `pWater`.
+  void LimitWaterPressure(double pWater) {
     const double water = feed_[id::kH2O];
     const double dry = 1.0 - water;
-    const double remaining = p_water < p_ * water ? DivDbl(dry * p_water, p_ - p_water) : water;
+    const double remaining = pWater < p_ * water ? DivDbl(dry * pWater, p_ - pWater) : water;
     if (water - remaining == condensed_) return;
     condensed_ = water - remaining;
     for (const int i : gas_.Present()) gas_[i] = (i == id::kH2O ? remaining : feed_[i]) / (dry + remaining);
@@ -70,22 +70,22 @@ class DryingGas {
 double SaturationPressure(DryingGas& gas, double p, double t, bool fixed) {
   constexpr double kTolerance = 0.005;  // on the fugacity coefficient
   constexpr int kMaxPasses = 51;
-  const double p_saturated = Compound(id::kH2O).pSat(t);
-  const double poynting = CondensatePoyntingFactor(p, p_saturated, t);
+  const double pSaturated = Compound(id::kH2O).pSat(t);
+  const double poynting = CondensatePoyntingFactor(p, pSaturated, t);
   if (Thermodynamics == Thermo::IdealGas) {
-    gas.LimitWaterPressure(poynting * p_saturated);
-    return poynting * p_saturated;
+    gas.LimitWaterPressure(poynting * pSaturated);
+    return poynting * pSaturated;
   }
-  const double phi_liquid = SaturatedSteamPhi(p_saturated) * poynting;
-  gas.LimitWaterPressure(p_saturated);
-  double phi = phi_liquid;
+  const double phiLiquid = SaturatedSteamPhi(pSaturated) * poynting;
+  gas.LimitWaterPressure(pSaturated);
+  double phi = phiLiquid;
   for (int pass = 1;; ++pass) {
     const double previous = phi;
     phi = gas.Gas().FugCoefH2O(p, t);
-    const double p_water = DivDbl(phi_liquid, phi) * p_saturated;
-    if (fixed) return p_water;
-    gas.LimitWaterPressure(p_water);
-    if (pass == kMaxPasses || std::abs(phi - previous) < kTolerance) return p_water;
+    const double pWater = DivDbl(phiLiquid, phi) * pSaturated;
+    if (fixed) return pWater;
+    gas.LimitWaterPressure(pWater);
+    if (pass == kMaxPasses || std::abs(phi - previous) < kTolerance) return pWater;
   }
 }
 
@@ -93,16 +93,16 @@ WaterSaturation Saturate(const TComposition& mixture, Basis unit, double p, doub
                          TComposition* SatComp) {
   KALVOR_ROUTINE("TComposition.pSatMix");
   if (mixture.IsPureWater()) {
-    const double p_saturated = Compound(id::kH2O).pSat(t);
-    return {p_saturated, p >= p_saturated ? 1.0 : 0.0};
+    const double pSaturated = Compound(id::kH2O).pSat(t);
+    return {pSaturated, p >= pSaturated ? 1.0 : 0.0};
   }
   if (!OnAqueousRoute()) return {};
 
   DryingGas gas(mixture, p);
-  const double p_water = SaturationPressure(gas, p, std::min(t, kHottestCondensate), fixed);
+  const double pWater = SaturationPressure(gas, p, std::min(t, kHottestCondensate), fixed);
   if (t >= kHottestCondensate) gas.LimitWaterPressure(p);
   if (SatComp != nullptr) SatComp->Assign(gas.Gas());
-  return {p_water, gas.Condensed(unit)};
+  return {pWater, gas.Condensed(unit)};
 }
 
 }  // namespace

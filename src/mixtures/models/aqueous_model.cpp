@@ -39,9 +39,9 @@ class UndissociatedFugacity {
     constexpr double kHottestLiquid = 373.0;              // C
     PhaseState state = PhaseState::Found;
     const double ps = model_.pSatPureLiq(id::kH2O, state, T_) * Gamma(aq::kH2O);
-    const double phi_sat = Ideal() ? 1.0 : steam::FugCoefSteam(std::min(ps, kHighestSaturationPressure));
+    const double phiSat = Ideal() ? 1.0 : steam::FugCoefSteam(std::min(ps, kHighestSaturationPressure));
     const double v = kSolventMolarMass * V0l(std::min(Celsius(T_), kHottestLiquid));
-    return DivDbl(ps, p_) * phi_sat * PoyntingFactor(v, p_ - ps, T_);
+    return DivDbl(ps, p_) * phiSat * PoyntingFactor(v, p_ - ps, T_);
   }
 
   double OfSolubleGas(const TMolecularSolute& solute) const {
@@ -52,8 +52,8 @@ class UndissociatedFugacity {
 
   /// A stand-in vapour pressure that rises with temperature, so that the searches for saturation points keep a slope.
   double OfInsoluble(const TCompound& compound) const {
-    const double at_373_kelvin = compound.Volatile ? 1e12 : 1e-15;
-    return DivDbl(at_373_kelvin * std::exp(100.0 * (1.0 / 373.0 - DivDbl(1.0, T_))), p_);
+    const double at373Kelvin = compound.Volatile ? 1e12 : 1e-15;
+    return DivDbl(at373Kelvin * std::exp(100.0 * (1.0 / 373.0 - DivDbl(1.0, T_))), p_);
   }
 
   const TAqueousModel& model_;
@@ -85,11 +85,11 @@ PositionVector TAqueousModel::CalcFugCoefs(TComposition& mix, MixPhase, double p
 
   const AqueousState& solution = mix.Aqueous();
   if (trial != nullptr && trial->reuse) {
-    phi = trial->base_phi;
+    phi = trial->basePhi;
   } else {
     const UndissociatedFugacity fugacity(*this, solution, p, T);
     for (const int i : mix.Present()) phi[i] = fugacity.Of(i);
-    if (trial != nullptr) trial->base_phi = phi;
+    if (trial != nullptr) trial->basePhi = phi;
   }
   for (const int i : mix.Present()) phi[i] *= UndissociatedFraction(solution, CompoundAt(i));
   return phi;
@@ -116,12 +116,12 @@ Activities TAqueousModel::ActivitiesOf(const SpeciesVector& molality, double p, 
   const double I = IonicStrength(molality);
   const double s = SqrRoot(I);
   const double D = 1.0 + b * s;
-  const double ln_D = ELog(D);
+  const double lnD = ELog(D);
   const double e = std::exp(-2.0 * s);
   const PitzerTerms terms = {
       .I = I,
-      .X = -A_phi * (4.0 * I / b) * ln_D,
-      .F = -2.0 * A_phi * (s / D + (2.0 / b) * ln_D),
+      .X = -A_phi * (4.0 * I / b) * lnD,
+      .F = -2.0 * A_phi * (s / D + (2.0 / b) * lnD),
       .G1 = 1.0 - (1.0 + 2.0 * s) * e,
       .G2 = 1.0 - (1.0 + 2.0 * s + 2.0 * I) * e,
   };
@@ -180,13 +180,14 @@ double TAqueousModel::DebyeHueckelA(double p, double T, SolventState solvent) {
     v = steam::Vtx(t, 0.0);
     epsilon = 305.7 * std::exp(-std::exp(-12.741 + 0.01875 * Tw) - Tw / 219.0);
   } else {
-    const double p_liquid = std::max(p, 1.01 * steam::pSat(t));
-    v = steam::Vptl(p_liquid, t);
-    epsilon = steam::StaticDielectricConstant(p_liquid, t);
+    const double pSaturated = steam::pSat(t);
+    const double pLiquid = std::max(p, 1.01 * pSaturated);
+    v = steam::Vptl(pLiquid, t);
+    epsilon = steam::StaticDielectricConstant(p > pSaturated ? p : pLiquid, t);
   }
   const double density = DivDbl(1.0, v) / 1000.0;  // g/cm3
-  const double bjerrum_length = kChargeSquaredOverBoltzmann / (epsilon * Tw);
-  return SqrRoot(kTwoPiAvogadroPerLitre * density * bjerrum_length) * bjerrum_length;
+  const double bjerrumLength = kChargeSquaredOverBoltzmann / (epsilon * Tw);
+  return SqrRoot(kTwoPiAvogadroPerLitre * density * bjerrumLength) * bjerrumLength;
 }
 
 double TAqueousModel::KWater(double T) {

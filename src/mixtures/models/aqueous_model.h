@@ -43,17 +43,17 @@ class TAqueousModel : public TPhaseModel {
   /// Makes the liquid an ideal solution without carbamate.
   static void ResetGammas(TComposition& liquid);
 
-  /// Starts from an ideal solution and alternates between `find_pH(first_pass)`, which leaves the liquid's species at a
+  /// Starts from an ideal solution and alternates between `findPH(first_pass)`, which leaves the liquid's species at a
   /// pH where its charges balance, and new activities, until the ionic strength settles. Returns the number of passes;
   /// one more than `limit` means that it gave up.
   template <class FindPH>
-  static int IterateIonicStrength(TComposition& liquid, double p, double T, int limit, const FindPH& find_pH) {
+  static int IterateIonicStrength(TComposition& liquid, double p, double T, int limit, const FindPH& findPH) {
     constexpr double kTolerance = 0.1;
     constexpr double kDilute = 1e-4;  // mol/kg
     ResetGammas(liquid);
     double previous = 0.0;
     for (int pass = 1;; ++pass) {
-      find_pH(pass == 1);
+      findPH(pass == 1);
       const double I = RelaxGammas(liquid, p, T, pass);
       if (I < kDilute || std::abs(I - previous) / I < kTolerance || pass > limit) return pass;
       previous = I;

@@ -35,11 +35,10 @@ constexpr auto kAcids = std::to_array<Acid>({
 
 /// The constants of the ions that the liquid can form, and under water its ion product. Those of a mere trace stay 0.
 SpeciesVector DissociationConstants(const TComposition& liquid, double T) {
-  constexpr double kTrace = 1e-40;
   SpeciesVector K{};
   const auto add = [&](int molecule, int ion) {
     const int position = AqueousSolute(molecule).Compound->FlowsheetPosition;
-    if (ion != 0 && liquid[position] > kTrace) K[ion] = AqueousIon(ion).KDissociation(T);
+    if (ion != 0 && liquid[position] > kNegligibleFraction) K[ion] = AqueousIon(ion).KDissociation(T);
   };
   K[aq::kH2O] = TAqueousModel::KWater(T);
   add(aq::kNH3, aq::kNH4);
@@ -56,26 +55,26 @@ double ElectroNeutrality(AqueousState& solution, const SpeciesVector& K, double 
   KALVOR_ROUTINE("TAqueousModel.DetermineUndissociatedFractions.ElectroNeutrality");
   SpeciesVector& m = solution.Molality;
   const SpeciesVector& gamma = solution.Gamma;
-  const double a_water = solution.WaterActivity;
+  const double aWater = solution.WaterActivity;
 
   solution.pH = pH;
   m[aq::kH] = Power(10.0, -pH);
   const double a_H = m[aq::kH] * gamma[aq::kH];
-  m[aq::kOH] = DivDbl(K[aq::kH2O] * a_water, a_H * gamma[aq::kOH]);
+  m[aq::kOH] = DivDbl(K[aq::kH2O] * aWater, a_H * gamma[aq::kOH]);
   m[aq::kNa] = solution.Total[aq::kNaOH];
-  // A flash changes the totals while the carbamate waits for the next activities.
-  m[aq::kNH2CO2] = std::min(solution.Carbamate, solution.MostCarbamate());
+  // A flash changes the totals while the carbamate waits for the next activities, and can leave too little for it.
+  m[aq::kNH2CO2] = solution.Carbamate <= solution.ScarcerParent() ? solution.Carbamate : solution.MostCarbamate();
 
-  const double ammonium_ratio =
-      DivDbl(K[aq::kNH4] * a_water, m[aq::kOH] * gamma[aq::kOH]) * gamma[aq::kNH3] / gamma[aq::kNH4];
-  m[aq::kNH3] = (solution.Total[aq::kNH3] - m[aq::kNH2CO2]) / (1.0 + ammonium_ratio);
-  m[aq::kNH4] = m[aq::kNH3] * ammonium_ratio;
+  const double ammoniumRatio =
+      DivDbl(K[aq::kNH4] * aWater, m[aq::kOH] * gamma[aq::kOH]) * gamma[aq::kNH3] / gamma[aq::kNH4];
+  m[aq::kNH3] = (solution.Total[aq::kNH3] - m[aq::kNH2CO2]) / (1.0 + ammoniumRatio);
+  m[aq::kNH4] = m[aq::kNH3] * ammoniumRatio;
 
   const double cations = m[aq::kH] + m[aq::kNa] + m[aq::kNH4];
   double anions = m[aq::kOH] + m[aq::kNH2CO2];
   for (const auto& [molecule, first, second] : kAcids) {
     if (solution.Total[molecule] == 0.0) continue;
-    const double r1 = K[first] * a_water / a_H * gamma[molecule] / gamma[first];
+    const double r1 = K[first] * aWater / a_H * gamma[molecule] / gamma[first];
     const double r2 = second != 0 ? r1 * K[second] / a_H * gamma[first] / gamma[second] : 0.0;
     m[molecule] = (solution.Total[molecule] - (molecule == aq::kCO2 ? m[aq::kNH2CO2] : 0.0)) / (1.0 + r1 + r2);
     m[first] = m[molecule] * r1;
@@ -131,14 +130,14 @@ void TAqueousModel::DetermineUndissociatedFractions(TComposition& liquid, double
   KALVOR_ROUTINE("TAqueousModel.DetermineUndissociatedFractions");
   AqueousState& solution = liquid.Aqueous();
   if (trial != nullptr) {
-    if (!trial->reuse) trial->dissociation_constants = DissociationConstants(liquid, T);
-    trial->charge_balance = ElectroNeutrality(solution, trial->dissociation_constants, trial->pH);
+    if (!trial->reuse) trial->dissociationConstants = DissociationConstants(liquid, T);
+    trial->chargeBalance = ElectroNeutrality(solution, trial->dissociationConstants, trial->pH);
     return;
   }
   constexpr int kMostPasses = 16;
   const SpeciesVector K = DissociationConstants(liquid, T);
-  IterateIonicStrength(liquid, p, T, kMostPasses, [&](bool first_pass) {
-    first_pass ? CalculatepH(solution, K, -4.0, 6.0) : CalculatepH(solution, K, solution.pH - 4.0, 2.0);
+  IterateIonicStrength(liquid, p, T, kMostPasses, [&](bool firstPass) {
+    firstPass ? CalculatepH(solution, K, -4.0, 6.0) : CalculatepH(solution, K, solution.pH - 4.0, 2.0);
   });
 }
 

@@ -18,8 +18,8 @@ namespace {
 constexpr double kLowestGasZ = 0.2;
 
 /// ln phi of a compound in either equation, from its shares b_i / b and sqrt(a_i / a) of the mixture's parameters.
-double CubicLnPhi(double b_share, double root_a_share, double Z, double repulsion, double attraction) {
-  return b_share * (Z - 1.0) - repulsion + attraction * (b_share - 2.0 * root_a_share);
+double CubicLnPhi(double bShare, double rootAShare, double Z, double repulsion, double attraction) {
+  return bShare * (Z - 1.0) - repulsion + attraction * (bShare - 2.0 * rootAShare);
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ Root SolveGas(const Isotherm& fluid, const ReducedState& state) {
 Root SolveLiquid(const Isotherm& fluid, const ReducedState& state, const PseudoCritical& critical) {
   KALVOR_ROUTINE("TVapourModel.LKVptl.IterationLoop");
   constexpr double kHottestLiquid = 0.99999;
-  const bool at_critical_point = state.Tr > 0.99 && state.pr > 0.99 && state.pr < 1.01;
-  if (state.Tr >= kHottestLiquid || at_critical_point) return CriticalRoot(state, critical.ZcMix);
+  const bool atCriticalPoint = state.Tr > 0.99 && state.pr > 0.99 && state.pr < 1.01;
+  if (state.Tr >= kHottestLiquid || atCriticalPoint) return CriticalRoot(state, critical.ZcMix);
   return SolveLiquidDensity(fluid, state, critical.ZcMix, state.pr);
 }
 
 bool WithinTables(MixPhase phase, double pr, double Tr) {
-  const bool above_lower_bounds = phase == MixPhase::Gas ? pr > 0.7 && Tr > 0.3 : pr >= 0.7 && Tr >= 0.3;
-  return above_lower_bounds && pr < 10.0 && Tr < 4.0;
+  const bool aboveLowerBounds = phase == MixPhase::Gas ? pr > 0.7 && Tr > 0.3 : pr >= 0.7 && Tr >= 0.3;
+  return aboveLowerBounds && pr < 10.0 && Tr < 4.0;
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, d
     roots_ = {SolveGas(simple_, state), SolveGas(reference_, state)};
   } else {
     ReducedState liquid = state;
-    liquid.pr = std::max(state.pr, lee_kesler::ReducedVapourPressure(Tr_, omega_));
+    liquid.pr = std::max(state.pr, lee_kesler::pSatLeeKeslerRed(Tr_, omega_));
     pressure_ratio_ = DivDbl(liquid.pr, state.pr);
     roots_.simple = SolveLiquid(simple_, liquid, critical);
     if (!simple_fluid_only_) roots_.reference = SolveLiquid(reference_, liquid, critical);

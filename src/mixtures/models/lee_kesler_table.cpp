@@ -79,31 +79,31 @@ Entry OnWholeColumn(int column, double Tr) {
 
 /// The vapour rows of a column, led by its saturated vapour.
 Entry OnVapourBranch(int column, double Tr) {
-  const int first_vapour_row = LastLiquidRow[column];
-  if (FirstAbove(TrGrid, Tr) > first_vapour_row) return OnWholeColumn(column, Tr);
+  const int firstVapourRow = LastLiquidRow[column];
+  if (FirstAbove(TrGrid, Tr) > firstVapourRow) return OnWholeColumn(column, Tr);
   const Node saturated = {TrSatEstimate(PrGrid[column]), VapourBoundaryValue(column)};
-  return Between(Tr, saturated, TableNode(column, first_vapour_row));
+  return Between(Tr, saturated, TableNode(column, firstVapourRow));
 }
 
 /// The liquid rows of a column, ended by its saturated liquid.
 Entry OnLiquidBranch(int column, double Tr) {
-  const double Tr_saturated = TrSatEstimate(PrGrid[column]);
-  const int row = FirstAbove(TrGrid, std::min(Tr, Tr_saturated));
+  const double TrSaturated = TrSatEstimate(PrGrid[column]);
+  const int row = FirstAbove(TrGrid, std::min(Tr, TrSaturated));
   const Node above =
-      row < LastLiquidRow[column] ? TableNode(column, row) : Node{Tr_saturated, LiquidBoundaryValue(column)};
+      row < LastLiquidRow[column] ? TableNode(column, row) : Node{TrSaturated, LiquidBoundaryValue(column)};
   return Between(Tr, TableNode(column, row - 1), above);
 }
 
 Entry ReadTables(MixPhase phase, double pr, double Tr) {
   const bool gas = phase == MixPhase::Gas;
-  const auto read_column = pr > 1.0 ? OnWholeColumn : gas ? OnVapourBranch : OnLiquidBranch;
+  const auto readColumn = pr > 1.0 ? OnWholeColumn : gas ? OnVapourBranch : OnLiquidBranch;
   const int upper = FirstAbove(PrGrid, pr);
   GeneralIntRangeCheck("Lee-Kesler table column", upper + 1, 1, PrGrid.size());
   if (upper == 0) {
-    const Entry at_zero_pressure = {gas ? 1.0 : 0.0, 0.0};
-    return Between(pr, 0.0, PrGrid[0], at_zero_pressure, read_column(0, Tr));
+    const Entry atZeroPressure = {gas ? 1.0 : 0.0, 0.0};
+    return Between(pr, 0.0, PrGrid[0], atZeroPressure, readColumn(0, Tr));
   }
-  return Between(pr, PrGrid[upper - 1], PrGrid[upper], read_column(upper - 1, Tr), read_column(upper, Tr));
+  return Between(pr, PrGrid[upper - 1], PrGrid[upper], readColumn(upper - 1, Tr), readColumn(upper, Tr));
 }
 
 }  // namespace

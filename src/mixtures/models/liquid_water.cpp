@@ -31,8 +31,8 @@ BrelviOConnell::BrelviOConnell(double T) {
   F_ = std::exp(x < 2.785 ? 2.12074 * x - 2.4467 : 3.02214 - 1.87085 * x + 0.71955 * x * x);
 }
 
-double BrelviOConnell::PartialMolarVolume(double characteristic_volume) const {
-  return (1.0 + F_ * Power(characteristic_volume / kCharacteristicVolumeOfWater, 0.62)) * K_ / 1000.0;
+double BrelviOConnell::PartialMolarVolume(double characteristicVolume) const {
+  return (1.0 + F_ * Power(characteristicVolume / kCharacteristicVolumeOfWater, 0.62)) * K_ / 1000.0;
 }
 
 }  // namespace kalvor

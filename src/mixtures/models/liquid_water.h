@@ -14,7 +14,7 @@ class BrelviOConnell {
   explicit BrelviOConnell(double T);
 
   /// In m3/kmol, for a solute with the given characteristic volume in cm3/mol.
-  double PartialMolarVolume(double characteristic_volume) const;
+  double PartialMolarVolume(double characteristicVolume) const;
   /// The saturation pressure of water at the temperature that was used, bar.
   double pSat() const { return pSat_; }
 

@@ -6,6 +6,7 @@
 #include "compounds/compound.h"
 #include "foundation/guarded_math.h"
 #include "foundation/pile.h"
+#include "mixtures/composition/composition.h"
 #include "mixtures/models/data/binary_interactions.h"
 
 namespace kalvor {
@@ -31,12 +32,6 @@ void SetPair(int i, int j, double kSRK, double kLKP) {
   };
 }
 
-/// 0 for a compound that is not in the flowsheet compound list.
-int PositionOf(int compound_id) {
-  const TCompound* compound = CompoundByID(compound_id);
-  return compound != nullptr ? compound->FlowsheetPosition : 0;
-}
-
 }  // namespace
 
 void DeterminePairParameters() {
@@ -45,15 +40,15 @@ void DeterminePairParameters() {
     for (int j = i; j <= LastFlowsheetCompound; ++j) SetPair(i, j, 0.0, 1.0);
   }
   for (const BinaryInteraction& pair : kBinaryInteractions) {
-    const int i = PositionOf(pair.IDi);
-    const int j = PositionOf(pair.IDj);
+    const int i = FlowsheetPositionOf(pair.IDi);
+    const int j = FlowsheetPositionOf(pair.IDj);
     if (i != 0 && j != 0) SetPair(i, j, pair.kSRK, pair.kLKP);
   }
 }
 
-double DiluteGasTemperature(int position, double t, double hottest_steam) {
+double DiluteGasTemperature(int position, double t, double hottestSteam) {
   constexpr double kHottestGas = 1500.0;
-  return position == id::kH2O ? LimitToRange(kColdestDiluteSteam, hottest_steam, t) : std::min(t, kHottestGas);
+  return position == id::kH2O ? LimitToRange(kColdestDiluteSteam, hottestSteam, t) : std::min(t, kHottestGas);
 }
 
 double DiluteGasViscosity(int position, double t) {
@@ -67,9 +62,9 @@ double Funcij(int i, int j, double t) { return Funcij(i, j, DiluteGasViscosity(i
 double Funcij(int i, int j, double mu_i, double mu_j) {
   KALVOR_ROUTINE("Funcij");
   constexpr double kRootOfEight = 2.828;
-  const double mass_ratio = DivDbl(CompoundAt(i).GetMW(), CompoundAt(j).GetMW());
-  return DivDbl(Square(1.0 + SqrRoot(DivDbl(mu_i, mu_j)) * Power(mass_ratio, -0.25)),
-                kRootOfEight * SqrRoot(1.0 + mass_ratio));
+  const double massRatio = DivDbl(CompoundAt(i).GetMW(), CompoundAt(j).GetMW());
+  return DivDbl(Square(1.0 + SqrRoot(DivDbl(mu_i, mu_j)) * Power(massRatio, -0.25)),
+                kRootOfEight * SqrRoot(1.0 + massRatio));
 }
 
 }  // namespace kalvor

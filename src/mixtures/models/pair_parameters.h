@@ -40,8 +40,8 @@ double Funcij(int i, int j, double t);
 double Funcij(int i, int j, double mu_i, double mu_j);
 /// That low-pressure viscosity, Pa s.
 double DiluteGasViscosity(int position, double t);
-/// t held within the range of a compound's correlations for the dilute gas, which for water ends at `hottest_steam`.
-double DiluteGasTemperature(int position, double t, double hottest_steam);
+/// t held within the range of a compound's correlations for the dilute gas, which for water ends at `hottestSteam`.
+double DiluteGasTemperature(int position, double t, double hottestSteam);
 
 /// The pressure at which the transport properties of a pure gas count as those of the dilute gas, bar. It lies just
 /// above the triple point of water.

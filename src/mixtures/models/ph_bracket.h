@@ -6,13 +6,13 @@
 
 namespace kalvor {
 
-/// Two pH values that are first moved up until `charge_balance(pH)` changes sign between them, then drawn together by
+/// Two pH values that are first moved up until `chargeBalance(pH)` changes sign between them, then drawn together by
 /// regula falsi.
 template <class ChargeBalance>
 class PHBracket {
  public:
-  PHBracket(ChargeBalance charge_balance, double start)
-      : charge_balance_(charge_balance), low_(Evaluate(start)), high_(low_) {}
+  PHBracket(ChargeBalance chargeBalance, double start)
+      : charge_balance_(chargeBalance), low_(Evaluate(start)), high_(low_) {}
 
   bool EnclosesRoot() const { return low_.balance * high_.balance <= 0.0; }
   double Upper() const { return high_.pH; }

@@ -29,8 +29,8 @@ double TPhaseModel::LambdaLiq(TComposition&, double, double) const { return 0.0;
 
 double TPhaseModel::ScaleByNonFuelShare(const TComposition& mix, double value) {
   constexpr double kNegligibleFuelShare = 1e-9;
-  const double fuel_share = mix.GetxFuelkmol();
-  return fuel_share > kNegligibleFuelShare ? (1.0 - fuel_share) * value : value;
+  const double fuelShare = mix.GetxFuelkmol();
+  return fuelShare > kNegligibleFuelShare ? (1.0 - fuelShare) * value : value;
 }
 
 }  // namespace kalvor

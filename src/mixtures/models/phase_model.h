@@ -23,12 +23,12 @@ struct TrialPH {
   bool reuse = false;
 
   /// The outcome: (cations - anions) / (cations + anions) at that pH.
-  double charge_balance = 0.0;
+  double chargeBalance = 0.0;
 
   // What the models keep for reuse.
-  SpeciesVector dissociation_constants{};
-  PositionVector base_phi{};  ///< liquid fugacity coefficients of the undissociated compounds
-  PositionVector gas_phi{};
+  SpeciesVector dissociationConstants{};
+  PositionVector basePhi{};  ///< liquid fugacity coefficients of the undissociated compounds
+  PositionVector gasPhi{};
 };
 
 /// The volume root of a phase.

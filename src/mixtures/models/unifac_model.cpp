@@ -31,11 +31,11 @@ void AddGroups(GroupVector& amounts, const TCompound& compound, double x) {
 double LnGammaCombi(const TCompound& compound, double x, const MixtureSize& mixture) {
   KALVOR_ROUTINE("TUnifacModel.CalcFugCoefs.LnGammaCombi");
   constexpr double kHalfCoordinationNumber = 5.0;
-  const double volume_fraction = DivDbl(x * compound.UnifacR, mixture.r);
-  const double area_fraction = DivDbl(x * compound.UnifacQ, mixture.q);
-  const double size_ratio = DivDbl(volume_fraction, x);
-  return ELog(size_ratio) + kHalfCoordinationNumber * compound.UnifacQ * ELog(area_fraction / volume_fraction) +
-         compound.UnifacL - size_ratio * mixture.l;
+  const double volumeFraction = DivDbl(x * compound.UnifacR, mixture.r);
+  const double areaFraction = DivDbl(x * compound.UnifacQ, mixture.q);
+  const double sizeRatio = DivDbl(volumeFraction, x);
+  return ELog(sizeRatio) + kHalfCoordinationNumber * compound.UnifacQ * ELog(areaFraction / volumeFraction) +
+         compound.UnifacL - sizeRatio * mixture.l;
 }
 
 double PsiMK(int m, int k, double T) {
@@ -54,27 +54,27 @@ GroupVector LnGroupGammas(const GroupVector& amounts, double T) {
   }
   const auto present = std::span(list).first(count);
 
-  GroupVector theta{}, theta_psi{}, ln_gamma{};
+  GroupVector theta{}, thetaPsi{}, lnGamma{};
   for (const int m : present) theta[m] = DivDbl(UNIFACGroups(m).Q * amounts[m], area);
   for (const int k : present) {
-    for (const int m : present) theta_psi[k] += theta[m] * PsiMK(m, k, T);
+    for (const int m : present) thetaPsi[k] += theta[m] * PsiMK(m, k, T);
   }
   for (const int k : present) {
     double sum = 0.0;
-    for (const int m : present) sum += DivDbl(theta[m] * PsiMK(k, m, T), theta_psi[m]);
-    ln_gamma[k] = UNIFACGroups(k).Q * (1.0 - ELog(theta_psi[k]) - sum);
+    for (const int m : present) sum += DivDbl(theta[m] * PsiMK(k, m, T), thetaPsi[m]);
+    lnGamma[k] = UNIFACGroups(k).Q * (1.0 - ELog(thetaPsi[k]) - sum);
   }
-  return ln_gamma;
+  return lnGamma;
 }
 
 /// The part of ln gamma that is due to the groups' surroundings being other than in the pure compound.
-double LnGammaResid(const TCompound& compound, const GroupVector& in_mixture, double T) {
+double LnGammaResid(const TCompound& compound, const GroupVector& inMixture, double T) {
   KALVOR_ROUTINE("TUnifacModel.CalcFugCoefs.LnGammaResid");
   GroupVector groups{};
   AddGroups(groups, compound, 1.0);
   const GroupVector alone = LnGroupGammas(groups, T);
   double sum = 0.0;
-  for (int k = 1; k <= kUNIFACSubgroups; ++k) sum += groups[k] * (in_mixture[k] - alone[k]);
+  for (int k = 1; k <= kUNIFACSubgroups; ++k) sum += groups[k] * (inMixture[k] - alone[k]);
   return sum;
 }
 
@@ -96,11 +96,11 @@ PositionVector TUnifacModel::CalcFugCoefs(TComposition& mix, MixPhase, double, d
     AddGroups(groups, compound, mix[i]);
   }
 
-  const GroupVector in_mixture = LnGroupGammas(groups, T);
+  const GroupVector inMixture = LnGroupGammas(groups, T);
   PositionVector gamma;
   for (const int i : mix.Present()) {
     const TCompound& compound = CompoundAt(i);
-    gamma[i] = Expon(LnGammaCombi(compound, mix[i], size) + LnGammaResid(compound, in_mixture, T));
+    gamma[i] = Expon(LnGammaCombi(compound, mix[i], size) + LnGammaResid(compound, inMixture, T));
   }
   return gamma;
 }

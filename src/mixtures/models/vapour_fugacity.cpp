@@ -26,7 +26,7 @@ constexpr double kHighestRedlichKwongPhi = 1.5;
 constexpr double kLowestSoavePhi = 0.2;
 
 /// A fugacity coefficient from its logarithm, kept finite.
-double CappedExp(double ln_phi) { return std::exp(std::min(ln_phi, 700.0)); }
+double CappedExp(double lnPhi) { return std::exp(std::min(lnPhi, 700.0)); }
 
 /// The vapour pressure, bar, continued above the critical temperature.
 double ExtendedVapourPressure(const TCompound& compound, double T) {
@@ -58,8 +58,8 @@ void FillSoave(PositionVector& phi, const TComposition& mix, MixPhase phase, dou
 
 /// How the pseudo-critical data answer to one mole fraction while the others stay.
 struct CriticalSlopes {
-  double Tc;           ///< K
-  double relative_pc;  ///< d ln pc
+  double Tc;          ///< K
+  double relativePc;  ///< d ln pc
   double omega;
 };
 
@@ -73,10 +73,10 @@ CriticalSlopes PseudoCriticalDerivatives(const TComposition& mix, const PseudoCr
     dVc += 2.0 * mix[i] * pair.Vcij;
     dVcTc += 2.0 * mix[i] * pair.Vcij025 * pair.Tcij;
   }
-  const double relative_dVc = DivDbl(dVc, Vc);
-  const double dTc = dVcTc / std::sqrt(SqrRoot(Vc)) - 0.25 * critical.TcMix * relative_dVc;
+  const double relativeDVc = DivDbl(dVc, Vc);
+  const double dTc = dVcTc / std::sqrt(SqrRoot(Vc)) - 0.25 * critical.TcMix * relativeDVc;
   const double omega = CompoundAt(k).Estimates().OmegaLK;
-  return {dTc, DivDbl(kZcPerOmega * omega, critical.ZcMix) + dTc / critical.TcMix - relative_dVc, omega};
+  return {dTc, DivDbl(kZcPerOmega * omega, critical.ZcMix) + dTc / critical.TcMix - relativeDVc, omega};
 }
 
 /// ln phi_k = ln phi + sum over j of x_j (s_j - s_k), with s the sensitivity of the mixture to each mole fraction
@@ -84,27 +84,29 @@ CriticalSlopes PseudoCriticalDerivatives(const TComposition& mix, const PseudoCr
 void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhase phase, double p, double T) {
   const PseudoCritical critical = mix.PseudoCriticals();
   const LeeKeslerPhase fluid(critical, phase, p, T);
-  const double by_Tc = -fluid.EnthalpyDeparture() / (kGasConstantKJ * T * critical.TcMix);
+  const double byTc = -fluid.EnthalpyDeparture() / (kGasConstantKJ * T * critical.TcMix);
   // A simplification: the pressure term does not take the compressibility factor of the phase itself.
   const double Z = fluid.FromTables() ? fluid.ReferenceZ() : SoavePhase(mix, phase, p, T).LargestZ();
-  const double by_omega = fluid.LnFugByOmega();
+  const double byOmega = fluid.LnFugByOmega();
 
   PositionVector sensitivity{};
-  double ln_phi = fluid.LnFug() + (SaturatedLiquidCoefficients ? 0.0 : ELog(fluid.PressureRatio()));
+  double lnPhi = fluid.LnFug() + (SaturatedLiquidCoefficients ? 0.0 : ELog(fluid.PressureRatio()));
   double total = 0.0;
   for (const int k : mix.Present()) {
     const CriticalSlopes slopes = PseudoCriticalDerivatives(mix, critical, k);
-    sensitivity[k] = by_Tc * slopes.Tc + (Z - 1.0) * slopes.relative_pc - by_omega * slopes.omega;
-    ln_phi += mix[k] * sensitivity[k];
+    sensitivity[k] = byTc * slopes.Tc + (Z - 1.0) * slopes.relativePc - byOmega * slopes.omega;
+    lnPhi += mix[k] * sensitivity[k];
     total += mix[k];
   }
-  for (const int k : mix.Present()) phi[k] = Expon(ln_phi - total * sensitivity[k]);
+  for (const int k : mix.Present()) phi[k] = Expon(lnPhi - total * sensitivity[k]);
 
   // In a liquid at low pressure a dilute, supercritical gas is at least as soluble as Raoult's law makes it.
-  if (phase == MixPhase::Gas || !(p < 0.2 * critical.pcMix)) return;
+  constexpr double kLowReducedPressure = 0.2;
+  constexpr double kDilute = 0.1;
+  if (phase == MixPhase::Gas || !(p < kLowReducedPressure * critical.pcMix)) return;
   for (const int k : mix.Present()) {
     const TCompound& compound = CompoundAt(k);
-    if (compound.GetTCrit() < T && mix[k] < 0.1) phi[k] = std::min(phi[k], ExtendedVapourPressure(compound, T) / p);
+    if (compound.GetTCrit() < T && mix[k] < kDilute) phi[k] = std::min(phi[k], ExtendedVapourPressure(compound, T) / p);
   }
 }
 
@@ -115,7 +117,7 @@ PositionVector TVapourModel::CalcFugCoefs(TComposition& mix, MixPhase phase, dou
   const bool gas = phase == MixPhase::Gas;
   PositionVector phi{};
   if (gas && trial != nullptr && trial->reuse) {
-    phi = trial->gas_phi;
+    phi = trial->gasPhi;
   } else if (Thermodynamics == Thermo::EquationOfState) {
     (mix.CondensablePresent && !SoaveSwitch ? FillLeeKeslerPloecker : FillSoave)(phi, mix, phase, p, T);
   } else if (gas && OnRedlichKwongRoute()) {
@@ -123,7 +125,7 @@ PositionVector TVapourModel::CalcFugCoefs(TComposition& mix, MixPhase phase, dou
   } else if (gas && Thermodynamics == Thermo::IdealGas) {
     for (const int i : mix.Present()) phi[i] = 1.0;
   }
-  if (gas && trial != nullptr) trial->gas_phi = phi;
+  if (gas && trial != nullptr) trial->gasPhi = phi;
   return phi;
 }
 

@@ -36,7 +36,7 @@ double FromEquationOfState(const TComposition& mix, MixPhase phase, double p, do
 
 PhaseVolume TVapourModel::MixVolume(const TComposition& mix, MixPhase phase, double p, double T) const {
   KALVOR_ROUTINE("TVapourModel.MixVolume");
-  const double ideal_volume = IdealGasVolume(p, T);
+  const double idealVolume = IdealGasVolume(p, T);
   double Z = 1.0;
   if (Thermodynamics == Thermo::EquationOfState) {
     Z = LeeKeslerPhase(mix.PseudoCriticals(), phase, p, T).Z();
@@ -44,7 +44,7 @@ PhaseVolume TVapourModel::MixVolume(const TComposition& mix, MixPhase phase, dou
     const RedlichKwongGas gas(mix, p, T);
     Z = phase == MixPhase::Gas ? gas.Z() : gas.LiquidZ();
   }
-  return {Z * ideal_volume, Z};
+  return {Z * idealVolume, Z};
 }
 
 double TVapourModel::MixPressure(const TComposition& mix, MixPhase phase, double v, double T) const {

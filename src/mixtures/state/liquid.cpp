@@ -15,20 +15,20 @@ namespace {
 
 using SolutionProperty = double (TComposition::*)(Basis, Speciation, double, double);
 
-double LiquidProperty(TComposition& liquid, MixProperty property, SolutionProperty of_solution, Basis unit,
+double LiquidProperty(TComposition& liquid, MixProperty property, SolutionProperty ofSolution, Basis unit,
                       Speciation speciation, double p, double t) {
-  const DisallowEmptyFuelOnExit empty_fuel;
+  const DisallowEmptyFuelOnExit emptyFuel;
   TComposition::CheckTemperature(t, p);
   const RouteChoice route(liquid, RouteChoice::kNestedCallsChooseAgain);
   const double M = liquid.MW();
-  double per_kmol;
+  double perKmol;
   if (OnAqueousRoute()) {
-    per_kmol = (liquid.*of_solution)(Basis::PerKmol, speciation, p, t);
+    perKmol = (liquid.*ofSolution)(Basis::PerKmol, speciation, p, t);
   } else {
     TComposition::CheckPressure(p, t);
-    per_kmol = liquid.FluidProp(MixPhase::Liquid, property, p, t, Basis::PerKmol);
+    perKmol = liquid.FluidProp(MixPhase::Liquid, property, p, t, Basis::PerKmol);
   }
-  return unit == Basis::PerKg ? DivDbl(per_kmol, M) : per_kmol;
+  return unit == Basis::PerKg ? DivDbl(perKmol, M) : perKmol;
 }
 
 }  // namespace

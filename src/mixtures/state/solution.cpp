@@ -76,13 +76,13 @@ double DissolutionEnthalpy(const AqueousState& solution, double p, double t) {
   constexpr double dT = 0.001;
   const double T = Kelvin(t);
   const SpeciesVector& m = solution.Molality;
-  const BrelviOConnell solvent(T), cooler_solvent(T - dT);
+  const BrelviOConnell solvent(T), coolerSolvent(T - dT);
   double sum = 0.0;
   for (int j = 1; j <= aq::kLastSpecies; ++j) {
     if (solution.Total[j] == 0.0) continue;
     const TAqueousSpecies& species = AqueousSpeciesRegistry(j);
     if (species.IsMolecularSolute) {
-      const double slope = (LnHenry(j, m, solvent, p, T) - LnHenry(j, m, cooler_solvent, p, T - dT)) / dT;
+      const double slope = (LnHenry(j, m, solvent, p, T) - LnHenry(j, m, coolerSolvent, p, T - dT)) / dT;
       sum -= solution.Total[j] * VantHoffEnthalpy(slope, T);
     } else if (species.IsElectrolyte) {
       sum += m[species.AssociatedIndex] * species.Compound->Hpts(Basis::PerKmol, p, t) / kMolPerKmol;
@@ -203,8 +203,8 @@ double TComposition::VSolution(Basis unit, Speciation speciation, double p, doub
   constexpr double kHottestLiquid = 373.0;
   const double kmol = KmolPerKgOfWater(*this);
   const AqueousState& solution = SpeciesOf(*this, speciation, p, Kelvin(t));
-  const double t_liquid = std::min(t, kHottestLiquid);
-  double v = Water().Vptl(Basis::PerKg, PureWaterPressure(p, t_liquid), t_liquid);
+  const double tLiquid = std::min(t, kHottestLiquid);
+  double v = Water().Vptl(Basis::PerKg, PureWaterPressure(p, tLiquid), tLiquid);
   if (!NonElectrolyteRoute) v += IonicVolume(solution.Molality, p, Kelvin(t));
   return InUnit(unit, v / kmol);
 }

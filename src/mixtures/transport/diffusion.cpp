@@ -27,11 +27,11 @@ bool LeftOutOfTheMedium(const TCompound& compound) {
 /// The binary diffusion coefficient at 1.013 bar, m2/s, from the two self-diffusion coefficients.
 double DifBinair(int A, int B, double t) {
   KALVOR_ROUTINE("TComposition.DiffusionCoef.DifBinair");
-  const double size_A = Comp_DiffusionData(A).d1;
-  const double size_B = Comp_DiffusionData(B).d1;
-  const double d = DivDbl(size_A - size_B, size_A + size_B);
-  const double root_M_A = SqrRoot(Compound(A).GetMW());
-  const double w = DivDbl(root_M_A, root_M_A + SqrRoot(Compound(B).GetMW()));
+  const double sizeA = Comp_DiffusionData(A).d1;
+  const double sizeB = Comp_DiffusionData(B).d1;
+  const double d = DivDbl(sizeA - sizeB, sizeA + sizeB);
+  const double rootMA = SqrRoot(Compound(A).GetMW());
+  const double w = DivDbl(rootMA, rootMA + SqrRoot(Compound(B).GetMW()));
   const double resistance = DivDbl(w, DifComp(B, kDataPressure, t) * (1.0 + (1.0 - w) * d)) +
                             DivDbl(1.0 - w, DifComp(A, kDataPressure, t) * (1.0 + w * d));
   return DivDbl(1.0 + 0.5 * d * d, resistance);

@@ -37,18 +37,18 @@ double CriticalPressure(double Tc, double Vc, double Zc) { return DivDbl(Zc * kG
 double HeavyLightFactor(const TComposition& gas) {
   // Traces, such as the helium in air, do not make a gas a light one.
   constexpr double kTrace = 0.001;
-  double heaviest = 0.0, y_heaviest = 0.0;
+  double heaviest = 0.0, yHeaviest = 0.0;
   double lightest = std::numeric_limits<double>::infinity();
   for (const int i : gas.Present()) {
     const double M = CompoundAt(i).GetMW();
     if (gas[i] > kTrace) lightest = std::min(lightest, M);
     if (M > heaviest) {
       heaviest = M;
-      y_heaviest = gas[i];
+      yHeaviest = gas[i];
     }
   }
   const double ratio = heaviest / lightest;
-  return ratio > 9.0 && y_heaviest > 0.05 && y_heaviest < 0.7 ? 1.0 - 0.01 * Power(ratio, 0.87) : 1.0;
+  return ratio > 9.0 && yHeaviest > 0.05 && yHeaviest < 0.7 ? 1.0 - 0.01 * Power(ratio, 0.87) : 1.0;
 }
 
 /// W/(m K).
@@ -73,13 +73,13 @@ double DiluteConductivity(const TComposition& gas, double t) {
 /// What a mixture at the molar volume v conducts more than at low pressure: Stiel and Thodos, with the pseudo-critical
 /// rules of Yorizane.
 double DenseConductivity(const TComposition& gas, double v) {
-  PositionVector Vc_cube_root;
-  for (const int i : gas.Present()) Vc_cube_root[i] = std::cbrt(CriticalVolume(CompoundAt(i)));
+  PositionVector VcCubeRoot;
+  for (const int i : gas.Present()) VcCubeRoot[i] = std::cbrt(CriticalVolume(CompoundAt(i)));
   double Vc = 0.0, VcTc = 0.0, omega = 0.0;
   for (const int i : gas.Present()) {
     omega += gas[i] * CompoundAt(i).Omega;
     for (const int j : gas.Present()) {
-      const double share = gas[i] * gas[j] * PowInt(Vc_cube_root[i] + Vc_cube_root[j], 3) / 8.0;
+      const double share = gas[i] * gas[j] * PowInt(VcCubeRoot[i] + VcCubeRoot[j], 3) / 8.0;
       Vc += share;
       VcTc += share * SqrRoot(CompoundAt(i).GetTCrit() * CompoundAt(j).GetTCrit());
     }
@@ -120,7 +120,7 @@ double TVapourModel::LambdaGas(TComposition& mix, double p, double t) const {
   KALVOR_ROUTINE("TVapourModel.LambdaGas");
   const ReducedMixture gas(mix, LacksGasConductivity);
   // A compound of a gas mixture may well be a liquid on its own.
-  const ScopedValue any_phase(SuppressCompoundErrors, true);
+  const ScopedValue anyPhase(SuppressCompoundErrors, true);
   const double dilute = DiluteConductivity(gas, t);
   return dilute + DenseConductivity(gas, mix.VGas(Basis::PerKmol, p, t));
 }

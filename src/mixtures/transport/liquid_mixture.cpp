@@ -19,8 +19,8 @@ namespace {
 void CheckBelowBubblePoint(TComposition& liquid, double p, double t, CompositionFault fault) {
   const Temporary vapour(liquid);
   PositionVector K;
-  const double t_bubble = liquid.TBubbleSoave(p, vapour, K).t;
-  if (!(t <= t_bubble)) CompositionError(fault, {t, t_bubble});
+  const double tBubble = liquid.TBubbleSoave(p, vapour, K).t;
+  if (!(t <= tBubble)) CompositionError(fault, {t, tBubble});
 }
 
 /// In mol/cm3, from a volume in m3/kmol.
@@ -29,10 +29,10 @@ double MolarDensity(double v) { return DivDbl(1.0, 1000.0 * v); }
 /// The parachor from the normal boiling point, (mN/m)^(1/4) cm3/mol.
 double Parachor(const TCompound& compound) {
   // By pressure, because Vtx stops at -180 C, above the boiling point of nitrogen.
-  const double p_boil = compound.pSat(Celsius(compound.Tb));
+  const double pBoil = compound.pSat(Celsius(compound.Tb));
   const double sigma = 1000.0 * compound.Sigmapx(kAtmosphere, 0.0);
-  const double vapour = MolarDensity(compound.Vpx(Basis::PerKmol, p_boil, 1.0));
-  const double liquid = MolarDensity(compound.Vpx(Basis::PerKmol, p_boil, 0.0));
+  const double vapour = MolarDensity(compound.Vpx(Basis::PerKmol, pBoil, 1.0));
+  const double liquid = MolarDensity(compound.Vpx(Basis::PerKmol, pBoil, 0.0));
   return DivDbl(Power(sigma, 0.25), liquid - vapour);
 }
 
@@ -48,10 +48,10 @@ double TVapourModel::ViscLiq(TComposition& mix, double p, double t) const {
   CheckBelowBubblePoint(mix, p, t, CompositionFault::ViscosityAboveBubblePoint);
   const ReducedMixture liquid(
       mix, [](const TCompound& compound) { return compound.LiquidViscosity.Method == LiquidViscosityMethod::None; });
-  const ScopedValue any_phase(SuppressCompoundErrors, true);
-  double ln_viscosity = 0.0;
-  for (const int i : liquid->Present()) ln_viscosity += liquid[i] * ELog(CompoundAt(i).Viscptl(p, t));
-  return Expon(ln_viscosity);
+  const ScopedValue anyPhase(SuppressCompoundErrors, true);
+  double lnViscosity = 0.0;
+  for (const int i : liquid->Present()) lnViscosity += liquid[i] * ELog(CompoundAt(i).Viscptl(p, t));
+  return Expon(lnViscosity);
 }
 
 // Li, AIChE J. 22 (1976) 927, with volume fractions from the critical volumes.
@@ -64,20 +64,20 @@ double TVapourModel::LambdaLiq(TComposition& mix, double p, double t) const {
   CheckBelowBubblePoint(mix, p, t, CompositionFault::ConductivityAboveBubblePoint);
   const ReducedMixture liquid(
       mix, [](const TCompound& compound) { return compound.LiquidConductivity.Family == LatiniFamily::NoData; });
-  const ScopedValue any_phase(SuppressCompoundErrors, true);
+  const ScopedValue anyPhase(SuppressCompoundErrors, true);
   constexpr double kLowPressure = 0.1;  // bar
   PositionVector resistivity, volume;
-  double total_volume = 0.0;
+  double totalVolume = 0.0;
   for (const int i : liquid->Present()) {
     resistivity[i] = DivDbl(1.0, CompoundAt(i).Lambdaptl(kLowPressure, t));
     volume[i] = liquid[i] * CriticalVolume(CompoundAt(i));
-    total_volume += volume[i];
+    totalVolume += volume[i];
   }
   double sum = 0.0;
   for (const int i : liquid->Present()) {
     for (const int j : liquid->Present()) sum += DivDbl(2.0 * volume[i] * volume[j], resistivity[i] + resistivity[j]);
   }
-  return DivDbl(sum, Square(total_volume));
+  return DivDbl(sum, Square(totalVolume));
 }
 
 // Macleod and Sugden.
@@ -92,13 +92,13 @@ double TComposition::SigmaMixpx(Basis unit, double p, double x) {
   const TemporaryPhases split(*this);
   PositionVector K;
   const double t = CheckSaturationPoint(TpxSoave(unit, p, x, split.Vap, split.Liq, K)).t;
-  const double vapour_density = MolarDensity(split.Vap->VGas(Basis::PerKmol, p, t));
-  const double liquid_density = MolarDensity(split.Liq->VLiq(Basis::PerKmol, Speciation::Determine, p, t));
+  const double vapourDensity = MolarDensity(split.Vap->VGas(Basis::PerKmol, p, t));
+  const double liquidDensity = MolarDensity(split.Liq->VLiq(Basis::PerKmol, Speciation::Determine, p, t));
 
-  const ScopedValue any_phase(SuppressCompoundErrors, true);
+  const ScopedValue anyPhase(SuppressCompoundErrors, true);
   double root = 0.0;
   for (const int i : Present()) {
-    root += Parachor(CompoundAt(i)) * (liquid_density * split.Liq[i] - vapour_density * split.Vap[i]);
+    root += Parachor(CompoundAt(i)) * (liquidDensity * split.Liq[i] - vapourDensity * split.Vap[i]);
   }
   return 0.001 * Square(Square(root));
 }

@@ -9,9 +9,9 @@ namespace kalvor {
 class ReducedMixture : public TemporaryCopy {
  public:
   template <class Predicate>
-  ReducedMixture(const TComposition& mixture, const Predicate& left_out) : TemporaryCopy(mixture) {
+  ReducedMixture(const TComposition& mixture, const Predicate& leftOut) : TemporaryCopy(mixture) {
     for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
-      if (mixture[i] != 0.0 && left_out(CompoundAt(i))) (*this)[i] = 0.0;
+      if (mixture[i] != 0.0 && leftOut(CompoundAt(i))) (*this)[i] = 0.0;
     }
     get()->SelfNormalise();
   }

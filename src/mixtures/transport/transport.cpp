@@ -15,9 +15,9 @@ double TComposition::KappaMix(double p, double t) {
   const double s = SMix(Basis::PerKmol, p, t);
   const double v = VMix(Basis::PerKmol, p, t);
   const double dp = 0.005 * p;
-  const double v_compressed = VMixps(Basis::PerKmol, p + dp, s);
-  const double v_expanded = VMixps(Basis::PerKmol, p - dp, s);
-  return DivDbl(-v, p) * DivDbl(2.0 * dp, v_compressed - v_expanded);
+  const double vCompressed = VMixps(Basis::PerKmol, p + dp, s);
+  const double vExpanded = VMixps(Basis::PerKmol, p - dp, s);
+  return DivDbl(-v, p) * DivDbl(2.0 * dp, vCompressed - vExpanded);
 }
 
 double TComposition::ViscGas(double p, double t) {

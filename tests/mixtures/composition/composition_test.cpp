@@ -93,6 +93,22 @@ TEST(Composition, StaysUsableAfterARefusal) {
   EXPECT_FALSE(ThermodynamicsChosen);
 }
 
+TEST(Composition, PropertiesDoNotDependOnWhatItHeldBefore) {
+  for (const auto& [name, make] : sample::kAll) {
+    const auto properties = [](TComposition mix) {
+      return std::array{mix.HMix(Basis::PerKg, 5, 40), mix.VMix(Basis::PerKg, 5, 40),
+                        mix.LHVC(Basis::PerKg),        mix.pSatMix(Basis::PerKg, 5, 40).condensed,
+                        mix.ViscGas(1, 200),           mix.RGas()};
+    };
+    const TComposition fresh = make();
+    TComposition reused = Mixture({{kH2O, 50}, {kNHexane, 1}, {kHCl, 1}});
+    reused.HMix(Basis::PerKg, 5, 40);
+    for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) reused.SetComp(CompoundAt(i).ID, fresh[i]);
+    reused.SelfNormalise();
+    EXPECT_EQ(properties(reused), properties(fresh)) << name;
+  }
+}
+
 TEST(Composition, NormalisesJoinsAndConverts) {
   TComposition mix = sample::Flue();
   const PositionVector original = mix.Fractions;

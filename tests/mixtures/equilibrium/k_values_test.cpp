@@ -17,7 +17,7 @@ namespace {
 
 TEST(PhaseSplit, SolvesTheRachfordRiceEquationOfTwoCompounds) {
   const struct {
-    double z, K_light, K_heavy;
+    double z, KLight, KHeavy;
   } kCases[] = {
       {0.5, 2.0, 0.5},                                         // the start is the root
       {0.1, 9e4, 0.468},                                       // a full Newton step would cross the pole
@@ -25,12 +25,12 @@ TEST(PhaseSplit, SolvesTheRachfordRiceEquationOfTwoCompounds) {
       {0.9, 2.0, 0.5},                                         // superheated
       {1e-25, 50.0, 0.5},                                      // subcooled, with the root all but on the pole
   };
-  for (const auto& [z, K_light, K_heavy] : kCases) {
+  for (const auto& [z, KLight, KHeavy] : kCases) {
     const TComposition feed = Mixture({{id::kN2, z}, {id::kH2O, 1.0 - z}});
     PositionVector K;
-    K[id::kN2] = K_light;
-    K[id::kH2O] = K_heavy;
-    const double root = z / (1.0 - K_heavy) - (1.0 - z) / (K_light - 1.0);
+    K[id::kN2] = KLight;
+    K[id::kH2O] = KHeavy;
+    const double root = z / (1.0 - KHeavy) - (1.0 - z) / (KLight - 1.0);
     TComposition Vap, Liq;
     const double V = feed.xVapFunc(K, Vap, Liq);
     EXPECT_NEAR(V, std::clamp(root, 0.0, 1.0), 1e-6) << z;
@@ -91,9 +91,9 @@ TEST(KValues, TheThreeSearchesForThePHAgree) {
   ASSERT_TRUE(HasElectrolytes(sour, kElectrolyteTrace));
   EXPECT_FALSE(HasElectrolytes(Mixture({{id::kH2O, 0.9}, {id::kCO2, 0.1}}), kElectrolyteTrace));
 
-  TComposition by_model(sour);
-  by_model.FugCoefs(MixPhase::Liquid, 1, 50);
-  const double pH = by_model.Aqueous().pH;
+  TComposition byModel(sour);
+  byModel.FugCoefs(MixPhase::Liquid, 1, 50);
+  const double pH = byModel.Aqueous().pH;
 
   TComposition Liq(sour), Vap(sour);
   PositionVector K;
@@ -121,10 +121,10 @@ TEST(IterateFugs, GivesTheIncipientPhaseTheFugacitiesOfTheKnownOne) {
       const auto [sum, state] = IterateFugs(direction, Liq, Vap, 8, 20, 1e-10);
       EXPECT_EQ(state, PhaseState::Found);
       EXPECT_EQ((direction == Incipient::Gas ? Liq : Vap).Fractions, feed.Fractions);
-      const PositionVector phi_liquid = Liq.FugCoefs(MixPhase::Liquid, 8, 20);
-      const PositionVector phi_gas = Vap.FugCoefs(MixPhase::Gas, 8, 20);
+      const PositionVector phiLiquid = Liq.FugCoefs(MixPhase::Liquid, 8, 20);
+      const PositionVector phiGas = Vap.FugCoefs(MixPhase::Gas, 8, 20);
       for (const int i : feed.Present()) {
-        const double ratio = Liq[i] * phi_liquid[i] / (Vap[i] * phi_gas[i]);
+        const double ratio = Liq[i] * phiLiquid[i] / (Vap[i] * phiGas[i]);
         EXPECT_NEAR(direction == Incipient::Gas ? ratio : 1.0 / ratio, sum, 1e-6);
       }
     }
@@ -138,29 +138,40 @@ TEST(IterateFugs, GivesTheIncipientPhaseTheFugacitiesOfTheKnownOne) {
 
 TEST(WaterSaturation, HasTheEnhancementOfMoistAirAndCondensesTheExcess) {
   const TComposition wet = Mixture({{id::kN2, 0.711}, {id::kO2, 0.189}, {id::kH2O, 0.1}});
-  const double p_steam = Compound(id::kH2O).pSat(20);
+  const double pSteam = Compound(id::kH2O).pSat(20);
   // To first order ln(enhancement) = (v water - 2 B12 + B11) p / (R T). By hand, with the Redlich-Kwong coefficients
   // B = b - a / (R T^1.5) of air and water, that is (0.018 + 2 * 0.091 - 0.013) m3/kmol. Measurement gives half of it.
   // The pressures are high enough for the gas to be nearly dry.
   for (const double p : {5.0, 10.0}) {
     TComposition saturated;
-    const auto [p_water, condensed] = wet.pSatMix(Basis::PerKmol, p, 20, &saturated);
-    EXPECT_NEAR(std::log(p_water / p_steam), 0.187 * 100 * p / (kGasConstantKJ * Kelvin(20)), 2e-4 * p) << p;
-    EXPECT_NEAR(p * saturated[id::kH2O], p_water, 1e-12);
+    const auto [pWater, condensed] = wet.pSatMix(Basis::PerKmol, p, 20, &saturated);
+    EXPECT_NEAR(std::log(pWater / pSteam), 0.187 * 100 * p / (kGasConstantKJ * Kelvin(20)), 2e-4 * p) << p;
+    EXPECT_NEAR(p * saturated[id::kH2O], pWater, 1e-12);
     EXPECT_NEAR(condensed + (1.0 - condensed) * saturated[id::kH2O], 0.1, 1e-12);
     EXPECT_NEAR(wet.pSatMix(Basis::PerKg, p, 20).condensed, condensed * Compound(id::kH2O).GetMW() / wet.MW(), 1e-12);
-    EXPECT_NEAR(wet.pSatMixFixedGas(p, 20), p_water, 1e-4 * p_water);
+    EXPECT_NEAR(wet.pSatMixFixedGas(p, 20), pWater, 1e-4 * pWater);
   }
   const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
-  EXPECT_NEAR(wet.pSatMix(Basis::PerKmol, 100, 20).p / p_steam, std::exp(0.001002 * 99.98e5 / (461.5 * 293.15)), 1e-3);
+  EXPECT_NEAR(wet.pSatMix(Basis::PerKmol, 100, 20).p / pSteam, std::exp(0.001002 * 99.98e5 / (461.5 * 293.15)), 1e-3);
+}
+
+TEST(WaterSaturation, OfAFlueGasMatchesAHandCalculation) {  // Redlich-Kwong and IAPWS-IF97, worked separately
+  const struct {
+    double p, t, pWater, condensed;
+  } kStates[] = {{1.01325, 40, 0.0742633088, 0.1043563153}, {20, 100, 1.0972043168, 0.1218230214}};
+  for (const auto& [p, t, pWater, condensed] : kStates) {
+    const WaterSaturation saturation = sample::Flue().pSatMix(Basis::PerKmol, p, t);
+    EXPECT_NEAR(saturation.p, pWater, 1e-9) << p;
+    EXPECT_NEAR(saturation.condensed, condensed, 1e-9) << p;
+  }
 }
 
 TEST(WaterSaturation, LeavesAnUnsaturatedOrHotGasAlone) {
   const TComposition wet = Mixture({{id::kN2, 0.9}, {id::kH2O, 0.1}});
   for (const double t : {80.0, 373.7, 900.0}) {
     TComposition saturated;
-    const auto [p_water, condensed] = wet.pSatMix(Basis::PerKmol, 1, t, &saturated);
-    EXPECT_GT(p_water, 0.4) << t;
+    const auto [pWater, condensed] = wet.pSatMix(Basis::PerKmol, 1, t, &saturated);
+    EXPECT_GT(pWater, 0.4) << t;
     EXPECT_EQ(condensed, 0.0) << t;
     EXPECT_EQ(saturated.Fractions, wet.Fractions) << t;
   }
@@ -197,8 +208,8 @@ TEST(PureLiquid, NitrogenMatchesItsReferenceEquation) {  // Span et al. (2000), 
   EXPECT_EQ(TComposition::dHVapPureLiq(id::kN2, Basis::PerKg, 20), 0.0);
   EXPECT_NEAR(TComposition::FugSatPure(id::kN2, t), 0.85, 0.01);
   PhaseState state{};
-  const double h_gas = Compound(id::kN2).HGasId(100) / Compound(id::kN2).GetMW();
-  EXPECT_NEAR(TComposition::HPureLiq(id::kN2, Basis::PerKg, 7.783, t, state), h_gas - dHv, 0.05);
+  const double hGas = Compound(id::kN2).HGasId(100) / Compound(id::kN2).GetMW();
+  EXPECT_NEAR(TComposition::HPureLiq(id::kN2, Basis::PerKg, 7.783, t, state), hGas - dHv, 0.05);
 }
 
 TEST(FluidProp, TakesASingleCompoundsOwnPropertiesUpToTheEndOfTheSteamTables) {

@@ -128,14 +128,14 @@ TEST(AqueousModel, ATrialPHActsThroughTheUndissociatedFraction) {
   TrialPH trial;
   trial.pH = 0.0;
   const double undissociated = pmAqueous->CalcFugCoefs(liquid, MixPhase::Liquid, 1, k25C, &trial)[id::kH2S];
-  EXPECT_GT(trial.charge_balance, 0.99);
+  EXPECT_GT(trial.chargeBalance, 0.99);
 
   trial.reuse = true;
   trial.pH = -std::log10(AqueousIon(aq::kHS).KDissociation(k25C));
   EXPECT_NEAR(pmAqueous->CalcFugCoefs(liquid, MixPhase::Liquid, 1, k25C, &trial)[id::kH2S] / undissociated, 0.5, 1e-6);
-  EXPECT_LT(trial.charge_balance, -0.99);
+  EXPECT_LT(trial.chargeBalance, -0.99);
 
-  const ScopedValue molecules_only(NonElectrolyteRoute, true);
+  const ScopedValue moleculesOnly(NonElectrolyteRoute, true);
   EXPECT_NEAR(pmAqueous->CalcFugCoefs(liquid, MixPhase::Liquid, 1, k25C, &trial)[id::kH2S] / undissociated, 1.0, 1e-6);
 }
 

@@ -210,20 +210,33 @@ TEST(VapourModel, FugacityCoefficientsAverageToThatOfThePhase) {
 TEST(VapourModel, ASuperheatedLiquidKeepsItsFugacity) {
   const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
   TComposition liquid = BottledGas();  // boils at about 10 bar
-  const auto ln_fugacity = [&](double p) {
+  const auto lnFugacity = [&](double p) {
     const PositionVector phi = liquid.FugCoefs(kLiquid, p, 40);
     return 0.6 * std::log(phi[id::kC3H8] * p) + 0.4 * std::log(phi[id::kNButane] * p);
   };
-  EXPECT_NEAR(ln_fugacity(2.0), ln_fugacity(10.0), 0.01);
+  EXPECT_NEAR(lnFugacity(2.0), lnFugacity(10.0), 0.01);
+  const ScopedValue coefficients(SaturatedLiquidCoefficients, true);
+  EXPECT_NEAR(lnFugacity(4.0) - lnFugacity(2.0), std::log(2.0), 0.01);
+}
+
+TEST(VapourModel, ASearchIsRepeatedOnlyWhenItEndsOnASuperheatedLiquid) {
+  const auto flash = [](double t) { return sample::PropaneButane().XptMix(kKmol, 5, t).xVapour; };
+  const auto dewPressure = [] { return sample::PropaneButane().pDewMix(59.2).p; };
+  const double x = flash(22), pDew = dewPressure();
+  EXPECT_NEAR(pDew, 9.7, 0.4);  // Raoult's law with 20.8 and 6.3 bar
+
+  const ScopedValue neverRepeated(SaturatedLiquidCoefficients, true);
+  EXPECT_EQ(flash(22), x);
+  EXPECT_LT(dewPressure(), 0.7 * pDew);
 }
 
 TEST(VapourModel, RedlichKwongCoefficientIsThePartialMolarOne) {
-  const auto total_ln_phi = [](double water) {
+  const auto totalLnPhi = [](double water) {
     const TComposition gas = Mixture({{id::kN2, 0.9}, {id::kH2O, water}});
     return (0.9 + water) * TVapourModel::LnFug(gas, kGas, 30, Kelvin(200));
   };
   const TComposition gas = Mixture({{id::kN2, 0.9}, {id::kH2O, 0.1}});
-  EXPECT_NEAR(std::log(gas.FugCoefH2O(30, 200)), (total_ln_phi(0.1001) - total_ln_phi(0.0999)) / 0.0002, 1e-7);
+  EXPECT_NEAR(std::log(gas.FugCoefH2O(30, 200)), (totalLnPhi(0.1001) - totalLnPhi(0.0999)) / 0.0002, 1e-7);
 }
 
 TEST(VapourModel, HydrogenInALiquidHasItsPseudoSaturationPressure) {

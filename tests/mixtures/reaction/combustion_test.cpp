@@ -84,6 +84,8 @@ TEST(AcidDewPoint, LiesFarAboveThatOfWater) {
   flue.SelfNormalise();
   EXPECT_NEAR(flue.AcidDewpoint(kAtmosphere), 137, 1.5);  // Verhoff and Banchero's chart, 10 ppm with 10 % water
   EXPECT_EQ(sample::DryAir().AcidDewpoint(1), -273.15);
+  // Above its critical pressure the water has no dew point.
+  EXPECT_RAISES(Mixture({{kN2, 10}, {kH2O, 90}}).AcidDewpoint(250), "no such bubble or dew point");
 }
 
 TEST(GlobalWarming, CountsMethaneOrTheCO2ItBurnsTo) {

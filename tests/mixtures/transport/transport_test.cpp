@@ -61,9 +61,9 @@ TEST(LiquidTransport, AMixtureLiesBetweenItsCompounds) {
   TComposition liquid = Mixture({{kNPentane, 0.5}, {kNHexane, 0.5}});
   EXPECT_NEAR(liquid.ViscLiq(2, 25), 0.259e-3, 0.01e-3);
   // Li's rule is nearly linear in the volume fractions; the critical volumes are 304 and 370 cm3/mol.
-  const double by_volume =
+  const double byVolume =
       (304 * Compound(kNPentane).Lambdaptl(2, 25) + 370 * Compound(kNHexane).Lambdaptl(2, 25)) / 674;
-  EXPECT_NEAR(liquid.LambdaLiq(2, 25), by_volume, 2e-4);
+  EXPECT_NEAR(liquid.LambdaLiq(2, 25), byVolume, 2e-4);
   EXPECT_RAISES(liquid.ViscLiq(1, 90), "ViscLiq-function: Temperature above Bubble point");
   EXPECT_RAISES(liquid.LambdaLiq(1, 90), "LambdaLiq-function: Temperature above Bubble point");
   // It boils at 49 C, where its compounds have 12.9 and 15.4 mN/m.
