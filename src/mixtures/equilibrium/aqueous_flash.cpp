@@ -74,9 +74,8 @@ double SolutionFlash::Split() {
   if (NonElectrolyteRoute || !HasElectrolytes(feed_, kElectrolyteLevel)) {
     SplitUndissociated();
   } else {
-    const int passes = TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, [this](bool first) {
-      first ? CalculatepH(-4.0, 6.0) : CalculatepH(trial_.pH - 4.0, 2.0);
-    });
+    const auto findPH = [this](double start, double step) { CalculatepH(start, step); };
+    const int passes = TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, findPH);
     GeneralIntRangeCheck("Too many iterations in determining ionic strength", passes, 1, kMaxPasses);
   }
   return LimitToRange(0.0, 1.0, x_);

@@ -120,9 +120,8 @@ double FugacityIteration::IterateFugsElectrolytes(const PositionVector* KStart) 
   constexpr int kReportedLimit = 16;
   EvaluateGas();
   StartFromKnownPhase(KStart);
-  const int passes = TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, [&](bool first) {
-    first ? CalculatepH(-4.0, 6.0) : CalculatepH(Liq_.Aqueous().pH - 4.0, 2.0);
-  });
+  const auto findPH = [this](double start, double step) { CalculatepH(start, step); };
+  const int passes = TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, findPH);
   if (passes > kMaxPasses) {
     GeneralIntRangeCheck("Too many iteration in determining ionic strength", passes, 1, kReportedLimit);
   }

@@ -56,10 +56,10 @@ void DeterminepH(const TComposition& feed, TComposition& Liq, TComposition& Vap,
                  PositionVector& K) {
   KALVOR_ROUTINE("TComposition.DeterminekVec_pH.DeterminepH");
   constexpr int kMaxPasses = 16;
+  constexpr double kLookBack = 7.0;
   FugacityCoefficients phi;
-  const int passes = TAqueousModel::IterateIonicStrength(Liq, p, Kelvin(t), kMaxPasses, [&](bool first) {
-    phi.liquid = first ? SubLoop(Liq, p, t, -4.0, 6.0) : SubLoop(Liq, p, t, Liq.Aqueous().pH - 7.0, 2.0);
-  });
+  const auto findPH = [&](double start, double step) { phi.liquid = SubLoop(Liq, p, t, start, step); };
+  const int passes = TAqueousModel::IterateIonicStrength(Liq, p, Kelvin(t), kMaxPasses, findPH, kLookBack);
   GeneralIntRangeCheck("Too many iterations in determining ionic strength", passes, 1, kMaxPasses);
   phi.gas = Vap.FugCoefs(MixPhase::Gas, p, t);
   SetKValues(K, feed, phi, Liq, Vap, p, t);

@@ -43,17 +43,19 @@ class TAqueousModel : public TPhaseModel {
   /// Makes the liquid an ideal solution without carbamate.
   static void ResetGammas(TComposition& liquid);
 
-  /// Starts from an ideal solution and alternates between `findPH(first_pass)`, which leaves the liquid's species at a
-  /// pH where its charges balance, and new activities, until the ionic strength settles. Returns the number of passes;
-  /// one more than `limit` means that it gave up.
+  /// Starts from an ideal solution and alternates between `findPH(start, step)`, which scans upward and leaves the
+  /// liquid's species at a pH where its charges balance, and new activities, until the ionic strength settles. A later
+  /// scan starts `lookBack` below the last pH. Returns the number of passes; one more than `limit` if it gave up.
   template <class FindPH>
-  static int IterateIonicStrength(TComposition& liquid, double p, double T, int limit, const FindPH& findPH) {
+  static int IterateIonicStrength(TComposition& liquid, double p, double T, int limit, const FindPH& findPH,
+                                  double lookBack = 4.0) {
     constexpr double kTolerance = 0.1;
     constexpr double kDilute = 1e-4;  // mol/kg
+    constexpr double kLowestPH = -4.0, kCoarseStep = 6.0, kFineStep = 2.0;
     ResetGammas(liquid);
     double previous = 0.0;
     for (int pass = 1;; ++pass) {
-      findPH(pass == 1);
+      pass == 1 ? findPH(kLowestPH, kCoarseStep) : findPH(liquid.Aqueous().pH - lookBack, kFineStep);
       const double I = RelaxGammas(liquid, p, T, pass);
       if (I < kDilute || std::abs(I - previous) / I < kTolerance || pass > limit) return pass;
       previous = I;

@@ -136,9 +136,8 @@ void TAqueousModel::DetermineUndissociatedFractions(TComposition& liquid, double
   }
   constexpr int kMostPasses = 16;
   const SpeciesVector K = DissociationConstants(liquid, T);
-  IterateIonicStrength(liquid, p, T, kMostPasses, [&](bool firstPass) {
-    firstPass ? CalculatepH(solution, K, -4.0, 6.0) : CalculatepH(solution, K, solution.pH - 4.0, 2.0);
-  });
+  const auto findPH = [&](double start, double step) { CalculatepH(solution, K, start, step); };
+  IterateIonicStrength(liquid, p, T, kMostPasses, findPH);
 }
 
 }  // namespace kalvor
