@@ -43,6 +43,16 @@ class Text {
   std::u16string units_;
 };
 
+/// A text travels as a variant, a number as it is.
+template <class Value>
+auto Passed(const Value& value) {
+  if constexpr (std::is_convertible_v<Value, std::string_view>) {
+    return Text(value);
+  } else {
+    return value;
+  }
+}
+
 /// What a cell shows for the result of an export, which is freed.
 inline std::string Shown(KalvorVariant result) {
   if (result.type == KALVOR_INTEGER) return std::to_string(result.value.integer);
@@ -60,13 +70,6 @@ inline std::string Shown(KalvorVariant result) {
 /// Calls an export that has a variant result. An argument is a number, a text, or a function that gives one of these.
 template <class Export, class... Arguments>
 std::string Call(Export function, const Arguments&... arguments) {
-  const auto passed = []<class Value>(const Value& value) {
-    if constexpr (std::is_convertible_v<Value, std::string_view>) {
-      return Text(value);
-    } else {
-      return value;
-    }
-  };
   const auto evaluated = []<class Argument>(const Argument& argument) {
     if constexpr (std::is_invocable_v<Argument>) {
       return argument();
@@ -75,7 +78,7 @@ std::string Call(Export function, const Arguments&... arguments) {
     }
   };
   KalvorVariant result{};
-  function(&result, passed(evaluated(arguments))...);
+  function(&result, Passed(evaluated(arguments))...);
   return Shown(result);
 }
 

@@ -742,15 +742,53 @@ KALVOR_API KalvorVariant* KALVOR_CALL Deaerator_(KalvorVariant* Result, int32_t 
 /// Cools steam to t at p by injection, and imposes the water flow needed upstream. Outlet FLUID_DESUP.
 KALVOR_API KalvorVariant* KALVOR_CALL Desuperheater_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Steam,
                                                      KalvorVariant Water, double p, double t);
+/// Splits a mixture by the separation-factor list SepFactors, which gives for each compound the share, short of 100 %,
+/// that is taken out. Outlets SEP_SEP, what is taken out, at pSep and tSep, and SEP_REM, the remainder, at pRem and
+/// tRem.
+KALVOR_API KalvorVariant* KALVOR_CALL Separator_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
+                                                 KalvorVariant SepFactors, double pSep, double tSep, double pRem,
+                                                 double tRem);
+/// Lets Gas take up water from Liquid at p, with CalcOption ADIABATIC, or ISOTHERMAL at t. An RH of 0 to 100 % is the
+/// humidity to reach, and the water flow needed is imposed upstream; only ISOTHERMAL can also dry a gas. With an RH of
+/// -10 up to 0 the water flow is that of Liquid, and ISOTHERMAL saturates the gas. A gas with less than 0.1 mol % of
+/// water counts as having that much. The sign stops changing once the outlet repeats, or has not done so in 500 calls.
+/// Outlets VAPOUR_HUMID and LIQUID_HUMID, the water left over.
+KALVOR_API KalvorVariant* KALVOR_CALL Humidifier_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                                  KalvorVariant Gas, KalvorVariant Liquid, double p, double t,
+                                                  double RH);
+/// Burns the stream Fuel with the stream Oxidant at p. CalcOption LAMBDA_DUTY: DutyOrT is the heat removed.
+/// LAMBDA_ISOTHERMAL: it is the outlet temperature. Both take the fuel's flow and as much oxidant as the excess-air
+/// ratio Lambda, at least 0.25, asks for; a rich flame comes to equilibrium. DUTY_ISOTHERMAL takes the oxidant's flow
+/// and as much fuel as gives the adiabatic flame temperature DutyOrT. The flow found is not imposed upstream. COppm and
+/// NOppm are the CO and NO in a lean flue gas, mol ppm. Outlet FLUE_BURNER.
+KALVOR_API KalvorVariant* KALVOR_CALL Burner_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                              KalvorVariant Fuel, KalvorVariant Oxidant, double Lambda, double p,
+                                              double DutyOrT, double COppm, double NOppm);
+/// Brings a mixture to chemical equilibrium as synthesis gas at p and t, 200 to 2000 C. Of its elements only C, H, O,
+/// N, S, Ar and He are kept. Outlet SYNGAS_REF.
+KALVOR_API KalvorVariant* KALVOR_CALL Reformer_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p,
+                                                double t);
+/// Brings the CO shift and the hydrolysis of HCN and COS to equilibrium at p. CalcOption DUTY: DutyOrT is the heat
+/// added. ISOTHERMAL: it is the outlet temperature. The shift stops at the equilibrium of a temperature DevT kelvin
+/// above the outlet's. Outlet SHIFTGAS.
+KALVOR_API KalvorVariant* KALVOR_CALL ShiftReactor_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                                    KalvorVariant Inlet, double p, double DutyOrT, double DevT);
 /// The name of outlet 2 of a fork, a flasher or a humidifier.
 KALVOR_API KalvorVariant* KALVOR_CALL SecondStream_(KalvorVariant* Result, int32_t NoEquip);
 /// The name of the liquid outlet of a flasher or a humidifier.
 KALVOR_API KalvorVariant* KALVOR_CALL Liquid_(KalvorVariant* Result, int32_t NoEquip);
 /// The name of the remainder of a separator.
 KALVOR_API KalvorVariant* KALVOR_CALL FluidRem_(KalvorVariant* Result, int32_t NoEquip);
+/// A line of text on whether the gas at the INLET or the OUTLET of a reformer, a shift reactor or a burner can deposit
+/// soot. It can when FactorBD, for 2 CO = CO2 + C, or FactorMD, for CH4 = C + 2 H2, is below 1. A factor is -9999 for a
+/// gas without CO or without CH4, and at a burner's inlet.
+KALVOR_API KalvorVariant* KALVOR_CALL CheckSootFormation_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Side);
 /// The equipment number with the sign of Trigger, the cell that holds the equipment's result. Passed as `NoEquip` to
 /// the functions below, it makes Excel calculate them after the equipment. -9999 on failure.
 KALVOR_API double KALVOR_CALL ET_(int32_t NoEquip, KalvorVariant Trigger);
+/// The water that a humidifier's gas took up when it was last given a humidity, kg/kg. Trigger is the humidifier's
+/// cell; `NoEquip` must be positive.
+KALVOR_API double KALVOR_CALL XHumidInject_(KalvorVariant Trigger, int32_t NoEquip);
 /// The mass flow of outlet 1, or with any other Outlet of outlet 2.
 KALVOR_API double KALVOR_CALL MEquip_(int32_t NoEquip, int32_t Outlet);
 /// The pressure of an outlet, bar.

@@ -1,10 +1,11 @@
+// Where two streams meet.
 #pragma once
+
+#include "flowsheet/equipment.h"
 
 namespace kalvor {
 
 class EquipmentCall;
-class TCompound;
-class TEquip;
 
 struct Mixing {
   bool allowed = false;
@@ -19,5 +20,11 @@ Mixing MixingAllowed(const TEquip* U1, const TEquip* U2);
 
 /// The one compound that the steam and the water of a deaerator or a desuperheater must be. Fails the call otherwise.
 const TCompound& CommonCompound(const EquipmentCall& call, const TEquip* steam, const TEquip* water);
+
+/// The normalised mixture of the masses mA and mB of two normalised fluids.
+TComposition MixByMassFlows(const TComposition& A, double mA, const TComposition& B, double mB);
+
+/// The state of a stream that is to become part of a mixture: a refrigerant variant then regains its heat of formation.
+StreamState OnMixtureBasis(const OutletStream& stream);
 
 }  // namespace kalvor

@@ -2,7 +2,6 @@
 #include "flowsheet/equipment_call.h"
 #include "flowsheet/mixing.h"
 #include "foundation/guarded_math.h"
-#include "refrigerants/variant_compound.h"
 
 namespace kalvor {
 namespace {
@@ -25,15 +24,6 @@ constexpr double kSmallestFlow = 1e-9;
 TComposition InletFluid(const StreamOwner& owner, std::string_view name) {
   owner.equip->RegisterOutlets();
   return NamedGas(name);
-}
-
-TComposition Blend(const TComposition& first, double m1, const TComposition& second, double m2) {
-  const double n1 = DivDbl(m1, first.MW());
-  const double n2 = DivDbl(m2, second.MW());
-  TComposition mixture;
-  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) mixture[i] = n1 * first[i] + n2 * second[i];
-  mixture.SelfNormalise();
-  return mixture;
 }
 
 void Mix(EquipmentCall& call, const KalvorVariant& stream1, const KalvorVariant& stream2, double p) {
@@ -67,9 +57,9 @@ void Mix(EquipmentCall& call, const KalvorVariant& stream1, const KalvorVariant&
   if (mixing.IsPure()) {
     junction.ResetCompositions();
   } else {
-    outlet.Assign(Blend(fluid1, in1.m, fluid2, in2.m));
-    in1.h += VariantEnthalpyOffset(fluid1.PureCompoundID);
-    in2.h += VariantEnthalpyOffset(fluid2.PureCompoundID);
+    in1 = OnMixtureBasis(owner1.Stream());
+    in2 = OnMixtureBasis(owner2.Stream());
+    outlet.Assign(MixByMassFlows(fluid1, in1.m, fluid2, in2.m));
   }
   in1.p = in2.p = p;
   junction.CopyInletValues(1, in1);

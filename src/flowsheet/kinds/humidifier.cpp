@@ -1,0 +1,175 @@
+// A gas (inlet 1) takes up water from a liquid (inlet 2). Outlet 1 is the humid gas, outlet 2 the water left over.
+#include "compounds/compound.h"
+#include "flowsheet/equipment_call.h"
+#include "flowsheet/mixing.h"
+#include "flowsheet/secant_search.h"
+#include "fuels/checked_routines.h"
+#include "mixtures/composition/standard_mixtures.h"
+#include "steam/steam.h"
+
+namespace kalvor {
+namespace {
+
+struct THumidifier : TEquip {
+  static constexpr EquipKind kKind{.ClassName = "THumidifier",
+                                   .EquipLabel = "Humidifier",
+                                   .FluidPrefix = "VAPOUR_HUMID",
+                                   .SecondPrefix = "LIQUID_HUMID",
+                                   .Roles = OutletRoles::Phases,
+                                   .EndsRecycle = true,
+                                   .UnconvergedLimit = 500};
+  using TEquip::TEquip;
+
+  void ResetCompositions() override { Out(2).Composition.Assign(NormalisedCopy(*SteamVapour)); }
+
+  /// The water taken up per kg of gas, the last time that a humidity was asked for; negative when it condensed.
+  double XHumidInject = kErrorResult;
+  TSecondInletStreamPropagater SecondInletPropagater{*this};
+};
+
+enum class Process { Adiabatic = 0, Isothermal = 1 };
+constexpr Keyword<Process> kOptions[] = {{"ADIABATIC", Process::Adiabatic}, {"ISOTHERMAL", Process::Isothermal}};
+
+constexpr double kLowestRH = -10.0, kSaturated = 100.0;  // %
+/// The least mole fraction of water in the gas, so that even a dry one has a dew point.
+constexpr double kLeastWater = 0.001;
+/// The flow of outlet 2 when no water is left over, so that equipment downstream can still divide by it.
+constexpr double kTrickle = 1e-9;
+
+/// On the water injected, kg/kg, until the relative humidity is met, %. The limit keeps the injection positive.
+constexpr SecantSearch kInjectionSearch{
+    .first = 0.0, .second = 0.01, .limit = {0.9, 1.1}, .shortestChord = 1e-6, .tolerance = 1e-4};
+
+/// What a calculation comes to, beside the composition of the humid gas.
+struct Outcome {
+  double t;        ///< C
+  double mGas;     ///< of outlet 1
+  double mLiquid;  ///< of outlet 2
+  double w = 0.0;  ///< water taken up per kg of inlet gas
+};
+
+/// The gas with w kg of water added to each kg.
+TComposition AddWaterInjection(const TComposition& gas, double w) { return MixByMassFlows(gas, 1.0, *SteamVapour, w); }
+
+/// Injects water, which cools the gas as it evaporates, until the humidity is RH.
+Outcome InjectAdiabatically(const EquipmentCall& call, THumidifier& unit, const TComposition& gas, double p,
+                            double RH) {
+  call.Step(": TLocalIteration_Error");
+  double t = 0.0;
+  const auto w = kInjectionSearch.FindZero([&](double injected) {
+    TComposition humid = AddWaterInjection(gas, injected);
+    t = TMixph(&humid, Basis::PerKg, p, (unit.In(1).h + injected * unit.In(2).h) / (1.0 + injected)).t;
+    return RH - DivDbl(100.0 * humid[id::kH2O] * p, pSatMix(&humid, Basis::PerKg, p, t).p);
+  });
+  if (!w) GeneralIntRangeCheck("Too many iterations in TLocalIteration", kMostSecantSteps + 1, 1, kMostSecantSteps);
+  unit.Out(1).Composition.Assign(AddWaterInjection(gas, w.value()));
+  return {.t = t, .mGas = (1.0 + *w) * unit.In(1).m, .mLiquid = 0.0, .w = *w};
+}
+
+/// Mixes the gas with all the water that its feed delivers, and drains what does not evaporate.
+Outcome MixAdiabatically(const EquipmentCall& call, THumidifier& unit, const TComposition& gas, double p) {
+  call.Step(": TLocalIteration_Error");
+  TComposition mixture = MixByMassFlows(gas, unit.In(1).m, *SteamVapour, unit.In(2).m);
+  const double m = unit.In(1).m + unit.In(2).m;
+  const double h = DivDbl(unit.In(1).EnthalpyFlow() + unit.In(2).EnthalpyFlow(), m);
+  const MixState state = TMixph(&mixture, Basis::PerKg, p, h, {.Vap = &unit.Out(1).Composition});
+  const double mLiquid = (1.0 - state.xVapour) * m;
+  return {.t = state.t, .mGas = m - mLiquid, .mLiquid = mLiquid};
+}
+
+/// Gives water the mole fraction x and keeps the other compounds in proportion.
+void SetWaterFraction(TComposition& gas, double x) {
+  constexpr double kTolerance = 1e-8;
+  constexpr int kMostPasses = 50;
+  int pass = 0;
+  do {
+    CheckStepCount("Too many iteration in Humidifier routine", ++pass, kMostPasses);
+    gas[id::kH2O] = x;
+    gas.SelfNormalise();
+  } while (!(std::abs(x - gas[id::kH2O]) < kTolerance));
+}
+
+/// Brings the gas to the humidity RH at t, with whatever heat that takes.
+Outcome HumidifyAt(const EquipmentCall& call, THumidifier& unit, TComposition& gas, double p, double t, double RH) {
+  TComposition& humid = unit.Out(1).Composition;
+  call.Step(": HSatGas_Error");
+  humid.Zero();
+  HsatGas(&gas, Basis::PerKg, p, t, &humid);
+
+  call.Step(": EmptyInletComposition");
+  const double nGas = DivDbl(1.0, gas.MW());
+  const double nDry = (1.0 - gas[id::kH2O]) * nGas;
+
+  call.Step(": ZeroRH");
+  SetWaterFraction(humid, humid[id::kH2O] * RH / 100.0);
+  const double w = Compound(id::kH2O).GetMW() * (DivDbl(nDry, 1.0 - humid[id::kH2O]) - nGas);
+  return {.t = t, .mGas = (1.0 + w) * unit.In(1).m, .mLiquid = unit.In(2).m - w * unit.In(1).m, .w = w};
+}
+
+THumidifier& ConnectInlets(const EquipmentCall& call, const std::string& gasName, const std::string& liquidName) {
+  auto& unit = UpdateEquipmentList<THumidifier>(call.NoEquip, id::kNone);
+  call.Step(": InletGasStreamNameNotFound");
+  const StreamOwner gas = RequireStreamOwner(gasName, "InletGasStreamNameNotFound");
+  call.Step(": InletLiquidStreamNameNotFound");
+  const StreamOwner liquid = RequireStreamOwner(liquidName, "InletLiquidStreamNameNotFound");
+  unit.In(1).Name = gasName;
+  unit.In(2).Name = liquidName;
+  call.CheckNotOwnOutlet(gasName);
+  unit.CopyInletValues(1, OnMixtureBasis(gas.Stream()));
+  unit.CopyInletValues(2, OnMixtureBasis(liquid.Stream()));
+  return unit;
+}
+
+void Humidify(const EquipmentCall& call, const KalvorVariant& option, const KalvorVariant& gasStream,
+              const KalvorVariant& liquidStream, double p, double t, double RH) {
+  const Process process = call.Option(option, kOptions);
+  call.CheckPressure(p);
+  call.Check(": RHOutOfBounds", RH, kLowestRH, kSaturated);
+  const std::string gasName = InletName(gasStream);
+  const std::string liquidName = InletName(liquidStream);
+  TComposition gas = NamedGas(gasName);
+  THumidifier& unit = ConnectInlets(call, gasName, liquidName);
+  gas.PureCompoundID = id::kNone;
+  gas[id::kH2O] = std::max(gas[id::kH2O], kLeastWater);
+  gas.SelfNormalise();
+
+  // A negative humidity says that the water flow is given instead.
+  const bool findsWaterFlow = RH >= 0.0;
+  Outcome outcome;
+  if (process == Process::Isothermal) {
+    outcome = HumidifyAt(call, unit, gas, p, t, findsWaterFlow ? std::min(RH, kSaturated) : kSaturated);
+  } else {
+    outcome = findsWaterFlow ? InjectAdiabatically(call, unit, gas, p, RH) : MixAdiabatically(call, unit, gas, p);
+  }
+
+  call.Step(": Hpt_Error");
+  const double hGas = HMix(&unit.Out(1).Composition, Basis::PerKg, p, outcome.t);
+  unit.SetOutletValues(1, {.m = outcome.mGas, .p = p, .t = outcome.t, .h = hGas, .x = 1.0});
+  constexpr double kJustBelowBoiling = 0.99;  // of the pressure
+  const double tLiquid = std::min(outcome.t, steam::tSat(kJustBelowBoiling * p));
+  const double hLiquid = steam::Hptl(p, tLiquid);
+  if (findsWaterFlow) {
+    const double takenUp = outcome.w * unit.In(1).m;
+    unit.XHumidInject = outcome.w;
+    unit.SecondInletPropagater.Propagate(outcome.w < 0.0 ? 0.0 : takenUp);
+    outcome.mLiquid = outcome.w < 0.0 ? -takenUp : kTrickle;
+  }
+  unit.SetOutletValues(2, {.m = outcome.mLiquid, .p = p, .t = tLiquid, .h = hLiquid, .x = 0.0});
+}
+
+}  // namespace
+}  // namespace kalvor
+
+using namespace kalvor;
+
+KalvorVariant* KALVOR_CALL Humidifier_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
+                                       KalvorVariant Gas, KalvorVariant Liquid, double p, double t, double RH) {
+  return EquipmentFunction<THumidifier>(Result, NoEquip, Humidify, CalcOption, Gas, Liquid, p, t, RH);
+}
+
+double KALVOR_CALL XHumidInject_(KalvorVariant /*Trigger*/, int32_t NoEquip) {
+  return Guarded(ErrorValue, {}, [=] {
+    const auto* humidifier = dynamic_cast<const THumidifier*>(GetEquip(NoEquip));
+    return humidifier != nullptr ? humidifier->XHumidInject : ErrorValue();
+  });
+}

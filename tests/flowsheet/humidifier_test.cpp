@@ -1,0 +1,116 @@
+#include "tests/flowsheet/reactors.h"
+
+namespace kalvor {
+namespace {
+
+class Humidifier : public ChemicalPlant {
+ protected:
+  static constexpr double kAtm = 1.01325;
+
+  /// 1 kg/s of air and a water feed, through humidifier 3.
+  static std::string Run(const char* option, double tAir, double rhAir, double mWater, double t, double RH) {
+    const std::string air = Call(AirFeed_, 1, 1.0, kAtm, tAir, rhAir);
+    return Call(Humidifier_, 3, option, air, WaterFeed(2, mWater, kAtm, 19.0), kAtm, t, RH);
+  }
+
+  /// kg of water per kg of dry air.
+  static double Moisture(const char* stream) { return CmpGas_(Arg(stream), Arg("H2O"), Arg("[PSYCHRO]")) / 1000.0; }
+  static double Injected() { return XHumidInject_(Arg(""), 3); }
+
+  static void ExpectMassConserved() {
+    EXPECT_NEAR(MEquip_(3, 1) + MEquip_(3, 2), 1.0 + MEquip_(2, 1), 2e-9);
+    ExpectElementsConserved({{"AIR1", 1.0}, {"FLUID_PCFEED2", MEquip_(2, 1)}},
+                            {{"VAPOUR_HUMID3", MEquip_(3, 1)}, {"LIQUID_HUMID3", MEquip_(3, 2)}});
+  }
+};
+
+// Cengel and Boles, Thermodynamics, the evaporative cooler: air of 35 C and 20 % leaves with 80 % at 21.3 C, and can
+// be cooled no further than its wet-bulb temperature, 18.9 C. Both are read from the psychrometric chart.
+TEST_F(Humidifier, CoolsAirByEvaporation) {
+  ASSERT_EQ(Run("ADIABATIC", 35.0, 20.0, 5.0, 0.0, 80.0), "VAPOUR_HUMID3+");
+  EXPECT_NEAR(TEquip_(3, 1), 21.3, 0.2);
+  EXPECT_NEAR(RH_(Arg("VAPOUR_HUMID3"), 0, kAtm, TEquip_(3, 1), 0.0), 80.0, 0.01);
+  EXPECT_EQ(MEquip_(2, 1), Injected()) << "the water is imposed on its feed";
+  EXPECT_EQ(MEquip_(3, 2), 1e-9);
+  EXPECT_NEAR(DutyEquip_(3), 0.0, 0.01);
+  ExpectMassConserved();
+
+  const double injected = Injected();
+  ASSERT_EQ(Run(" adiabatic ", 35.0, 20.0, 0.02, 0.0, -1.0), "VAPOUR_HUMID3-");
+  EXPECT_NEAR(TEquip_(3, 1), 18.9, 0.2);
+  EXPECT_GT(MEquip_(3, 2), 0.01);
+  EXPECT_EQ(MEquip_(2, 1), 0.02);
+  EXPECT_NEAR(DutyEquip_(3), 0.0, 0.01);
+  ExpectMassConserved();
+  EXPECT_EQ(Injected(), injected);
+
+  // Given the flow that the first call found, all of it evaporates.
+  Run("ADIABATIC", 35.0, 20.0, injected, 0.0, -1.0);
+  EXPECT_NEAR(TEquip_(3, 1), 21.3, 0.2);
+  ExpectMassConserved();
+}
+
+// Cengel and Boles, the window air conditioner: 11.25 kg of dry air from 30 C and 80 % to saturation at 14 C go from
+// 0.0216 to 0.0100 kg/kg and give off 511 kJ.
+TEST_F(Humidifier, DriesAirOnACoolingCoil) {
+  ASSERT_EQ(Run("ISOTHERMAL", 30.0, 80.0, 5.0, 14.0, 100.0), "VAPOUR_HUMID3+");
+  const double dryAir = 1.0 / (1.0 + Moisture("AIR1"));
+  EXPECT_NEAR(Moisture("VAPOUR_HUMID3"), 0.0100, 1e-4);
+  EXPECT_NEAR(MEquip_(3, 2) / dryAir, 0.0216 - 0.0100, 1e-4);
+  EXPECT_NEAR(DutyEquip_(3) / dryAir, -511.0 / 11.25, 0.4);
+  EXPECT_EQ(Injected(), -MEquip_(3, 2));
+  EXPECT_EQ(MEquip_(2, 1), 0.0);
+  ExpectMassConserved();
+}
+
+TEST_F(Humidifier, ReachesAHumidityAtAGivenTemperature) {
+  ASSERT_EQ(Run("ISOTHERMAL", 10.0, 30.0, 0.5, 60.0, -1.0), "VAPOUR_HUMID3+");
+  EXPECT_NEAR(Moisture("VAPOUR_HUMID3"), 0.1535, 0.001);  // saturated at 60 C: ASHRAE Handbook, Fundamentals
+  EXPECT_EQ(Injected(), -9999.0);
+  ExpectMassConserved();
+  const double saturated = MoleFraction("VAPOUR_HUMID3", "H2O");
+
+  for (const double RH : {0.0, 40.0}) {
+    Run("ISOTHERMAL", 10.0, 30.0, 0.5, 60.0, RH);
+    EXPECT_NEAR(MoleFraction("VAPOUR_HUMID3", "H2O"), saturated * RH / 100.0, 1e-8);
+    ExpectMassConserved();
+  }
+}
+
+TEST_F(Humidifier, TakesARefrigerantVariantLikeItsCompound) {
+  const std::string water = WaterFeed(2, 1.0, 2.0, 40.0);
+  Call(Humidifier_, 3, "ADIABATIC", GasFeed(1, {{"CO2", 1}}, 1.0, 2.0, 90.0), water, 2.0, 0.0, 70.0);
+  const std::string r744 = Call(PCFeed_, 4, "R744", 1.0, 2.0, HptC(6, 2.0, 90.0));
+  ASSERT_EQ(Call(Humidifier_, 5, "ADIABATIC", r744, water, 2.0, 0.0, 70.0), "VAPOUR_HUMID5+");
+  EXPECT_NEAR(TEquip_(5, 1), TEquip_(3, 1), 0.3);
+  EXPECT_NEAR(DutyEquip_(5), 0.0, 0.01);
+}
+
+TEST_F(Humidifier, EndsTheRecycleOfItsWater) {
+  Cell& air = cells.Add(AirFeed_, 1, 1.0, kAtm, 35.0, 20.0);
+  Cell& water = cells.Add(PCFeed_, 2, "H2O", 0.5, kAtm, HptC(0, kAtm, 60.0));
+  Cell& recycle = cells.Add(water);
+  Cell& washer = cells.Add(Humidifier_, 3, "ADIABATIC", air, recycle, kAtm, 0.0, -1.0);
+  const auto drain = [] { return HEquip_(3, 2); };
+  recycle.Set(cells.Add(PCFeed_, 4, "H2O", 0.5, kAtm, drain).After(washer));
+
+  EXPECT_LT(cells.Recalculate(), 200);
+  EXPECT_EQ(cells.Errors(), "");
+  EXPECT_NEAR(TEquip_(3, 1), TGasWetBulb_(Arg("AIR1"), kAtm, 35.0), 0.02) << "circulating water ends at the wet bulb";
+}
+
+TEST_F(Humidifier, ReportsTheFailedStepAndWorksAgain) {
+  EXPECT_EQ(Run("Spray", 35.0, 20.0, 1.0, 0.0, 80.0), "VAPOUR_HUMID3: UnknownCalcOption(Spray)3");
+  EXPECT_EQ(Run("ADIABATIC", 35.0, 60.0, 1.0, 0.0, 30.0), "VAPOUR_HUMID3: TLocalIteration_Error3");
+  const auto connect = [](const char* gas, const char* liquid) {
+    return Call(Humidifier_, 3, "ISOTHERMAL", gas, liquid, kAtm, 40.0, 50.0);
+  };
+  EXPECT_EQ(connect("Air", "FLUID_PCFEED2"), "VAPOUR_HUMID3: InletGasStreamNameNotFound3");
+  EXPECT_EQ(connect("AIR1", "WaterVapour"), "VAPOUR_HUMID3: InletLiquidStreamNameNotFound3");
+  EXPECT_EQ(connect("AIR1", "FLUID_PCFEED2"), "VAPOUR_HUMID3+");
+  EXPECT_EQ(connect("VAPOUR_HUMID3", "FLUID_PCFEED2"), "VAPOUR_HUMID3: IdenticalNames3");
+  for (const int noHumidifier : {1, -3, 7}) EXPECT_EQ(XHumidInject_(Arg(""), noHumidifier), -9998.0);
+}
+
+}  // namespace
+}  // namespace kalvor
