@@ -40,6 +40,11 @@ void TransferRecord(Self& c, StoredItems& items, Transfer transfer) {
   each(c.RKa, c.RKb, c.SRKac, c.LiquidViscosity, c.LiquidConductivity);
 }
 
+double HeatingValueIn(Basis basis, double perKmol, double molarMass) {
+  if (basis == Basis::PerKg) return DivDbl(perKmol, molarMass);
+  return basis == Basis::PerKmol ? perKmol : 0.0;
+}
+
 void DeriveCriticalVolume(TCompound& c) {
   constexpr double kCm3PerMol = 1000.0;  // in one m3/kmol
   c.SetVCrit(DivDbl(c.Zc * kGasConstant * c.GetTCrit(), c.GetpCrit() * kPascalPerBar) * kCm3PerMol);
@@ -182,6 +187,16 @@ void TCompound::CalcHeatingValues() {
                    732.78787 * o2;
   SRefCorrection = CombustionEntropyHigh - Sf + 3.20068 * co2 + 15.93089 * h2o + 2.55046 * hcl + 3.44943 * so2 +
                    2.54966 * n2 - 2.56691 * o2;
+}
+
+double TCompound::LHVC(Basis basis) const {
+  KALVOR_ROUTINE("TCompound.LHVC");
+  return HeatingValueIn(basis, LHV, GetMW());
+}
+
+double TCompound::HHVC(Basis basis) const {
+  KALVOR_ROUTINE("TCompound.HHVC");
+  return HeatingValueIn(basis, HHV, GetMW());
 }
 
 void TCompound::EstimateMissingData() const {

@@ -172,8 +172,9 @@ StateAtVolume TPC_LKP_EOSModel::FluidPressure(const TCompound& compound, double 
     const double pSaturation = pSat(compound, T);
     const double Vl = Vptl(compound, pSaturation, T);
     const double Vv = Vptg(compound, pSaturation, T, 1.0);
-    if (V < Vl && V <= Vv)
+    if (V < Vl && V <= Vv) {
       return {FluidPressureSinglePhase(compound, FluidSide::Liquid, V, T), 0.0, FluidRegion::Liquid};
+    }
     if (V <= Vv) return {pSaturation, DivDbl(V - Vl, Vv - Vl), FluidRegion::TwoPhase};
   }
   return {FluidPressureSinglePhase(compound, FluidSide::Gas, V, T), 1.0, FluidRegion::Gas};

@@ -39,8 +39,9 @@ void TDBCompound::AssignCompound(const TGenCompound& source) {
 
 void TDBCompound::Load(TBlockStream& stream) {
   TCompound::Load(stream);
-  for (auto* set : {&CpCoefs, &HCoefs, &SCoefs})
+  for (auto* set : {&CpCoefs, &HCoefs, &SCoefs}) {
     stream.Read(std::as_writable_bytes(std::span(*set).first(kCubicTerms)));
+  }
 }
 
 void TDBCompound::Store(TBlockStream& stream) const {

@@ -97,9 +97,10 @@ WithPressureAndQuality TCompound::Xvt(Basis basis, double v, double t) const {
 
 WithPressureAndQuality TCompound::Cvvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.Cvvt");
+  constexpr double kTrace = 1.0e-7;  // of the other phase
   const auto [p, x] = pvt(basis, v, t);
-  if (x <= 1.0e-7) return {Cvvtl(basis, v, t), p, x};
-  if (x > 0.9999999) return {Cvvtg(basis, v, t), p, x};
+  if (x <= kTrace) return {Cvvtl(basis, v, t), p, x};
+  if (x > 1.0 - kTrace) return {Cvvtg(basis, v, t), p, x};
   return {0.0, p, x};
 }
 

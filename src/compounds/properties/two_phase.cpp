@@ -24,6 +24,17 @@ WithTemperature LeverRule(WithTemperature vapour, WithTemperature liquid, double
 /// A vapour fraction that stays inside the two-phase region through a small isentropic change.
 double WellInside(double x) { return LimitToRange(0.0006, 0.9994, x); }
 
+/// -(v / p) (dp/dv) along the isentrope through the wet state, by a difference over that share of p to either side.
+double WetIsentropicExponent(const TCompound& c, Basis basis, double p, double x, double share) {
+  const double s = c.Spx(basis, p, x);
+  const double v = c.Vpx(basis, p, x);
+  const double p1 = (1.0 - share) * p;
+  const double p2 = (1.0 + share) * p;
+  const double v1 = c.Vps(basis, p1, s);
+  const double v2 = c.Vps(basis, p2, s);
+  return -v / p * DivDbl(p2 - p1, v2 - v1);
+}
+
 /// The property of the liquid, the two phases or the gas, as x chooses. `basis` is empty for a property without one.
 template <class OnePhase, class TwoPhases, class... OptionalBasis>
 double ByQuality(const TCompound& c, OnePhase liquid, TwoPhases mixed, OnePhase gas, double p, double t, double x,
@@ -99,13 +110,7 @@ WithTemperature TCompound::Wpx(double p, double x) const {
 double TCompound::Kappapx(double p, double x) const {
   KALVOR_ROUTINE("TCompound.Kappapx");
   CheckSaturationPressure(p, pLow);
-  const double s = Spx(Basis::PerKg, p, WellInside(x));
-  const double v = Vpx(Basis::PerKg, p, WellInside(x));
-  const double p1 = 0.9995 * p;
-  const double p2 = 1.0005 * p;
-  const double v1 = Vps(Basis::PerKg, p1, s);
-  const double v2 = Vps(Basis::PerKg, p2, s);
-  return -v / p * DivDbl(p2 - p1, v2 - v1);
+  return WetIsentropicExponent(*this, Basis::PerKg, p, WellInside(x), 0.0005);
 }
 
 // A throttled two-phase fluid follows the saturation line.
@@ -217,6 +222,12 @@ double TCompound::Kappamptx(double p, double t, double x) const {
 double TCompound::JTCoefmptx(double p, double t, double x) const {
   KALVOR_ROUTINE("TCompound.Cpmptx");
   return ByQuality(*this, &TCompound::JTCoefptl, &TCompound::JTCoefpx, &TCompound::JTCoefptg, p, t, x);
+}
+
+double TCompound::Kappaptx(double p, double t, double x) const {
+  KALVOR_ROUTINE("TCompound.Kappaptx");
+  CheckState(p, t);
+  return x > 0.0 && x < 1.0 ? WetIsentropicExponent(*this, Basis::PerKmol, p, x, 0.005) : Kappapt(p, t).value;
 }
 
 // The state that the mode chooses.

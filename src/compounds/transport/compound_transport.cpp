@@ -1,4 +1,4 @@
-// The transport properties of TCompound, its isentropic exponent at (p, t, x), and its heating values.
+// The viscosity, the thermal conductivity and the surface tension of a compound.
 #include <algorithm>
 
 #include "compounds/compound.h"
@@ -42,11 +42,6 @@ double DiluteConductivity(const GasConductivityData& data, double T) {
     case GasConductivityMethod::Polynomial: return PolynomialConductivity(data, T);
   }
   return 0.0;
-}
-
-double HeatingValueIn(Basis basis, double perKmol, double molarMass) {
-  if (basis == Basis::PerKg) return DivDbl(perKmol, molarMass);
-  return basis == Basis::PerKmol ? perKmol : 0.0;
 }
 
 }  // namespace
@@ -149,35 +144,12 @@ WithPressure TCompound::LambdatSatl(double t) const {
   return {Lambdaptl(p, t), p};
 }
 
-// Surface tension, isentropic exponent and heating values
+// Surface tension
 
 double TCompound::Sigmapx(double p, double /*x*/) const {
   KALVOR_ROUTINE("TCompound.Sigmapx");
   CheckSaturationPressure(p, kLowestSaturationPressure);
   return SurfaceTensionOf(*this, TSat(p));
-}
-
-double TCompound::Kappaptx(double p, double t, double x) const {
-  KALVOR_ROUTINE("TCompound.Kappaptx");
-  CheckState(p, t);
-  if (!(x > 0.0 && x < 1.0)) return Kappapt(p, t).value;
-
-  // kappa = -(v / p) dp/dv along the isentrope through the wet state.
-  const double dp = 0.005 * p;
-  const double s = Spx(Basis::PerKmol, p, x).value;
-  const double v = Vpx(Basis::PerKmol, p, x).value;
-  const double dv = Vps(Basis::PerKmol, p + dp, s).value - Vps(Basis::PerKmol, p - dp, s).value;
-  return -DivDbl(v, p) * DivDbl(2.0 * dp, dv);
-}
-
-double TCompound::LHVC(Basis basis) const {
-  KALVOR_ROUTINE("TCompound.LHVC");
-  return HeatingValueIn(basis, LHV, GetMW());
-}
-
-double TCompound::HHVC(Basis basis) const {
-  KALVOR_ROUTINE("TCompound.HHVC");
-  return HeatingValueIn(basis, HHV, GetMW());
 }
 
 }  // namespace kalvor
