@@ -102,7 +102,7 @@ TEST(Compound, RefusesStatesOutsideItsRange) {
   EXPECT_RAISES(c.HpSatg(kKg, 50), "Pressure is supercritical");
   EXPECT_RAISES(c.HtSatg(kKg, 100), "Critical temperature =       96.7 C.");
   EXPECT_RAISES(c.FluidProp(FluidSide::Gas, FluidProperty{2}, 1, 20), "Unknown property code");
-  for (const double v : {0.0, -1.0, kNaN}) EXPECT_THROW(c.pvt(kKg, v, 20), ESimError) << v;
+  for (const double v : {0.0, -9999.0, kNaN}) EXPECT_RAISES(c.pvt(kKg, v, 200), "Specific volume out of bounds");
   EXPECT_THROW(Compound(id::kSiO2).Hpt(kKg, 1, 20), ESimError);
   EXPECT_THROW(GenericCompound().MolarBasisFactor(kKg), ESimError);
 }

@@ -39,7 +39,7 @@ TEST(Inverse, EndsInsideTheJumpsOfTheModel) {
   EXPECT_NEAR(c.Tpv(kKg, 20, 1.0005 * vGas, kNone, kNone), tSaturation, 1e-9);
 }
 
-TEST(Inverse, TheIsentropicExponentIsSmoothAcrossTheJumps) {
+TEST(Inverse, DerivativesAreSmoothAcrossTheJumps) {
   for (const auto& [compound, p] : {std::pair{id::kCO2, 5.0}, {id::kCO2, 30.0}, {id::kC2H6, 10.0}}) {
     const TCompound& gas = Compound(compound);
     for (const double Tr : {0.96, 1.0}) {
@@ -48,8 +48,10 @@ TEST(Inverse, TheIsentropicExponentIsSmoothAcrossTheJumps) {
       for (const double above : {-0.02, 0.005, 0.04, 0.1, 0.2, 0.3, 0.4}) {
         EXPECT_NEAR(gas.Kappaptg(p, jump + above), clear, 0.01 * clear) << gas.Name << ", " << jump + above << " C";
       }
+      EXPECT_NEAR(gas.Cpptg(kKg, p, jump - 0.05) / gas.Cpptg(kKg, p, jump + 0.2), 1.0, 0.005) << gas.Name;
     }
   }
+  EXPECT_NEAR(CO2().Cppt(kKg, 200, Celsius(CO2().GetTCrit())) / CO2().Cppt(kKg, 200, 30.9), 1.0, 0.005);
 }
 
 TEST(Inverse, FindsDenseStatesWhoseIsochorePassesTheCriticalPoint) {

@@ -41,7 +41,7 @@ Root SolveDensity(const Isotherm& isotherm, const ReducedState& state, double Vr
 std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state) {
   constexpr double kScanStep = 0.05;
   constexpr int kScanSteps = 19;  // one more would reach zero volume
-  const double shift = state.Tr > kShiftedGasTr ? 0.98 : 1.0;
+  const double shift = GasRootIsShifted(state.Tr) ? 0.98 : 1.0;
   const double ideal = state.IdealVr();
   double Z = 0.0;
   const auto residual = [&](double Vr) {
@@ -67,7 +67,7 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
 }
 
 Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity) {
-  const double shift = state.pr < 1.05 && state.Tr > kShiftedGasTr && state.Tr < 1.0 ? 0.985 : 1.0;
+  const double shift = state.pr < 1.05 && GasRootIsShifted(state.Tr) ? 0.985 : 1.0;
   return SolveDensity(isotherm, state, VrStart, shift,
                       {.secondPoint = secondDensity,
                        .largestStep = 0.1,

@@ -14,6 +14,7 @@ namespace kalvor::lee_kesler {
 
 /// From this reduced temperature up to 1 the root of the gas is shifted outwards, so its properties jump at both ends.
 inline constexpr double kShiftedGasTr = 0.96;
+constexpr bool GasRootIsShifted(double Tr) { return Tr > kShiftedGasTr && Tr < 1.0; }
 
 inline constexpr int kMaxSteps = 50;
 inline constexpr std::string_view kVolumeNotFound = "Too many iterations. No of iterations:";

@@ -168,6 +168,8 @@ double TPC_LKP_EOSModel::DepartureVolume(const TCompound& compound, FluidSide si
 
 StateAtVolume TPC_LKP_EOSModel::FluidPressure(const TCompound& compound, double V, double T) const {
   KALVOR_ROUTINE("TCompound.FluidProp.FluidPressure");
+  // The equation also has roots with a negative volume and pressure.
+  if (!(V > 0.0)) compound.RaiseCompoundError(CompoundError::VolumeOutOfBounds, {V});
   if (!(T > compound.GetTCrit())) {
     const double pSaturation = pSat(compound, T);
     const double Vl = Vptl(compound, pSaturation, T);

@@ -1,4 +1,6 @@
 // The properties of a compound at pressure and temperature, and its saturation line.
+#include <algorithm>
+
 #include "compounds/compound.h"
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/eos/pure_phase_model.h"
@@ -201,6 +203,9 @@ double TCompound::Gptl(Basis basis, double p, double t) const {
 double TCompound::Cpptg(Basis basis, double p, double t) const {
   KALVOR_ROUTINE("TCompound.Cpptg");
   CheckState(p, t);
+  // The enthalpy jumps where the shift of the gas root begins and ends; the next step lies clear of that.
+  const auto shifted = [&](double at) { return lee_kesler::GasRootIsShifted(Kelvin(at) / GetTCrit()); };
+  if (shifted(t) != shifted(t + kCpStep)) t += kCpStep;
   return (Hptg(basis, p, t + kCpStep) - Hptg(basis, p, t)) / kCpStep;
 }
 
@@ -313,10 +318,10 @@ WithQuality TCompound::Cppt(Basis basis, double p, double t) const {
   // The difference is central unless it would reach across the jump of h at saturation or at the critical temperature.
   double tColder = t - kStep / 2.0;
   const double tc = Celsius(GetTCrit());
-  if (t >= tc) {
+  if (t <= tc && p > GetpCrit()) {
+    tColder = std::min(tColder, tc - 2.0 * kStep);  // The liquid does not change over its last millikelvins.
+  } else if (t >= tc) {
     if (t <= tc + kNearCritical) tColder = t;
-  } else if (p > GetpCrit()) {
-    if (t + kStep / 2.0 >= tc) tColder = t - kStep;
   } else if (const double tSaturation = TSat(p); std::abs(t - tSaturation) <= kNearSaturation) {
     tColder = t > tSaturation ? t : t - kStep;
   }
