@@ -13,8 +13,6 @@ KALVOR_UNIT("PROPLB0");
 
 /// This close to the bubble or the dew temperature there is one phase, K.
 constexpr double kSaturationBand = 0.01;
-/// A phase that holds less of the mixture does not count in its properties.
-constexpr double kNegligiblePhase = 1e-5;
 /// Above this part of the pseudo-critical pressure the K values of the bubble point are too close to 1 to start from.
 constexpr double kNearCritical = 0.7;
 constexpr double kKSpread = 5.0;
@@ -84,8 +82,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   ShareFuel(*this, Vap, Liq);
   if (p > kNearCritical * PseudoCriticals().pcMix) SpreadKValues(*this, kKSpread, K);
   const double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, t, Vap, Liq, K);
-  const double counted = x >= 1.0 - kNegligiblePhase ? 1.0 : x <= kNegligiblePhase ? 0.0 : x;
-  const double value = TwoPhaseProperty(property, p, t, counted, Vap, Liq);
+  const double value = TwoPhaseProperty(property, p, t, WithoutTracePhase(x), Vap, Liq);
   return {InUnit(unit, value), unit == Basis::PerKg ? InUnit(unit, x * Vap.MW()) : x};
 }
 

@@ -90,7 +90,8 @@ SaturationPoint TComposition::TDewMix(double p, TComposition* Liq, PositionVecto
 
 SaturationPoint TComposition::CheckSaturationPoint(const SaturationPoint& point) const {
   if (point.state == PhaseState::Found) return point;
-  const bool searched = point.p != 0.0 && point.t != 0.0;
+  // Water beyond its critical point gives 0 without a search; in a dry mixture 0 C is a temperature like any other.
+  const bool searched = point.p != 0.0 && (point.t != 0.0 || Fractions[id::kH2O] == 0.0);
   if (point.state == PhaseState::SinglePhase && searched) {
     const PseudoCritical critical = PseudoCriticals();
     if (Kelvin(point.t) <= critical.TcMix && point.p <= critical.pcMix) return point;

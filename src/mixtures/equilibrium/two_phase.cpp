@@ -13,6 +13,8 @@ namespace kalvor {
 namespace {
 
 constexpr int kMaxSplitSteps = 200;
+/// A secant that has turned back more often than this is circling a jump of its residual, not closing in on a root.
+constexpr int kMaxTurns = 20;
 /// The least that either phase holds during the secant search.
 constexpr double kSmallestPhase = 1e-6;
 
@@ -31,11 +33,14 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   Secant secant(residual, start, 1.001 * start);
 
   int stalls = 0;
+  int turns = 0;
   bool converged = false;
-  while (!converged && stalls <= search.max_stalls && secant.Steps() < kMaxSplitSteps) {
+  while (!converged && stalls <= search.max_stalls && turns <= kMaxTurns && secant.Steps() < kMaxSplitSteps) {
     const double lowest = std::max(search.step_down * secant.X(), kSmallestPhase);
     const double highest = std::min(search.step_up * secant.X(), 1.0 - kSmallestPhase);
-    secant.StepTo(LimitToRange(lowest, highest, secant.Proposal()), search.noise);
+    const double next = LimitToRange(lowest, highest, secant.Proposal());
+    if ((next - secant.X()) * (secant.X() - secant.PreviousX()) < 0.0) ++turns;
+    secant.StepTo(next, search.noise);
     if (secant.Step() < search.stall) ++stalls;
     converged = std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.min_steps;
   }

@@ -33,6 +33,12 @@ double SplitPhases(const SplitSearch& search, const TComposition& feed, double p
 double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
                             TComposition& Liq, PositionVector& K);
 
+/// The vapour fraction that counts in a property: a phase that holds next to nothing of the mixture is left out.
+inline double WithoutTracePhase(double xVapour) {
+  constexpr double kNegligiblePhase = 1e-5;
+  return xVapour >= 1.0 - kNegligiblePhase ? 1.0 : xVapour <= kNegligiblePhase ? 0.0 : xVapour;
+}
+
 /// A property per kmol of the two phases together.
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap, TComposition& Liq);
 

@@ -43,8 +43,8 @@ double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, doub
   double f = excess(t);
   for (int pass = 1;; ++pass) {
     CheckStepCount(limit_message, pass, kMaxPasses);
+    if (const double step = DivDbl(f, slope); std::abs(step) < kLastStep) return t - step;
     const double t_before = std::exchange(t, step_from(t, f));
-    if (std::abs(t - t_before) < kLastStep) return t;
     const double f_before = std::exchange(f, excess(t));
     slope = (f - f_before) / (t - t_before);
   }

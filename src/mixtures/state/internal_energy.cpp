@@ -9,6 +9,7 @@
 #include "foundation/units.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
 
@@ -31,11 +32,21 @@ struct EnergySearch {
   double u;
   double tolerance;  ///< of the stepping search, kJ/kmol
 
+  MixState Run() const;
   bool MayBeGas() const;
   double PressureFromVolume(double t) const;
   MixState AsGas() const;
-  MixState AsLiquid() const;
+  MixState ByStepping() const;
 };
+
+MixState EnergySearch::Run() const {
+  if (!MayBeGas()) return ByStepping();
+  const RouteChoice route(mixture, RouteChoice::kNestedCallsChooseAgain);
+  if (!OnAqueousRoute()) return AsGas();
+  // The pressure iteration diverges where water condenses from less gas than there is steam, if only at the start.
+  const auto state = Attempt([this] { return AsGas(); });
+  return state ? *state : ByStepping();
+}
 
 // The limit lies 10 R T below the enthalpy of the warm gas: more than half the heat of vaporisation of water.
 bool EnergySearch::MayBeGas() const {
@@ -78,11 +89,11 @@ MixState EnergySearch::AsGas() const {
   return state;
 }
 
-MixState EnergySearch::AsLiquid() const {
+MixState EnergySearch::ByStepping() const {
   constexpr double kStart = 10.0;                      // degrees Celsius
   constexpr double kStepUp = 100.0, kStepDown = -4.0;  // K
   constexpr double kResolution = 0.01;                 // K
-  constexpr double kWidestMean = 0.1;                  // K
+  constexpr double kWidestMean = 1.0;                  // K
   constexpr int kMaxBracketSteps = 200;
   MixState state;
   const auto defect_at = [&](double t) { return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state); };
@@ -114,7 +125,7 @@ MixState TComposition::TMixvu(Basis unit, double v, double u, Phases phases) {
   const TemporaryPhases split(*this, phases);
   const EnergySearch search{*this, split, ToPerKmol(*this, unit, v), ToPerKmol(*this, unit, u),
                             kEnergyTolerance * ToPerKmol(*this, unit, 1.0)};
-  MixState state = search.MayBeGas() ? search.AsGas() : search.AsLiquid();
+  MixState state = search.Run();
   if (unit == Basis::PerKg && state.xVapour > 0.0) state.xVapour *= split.Vap->MW() / MW();
   return state;
 }

@@ -7,7 +7,7 @@
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
-#include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
 
@@ -60,16 +60,15 @@ double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state) {
 StateAtVolume CondenseWater(const Vessel& vessel, double p_dew) {
   constexpr double kFirstRatio = 1.5;
   constexpr double kTolerance = 1e-5;
-  constexpr double kWidestMean = 1e-3;  // in ln p
+  constexpr double kWidestMean = 0.01;  // in ln p
   constexpr int kMaxSteps = 50;
 
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
-  double x_near = 1.0;
+  double xBefore = 1.0;
   const auto residual = [&](double lnp) {
-    const double excess = vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last));
-    if (excess > 0.0) x_near = last.xVapour;
-    return excess;
+    xBefore = last.xVapour;
+    return vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last));
   };
   SteppingSearch search(residual, ELog(p_dew), kMaxSteps, "Too many iterations in pVtmix");
   // The dew-point search and the flash agree only to their tolerances.
@@ -80,7 +79,7 @@ StateAtVolume CondenseWater(const Vessel& vessel, double p_dew) {
   } while (!(std::abs(search.Far().f) < kTolerance));
   // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
   if (search.Width() > kWidestMean) return {last};
-  return {{std::exp(search.Middle()), vessel.t, (last.xVapour + x_near) / 2.0, last.xIce}};
+  return {{std::exp(search.Middle()), vessel.t, (last.xVapour + xBefore) / 2.0, last.xIce}};
 }
 
 // ---- The equation of state ----
@@ -128,7 +127,6 @@ double Isotherm::Sub(double lnp) {
   KALVOR_ROUTINE("TComposition.pvtLK.Sub");
   constexpr double kTolerance = 1e-5;
   constexpr double kLeastVapour = 5e-4, kMostVapour = 0.9995;
-  constexpr double kAllLiquid = 1e-5, kAllVapour = 0.99999;
   constexpr int kMaxPasses = 100;
   TComposition& mixture = vessel_.mixture;
   TComposition& Vap = vessel_.split.Vap;
@@ -145,13 +143,7 @@ double Isotherm::Sub(double lnp) {
     if (std::abs(x_before - x) < kTolerance || x < kLeastVapour || x > kMostVapour) break;
   }
   xVapour_ = mixture.xVapCleanToDirty(x, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
-
-  const auto volume = [&](TComposition& fluid, MixPhase phase) {
-    return fluid.FluidProp(phase, MixProperty::V, p, vessel_.t, Basis::PerKmol);
-  };
-  if (xVapour_ >= kAllVapour) return volume(Vap, MixPhase::Gas);
-  if (xVapour_ <= kAllLiquid) return volume(Liq, MixPhase::Liquid);
-  return xVapour_ * volume(Vap, MixPhase::Gas) + (1.0 - xVapour_) * volume(Liq, MixPhase::Liquid);
+  return TwoPhaseProperty(MixProperty::V, p, vessel_.t, WithoutTracePhase(xVapour_), Vap, Liq);
 }
 
 MixState Isotherm::Between(double p_dew, double p_bubble) {

@@ -29,7 +29,6 @@ constexpr double kNonVolatileStart = 0.98;
 constexpr double kBesideMeltingPoint = 0.01;  // K
 /// From this water fraction up Newton's method is not safe.
 constexpr double kWaterRich = 0.67;
-constexpr double kVapourFractionTolerance = 1e-6;
 constexpr int kMaxPasses = 100;
 constexpr int kMaxSteps = 1000;
 
@@ -63,7 +62,9 @@ class Search {
   void Refine() { mixture_[id::kH2O] < kWaterRich ? Newton() : StepFinely(); }
   void Newton();
   void StepFinely();
-  void IterateLeverRule();
+  void SplitByLeverRule();
+  double IterateLeverRule();
+  double InterpolatedVapourFraction() const;
   double SplitPhases();
 
   const SearchRules& rules_;
@@ -155,15 +156,19 @@ void Search::StepCoarsely(const Trial& first) {
     StepAcrossTarget(step);
     if (rules_.coarse_hit(progress_)) return;
   } while (progress_.LastStep() >= rules_.coarse_resolution);
+  SplitByLeverRule();
+}
 
-  const Trial last = progress_.current;
-  try {
-    IterateLeverRule();
-  } catch (const ESimError&) {
-    // In a cold liquid the vapour fraction no longer fixes a temperature; but then the flash has given it already.
-    if (!(std::abs(last.xVapour - progress_.previous.xVapour) < kVapourFractionTolerance)) throw;
-    progress_.current = Flash(last.t);
-  }
+/// The lever rule is made for a property that jumps. Elsewhere it can drift off or, in a cold liquid, find no split;
+/// but there the last two flashes enclose the vapour fraction closely.
+void Search::SplitByLeverRule() {
+  constexpr double kLargestDrift = 0.005;  // what its shifted pressures can account for
+  const Trial before = progress_.previous;
+  const Trial after = progress_.current;
+  const auto x = Attempt([&] { return IterateLeverRule(); });
+  if (x && std::abs(*x - LimitToRange(before.xVapour, after.xVapour, *x)) < kLargestDrift) return;
+  progress_.current = Flash(after.t);
+  progress_.current.xVapour = InterpolatedVapourFraction();
 }
 
 void Search::RegulaFalsi(Trial first, Trial second) {
@@ -196,15 +201,20 @@ void Search::StepFinely() {
     StepAcrossTarget(progress_.current.y < Target() ? step : -step);
   } while (progress_.LastStep() >= rules_.fine_resolution);
   if (!rules_.jumps(progress_)) return;
-  const Trial& before = progress_.previous;
-  Trial& after = progress_.current;
-  after.xVapour = LinInterpol(Target(), before.y, after.y, before.xVapour, after.xVapour);
+  progress_.current.xVapour = InterpolatedVapourFraction();
   SplitPhases();
 }
 
+double Search::InterpolatedVapourFraction() const {
+  const Trial& before = progress_.previous;
+  const Trial& after = progress_.current;
+  return LinInterpol(Target(), before.y, after.y, before.xVapour, after.xVapour);
+}
+
 /// The vapour fraction at the temperature found, from the properties of the phases, which in turn follow from it.
-void Search::IterateLeverRule() {
+double Search::IterateLeverRule() {
   constexpr int kMaxLeverPasses = 26;
+  constexpr double kTolerance = 1e-6;
   constexpr double kSurelyLiquid = 1.01, kSurelyGas = 0.99;  // times the pressure
   double& x = progress_.current.xVapour;
   double t = progress_.previous.t;
@@ -213,13 +223,12 @@ void Search::IterateLeverRule() {
     const double liquid = (*split_.Liq.*rules_.family.liquid)(unit_, Speciation::Determine, kSurelyLiquid * p_, t);
     const double gas = (*split_.Vap.*rules_.family.gas)(unit_, kSurelyGas * p_, t);
     const double x_before = std::exchange(x, DivDbl(Target() - liquid, gas - liquid));
-    if (x < 0.0 || x > 1.0) {
-      x = LimitToRange(0.0, 1.0, x);
-      return;
-    }
+    if (x < 0.0 || x > 1.0) break;
     t = SplitPhases();
-    if (std::abs(x - x_before) < kVapourFractionTolerance) return;
+    if (std::abs(x - x_before) < kTolerance) break;
   }
+  x = LimitToRange(0.0, 1.0, x);
+  return x;
 }
 
 /// Gives the phases their compositions at the current vapour fraction, and returns the temperature of that split.
