@@ -5,6 +5,7 @@
 #include "foundation/pile.h"
 #include "foundation/units.h"
 #include "mixtures/composition/composition.h"
+#include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/models/aqueous_model.h"
 
 namespace kalvor {
@@ -80,6 +81,7 @@ double TComposition::FluidPressure(MixPhase phase, double v, double t, Basis uni
 
 PositionVector TComposition::FugCoefs(MixPhase phase, double p, double t, TrialPH* trial) {
   KALVOR_ROUTINE("TComposition.FugCoefs");
+  CountFugacityWork(Count);
   return ModelOf(*this, phase).CalcFugCoefs(*this, phase, p, Kelvin(t), trial);
 }
 

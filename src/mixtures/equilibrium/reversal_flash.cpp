@@ -13,6 +13,7 @@
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
 #include "mixtures/equilibrium/two_phase.h"
+#include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/state/property_family.h"
 
 namespace kalvor {
@@ -88,6 +89,7 @@ class Reversal {
   double target_ = 0.0;
   PositionVector K_;
   PositionVector dew_K_;
+  WorkLimit work_{"Too many iterations in VLE-Reversal"};
 };
 
 Reversal::Side Reversal::Solve() {
@@ -133,6 +135,7 @@ void Reversal::FormLiquid() const {
 Reversal::Side Reversal::BisectFlashes(double warm) {
   bool passed_below = false;
   result.t = BisectTemperature(kMinMixtureTemperature, warm, [&](double t) {
+    work_.Check();
     const FlashProperty flash = feed_.VLE_Isothermal(property_, Basis::PerKmol, p_, t, Vap_, Liq_);
     result.xVapour = flash.xVapour;
     passed_below = passed_below || flash.value <= target_;
@@ -189,6 +192,7 @@ double Reversal::RefineNarrowRange(double start) {
 }
 
 double Reversal::ExcessAt(double t) {
+  work_.Check();
   result.t = t;
   result.xVapour = SplitPhases(kSplit, feed_, p_, t, Vap_, Liq_, K_);
   return TwoPhaseProperty(property_, p_, t, result.xVapour, Vap_, Liq_) - target_;

@@ -10,6 +10,7 @@
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
 
@@ -31,6 +32,7 @@ struct EnergySearch {
   double v;
   double u;
   double tolerance;  ///< of the stepping search, kJ/kmol
+  WorkLimit work{"Too many iterations in TMixvu"};
 
   MixState Run() const;
   bool MayBeGas() const;
@@ -63,6 +65,7 @@ double EnergySearch::PressureFromVolume(double t) const {
     if (pass > kMaxPasses) {
       GeneralIntRangeCheck("Too many iteration in determining pressure in TMixvu.", pass, 0, kMaxPasses);
     }
+    work.Check();
     const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
     const double p_before = std::exchange(state.p, state.p * volume / v);
     if (std::abs(DivDbl(state.p - p_before, state.p)) < kTolerance) return state.p;
@@ -96,7 +99,10 @@ MixState EnergySearch::ByStepping() const {
   constexpr double kWidestMean = 1.0;                  // K
   constexpr int kMaxBracketSteps = 200;
   MixState state;
-  const auto defect_at = [&](double t) { return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state); };
+  const auto defect_at = [&](double t) {
+    work.Check();
+    return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state);
+  };
   SteppingSearch search(defect_at, kStart, kMaxBracketSteps, "Too many iterations in TMixvu");
   search.Bracket(search.Near().f > 0.0 ? kStepUp : kStepDown);
   search.TurnUpwards();

@@ -1,0 +1,35 @@
+// A bound on the time that a search over flashes may take.
+//
+// Every loop has its own limit, but they nest four deep, and where the flashes of a dry mixture settle badly their
+// product would hold the host up for seconds. The work is counted rather than timed, so a call ends alike everywhere.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "foundation/error.h"
+
+namespace kalvor {
+
+/// Rises with every evaluation of a phase's fugacity coefficients. Only differences are read.
+inline std::int64_t FugacityWork = 0;
+
+/// The cost of one evaluation: so much for the phase's volume, and one for each compound.
+inline void CountFugacityWork(int compounds) { FugacityWork += 4 + compounds; }
+
+class WorkLimit {
+ public:
+  explicit WorkLimit(std::string_view message) : message_(message) {}
+
+  /// Raises the range error named `message` once the allowance is spent.
+  void Check() const { GeneralRangeCheck(message_, static_cast<double>(FugacityWork - start_), 0.0, kAllowance); }
+
+ private:
+  /// About an eighth of a second: some hundreds of ordinary two-phase flashes.
+  static constexpr double kAllowance = 1.2e6;
+
+  std::string_view message_;
+  std::int64_t start_ = FugacityWork;
+};
+
+}  // namespace kalvor
