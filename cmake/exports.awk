@@ -4,7 +4,7 @@
 #
 #   bas    the VBA module through which a workbook reaches the DLL
 #   docs   the function reference
-#   list   a line KALVOR_EXPORT(name) for each, for tests that call them all
+#   list   a line KALVOR_EXPORT(name, "parameter", ...) for each, for tests that call them all
 #
 # In the header "//= Title" opens a family, the "//" lines under it describe the family, and "///" lines an export.
 
@@ -48,7 +48,7 @@ BEGIN {
   parse(declaration)
   if (form == "bas") writeDeclare()
   if (form == "docs") writeRow()
-  if (form == "list") print "KALVOR_EXPORT(" name ")"
+  if (form == "list") writeListLine()
 }
 
 { meaning = ""; inFamilyText = 0 }
@@ -87,4 +87,9 @@ function writeRow(    list, i) {
   for (i = 1; i <= count; i++) list = list (i > 1 ? ", " : "") argumentName[i]
   gsub(/\|/, "\\|", meaning)
   print "| `" name "(" list ")` | " meaning " |"
+}
+
+function writeListLine(    list, i) {
+  for (i = 1; i <= count; i++) list = list ", \"" argumentName[i] "\""
+  print "KALVOR_EXPORT(" name (count ? list : ",") ")"
 }

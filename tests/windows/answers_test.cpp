@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <fstream>
+
+#include "platform/format.h"
+#include "tests/support/call_maker.h"
+#include "tests/windows/dll.h"
+#include "tests/windows/user.h"
+
+namespace kalvor {
+namespace {
+
+/// A host in a country that writes a decimal comma.
+class DllInGermany : public testing::Test {
+ protected:
+  DllInGermany() {
+    SetThreadLocale(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
+    std::setlocale(LC_ALL, "German");
+  }
+
+  ~DllInGermany() override {
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    std::setlocale(LC_ALL, "C");
+    SetThreadLocale(GetUserDefaultLCID());
+  }
+
+  Answer Make(const Call& call) const {
+    return call.function->invoke(dll.Address(std::string(call.function->name)), call.arguments);
+  }
+
+  const Dll dll;
+  User user;
+};
+
+TEST_F(DllInGermany, AnswersAsTheNativeLibraryDoes) {
+  std::ifstream transcript(BuildFolder() / "native_transcript.txt");
+  ASSERT_TRUE(transcript) << "scripts/test writes this file with build/native/write_transcript";
+  for (const Call& call : TranscriptCalls()) {
+    std::string line;
+    ASSERT_TRUE(std::getline(transcript, line));
+    const double native = ParseFloat(line.substr(0, line.find(' '))).value();
+    const auto [number, text] = Make(call);
+    EXPECT_NEAR(number, native, 1e-9 * std::abs(native)) << call.Text();
+    EXPECT_EQ(text, line.substr(line.find(' ') + 1)) << call.Text();
+  }
+}
+
+TEST_F(DllInGermany, WritesNumbersWithAPoint) {
+  Make({"KalvorWorkBookOpen_", {"Book"}});
+  Make({"SetFuelsName", {1.5, 2.0}});
+  EXPECT_EQ(Make({"GetFuelsName_", {2.0}}).text, "1.5");
+}
+
+}  // namespace
+}  // namespace kalvor
