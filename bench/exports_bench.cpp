@@ -1,0 +1,108 @@
+// What a sheet waits for: calls through the exports of libkalvor.so, each with the yardsticks that it may take.
+#include <dlfcn.h>
+
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+#include "kalvor/kalvor.h"
+#include "tests/support/variants.h"
+#include "yardstick.h"
+
+namespace kalvor {
+namespace {
+
+constexpr int kWater = 0;
+constexpr int kR134a = 3;
+
+class Library {
+ public:
+  Library() : handle_(dlopen(KALVOR_LIBRARY, RTLD_NOW)) {}
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() { dlclose(handle_); }
+
+  void* Address(const char* name) const { return dlsym(handle_, name); }
+
+ private:
+  void* handle_;
+};
+
+#define EXPORT(library, name) reinterpret_cast<decltype(&::name)>((library).Address(#name))
+
+/// The library with a workbook open that holds a flue gas and a dry natural gas.
+struct Workbook : Library {
+  Workbook() {
+    EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
+    AddMixture("Flue", {{"N2", 74.4}, {"O2", 12.4}, {"CO2", 3.9}, {"H2O", 8.4}, {"Ar", 0.9}});
+    AddMixture("DryGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}});
+  }
+
+  void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
+    for (const auto& [compound, x] : percentages)
+      EXPORT(*this, SetMixData_)(Arg(name), Arg(compound), x, Arg("[MOLE%]"));
+  }
+};
+
+struct Isobar {
+  double p, lowest, highest;
+};
+
+void PureFluid(benchmark::State& state, const char* name, int fluid, Isobar isobar, double allowed) {
+  const Library library;
+  const auto function = reinterpret_cast<decltype(&HptC)>(library.Address(name));
+  Sweep(state, isobar.lowest, isobar.highest, [&](double y) { return function(fluid, isobar.p, y); });
+  state.counters["allowed"] = allowed;
+}
+
+void Gas(benchmark::State& state, const char* name, const char* gas, Isobar isobar, double allowed) {
+  const Workbook workbook;
+  const auto function = reinterpret_cast<decltype(&HGas_)>(workbook.Address(name));
+  const Arg mixture(gas);
+  Sweep(state, isobar.lowest, isobar.highest, [&](double y) { return function(mixture, isobar.p, y); });
+  state.counters["allowed"] = allowed;
+}
+
+void GasTurbine(benchmark::State& state) {
+  const Workbook book;
+  const Arg gas("GroningenGas");
+  const Arg isentropic("ISENTROPIC");
+  const Arg adiabatic("LAMBDA_DUTY");
+  const double hFuel = EXPORT(book, HGas_)(gas, 25, 15);
+  Sweep(state, 5.0, 30.0, [&](double ambient) {
+    KalvorVariant air, compressed, fuel, hot, exhaust;
+    EXPORT(book, AirFeed_)(&air, 1, 100, 1.01325, ambient, 60);
+    EXPORT(book, Compressor_)(&compressed, 2, isentropic, air, 0.88, 17);
+    EXPORT(book, Feed_)(&fuel, 3, gas, 2.5, 25, hFuel);
+    EXPORT(book, Burner_)(&hot, 4, adiabatic, fuel, compressed, 2.8, 16.5, 0, 0, 0);
+    EXPORT(book, Expander_)(&exhaust, 5, isentropic, hot, 0.9, 1.05);
+    for (KalvorVariant* stream : {&air, &compressed, &fuel, &hot, &exhaust}) KalvorVariantClear(stream);
+    return EXPORT(book, TEquip_)(5, 1);
+  });
+  state.counters["allowed"] = 10'000;
+}
+
+void LoadingAndFirstCall(benchmark::State& state) {
+  double seconds = 0.0;
+  for ([[maybe_unused]] auto iteration : state) {
+    std::optional<Library> library;
+    seconds += SecondsOf([&] { benchmark::DoNotOptimize(EXPORT(library.emplace(), HptC)(kWater, 1, 20)); });
+  }
+  ReportYardsticks(state, seconds);
+  state.counters["allowed"] = 125'000;
+}
+
+BENCHMARK_CAPTURE(PureFluid, HptC_liquid_water, "HptC", kWater, {50, 20, 250}, 6);
+BENCHMARK_CAPTURE(PureFluid, HptC_steam, "HptC", kWater, {10, 190, 600}, 7);
+BENCHMARK_CAPTURE(PureFluid, TphC_steam, "TphC", kWater, {10, 2800, 3800}, 25);
+BENCHMARK_CAPTURE(PureFluid, HptC_R134a_gas, "HptC", kR134a, {5, 20, 100}, 60);
+BENCHMARK_CAPTURE(PureFluid, TphC_R134a_gas, "TphC", kR134a, {5, 415, 480}, 500);
+BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);
+BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 400);
+BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);
+BENCHMARK_CAPTURE(Gas, HGas_dry_natural_gas, "HGas_", "DryGas", {50, 14, 16}, 2000);
+BENCHMARK(GasTurbine);
+BENCHMARK(LoadingAndFirstCall);
+
+}  // namespace
+}  // namespace kalvor
