@@ -35,7 +35,8 @@ void MakeEntries(StandardLists& lists) {
   lists.Fuels.Add("GroningenGas", Borrowed(*SlochterenGas));
   lists.Oxidants.Add("Air", Borrowed(*Air));
   lists.Oxidants.Add("Oxygen", oxygen);
-  lists.Oxidants.Add("WaterVapour", Borrowed(*SteamVapour));
+  // A copy, since a workbook may overwrite it, and `SteamVapour` itself is the condensate of every wet gas.
+  lists.Oxidants.Add("WaterVapour", std::make_shared<TComposition>(*SteamVapour));
 }
 
 void ListCompoundNames() {

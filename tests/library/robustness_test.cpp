@@ -14,8 +14,8 @@ namespace kalvor {
 namespace {
 
 /// Calls in a workbook of their own, which use nothing that another workbook can change.
-std::vector<Answer> GoodAnswers() {
-  static const std::vector<Call> calls = {
+std::vector<Call> GoodCalls() {
+  return {
       {"KalvorWorkBookOpen_", {"Good"}},
       {"HptC", {0.0, 100.0, 540.0}},
       {"TphC", {3.0, 10.0, 440.0}},
@@ -30,23 +30,22 @@ std::vector<Answer> GoodAnswers() {
       {"HGas_", {"Wet", 1.0, 10.0}},
       {"TGasph_", {"Wet", 1.0, 400.0}},
       {"ViscGas_", {"Wet", 1.0, 100.0}},
-      {"TCombLambda_", {"Fuel", "Wet", 0.8, 25.0, 25.0, 1.0, 0.0, 0.0}},
+      {"TCombLambda_", {"Fuel", "Wet", 1.2, 25.0, 25.0, 1.0, 0.0, 0.0}},
       {"Feed_", {1.0, "Wet", 1.0, 1.0, 100.0}},
       {"Compressor_", {2.0, "ISENTROPIC", "FLUID_FEED1", 0.85, 10.0}},
       {"PowerEquip_", {2.0}},
       {"KalvorWorkBookClose_", {"Good"}},
   };
-  std::vector<Answer> answers;
-  for (const Call& call : calls) answers.push_back(CallLinked(call));
-  return answers;
 }
 
 class Robustness : public testing::Test {
  protected:
   Robustness() {
     StopLibrary();
-    good_ = GoodAnswers();
-    for (const Answer& answer : good_) EXPECT_GT(answer.number, -9000);
+    for (const Call& call : GoodCalls()) {
+      good_.push_back(CallLinked(call));
+      EXPECT_GT(good_.back().number, -9000) << call.Text();
+    }
   }
 
   void Make(const Call& call) {
@@ -64,7 +63,10 @@ class Robustness : public testing::Test {
     for (const Call& call : populated ? PopulatingCalls() : std::vector<Call>()) Make(call);
   }
 
-  bool Unharmed() const { return GoodAnswers() == good_; }
+  void ExpectUnharmed() const {
+    auto expected = good_.begin();
+    for (const Call& call : GoodCalls()) EXPECT_TRUE(CallLinked(call) == *expected++) << call.Text();
+  }
 
   /// Puts each hostile value into each argument of a plausible call in turn.
   void Attack(const Call& plausible) {
@@ -101,6 +103,7 @@ int Rounds(int usual) {
 TEST_F(Robustness, EveryExportWithstandsHostileArguments) {
   CallMaker maker(2);
   for (const Export& function : AllExports()) {
+    SCOPED_TRACE(function.name);
     for (const bool populated : {false, true}) {
       Restart(populated);
       for (int round = 0; round < (populated ? Rounds(3) : 1); ++round) {
@@ -109,7 +112,7 @@ TEST_F(Robustness, EveryExportWithstandsHostileArguments) {
         Attack(plausible);
         AttackAllReals(plausible);
       }
-      EXPECT_TRUE(Unharmed()) << function.name;
+      ExpectUnharmed();
     }
   }
 }
@@ -139,7 +142,7 @@ TEST_F(Robustness, ARandomWalkOfCallsHarmsNothing) {
         for (const Call& populating : PopulatingCalls()) Make(populating);
       }
     }
-    EXPECT_TRUE(Unharmed());
+    ExpectUnharmed();
   }
 }
 
