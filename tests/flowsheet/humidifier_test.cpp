@@ -50,6 +50,14 @@ TEST_F(Humidifier, CoolsAirByEvaporation) {
   ExpectMassConserved();
 }
 
+TEST_F(Humidifier, SaturatesAirOfAnyTemperature) {
+  for (double tAir = 20.0; tAir <= 60.0; tAir += 4.0) {
+    Run("ADIABATIC", tAir, 10.0, 1.0, 0.0, 100.0);
+    EXPECT_NEAR(RH_(Arg("VAPOUR_HUMID3"), 0, kAtm, TEquip_(3, 1), 0.0), 100.0, 0.01) << tAir;
+    EXPECT_EQ(MEquip_(2, 1), Injected()) << tAir;
+  }
+}
+
 // Cengel and Boles, the window air conditioner: 11.25 kg of dry air from 30 C and 80 % to saturation at 14 C go from
 // 0.0216 to 0.0100 kg/kg and give off 511 kJ.
 TEST_F(Humidifier, DriesAirOnACoolingCoil) {

@@ -39,6 +39,9 @@ constexpr double kTrickle = 1e-9;
 /// On the water injected, kg/kg, until the relative humidity is met, %. The limit keeps the injection positive.
 constexpr SecantSearch kInjectionSearch{
     .first = 0.0, .second = 0.01, .limit = {0.9, 1.1}, .shortestChord = 1e-6, .tolerance = 1e-4};
+/// At the dew point `TMixph` changes its method and steps by less than 0.001 K. A search for saturation can then circle
+/// that step for good, with a humidity this close, %.
+constexpr double kHumidityStepAtDewPoint = 0.01;
 
 /// What a calculation comes to, beside the composition of the humid gas.
 struct Outcome {
@@ -55,15 +58,18 @@ TComposition AddWaterInjection(const TComposition& gas, double w) { return MixBy
 Outcome InjectAdiabatically(const EquipmentCall& call, THumidifier& unit, const TComposition& gas, double p,
                             double RH) {
   call.Step(": TLocalIteration_Error");
-  double t = 0.0;
-  const auto w = kInjectionSearch.FindZero([&](double injected) {
-    TComposition humid = AddWaterInjection(gas, injected);
-    t = TMixph(&humid, Basis::PerKg, p, (unit.In(1).h + injected * unit.In(2).h) / (1.0 + injected)).t;
-    return RH - DivDbl(100.0 * humid[id::kH2O] * p, pSatMix(&humid, Basis::PerKg, p, t).p);
+  double w = 0.0, t = 0.0, shortfall = 0.0;
+  const auto found = kInjectionSearch.FindZero([&](double injected) {
+    w = injected;
+    TComposition humid = AddWaterInjection(gas, w);
+    t = TMixph(&humid, Basis::PerKg, p, (unit.In(1).h + w * unit.In(2).h) / (1.0 + w)).t;
+    return shortfall = RH - DivDbl(100.0 * humid[id::kH2O] * p, pSatMix(&humid, Basis::PerKg, p, t).p);
   });
-  if (!w) GeneralIntRangeCheck("Too many iterations in TLocalIteration", kMostSecantSteps + 1, 1, kMostSecantSteps);
-  unit.Out(1).Composition.Assign(AddWaterInjection(gas, w.value()));
-  return {.t = t, .mGas = (1.0 + *w) * unit.In(1).m, .mLiquid = 0.0, .w = *w};
+  if (!found && !(std::abs(shortfall) < kHumidityStepAtDewPoint)) {
+    GeneralIntRangeCheck("Too many iterations in TLocalIteration", kMostSecantSteps + 1, 1, kMostSecantSteps);
+  }
+  unit.Out(1).Composition.Assign(AddWaterInjection(gas, w));
+  return {.t = t, .mGas = (1.0 + w) * unit.In(1).m, .mLiquid = 0.0, .w = w};
 }
 
 /// Mixes the gas with all the water that its feed delivers, and drains what does not evaporate.
