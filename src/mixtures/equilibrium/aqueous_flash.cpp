@@ -25,6 +25,9 @@ constexpr double kMeltingBand = 1e-4;
 constexpr double kElectrolyteLevel = 1e-6;
 /// Above this temperature sulphur trioxide counts as volatile.
 constexpr double kSO3Evaporates = 150.0;
+// Below these sums of the incipient phase's mole fractions that phase does not form.
+constexpr double kNoDrop = 0.9;
+constexpr double kNoBubble = 0.001;
 
 /// The flash with an aqueous solution as the liquid.
 class SolutionFlash {
@@ -138,11 +141,11 @@ double SolutionFlash::SumElectro(double pH) {
   feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_);
   trial_.reuse = true;
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
-    const PositionVector previous_K = K_;
+    const PositionVector previousK = K_;
     const double previous = std::exchange(x_, feed_.xVapFuncMix(K_, x_));
     feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_);
     if (pass >= kFirstDampedPass) {
-      for (const int i : feed_.Present()) K_[i] = 0.5 * K_[i] + 0.5 * previous_K[i];
+      for (const int i : feed_.Present()) K_[i] = 0.5 * K_[i] + 0.5 * previousK[i];
     }
     if (std::abs(x_ - previous) < kTolerance) break;
   }
@@ -163,15 +166,13 @@ double XptFastThermodynamics(const TComposition& feed, double p, double t, TComp
   return 1.0 - condensed;
 }
 
-PhaseSplit FlashWater(double p, double t, double t_melt, double xIceSpec) {
+PhaseSplit FlashWater(double p, double t, double tMelt, double xIceSpec) {
   if (t > kWaterCriticalTemperature || Compound(id::kH2O).pSat(t) > p) return {1.0, 0.0};
-  return {0.0, t < t_melt - kMeltingBand ? 1.0 : t <= t_melt + kMeltingBand ? xIceSpec : 0.0};
+  return {0.0, t < tMelt - kMeltingBand ? 1.0 : t <= tMelt + kMeltingBand ? xIceSpec : 0.0};
 }
 
 /// A temperature above which no water condenses, with a margin for what dissolves in it.
-double SafelyAboveDewPoint(double p_water) {
-  return Compound(id::kH2O).TSat(p_water >= 50.0 ? p_water : 3.0 * p_water);
-}
+double SafelyAboveDewPoint(double pWater) { return Compound(id::kH2O).TSat(pWater >= 50.0 ? pWater : 3.0 * pWater); }
 
 void RefuseFrozenElectrolytes(const TComposition& feed) {
   for (const int solute : {id::kHCl, id::kSO3, id::kNH3, id::kNaOH}) {
@@ -205,21 +206,21 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
                                 Screening option) {
   KALVOR_ROUTINE("TComposition.XptDef");
   if (p > kHighestPressure) return {-3.0, 0.0, PhaseState::OutOfRange};
-  const double t_melt = steam::tMelt(p);
-  const auto all_vapour = [&](PhaseState state) {
+  const double tMelt = steam::tMelt(p);
+  const auto allVapour = [&](PhaseState state) {
     CopyToBothPhases(*this, Vap, Liq);
     return PhaseSplit{1.0, 0.0, state};
   };
 
   if (IsPureWater()) {
     CopyToBothPhases(*this, Vap, Liq);
-    return FlashWater(p, t, t_melt, xIceSpec);
+    return FlashWater(p, t, tMelt, xIceSpec);
   }
-  if (option >= Screening::Full && t > kWaterCriticalTemperature) return all_vapour(PhaseState::SinglePhase);
-  if (IcePointCheck && t < t_melt) RefuseFrozenElectrolytes(*this);
-  if (t > SafelyAboveDewPoint(p * Fractions[id::kH2O])) return all_vapour(PhaseState::Found);
+  if (option >= Screening::Full && t > kWaterCriticalTemperature) return allVapour(PhaseState::SinglePhase);
+  if (IcePointCheck && t < tMelt) RefuseFrozenElectrolytes(*this);
+  if (t > SafelyAboveDewPoint(p * Fractions[id::kH2O])) return allVapour(PhaseState::Found);
 
-  const ScopedValue ice(IceFraction, std::abs(t - t_melt) < kMeltingBand ? xIceSpec : 0.0);
+  const ScopedValue ice(IceFraction, std::abs(t - tMelt) < kMeltingBand ? xIceSpec : 0.0);
   const ScopedValue so3(Compound(id::kSO3).Volatile, t > kSO3Evaporates);
   const bool fast = Thermodynamics == Thermo::FastThermodynamics;
   double xVapour = 0.0;
@@ -228,12 +229,12 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
     xVapour = XptFastThermodynamics(*this, p, t, Vap, Liq);
   } else {
     SolutionFlash flash(*this, p, t, Vap, Liq);
-    if (flash.TestStability(Incipient::Liquid).sum < 0.9) return all_vapour(PhaseState::Found);
+    if (flash.TestStability(Incipient::Liquid).sum < kNoDrop) return allVapour(PhaseState::Found);
     const IncipientPhase bubble = flash.TestStability(Incipient::Gas);
     split.state = bubble.state;
     // The test sees the liquid of a trial split, not the feed: a cold gas rich in water passes it too.
     xVapour = flash.Split();
-    if (bubble.sum < 0.001 && xVapour == 0.0) CopyToBothPhases(*this, Vap, Liq);
+    if (bubble.sum < kNoBubble && xVapour == 0.0) CopyToBothPhases(*this, Vap, Liq);
   }
 
   split.xVapour = IncludeFuel(*this, unit, xVapour, Vap, Liq);

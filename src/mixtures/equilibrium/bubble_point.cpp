@@ -17,30 +17,30 @@ KALVOR_UNIT("PROPLB0");
 
 constexpr SaturationSearch kSoavePressure{.sought = Sought::Pressure,
                                           .direction = Incipient::Gas,
-                                          .fugacity_tolerance = 1e-4,
-                                          .second_point = 0.99,
-                                          .step_down = 0.8,
-                                          .step_up = 1.2,
+                                          .fugacityTolerance = 1e-4,
+                                          .secondPoint = 0.99,
+                                          .stepDown = 0.8,
+                                          .stepUp = 1.2,
                                           .noise = 1e-9,
                                           .tolerance = 1e-5,
-                                          .min_steps = 1,
-                                          .max_steps = 50,
+                                          .minSteps = 1,
+                                          .maxSteps = 50,
                                           .failure = "Too many iterations in pBubbleSoave routine",
-                                          .ends_when_flat = false};
+                                          .endsWhenFlat = false};
 
 constexpr SaturationSearch kSoaveTemperature{.sought = Sought::Temperature,
                                              .direction = Incipient::Gas,
-                                             .fugacity_tolerance = 1e-7,
+                                             .fugacityTolerance = 1e-7,
                                              .logarithmic = true,
-                                             .second_point = 1.01,
-                                             .kelvin_step = 10.0,
+                                             .secondPoint = 1.01,
+                                             .kelvinStep = 10.0,
                                              .noise = 1e-9,
                                              .tolerance = 1e-4,
-                                             .min_steps = 1,
-                                             .max_steps = 50,
+                                             .minSteps = 1,
+                                             .maxSteps = 50,
                                              .failure = "Too many iteration in TBubbleSoave routine",
-                                             .ends_when_flat = false,
-                                             .ends_without_liquid = true};
+                                             .endsWhenFlat = false,
+                                             .endsWithoutLiquid = true};
 
 constexpr double kKSpread = 5.0;
 constexpr double kTrivialSolution = 0.05;
@@ -54,30 +54,30 @@ constexpr double kDominantFraction = 0.99;
 
 constexpr SaturationSearch kAqueousPressure{.sought = Sought::Pressure,
                                             .direction = Incipient::Liquid,
-                                            .fugacity_tolerance = 1e-4,
-                                            .second_point = 1.001,
-                                            .step_down = 0.2,
-                                            .step_up = 5.0,
-                                            .highest_trial_pressure = 1000.0,
+                                            .fugacityTolerance = 1e-4,
+                                            .secondPoint = 1.001,
+                                            .stepDown = 0.2,
+                                            .stepUp = 5.0,
+                                            .highestTrialPressure = 1000.0,
                                             .noise = 1e-9,
                                             .tolerance = 1e-5,
-                                            .max_steps = 100,
+                                            .maxSteps = 100,
                                             .failure = "Too many iterations in pBubbleBasic routine",
-                                            .ends_when_stalled = true,
-                                            .highest_pressure = kHighestAqueousPressure};
+                                            .endsWhenStalled = true,
+                                            .highestPressure = kHighestAqueousPressure};
 
 constexpr SaturationSearch kAqueousTemperature{.sought = Sought::Temperature,
                                                .direction = Incipient::Liquid,
-                                               .fugacity_tolerance = 1e-4,
-                                               .second_point = 1.001,
-                                               .step_down = 0.5,
-                                               .step_up = 2.0,
+                                               .fugacityTolerance = 1e-4,
+                                               .secondPoint = 1.001,
+                                               .stepDown = 0.5,
+                                               .stepUp = 2.0,
                                                .noise = 1e-9,
                                                .tolerance = 1e-5,
-                                               .max_steps = 100,
+                                               .maxSteps = 100,
                                                .failure = "Too many iterations in TBubbleBasic routine",
-                                               .ends_when_stalled = true,
-                                               .lowest_temperature = kColdestAqueousLiquid};
+                                               .endsWhenStalled = true,
+                                               .lowestTemperature = kColdestAqueousLiquid};
 
 SaturationPoint AqueousBubblePoint(const TComposition& liquid, const SaturationSearch& search, SaturationPoint start,
                                    TComposition& Vap, PositionVector& K) {
@@ -117,8 +117,8 @@ SaturationPoint TComposition::TBubbleBasic(double p, TComposition& Vap, Position
   if (!OnAqueousRoute()) return TBubbleSoave(p, Vap, K);
 
   // What the saturation pressure of water would have to be if nothing else evaporated.
-  const double p_water = DivDbl(p, Fractions[id::kH2O]);
-  if (level >= Screening::Full && p_water >= kWaterCriticalPressure) {
+  const double pWater = DivDbl(p, Fractions[id::kH2O]);
+  if (level >= Screening::Full && pWater >= kWaterCriticalPressure) {
     Vap.Zero();
     return NoSaturationPoint(Sought::Temperature, p, PhaseState::SinglePhase);
   }
@@ -128,7 +128,7 @@ SaturationPoint TComposition::TBubbleBasic(double p, TComposition& Vap, Position
   RefuseOnFastRoute("Error in TBubbleBasic routine. FastThermodynamics: does not allow Tbubble to be calculated.");
 
   SaturationPoint start{.p = p};
-  start.t = TSatPureLiq(id::kH2O, start.state, p_water);
+  start.t = TSatPureLiq(id::kH2O, start.state, pWater);
   return AqueousBubblePoint(*this, kAqueousTemperature, start, Vap, K);
 }
 
@@ -168,8 +168,8 @@ SaturationPoint TComposition::TBubbleSoave(double p, TComposition& Vap, Position
   if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Vap, K)) return *pure;
 
   const ScopedValue soave(SoaveSwitch, true);
-  PositionVector raoult_K;
-  const SaturationPoint raoult = TBubbleRaoult(p, Vap, raoult_K);
+  PositionVector raoultK;
+  const SaturationPoint raoult = TBubbleRaoult(p, Vap, raoultK);
   if (std::ranges::any_of(Present(), [this](int i) { return Fractions[i] > kDominantFraction; })) return raoult;
 
   // The K values of the dew point make the vapour richer in the light compounds than those of the bubble point.
@@ -179,12 +179,12 @@ SaturationPoint TComposition::TBubbleSoave(double p, TComposition& Vap, Position
   EstimateIncipient(Incipient::Gas, *this, K, Vap);
 
   const double start = std::min(raoult.t, Celsius(kWarmestReducedStart * PseudoCriticals().TcMix));
-  auto [point, too_hot] = SearchSaturation(kSoaveTemperature, {p, start}, *this, Vap, &K, kHottestBubblePoint);
-  if (too_hot) {
+  auto [point, tooHot] = SearchSaturation(kSoaveTemperature, {p, start}, *this, Vap, &K, kHottestBubblePoint);
+  if (tooHot) {
     Vap.Assign(*this);
   } else if (PhasesAlike(*this, FormKValues(*this, Vap, *this, PhaseState::Found, K), kTrivialSolution)) {
     point.state = PhaseState::SinglePhase;
-    K = raoult_K;
+    K = raoultK;
   }
   if (point.state == PhaseState::Supercritical) point.t = raoult.t;
   return point;

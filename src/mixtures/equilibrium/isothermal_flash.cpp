@@ -17,13 +17,8 @@ constexpr double kSaturationBand = 0.01;
 constexpr double kNearCritical = 0.7;
 constexpr double kKSpread = 5.0;
 
-constexpr SplitSearch kSplit{.step_down = 0.8,
-                             .step_up = 1.25,
-                             .noise = 1e-6,
-                             .stall = 1e-12,
-                             .max_stalls = 10,
-                             .tolerance = 1e-4,
-                             .min_steps = 4};
+constexpr SplitSearch kSplit{
+    .stepDown = 0.8, .stepUp = 1.25, .noise = 1e-6, .stall = 1e-12, .maxStalls = 10, .tolerance = 1e-4, .minSteps = 4};
 
 enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown };
 

@@ -38,8 +38,8 @@ constexpr double kDewBisectionTolerance = 0.01;
 constexpr std::string_view kDewFailure = "TDewRaoult: iteration failed to converge within 50 iterations";
 
 double SaturationPressure(int position, double t) {
-  PhaseState always_found = PhaseState::Found;
-  return TComposition::pSatPureLiq(position, always_found, t);
+  PhaseState alwaysFound = PhaseState::Found;
+  return TComposition::pSatPureLiq(position, alwaysFound, t);
 }
 
 /// The bubble pressure; `partial` receives the partial pressures.
@@ -83,21 +83,21 @@ struct DewBracket {
 template <class Residual>
 double BisectDewTemperature(const Secant<Residual>& secant, const Residual& residual, DewBracket bracket) {
   if (!bracket.cold) GeneralIntRangeCheck(kDewFailure, kMaxSteps + 1, 1, kMaxSteps);
-  double t_cold = CelsiusOfInverse(secant.PreviousX());
-  double t_hot = CelsiusOfInverse(secant.X());
+  double tCold = CelsiusOfInverse(secant.PreviousX());
+  double tHot = CelsiusOfInverse(secant.X());
   double middle = (*bracket.cold + bracket.hot) / 2.0;
   double f = residual(middle);
   int steps = secant.Steps();
   do {
     ++steps;
     (f > 0.0 ? bracket.hot : *bracket.cold) = middle;
-    (f > 0.0 ? t_hot : t_cold) = CelsiusOfInverse(middle);
+    (f > 0.0 ? tHot : tCold) = CelsiusOfInverse(middle);
     middle = (*bracket.cold + bracket.hot) / 2.0;
     f = residual(middle);
-  } while (!(std::abs(f) < kDewResidualTolerance || std::abs(t_hot - t_cold) < kDewBisectionTolerance) &&
+  } while (!(std::abs(f) < kDewResidualTolerance || std::abs(tHot - tCold) < kDewBisectionTolerance) &&
            steps <= kMaxSteps);
   GeneralIntRangeCheck(kDewFailure, steps, 1, kMaxSteps);
-  return t_hot;
+  return tHot;
 }
 
 template <class Residual>
@@ -135,11 +135,11 @@ SaturationPoint TComposition::TBubbleRaoult(double p, TComposition& Vap, Positio
   if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Vap, K)) return *pure;
 
   PositionVector partial;
-  double p_bubble = 0.0;
-  const double ln_p = ELog(p);
+  double pBubble = 0.0;
+  const double lnP = ELog(p);
   const auto residual = [&](double u) {
-    p_bubble = BubblePressure(*this, CelsiusOfInverse(u), partial);
-    return ELog(p_bubble) - ln_p;
+    pBubble = BubblePressure(*this, CelsiusOfInverse(u), partial);
+    return ELog(pBubble) - lnP;
   };
   const double start = InverseKelvin(kBubbleStart);
   Secant secant(residual, start, kSecondPoint * start);
@@ -149,7 +149,7 @@ SaturationPoint TComposition::TBubbleRaoult(double p, TComposition& Vap, Positio
   GeneralIntRangeCheck("TBubbleRaoult: iteration failed to converge within 50 iterations", secant.Steps(), 1,
                        kMaxSteps);
 
-  FormBubble(*this, partial, p_bubble, Vap, K);
+  FormBubble(*this, partial, pBubble, Vap, K);
   return {p, CelsiusOfInverse(secant.X())};
 }
 
@@ -159,20 +159,20 @@ SaturationPoint TComposition::TDewRaoult(double p, TComposition& Liq, PositionVe
   K = {};
   if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Liq, K)) return *pure;
 
-  const double t_bubble = TBubbleRaoult(p, Liq, K).t;
+  const double tBubble = TBubbleRaoult(p, Liq, K).t;
   Liq.Assign(*this);
-  return RaoultDewTemperature(*this, p, t_bubble, K);
+  return RaoultDewTemperature(*this, p, tBubble, K);
 }
 
-SaturationPoint RaoultDewTemperature(const TComposition& vapour, double p, double t_bubble, PositionVector& K) {
+SaturationPoint RaoultDewTemperature(const TComposition& vapour, double p, double tBubble, PositionVector& K) {
   const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
-  const double ln_p = ELog(p);
-  const auto residual_at = [&](double t) { return ELog(DewPressure(vapour, t, K)) - ln_p; };
-  const auto residual = [&](double u) { return residual_at(CelsiusOfInverse(u)); };
+  const double lnP = ELog(p);
+  const auto residualAt = [&](double t) { return ELog(DewPressure(vapour, t, K)) - lnP; };
+  const auto residual = [&](double u) { return residualAt(CelsiusOfInverse(u)); };
 
   // A warmer first residual gives the secant a slope where the heavy compounds all sit at their pressure limit.
-  const double start = InverseKelvin(t_bubble);
-  Secant secant(residual, start, residual_at(std::max(t_bubble, kColdestDewStart)), kSecondPoint * start);
+  const double start = InverseKelvin(tBubble);
+  Secant secant(residual, start, residualAt(std::max(tBubble, kColdestDewStart)), kSecondPoint * start);
   DewBracket bracket;
   bool converged = false;
   while (!converged && secant.Steps() <= kDewSecantSteps) {

@@ -5,7 +5,7 @@
 namespace kalvor {
 
 /// `TDewRaoult` of a vapour that is no pure compound, for a caller that has the start of that search already:
-/// `t_bubble`, the vapour's `TBubbleRaoult` at p.
-SaturationPoint RaoultDewTemperature(const TComposition& vapour, double p, double t_bubble, PositionVector& K);
+/// `tBubble`, the vapour's `TBubbleRaoult` at p.
+SaturationPoint RaoultDewTemperature(const TComposition& vapour, double p, double tBubble, PositionVector& K);
 
 }  // namespace kalvor

@@ -23,9 +23,9 @@ KALVOR_UNIT("PROPLB0");
 
 /// What differs between the three properties that can be given.
 struct Inverse {
-  steam::WithQuality (TGenCompound::*of_compound)(Basis, double, double, ExtraOutput, ExtraOutput) const;
-  double (TComposition::*of_gas)(Basis, double, double);
-  MixState (TComposition::*of_liquid)(Basis, double, double, std::optional<double>);
+  steam::WithQuality (TGenCompound::*ofCompound)(Basis, double, double, ExtraOutput, ExtraOutput) const;
+  double (TComposition::*ofGas)(Basis, double, double);
+  MixState (TComposition::*ofLiquid)(Basis, double, double, std::optional<double>);
   double tolerance;  ///< per kg
 };
 
@@ -38,13 +38,8 @@ const Inverse& InverseOf(MixProperty property) {
   return kInverses[static_cast<int>(property) - kFirst];
 }
 
-constexpr SplitSearch kSplit{.step_down = 0.9,
-                             .step_up = 1.11,
-                             .noise = 1e-8,
-                             .stall = 1e-8,
-                             .max_stalls = 5,
-                             .tolerance = 0.001,
-                             .min_steps = 3};
+constexpr SplitSearch kSplit{
+    .stepDown = 0.9, .stepUp = 1.11, .noise = 1e-8, .stall = 1e-8, .maxStalls = 5, .tolerance = 0.001, .minSteps = 3};
 
 /// A mixture that boils over less than this, K, is split by the lever rule and not by its K values.
 constexpr double kNarrowRange = 0.5;
@@ -78,8 +73,8 @@ class Reversal {
   Side BisectFlashes(double warm);
   void SolveNarrowRange();
   double RefineNarrowRange(double start);
-  void SolveWideRange(double bubble_excess);
-  void ScanBracket(double cold, double cold_excess, double warm);
+  void SolveWideRange(double bubbleExcess);
+  void ScanBracket(double cold, double coldExcess, double warm);
 
   TComposition& feed_;
   TComposition& Vap_;
@@ -96,31 +91,31 @@ Reversal::Side Reversal::Solve() {
   const ScopedValue physical(FormationEnthalpyBasis, false);
   if (GasWouldBeAbove(HighestCriticalTemperature(feed_))) return Side::Gas;
   const auto dew = Attempt([&] { return feed_.TDewSoave(p_, Liq_, dew_K_); });
-  const double t_surely_gas = HighestCriticalTemperature(feed_, kTraceFraction);
-  if (!IsFound(dew) && GasWouldBeAbove(t_surely_gas)) return Side::Gas;
-  if (!dew) return BisectFlashes(t_surely_gas);
+  const double tSurelyGas = HighestCriticalTemperature(feed_, kTraceFraction);
+  if (!IsFound(dew) && GasWouldBeAbove(tSurelyGas)) return Side::Gas;
+  if (!dew) return BisectFlashes(tSurelyGas);
   result.tDew = dew->t;
-  const double dew_value = AsPhase(MixPhase::Gas, result.tDew);
-  if (target_ >= dew_value) return Side::Gas;
+  const double dewValue = AsPhase(MixPhase::Gas, result.tDew);
+  if (target_ >= dewValue) return Side::Gas;
 
   const auto bubble = Attempt([&] { return feed_.TBubbleSoave(p_, Vap_, K_); });
   if (!IsFound(bubble)) return BisectFlashes(result.tDew);
   result.tBubble = bubble->t;
-  const double bubble_value = AsPhase(MixPhase::Liquid, bubble->t);
-  if (target_ <= bubble_value) {
-    const double t_critical = Celsius(feed_.PseudoCriticals().TcMix);
-    return bubble->t > t_critical && GasWouldBeAbove(t_critical) ? Side::Gas : Side::Liquid;
+  const double bubbleValue = AsPhase(MixPhase::Liquid, bubble->t);
+  if (target_ <= bubbleValue) {
+    const double tCritical = Celsius(feed_.PseudoCriticals().TcMix);
+    return bubble->t > tCritical && GasWouldBeAbove(tCritical) ? Side::Gas : Side::Liquid;
   }
 
   ShareFuel(feed_, Vap_, Liq_);
-  result.xVapour = DivDbl(target_ - bubble_value, dew_value - bubble_value);
+  result.xVapour = DivDbl(target_ - bubbleValue, dewValue - bubbleValue);
   if (std::ranges::any_of(feed_.Present(), [&](int i) { return std::abs(feed_[i] - 1.0) < kNegligibleImpurity; })) {
     result.t = result.tDew;
     CopyToBothPhases(feed_, Vap_, Liq_);
   } else if (result.tDew - result.tBubble < kNarrowRange) {
     SolveNarrowRange();
   } else {
-    SolveWideRange(bubble_value - target_);
+    SolveWideRange(bubbleValue - target_);
   }
   return Side::TwoPhases;
 }
@@ -133,15 +128,15 @@ void Reversal::FormLiquid() const {
 
 /// For want of a saturation point: bisects the flash at (p, t) between the coldest state and `warm`.
 Reversal::Side Reversal::BisectFlashes(double warm) {
-  bool passed_below = false;
+  bool passedBelow = false;
   result.t = BisectTemperature(kMinMixtureTemperature, warm, [&](double t) {
     work_.Check();
     const FlashProperty flash = feed_.VLE_Isothermal(property_, Basis::PerKmol, p_, t, Vap_, Liq_);
     result.xVapour = flash.xVapour;
-    passed_below = passed_below || flash.value <= target_;
+    passedBelow = passedBelow || flash.value <= target_;
     return flash.value > target_;
   });
-  if (!passed_below) CompositionError(CompositionFault::TemperatureOutOfRange, {result.t, p_});
+  if (!passedBelow) CompositionError(CompositionFault::TemperatureOutOfRange, {result.t, p_});
   return Side::TwoPhases;
 }
 
@@ -199,24 +194,24 @@ double Reversal::ExcessAt(double t) {
 }
 
 /// A bisection between the bubble and the dew temperature.
-void Reversal::SolveWideRange(double bubble_excess) {
+void Reversal::SolveWideRange(double bubbleExcess) {
   constexpr int kHalvings = 11;
   constexpr double kResolution = 0.05;  // K
   const double tolerance = InverseOf(property_).tolerance * feed_.MW();
   const double range = result.tDew - result.tBubble;
 
   double cold = result.tBubble;
-  double cold_excess = bubble_excess;
+  double coldExcess = bubbleExcess;
   double warm = result.tDew;
   double previous = kUnlimited;
   for (int step = 0; step < kHalvings; ++step) {
     const double t = (cold + warm) / 2.0;
     const double excess = ExcessAt(t);
-    if (excess * cold_excess < 0.0) {
+    if (excess * coldExcess < 0.0) {
       warm = t;
     } else {
       cold = t;
-      cold_excess = excess;
+      coldExcess = excess;
     }
     if (std::abs(excess) < tolerance && std::abs(t - previous) < 0.02 * range) break;
     if (std::abs(t - previous) < kResolution) {
@@ -230,27 +225,27 @@ void Reversal::SolveWideRange(double bubble_excess) {
     }
     previous = t;
   }
-  ScanBracket(cold, cold_excess, warm);
+  ScanBracket(cold, coldExcess, warm);
 }
 
 /// Walks up from the cold end, in growing strides, to the first excess above zero, and interpolates.
-void Reversal::ScanBracket(double cold, double cold_excess, double warm) {
+void Reversal::ScanBracket(double cold, double coldExcess, double warm) {
   constexpr int kStrides = 5;
   const double stride = (warm - cold) / kStrides;
   double t = cold + stride;
   double excess = ExcessAt(t);
   for (int k = 2; k <= kStrides && !(excess > 0.0); ++k) {
     cold = std::exchange(t, t + k * stride);
-    cold_excess = std::exchange(excess, ExcessAt(t));
+    coldExcess = std::exchange(excess, ExcessAt(t));
   }
-  ExcessAt(LinInterpol(0.0, cold_excess, excess, cold, t));
+  ExcessAt(LinInterpol(0.0, coldExcess, excess, cold, t));
 }
 
 ReversalResult ReverseCompound(const TCompound& compound, const Inverse& inverse, Basis unit, double p, double value,
                                ExtraOutput SideA, ExtraOutput SideB) {
-  const auto [t, x] = (compound.*inverse.of_compound)(unit, p, value, SideA, SideB);
-  const double t_saturation = compound.GetpCrit() > p ? compound.TSat(p) : 0.0;
-  return {t, x, t_saturation, t_saturation};
+  const auto [t, x] = (compound.*inverse.ofCompound)(unit, p, value, SideA, SideB);
+  const double tSaturation = compound.GetpCrit() > p ? compound.TSat(p) : 0.0;
+  return {t, x, tSaturation, tSaturation};
 }
 
 }  // namespace
@@ -272,20 +267,20 @@ ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, doub
   Reversal search(*this, property, unit, p, value, Vap, Liq);
   const Reversal::Side side = search.Solve();
   ReversalResult result = search.result;
-  const auto store = [&](auto value_of) {
-    StoreExtraOutputs(ExtraOutput::None, SideA, SideB, [&](ExtraOutput output) { return value_of(FamilyOf(output)); });
+  const auto store = [&](auto valueOf) {
+    StoreExtraOutputs(ExtraOutput::None, SideA, SideB, [&](ExtraOutput output) { return valueOf(FamilyOf(output)); });
   };
 
   switch (side) {
     case Reversal::Side::Gas:
       CopyToBothPhases(*this, Vap, Liq);
       result.xVapour = 1.0;
-      result.t = (Vap.*inverse.of_gas)(unit, p, value);
+      result.t = (Vap.*inverse.ofGas)(unit, p, value);
       store([&](const PropertyFamily& family) { return (Vap.*family.gas)(unit, p, result.t); });
       break;
     case Reversal::Side::Liquid:
       search.FormLiquid();
-      result.t = (Liq.*inverse.of_liquid)(unit, p, value, result.tBubble).t;
+      result.t = (Liq.*inverse.ofLiquid)(unit, p, value, result.tBubble).t;
       store(
           [&](const PropertyFamily& family) { return (Liq.*family.liquid)(unit, Speciation::Determine, p, result.t); });
       break;

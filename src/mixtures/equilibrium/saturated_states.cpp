@@ -19,8 +19,8 @@ using FlashedProperty = double (TComposition::*)(Basis, MixState&, StateKey, Pha
 /// Runs a core with stand-ins for the outputs that the caller does not want.
 SaturationPoint RunCore(TComposition& mix, SaturationCore core, double given, TComposition* incipient,
                         PositionVector* K) {
-  PositionVector own_K;
-  return (mix.*core)(given, incipient ? *incipient : *Temporary(mix), K ? *K : own_K, Screening::Full);
+  PositionVector ownK;
+  return (mix.*core)(given, incipient ? *incipient : *Temporary(mix), K ? *K : ownK, Screening::Full);
 }
 
 SaturationPoint PointAtTemperature(TComposition& mix, SaturationCore core, double t, TComposition* incipient,

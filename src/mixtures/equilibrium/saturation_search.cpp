@@ -17,53 +17,53 @@ double DampingAfter(int steps) { return steps > 30 ? 0.1 : steps > 20 ? 0.2 : st
 
 /// The next value of the variable x, when the secant points at `root`.
 double NextTrial(const SaturationSearch& search, double x, double root, int steps) {
-  if (search.kelvin_step > 0.0) return LimitKelvinStep(x, root, search.kelvin_step, search.kelvin_step);
+  if (search.kelvinStep > 0.0) return LimitKelvinStep(x, root, search.kelvinStep, search.kelvinStep);
   const double weight = search.damped ? DampingAfter(steps) : 1.0;
-  const double limited = LimitToRange(search.step_down * x, search.step_up * x, weight * root + (1.0 - weight) * x);
-  return std::min(limited, search.highest_trial_pressure);
+  const double limited = LimitToRange(search.stepDown * x, search.stepUp * x, weight * root + (1.0 - weight) * x);
+  return std::min(limited, search.highestTrialPressure);
 }
 
 }  // namespace
 
 SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint start, TComposition& Liq,
                                TComposition& Vap, const PositionVector* KStart, double ceiling) {
-  const bool by_pressure = search.sought == Sought::Pressure;
+  const bool byPressure = search.sought == Sought::Pressure;
   SaturationPoint point = start;  // always the last one evaluated
   const auto evaluate = [&] {
     const IncipientPhase phase =
-        IterateFugs(search.direction, Liq, Vap, point.p, point.t, search.fugacity_tolerance, KStart);
+        IterateFugs(search.direction, Liq, Vap, point.p, point.t, search.fugacityTolerance, KStart);
     point.state = phase.state;
     return search.logarithmic ? ELog(phase.sum) : phase.sum - 1.0;
   };
-  const auto residual_at = [&](double x) {
-    (by_pressure ? point.p : point.t) = by_pressure ? x : CelsiusOfInverse(x);
+  const auto residualAt = [&](double x) {
+    (byPressure ? point.p : point.t) = byPressure ? x : CelsiusOfInverse(x);
     return evaluate();
   };
   const auto ended = [&](PhaseState state) { return SaturationPoint{point.p, point.t, state}; };
 
-  if (search.settles_start) evaluate();
-  const double first = by_pressure ? start.p : InverseKelvin(start.t);
-  const double first_residual = evaluate();
-  Secant secant(residual_at, first, first_residual, search.second_point * first);
+  if (search.settlesStart) evaluate();
+  const double first = byPressure ? start.p : InverseKelvin(start.t);
+  const double firstResidual = evaluate();
+  Secant secant(residualAt, first, firstResidual, search.secondPoint * first);
 
   while (true) {
-    const bool stalled = search.ends_when_stalled && secant.Steps() > 0 && secant.Step() <= search.noise;
-    const bool flat = search.ends_when_flat && std::abs(secant.Slope()) < kFlatSlope;
+    const bool stalled = search.endsWhenStalled && secant.Steps() > 0 && secant.Step() <= search.noise;
+    const bool flat = search.endsWhenFlat && std::abs(secant.Slope()) < kFlatSlope;
     if (stalled || flat) return {ended(PhaseState::SinglePhase)};
 
     const double next = NextTrial(search, secant.X(), secant.Proposal(), secant.Steps());
-    if (!by_pressure && CelsiusOfInverse(next) > ceiling) return {ended(PhaseState::Supercritical), true};
+    if (!byPressure && CelsiusOfInverse(next) > ceiling) return {ended(PhaseState::Supercritical), true};
     secant.StepTo(next, search.noise);
 
-    if (by_pressure ? point.p > search.highest_pressure : point.t < search.lowest_temperature) {
+    if (byPressure ? point.p > search.highestPressure : point.t < search.lowestTemperature) {
       return {ended(PhaseState::OutOfRange)};
     }
-    if (secant.Steps() > search.max_steps) {
-      if (!search.failure.empty()) GeneralIntRangeCheck(search.failure, secant.Steps(), 1, search.max_steps);
+    if (secant.Steps() > search.maxSteps) {
+      if (!search.failure.empty()) GeneralIntRangeCheck(search.failure, secant.Steps(), 1, search.maxSteps);
       return {point};
     }
-    if (std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.min_steps) return {point};
-    if (search.ends_without_liquid && point.state == PhaseState::Supercritical) return {point};
+    if (std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps) return {point};
+    if (search.endsWithoutLiquid && point.state == PhaseState::Supercritical) return {point};
   }
 }
 

@@ -20,42 +20,42 @@ enum class Sought : std::uint8_t { Pressure, Temperature };
 struct SaturationSearch {
   Sought sought;
   Incipient direction;
-  double fugacity_tolerance;
+  double fugacityTolerance;
   /// With S the sum of the incipient phase, the residual is ln S or else S - 1.
   bool logarithmic = false;
   /// Evaluates the start twice, which lets a rough guess of the incipient phase settle.
-  bool settles_start = false;
+  bool settlesStart = false;
   /// The second point as a multiple of the first.
-  double second_point;
+  double secondPoint;
 
-  /// A step multiplies the variable by a factor between these two or, if `kelvin_step` is set, moves by at most that.
-  double step_down = 0.0;
-  double step_up = 0.0;
-  double kelvin_step = 0.0;
-  double highest_trial_pressure = kUnlimited;
+  /// A step multiplies the variable by a factor between these two or, if `kelvinStep` is set, moves by at most that.
+  double stepDown = 0.0;
+  double stepUp = 0.0;
+  double kelvinStep = 0.0;
+  double highestTrialPressure = kUnlimited;
   /// Takes ever smaller parts of each step when the search drags on.
   bool damped = false;
   /// A step no longer than this keeps the old slope.
   double noise;
 
   double tolerance;
-  int min_steps = 3;
-  int max_steps;
-  /// The error after more than `max_steps`. Without one the last point counts.
+  int minSteps = 3;
+  int maxSteps;
+  /// The error after more than `maxSteps`. Without one the last point counts.
   std::string_view failure = {};
 
   // Ways to end without a saturation point.
-  bool ends_when_flat = true;               ///< `SinglePhase` when the slope vanishes
-  bool ends_when_stalled = false;           ///< the same after a step within the noise
-  bool ends_without_liquid = false;         ///< `Supercritical` as soon as the liquid has no volume root
-  double lowest_temperature = -kUnlimited;  ///< `OutOfRange` below it
-  double highest_pressure = kUnlimited;     ///< `OutOfRange` above it
+  bool endsWhenFlat = true;                ///< `SinglePhase` when the slope vanishes
+  bool endsWhenStalled = false;            ///< the same after a step within the noise
+  bool endsWithoutLiquid = false;          ///< `Supercritical` as soon as the liquid has no volume root
+  double lowestTemperature = -kUnlimited;  ///< `OutOfRange` below it
+  double highestPressure = kUnlimited;     ///< `OutOfRange` above it
 };
 
 struct SearchOutcome {
   SaturationPoint point;
   /// The next step would have passed the ceiling; the point is the one before, and `Supercritical`.
-  bool too_hot = false;
+  bool tooHot = false;
 };
 
 /// Searches from `start`, with the incipient phase as the first guess; a gas starts anew from `KStart` at each point if
@@ -75,8 +75,8 @@ SaturationPoint NoSaturationPoint(Sought sought, double given, PhaseState state)
 void EstimateIncipient(Incipient phase, const TComposition& known, const PositionVector& K, TComposition& incipient);
 
 /// Whether the result of `FormKValues` shows a trivial solution: two phases that are one.
-inline bool PhasesAlike(const TComposition& mix, double k_deviation, double threshold) {
-  return DivDbl(k_deviation, mix.Count) < threshold;
+inline bool PhasesAlike(const TComposition& mix, double kDeviation, double threshold) {
+  return DivDbl(kDeviation, mix.Count) < threshold;
 }
 
 /// The last step of the aqueous searches: forms the K values, and turns a trivial solution into `SinglePhase`.

@@ -35,19 +35,19 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   int stalls = 0;
   int turns = 0;
   bool converged = false;
-  while (!converged && stalls <= search.max_stalls && turns <= kMaxTurns && secant.Steps() < kMaxSplitSteps) {
-    const double lowest = std::max(search.step_down * secant.X(), kSmallestPhase);
-    const double highest = std::min(search.step_up * secant.X(), 1.0 - kSmallestPhase);
+  while (!converged && stalls <= search.maxStalls && turns <= kMaxTurns && secant.Steps() < kMaxSplitSteps) {
+    const double lowest = std::max(search.stepDown * secant.X(), kSmallestPhase);
+    const double highest = std::min(search.stepUp * secant.X(), 1.0 - kSmallestPhase);
     const double next = LimitToRange(lowest, highest, secant.Proposal());
     if ((next - secant.X()) * (secant.X() - secant.PreviousX()) < 0.0) ++turns;
     secant.StepTo(next, search.noise);
     if (secant.Step() < search.stall) ++stalls;
-    converged = std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.min_steps;
+    converged = std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps;
   }
 
   // The saturation points are Soave's and these fugacities Lee and Kesler's, so next to one the root can lie beyond it.
-  const bool pressed_to_end = secant.F() > 0.0 ? secant.X() >= 1.0 - kSmallestPhase : secant.X() <= kSmallestPhase;
-  if (!(converged || pressed_to_end) || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
+  const bool pressedToEnd = secant.F() > 0.0 ? secant.X() >= 1.0 - kSmallestPhase : secant.X() <= kSmallestPhase;
+  if (!(converged || pressedToEnd) || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
   return secant.X();
 }
 
@@ -115,10 +115,10 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   }
 
   // From so close a start the secant seldom fails, and its result joins on to those of the neighbouring states.
-  const PositionVector soave_K = K;
+  const PositionVector soaveK = K;
   const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); }).value_or(std::nullopt);
   if (x) return WithFuel(*x, Vap, Liq);
-  K = soave_K;
+  K = soaveK;
   feed.LVCompositions(K, Liq, soave, Vap);
   return WithFuel(soave, Vap, Liq);
 }

@@ -14,13 +14,13 @@ inline bool IsFound(const std::optional<SaturationPoint>& point) { return point 
 
 /// A secant on the vapour fraction, with the K values iterated at each trial.
 struct SplitSearch {
-  double step_down;  ///< a step multiplies the vapour fraction by a factor between these two
-  double step_up;
+  double stepDown;  ///< a step multiplies the vapour fraction by a factor between these two
+  double stepUp;
   double noise;  ///< a step no longer than this keeps the old slope
   double stall;  ///< a step shorter than this is a stall, as at either end of the range
-  int max_stalls;
+  int maxStalls;
   double tolerance;  ///< on the sum of y - x
-  int min_steps;
+  int minSteps;
 };
 
 /// The vapour mole fraction of the whole, fuel included, at (p, t). K comes in as an estimate; where the search finds
@@ -42,10 +42,10 @@ inline double WithoutTracePhase(double xVapour) {
 /// A property per kmol of the two phases together.
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap, TComposition& Liq);
 
-/// Bisects the temperature between `cold` and `warm` on what `too_warm` says of the flash there, down to a thousandth
+/// Bisects the temperature between `cold` and `warm` on what `tooWarm` says of the flash there, down to a thousandth
 /// of a kelvin, and returns the last one tried. It asks no more of the mixture than that it can be flashed.
 template <class TooWarm>
-double BisectTemperature(double cold, double warm, const TooWarm& too_warm) {
+double BisectTemperature(double cold, double warm, const TooWarm& tooWarm) {
   constexpr double kTolerance = 1e-3;
   constexpr int kMaxHalvings = 50;
   double t = warm;
@@ -53,7 +53,7 @@ double BisectTemperature(double cold, double warm, const TooWarm& too_warm) {
   do {
     GeneralIntRangeCheck("Too many iterations in bisecting a flash", ++halvings, 1, kMaxHalvings);
     t = (cold + warm) / 2.0;
-    (too_warm(t) ? warm : cold) = t;
+    (tooWarm(t) ? warm : cold) = t;
   } while (!(warm - cold < kTolerance));
   return t;
 }

@@ -62,22 +62,22 @@ SaturationPoint SolveAqueous(const WantedSplit& split, double start) {
 
   PositionVector K;
   SaturationPoint point{split.p, start};
-  const auto residual_at = [&](double t) {
+  const auto residualAt = [&](double t) {
     point.t = t;
     const double x = split.MoleFraction();
     split.feed.DeterminekVec_pH(split.Liq, split.Vap, split.p, t, x, K, kPasses);
     return split.feed.LVCompositions(K, split.Liq, x, split.Vap);
   };
   const auto residual = [&](double u) {
-    return residual_at(LimitToRange(kColdestAqueousLiquid, kWaterCriticalTemperature, CelsiusOfInverse(u)));
+    return residualAt(LimitToRange(kColdestAqueousLiquid, kWaterCriticalTemperature, CelsiusOfInverse(u)));
   };
 
   CopyToBothPhases(split.feed, split.Vap, split.Liq);
-  residual_at(start);  // lets the phases settle
-  Secant secant(residual, InverseKelvin(start), residual_at(start), 1.001 * InverseKelvin(start));
+  residualAt(start);  // lets the phases settle
+  Secant secant(residual, InverseKelvin(start), residualAt(start), 1.001 * InverseKelvin(start));
   for (bool done = false; !done;) {
-    const bool at_limit = point.t < kColdestAqueousLiquid + kAtLimit || point.t > kWaterCriticalTemperature - kAtLimit;
-    if (std::abs(secant.Slope()) < kFlatSlope || (at_limit && secant.Steps() > 0)) {
+    const bool atLimit = point.t < kColdestAqueousLiquid + kAtLimit || point.t > kWaterCriticalTemperature - kAtLimit;
+    if (std::abs(secant.Slope()) < kFlatSlope || (atLimit && secant.Steps() > 0)) {
       return {split.p, point.t, PhaseState::OutOfRange};
     }
     const double previous = point.t;
@@ -98,18 +98,18 @@ SaturationPoint TpxFastThermodynamics(const WantedSplit& split) {
   KALVOR_ROUTINE("TComposition.TpxDef.TpxFastThermodynamics");
   constexpr double kTolerance = 1e-5;
 
-  const auto condensed_at = [&](double t) {
+  const auto condensedAt = [&](double t) {
     return split.feed.pSatMix(Basis::PerKmol, split.p, t, &split.Vap).condensed;
   };
-  const auto shortfall_at = [&](double t) {
-    const double condensed = condensed_at(t);
+  const auto shortfallAt = [&](double t) {
+    const double condensed = condensedAt(t);
     return 1.0 - split.MoleFraction() - condensed;
   };
 
   split.feed.AssignTo(split.Vap);
   CondensePureWater(split.Liq);
   const double wanted = 1.0 - split.MoleFraction();
-  const double most = condensed_at(kColdest);
+  const double most = condensedAt(kColdest);
   if (most < wanted) {
     throw ESimError(Format("Error in TpxFastThermodynamics. Required vapour fraction too low. Minimum vapour fraction "
                            "allowed: %10.4f [kmol/kmol].",
@@ -122,33 +122,33 @@ SaturationPoint TpxFastThermodynamics(const WantedSplit& split) {
   double cold = kColdest;
   double warm = dew.t;
   double t = (cold + warm) / 2.0;
-  double shortfall = shortfall_at(t);
+  double shortfall = shortfallAt(t);
   int steps = 0;
   do {
     (shortfall > 0.0 ? warm : cold) = t;
     t = (cold + warm) / 2.0;
-    shortfall = shortfall_at(t);
+    shortfall = shortfallAt(t);
   } while (++steps <= kMaxSteps && !(std::abs(shortfall) < kTolerance));
   GeneralIntRangeCheck("Too many iterations in TpxFastThermodynamics", steps, 1, kMaxSteps);
   return {split.p, t, dew.state};
 }
 
 /// A secant in 1/T between the bubble and the dew temperature, by the equation of state.
-SaturationPoint SolveBetween(const WantedSplit& split, double t_bubble, double t_dew, PositionVector& K) {
+SaturationPoint SolveBetween(const WantedSplit& split, double tBubble, double tDew, PositionVector& K) {
   constexpr double kTolerance = 1e-7;
   constexpr double kNoise = 1e-6;
   const auto residual = [&](double u) {
     split.feed.DeterminekVec(split.Liq, split.Vap, split.p, CelsiusOfInverse(u), split.MoleFraction(), K);
     return split.feed.LVCompositions(K, split.Liq, split.MoleFraction(), split.Vap);
   };
-  const double u_bubble = InverseKelvin(t_bubble);
-  const double u_dew = InverseKelvin(t_dew);
+  const double uBubble = InverseKelvin(tBubble);
+  const double uDew = InverseKelvin(tDew);
   const double ceiling = HighestCriticalTemperature(split.feed);
-  const double start = InverseKelvin((t_bubble + t_dew) / 2.0);
+  const double start = InverseKelvin((tBubble + tDew) / 2.0);
   Secant secant(residual, start, 1.01 * start);
   do {
     // At most half-way to either end of the two-phase range.
-    const double u = LimitToRange((secant.X() + u_dew) / 2.0, (secant.X() + u_bubble) / 2.0, secant.Proposal());
+    const double u = LimitToRange((secant.X() + uDew) / 2.0, (secant.X() + uBubble) / 2.0, secant.Proposal());
     if (CelsiusOfInverse(u) > ceiling) return {split.p, 0.0, PhaseState::Supercritical};
     secant.StepTo(u, kNoise);
   } while (!(std::abs(secant.F()) < kTolerance && secant.Steps() >= kMinSteps) && secant.Steps() <= kMaxSteps);
@@ -157,8 +157,8 @@ SaturationPoint SolveBetween(const WantedSplit& split, double t_bubble, double t
 }
 
 /// For when that fails, as it does where the root of Lee and Kesler's fugacities lies just outside Soave's range.
-SaturationPoint BisectBetween(const WantedSplit& split, double t_bubble, double t_dew, PositionVector& K) {
-  const double t = BisectTemperature(t_bubble, t_dew, [&](double trial) {
+SaturationPoint BisectBetween(const WantedSplit& split, double tBubble, double tDew, PositionVector& K) {
+  const double t = BisectTemperature(tBubble, tDew, [&](double trial) {
     const double x =
         split.feed.VLE_Isothermal(MixProperty::V, split.unit, split.p, trial, split.Vap, split.Liq).xVapour;
     return x > split.x || x == 1.0;
@@ -215,13 +215,13 @@ SaturationPoint TComposition::TpxSoave(Basis unit, double p, double x, TComposit
 
   // The first K values are those of the first bubble over the first drop.
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  const double t_bubble = TBubbleSoave(p, Vap, K).t;
+  const double tBubble = TBubbleSoave(p, Vap, K).t;
   const SaturationPoint dew = TDewSoave(p, Liq, K);
   FormKValues(*this, Vap, Liq, PhaseState::Found, K);
   const WantedSplit split{*this, unit, p, x, Vap, Liq};
   const auto solve = [&] {
     LVCompositions(K, Liq, split.MoleFraction(), Vap);
-    return SolveBetween(split, t_bubble, dew.t, K);
+    return SolveBetween(split, tBubble, dew.t, K);
   };
 
   auto point = Attempt([&] { return SearchPointPastSuperheat(Liq, K, solve); });
@@ -229,7 +229,7 @@ SaturationPoint TComposition::TpxSoave(Basis unit, double p, double x, TComposit
   if (!point || !CanBeLiquid(Liq, Vap, p, point->t)) {
     if (dew.state != PhaseState::Found && p > PseudoCriticals().pcMix)
       CompositionError(CompositionFault::Stated, {}, "The mixture has no two phases at this pressure.");
-    point = BisectBetween(split, t_bubble, dew.t, K);
+    point = BisectBetween(split, tBubble, dew.t, K);
   }
   const bool trivial = PhasesAlike(Liq, FormKValues(Liq, Vap, Liq, dew.state, K), kTrivialSolution);
   return {p, point->t, trivial ? PhaseState::SinglePhase : dew.state};

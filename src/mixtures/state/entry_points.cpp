@@ -11,11 +11,6 @@ namespace {
 
 using StateFunction = double (TComposition::*)(Basis, MixState&, StateKey, Phases, double);
 
-const MixState& Report(const MixState& state, MixState* found) {
-  if (found != nullptr) *found = state;
-  return state;
-}
-
 double Evaluate(TComposition& mix, StateFunction property, Basis unit, MixState state, StateKey key, Phases phases,
                 MixState* found) {
   const double value = (mix.*property)(unit, state, key, phases, kDefaultIceShare);

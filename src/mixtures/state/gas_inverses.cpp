@@ -29,24 +29,24 @@ double IdealHeatCapacity(TComposition& gas, double p, double t) {
 /// The temperature at which a molar property that is nearly linear in it reaches `target`: a secant that leaves
 /// `start` along the slope of the ideal gas.
 double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, double p, double target, double start,
-                           double slope, std::string_view limit_message) {
+                           double slope, std::string_view limitMessage) {
   constexpr double kLastStep = 0.1;  // K
   const auto excess = [&](double t) { return (gas.*family.gas)(Basis::PerKmol, p, t) - target; };
   // The cold slope of a heavy gas overshoots widely. A step out of range stops at the limit; a second one is refused.
-  const auto step_from = [&](double t, double f) {
+  const auto stepFrom = [&](double t, double f) {
     const double next = t - DivDbl(f, slope);
     const double within = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);
     return within == t ? next : within;
   };
 
-  double t = step_from(start, excess(start));
+  double t = stepFrom(start, excess(start));
   double f = excess(t);
   for (int pass = 1;; ++pass) {
-    CheckStepCount(limit_message, pass, kMaxPasses);
+    CheckStepCount(limitMessage, pass, kMaxPasses);
     if (const double step = DivDbl(f, slope); std::abs(step) < kLastStep) return t - step;
-    const double t_before = std::exchange(t, step_from(t, f));
-    const double f_before = std::exchange(f, excess(t));
-    slope = (f - f_before) / (t - t_before);
+    const double tBefore = std::exchange(t, stepFrom(t, f));
+    const double fBefore = std::exchange(f, excess(t));
+    slope = (f - fBefore) / (t - tBefore);
   }
 }
 
@@ -80,10 +80,10 @@ double TComposition::TGasps(Basis unit, double p, double s) {
   const double sum = SelfNormalise();
   const double target = ToPerKmol(*this, unit, s);
   const auto excess = [&](double t) { return SGas(Basis::PerKmol, p, t) - target; };
-  const auto excess_at_log = [&](double lnT) { return excess(Celsius(Expon(lnT))); };
+  const auto excessAtLog = [&](double lnT) { return excess(Celsius(Expon(lnT))); };
 
   const double start = kLnHotStart - DivDbl(excess(kHotStart), IdealHeatCapacity(*this, p, kHotStart));
-  Secant secant(excess_at_log, start, ELog(Expon(start) + kFirstChord));
+  Secant secant(excessAtLog, start, ELog(Expon(start) + kFirstChord));
   int pass = 0;
   do {
     CheckStepCount("Too many iterations in TGasps.", ++pass, kMaxPasses);

@@ -48,8 +48,8 @@ double SteamProperty(const PropertyFamily& family, double p, double t, Table tab
   const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
   const double value = table(Compound(id::kH2O), std::max(kColdestTableSteam, t));
   if (t >= kColdestTableSteam) return value;
-  const auto ideal_gas = [&](double at) { return (SteamVapour->*family.gas)(Basis::PerKmol, p, at); };
-  return value + (ideal_gas(t) - ideal_gas(kColdestTableSteam));
+  const auto idealGas = [&](double at) { return (SteamVapour->*family.gas)(Basis::PerKmol, p, at); };
+  return value + (idealGas(t) - idealGas(kColdestTableSteam));
 }
 
 double SteamEnthalpy(double p, double t) {

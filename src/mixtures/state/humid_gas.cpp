@@ -30,11 +30,11 @@ struct GasPart : TemporaryCopy {
 class KnownDewPoints {
  public:
   template <class DewPoint>
-  double At(double amount, DewPoint dew_point) {
+  double At(double amount, DewPoint dewPoint) {
     for (size_t i = 0; i < count_; ++i) {
       if (known_[i].amount == amount) return known_[i].t;
     }
-    const double t = dew_point();
+    const double t = dewPoint();
     if (count_ < known_.size()) known_[count_++] = {amount, t};
     return t;
   }
@@ -53,9 +53,9 @@ class KnownDewPoints {
 /// Injection into 1 kg of a gas at (p, t). Amounts are in kmol.
 class Humidifier {
  public:
-  Humidifier(const TComposition& gas, const TComposition& injection, TComposition& outlet, KnownDewPoints& dew_points,
+  Humidifier(const TComposition& gas, const TComposition& injection, TComposition& outlet, KnownDewPoints& dewPoints,
              double p, double t)
-      : gas_(gas), injection_(injection), outlet_(outlet), dew_points_(dew_points), liquid_(gas), p_(p), t_(t) {
+      : gas_(gas), injection_(injection), outlet_(outlet), dew_points_(dewPoints), liquid_(gas), p_(p), t_(t) {
     const Temporary normalised(gas);
     normalised->Normalise(gas);
     normalised->SetxFuelkg(0.0);
@@ -67,10 +67,10 @@ class Humidifier {
   /// The amount that brings the dew point to t; none when the dew point does not respond.
   std::optional<double> SaturatingAmount();
   SaturatedGas Inject(Basis unit, double amount);
-  SaturatedGas Separate(Basis unit, TComposition* liquid_out);
+  SaturatedGas Separate(Basis unit, TComposition* liquidOut);
 
  private:
-  void Mix(double n_gas, double n_injected);
+  void Mix(double nGas, double nInjected);
   /// How far the gas stays above its dew point, K.
   double Superheat(double amount);
 
@@ -84,21 +84,21 @@ class Humidifier {
   double n_gas_;
 };
 
-void Humidifier::Mix(double n_gas, double n_injected) {
+void Humidifier::Mix(double nGas, double nInjected) {
   TComposition gas;
   TComposition injected;
-  for (const int i : gas_.Present()) gas[i] = n_gas * gas_[i];
-  for (const int i : injection_.Present()) injected[i] = n_injected * injection_[i];
+  for (const int i : gas_.Present()) gas[i] = nGas * gas_[i];
+  for (const int i : injection_.Present()) injected[i] = nInjected * injection_[i];
   outlet_.Join(std::array<const TGenComposition*, 2>{&gas, &injected});
 }
 
 double Humidifier::Superheat(double amount) {
-  const auto dew_point = [&] {
+  const auto dewPoint = [&] {
     Mix(n_gas_, amount);
     PositionVector K;
     return outlet_.TDewBasic(p_, liquid_, K).t;
   };
-  return t_ - dew_points_.At(amount, dew_point);
+  return t_ - dew_points_.At(amount, dewPoint);
 }
 
 // The trace of injection gives even a dry gas the 1e-6 of water that a dew point needs, and moves no other.
@@ -140,29 +140,29 @@ std::optional<double> Humidifier::SaturatingAmount() {
 }
 
 SaturatedGas Humidifier::Inject(Basis unit, double amount) {
-  const double n_injected = DivDbl(amount, 1.0 - injection_.GetxFuelkmol());
-  const double n_gas = DivDbl(n_gas_, 1.0 - gas_.GetxFuelkmol());
-  Mix(n_gas, n_injected);
-  const double ratio = unit == Basis::PerKg ? injection_.MW() * n_injected / (gas_.MW() * n_gas) : n_injected / n_gas;
+  const double nInjected = DivDbl(amount, 1.0 - injection_.GetxFuelkmol());
+  const double nGas = DivDbl(n_gas_, 1.0 - gas_.GetxFuelkmol());
+  Mix(nGas, nInjected);
+  const double ratio = unit == Basis::PerKg ? injection_.MW() * nInjected / (gas_.MW() * nGas) : nInjected / nGas;
   return {outlet_.HGas(unit, p_, t_), ratio};
 }
 
-SaturatedGas Humidifier::Separate(Basis unit, TComposition* liquid_out) {
+SaturatedGas Humidifier::Separate(Basis unit, TComposition* liquidOut) {
   const auto flash = GasPart(gas_)->XptDef(unit, p_, t_, outlet_, liquid_);
-  if (liquid_out != nullptr) liquid_out->Assign(*liquid_);
+  if (liquidOut != nullptr) liquidOut->Assign(*liquid_);
   dew_points_.Forget();
   return {TComposition::HMixed(outlet_, liquid_, {p_, t_, flash.xVapour, flash.xIce}, unit), flash.xVapour - 1.0};
 }
 
 SaturatedGas Saturate(const TComposition& gas, Basis unit, double p, double t, TComposition* GasOut,
-                      TComposition* injection, KnownDewPoints& dew_points) {
+                      TComposition* injection, KnownDewPoints& dewPoints) {
   KALVOR_ROUTINE("TComposition.HSatGas");
   if (GasOut == &gas) {
     ShowMessage("Function HSatGas: identical GasIn and Gasout composition Objects. ", MessageKind::Warning);
     throw ESimError("GasIn and GasOut are identical composition objects in HSatGas function", {" "});
   }
   const Temporary outlet(gas, GasOut);
-  Humidifier humidifier(gas, injection != nullptr ? *injection : *SteamVapour, outlet, dew_points, p, t);
+  Humidifier humidifier(gas, injection != nullptr ? *injection : *SteamVapour, outlet, dewPoints, p, t);
   const ScopedValue route(Thermodynamics, OnAqueousRoute() ? Thermodynamics : Thermo::DefaultThermo);
   TComposition::CheckTemperature(t, p);
   if (humidifier.SaturatedAlready()) return humidifier.Drain(unit);
@@ -184,8 +184,8 @@ double InjectionRatio(const TComposition& inlet, const TComposition& outlet, Bas
 }
 
 SaturatedGas TComposition::HSatGas(Basis unit, double p, double t, TComposition* GasOut, TComposition* injection) {
-  KnownDewPoints dew_points;
-  return Saturate(*this, unit, p, t, GasOut, injection, dew_points);
+  KnownDewPoints dewPoints;
+  return Saturate(*this, unit, p, t, GasOut, injection, dewPoints);
 }
 
 // A secant on the energy balance of the saturator, from the dew point, where nothing is injected.
@@ -202,23 +202,23 @@ SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TC
   const GasPart gas(*this);
   const TemporaryPhases split(*this);
   MixState inlet{p, t};
-  const double h_inlet = gas->HMix(Basis::PerKmol, inlet, StateKey::Temperature, split);
+  const double hInlet = gas->HMix(Basis::PerKmol, inlet, StateKey::Temperature, split);
   if (inlet.xVapour < kAllVapour) {
     outlet->Assign(*split.Vap);
     return {t, inlet.xVapour - 1.0};
   }
 
   PositionVector K;
-  const double t_dew = gas->TDewBasic(p, split.Liq, K).t;
-  KnownDewPoints dew_points;
+  const double tDew = gas->TDewBasic(p, split.Liq, K).t;
+  KnownDewPoints dewPoints;
   SaturatedGas saturated;
-  const auto surplus_at = [&](double at) {
-    saturated = Saturate(gas, Basis::PerKmol, p, at, outlet.get(), &stream, dew_points);
-    if (at == t_dew) return saturated.value - h_inlet;
-    const double h_liquid = stream.HLiq(Basis::PerKmol, Speciation::Determine, p, at);
-    return (1.0 + saturated.xInject) * saturated.value - (h_inlet + saturated.xInject * h_liquid);
+  const auto surplusAt = [&](double at) {
+    saturated = Saturate(gas, Basis::PerKmol, p, at, outlet.get(), &stream, dewPoints);
+    if (at == tDew) return saturated.value - hInlet;
+    const double hLiquid = stream.HLiq(Basis::PerKmol, Speciation::Determine, p, at);
+    return (1.0 + saturated.xInject) * saturated.value - (hInlet + saturated.xInject * hLiquid);
   };
-  Secant secant(surplus_at, t_dew, t_dew + 1.0);
+  Secant secant(surplusAt, tDew, tDew + 1.0);
   int pass = 0;
   do {
     if (++pass > kMaxPasses) GeneralRangeCheck("Too many iterations in TWetBulb routine", pass, 1, kMaxPasses);

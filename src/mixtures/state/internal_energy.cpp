@@ -21,7 +21,7 @@ KALVOR_UNIT("PROPLB0");
 namespace {
 
 constexpr int kMaxPasses = 50;
-constexpr double kEnergyTolerance = 0.01;  // kJ/kg for a gas; in the unit of the call for a liquid
+constexpr double kEnergyTolerance = 0.01;  // kJ/kg for the secant; in the unit of the call for stepping
 /// Where the search of a gas starts, degrees Celsius.
 constexpr double kGasStart = 60.0;
 
@@ -67,8 +67,8 @@ double EnergySearch::PressureFromVolume(double t) const {
     }
     work.Check();
     const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
-    const double p_before = std::exchange(state.p, state.p * volume / v);
-    if (std::abs(DivDbl(state.p - p_before, state.p)) < kTolerance) return state.p;
+    const double pBefore = std::exchange(state.p, state.p * volume / v);
+    if (std::abs(DivDbl(state.p - pBefore, state.p)) < kTolerance) return state.p;
   }
 }
 
@@ -76,11 +76,11 @@ MixState EnergySearch::AsGas() const {
   constexpr double kLongestStepDown = 10.0, kLongestStepUp = 100.0;  // K
   constexpr double kShortestChord = 0.1;                             // K
   MixState state;
-  const auto defect_at = [&](double t) {
+  const auto defectAt = [&](double t) {
     state = {PressureFromVolume(t), t};
     return u - (mixture.HMix(Basis::PerKmol, state, StateKey::Temperature, split) - kKJPerBarM3 * state.p * v);
   };
-  Secant secant(defect_at, kGasStart, kGasStart + 1.0);
+  Secant secant(defectAt, kGasStart, kGasStart + 1.0);
   int pass = 0;
   do {
     if (++pass > kMaxPasses) {
@@ -99,11 +99,11 @@ MixState EnergySearch::ByStepping() const {
   constexpr double kWidestMean = 1.0;                  // K
   constexpr int kMaxBracketSteps = 200;
   MixState state;
-  const auto defect_at = [&](double t) {
+  const auto defectAt = [&](double t) {
     work.Check();
     return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state);
   };
-  SteppingSearch search(defect_at, kStart, kMaxBracketSteps, "Too many iterations in TMixvu");
+  SteppingSearch search(defectAt, kStart, kMaxBracketSteps, "Too many iterations in TMixvu");
   search.Bracket(search.Near().f > 0.0 ? kStepUp : kStepDown);
   search.TurnUpwards();
   search.RestartCount(kMaxPasses);
@@ -122,8 +122,7 @@ double TComposition::UMixvt(Basis unit, double v, double t, Phases phases, MixSt
   const TemporaryPhases split(*this, phases);
   const RouteChoice route(*this, RouteChoice::kNestedCallsChooseAgain);
   const MixState state = OnAqueousRoute() ? pvtDef(unit, v, t, split) : pvtLK(unit, v, t, split);
-  if (found != nullptr) *found = state;
-  return UMixed(split.Vap, split.Liq, state, unit);
+  return UMixed(split.Vap, split.Liq, Report(state, found), unit);
 }
 
 MixState TComposition::TMixvu(Basis unit, double v, double u, Phases phases) {

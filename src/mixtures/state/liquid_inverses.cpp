@@ -35,18 +35,18 @@ double Chord(const Point& a, const Point& b) { return DivDbl(b.y - a.y, b.t - a.
 struct BoundedSecant {
   double lowest = -HUGE_VAL;
   double highest = HUGE_VAL;
-  double shortest_chord;  ///< K; a shorter step keeps the slope
+  double shortestChord;  ///< K; a shorter step keeps the slope
   double tolerance;
-  std::string_view limit_message;
+  std::string_view limitMessage;
 
   template <class Property>
   double Solve(Property property, double target, Point point, double slope) const {
     int pass = 0;
     do {
-      CheckStepCount(limit_message, ++pass, kMaxPasses);
+      CheckStepCount(limitMessage, ++pass, kMaxPasses);
       const double t = LimitToRange(lowest, highest, point.t + DivDbl(target - point.y, slope));
       const Point previous = std::exchange(point, {t, property(t)});
-      if (std::abs(t - previous.t) > shortest_chord) slope = Chord(previous, point);
+      if (std::abs(t - previous.t) > shortestChord) slope = Chord(previous, point);
     } while (!(std::abs(target - point.y) < tolerance));
     return point.t;
   }
@@ -57,9 +57,9 @@ struct BoundedSecant {
 struct WaterSearch {
   const PropertyFamily& family;
   /// The property of the liquid (x = 0) or of the vapour (x = 1).
-  double (*of_phase)(TComposition&, Basis, double p, double t, double x);
+  double (*ofPhase)(TComposition&, Basis, double p, double t, double x);
   double tolerance;
-  std::string_view limit_message;
+  std::string_view limitMessage;
 };
 
 double HptxChem(TComposition& water, Basis unit, double p, double t, double x) {
@@ -73,30 +73,29 @@ double SptxChem(TComposition& water, Basis unit, double p, double t, double x) {
 }
 
 MixState StateOfWater(const WaterSearch& search, TComposition& mixture, Basis unit, double p, double y) {
-  constexpr double kBesideMeltingPoint = 0.01;  // K
-  constexpr double kHottestSteam = 799.9;       // degrees Celsius
-  constexpr double kShortestChord = 0.01;       // K
+  constexpr double kHottestSteam = 799.9;  // degrees Celsius
+  constexpr double kShortestChord = 0.01;  // K
   const PropertyFamily& family = search.family;
   const TCompound& water = Compound(id::kH2O);
-  const auto point = [&](double t, double x) { return Point{t, search.of_phase(mixture, unit, p, t, x)}; };
+  const auto point = [&](double t, double x) { return Point{t, search.ofPhase(mixture, unit, p, t, x)}; };
 
-  const double t_boil = water.TSat(p);
-  const Point liquid = point(t_boil, 0.0);
-  const Point vapour = point(t_boil, 1.0);
+  const double tBoil = water.TSat(p);
+  const Point liquid = point(tBoil, 0.0);
+  const Point vapour = point(tBoil, 1.0);
   const double x = DivDbl(y - liquid.y, vapour.y - liquid.y);
-  if (x >= 0.0 && x <= 1.0) return {p, t_boil, x};
+  if (x >= 0.0 && x <= 1.0) return {p, tBoil, x};
 
   const auto solve = [&](const Point& start, const Point& end, double side) {
-    const BoundedSecant secant{start.t, end.t, kShortestChord, search.tolerance, search.limit_message};
+    const BoundedSecant secant{start.t, end.t, kShortestChord, search.tolerance, search.limitMessage};
     return MixState{p, secant.Solve([&](double t) { return point(t, side).y; }, y, start, Chord(start, end)), side};
   };
   if (x > 1.0) return solve(vapour, point(kHottestSteam, 1.0), 1.0);
 
-  const double t_melt = steam::tMelt(p);
-  const double ice = (water.*family.ice)(unit, p, t_melt - kBesideMeltingPoint);
-  const double melt = (SteamVapour->*family.liquid)(unit, Speciation::Determine, p, t_melt + kBesideMeltingPoint);
-  if (y >= ice && y <= melt) return {p, t_melt, 0.0, DivDbl(y - melt, ice - melt)};
-  return solve(liquid, {t_melt, melt}, 0.0);
+  const double tMelt = steam::tMelt(p);
+  const double ice = (water.*family.ice)(unit, p, tMelt - kBesideMeltingPoint);
+  const double melt = (SteamVapour->*family.liquid)(unit, Speciation::Determine, p, tMelt + kBesideMeltingPoint);
+  if (y >= ice && y <= melt) return {p, tMelt, 0.0, DivDbl(y - melt, ice - melt)};
+  return solve(liquid, {tMelt, melt}, 0.0);
 }
 
 MixState TphChem(TComposition& mixture, Basis unit, double p, double h) {
@@ -116,7 +115,7 @@ MixState TpsChem(TComposition& mixture, Basis unit, double p, double s) {
 struct LiquidSearch {
   MixProperty property;
   double tolerance;
-  std::string_view limit_message;
+  std::string_view limitMessage;
 };
 
 MixState StateOfLiquid(const LiquidSearch& search, TComposition& liquid, Basis unit, double p, double y,
@@ -125,21 +124,21 @@ MixState StateOfLiquid(const LiquidSearch& search, TComposition& liquid, Basis u
   constexpr double kShortestChord = 1e-9;  // K
   const Temporary vapour(liquid);
   PositionVector K;
-  const auto property_at = [&](double pressure, double t) {
+  const auto propertyAt = [&](double pressure, double t) {
     return liquid.FluidProp(MixPhase::Liquid, search.property, pressure, t, unit);
   };
   // A volume is that of the liquid at its own bubble pressure.
   const auto property = [&](double t) {
-    return property_at(search.property == MixProperty::V ? liquid.pBubbleSoave(t, vapour, K).p : p, t);
+    return propertyAt(search.property == MixProperty::V ? liquid.pBubbleSoave(t, vapour, K).p : p, t);
   };
 
   const double t0 = tBubble ? *tBubble : liquid.TBubbleSoave(p, vapour, K).t;
-  const Point bubble{t0, property_at(p, t0)};
+  const Point bubble{t0, propertyAt(p, t0)};
   const Point start{t0 - kFirstChord, property(t0 - kFirstChord)};
   const BoundedSecant secant{.highest = search.property == MixProperty::H ? HUGE_VAL : t0,
-                             .shortest_chord = kShortestChord,
+                             .shortestChord = kShortestChord,
                              .tolerance = search.tolerance,
-                             .limit_message = search.limit_message};
+                             .limitMessage = search.limitMessage};
   return {p, secant.Solve(property, y, start, Chord(bubble, start))};
 }
 

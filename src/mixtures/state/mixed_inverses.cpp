@@ -25,17 +25,17 @@ bool OnMeltingLineAsLiquid(const TComposition& mixture, const MixState& state) {
 double FromPhasesFound(const PropertyFamily& family, const TComposition& mixture, Basis unit, MixState state,
                        const TemporaryPhases& split) {
   if (OnMeltingLineAsLiquid(mixture, state)) state.xIce = 0.0;
-  return family.phase_sum(split.Vap, split.Liq, state, unit);
+  return family.phaseSum(split.Vap, split.Liq, state, unit);
 }
 
 /// The same from a new flash at its temperature, unless that cannot tell: a pure compound boils and melts at one
 /// temperature.
 double FromNewFlash(const PropertyFamily& family, TComposition& mixture, Basis unit, MixState state,
                     const TemporaryPhases& split) {
-  const bool two_phases = (state.xVapour > 0.0 && state.xVapour < 1.0) || state.xIce > 0.0;
-  if (two_phases && mixture.IsPureCompound() != nullptr) return FromPhasesFound(family, mixture, unit, state, split);
+  const bool twoPhases = (state.xVapour > 0.0 && state.xVapour < 1.0) || state.xIce > 0.0;
+  if (twoPhases && mixture.IsPureCompound() != nullptr) return FromPhasesFound(family, mixture, unit, state, split);
   const StateKey key = OnMeltingLineAsLiquid(mixture, state) ? StateKey::MeltingLine : StateKey::Temperature;
-  return (mixture.*family.flash_and_sum)(unit, state, key, split, /*xIceSpec=*/0.0);
+  return (mixture.*family.flashAndSum)(unit, state, key, split, /*xIceSpec=*/0.0);
 }
 
 MixState FindState(const SearchRules& rules, ExtraOutput given, TComposition& mixture, Basis unit, double p, double y,
@@ -57,11 +57,6 @@ MixState FindState(const SearchRules& rules, ExtraOutput given, TComposition& mi
   StoreExtraOutputs(given, SideA, SideB, [&](ExtraOutput selector) {
     return FromNewFlash(FamilyOf(selector), mixture, unit, state, split);
   });
-  return state;
-}
-
-MixState Report(const MixState& state, MixState* found) {
-  if (found != nullptr) *found = state;
   return state;
 }
 
@@ -127,11 +122,11 @@ MixState TComposition::pMixhs(Basis unit, double h, double s) {
 
   const TemporaryPhases split(*this);
   MixState state;
-  const auto defect_at = [&](double lnp) {
+  const auto defectAt = [&](double lnp) {
     state = TMixph(unit, std::exp(lnp), h, split);
     return s - FromPhasesFound(kEntropy, *this, unit, state, split);
   };
-  Secant secant(defect_at, 0.0, std::log(10.0));
+  Secant secant(defectAt, 0.0, std::log(10.0));
   do {
     CheckStepCount("Too many iterations in pMixhs", secant.Steps() + 1, kMaxPasses);
     const double lowest = std::max(secant.X() - kLongestStep, std::log(kLowestPressure));

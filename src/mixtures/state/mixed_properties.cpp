@@ -68,7 +68,8 @@ double FlashAndSum(const PropertyFamily& family, TComposition& mixture, Basis un
       xIceSpec = kDefaultIceShare;
     }
     const auto flash = mixture.XptDef(unit, state.p, state.t, split.Vap, split.Liq, xIceSpec);
-    if (flash.state == PhaseState::OutOfRange) CompositionError(CompositionFault::PressureOutOfRange, {state.p, state.t});
+    if (flash.state == PhaseState::OutOfRange)
+      CompositionError(CompositionFault::PressureOutOfRange, {state.p, state.t});
     state.xVapour = flash.xVapour;
     state.xIce = flash.xIce;
   } else {
@@ -76,12 +77,12 @@ double FlashAndSum(const PropertyFamily& family, TComposition& mixture, Basis un
     state.xVapour = flash.xVapour;
     return flash.value;
   }
-  return family.phase_sum(split.Vap, split.Liq, state, unit);
+  return family.phaseSum(split.Vap, split.Liq, state, unit);
 }
 
 double AtPressureAndTemperature(const PropertyFamily& family, TComposition& mixture, Basis unit, double p, double t) {
   MixState state{p, t};
-  return (mixture.*family.flash_and_sum)(unit, state, StateKey::Temperature, {}, kDefaultIceShare);
+  return (mixture.*family.flashAndSum)(unit, state, StateKey::Temperature, {}, kDefaultIceShare);
 }
 
 /// The difference quotient of the enthalpy between two states.

@@ -57,7 +57,7 @@ double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state) {
   return vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, vessel.split);
 }
 
-StateAtVolume CondenseWater(const Vessel& vessel, double p_dew) {
+StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
   constexpr double kFirstRatio = 1.5;
   constexpr double kTolerance = 1e-5;
   constexpr double kWidestMean = 0.01;  // in ln p
@@ -70,7 +70,7 @@ StateAtVolume CondenseWater(const Vessel& vessel, double p_dew) {
     xBefore = last.xVapour;
     return vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last));
   };
-  SteppingSearch search(residual, ELog(p_dew), kMaxSteps, "Too many iterations in pVtmix");
+  SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
   // The dew-point search and the flash agree only to their tolerances.
   if (search.Near().f <= 0.0) return {last};
   search.Bracket(std::log(kFirstRatio));
@@ -87,19 +87,19 @@ StateAtVolume CondenseWater(const Vessel& vessel, double p_dew) {
 /// The two-phase states at the vessel's temperature, flashed by successive substitution.
 class Isotherm {
  public:
-  Isotherm(const Vessel& vessel, const PositionVector& K_dew) : vessel_(vessel), K_dew_(K_dew) {
+  Isotherm(const Vessel& vessel, const PositionVector& KDew) : vessel_(vessel), K_dew_(KDew) {
     ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
     ResetKValues();
   }
 
   /// A secant from the geometric mean of the dew and the bubble pressure, and stepping where that fails.
-  MixState Between(double p_dew, double p_bubble);
+  MixState Between(double pDew, double pBubble);
   /// Steps up from the dew pressure by `step` in ln p.
-  MixState StepFrom(double p_dew, double step);
+  MixState StepFrom(double pDew, double step);
 
  private:
   void ResetKValues();
-  void DampKValues(const PositionVector& K_before);
+  void DampKValues(const PositionVector& KBefore);
   double Sub(double lnp);
   double Residual(double lnp) { return vessel_.RelativeExcess(Sub(lnp)); }
   MixState StateAt(double lnp) const { return {std::exp(lnp), vessel_.t, xVapour_}; }
@@ -117,9 +117,9 @@ void Isotherm::ResetKValues() {
   SpreadKValues(vessel_.mixture, kSpread, K_);
 }
 
-void Isotherm::DampKValues(const PositionVector& K_before) {
+void Isotherm::DampKValues(const PositionVector& KBefore) {
   KALVOR_ROUTINE("TComposition.pvtLK.DampKValues");
-  for (const int i : vessel_.mixture.Present()) K_[i] = 0.5 * K_[i] + 0.5 * K_before[i];
+  for (const int i : vessel_.mixture.Present()) K_[i] = 0.5 * K_[i] + 0.5 * KBefore[i];
 }
 
 /// The molar volume at a pressure.
@@ -136,44 +136,44 @@ double Isotherm::Sub(double lnp) {
   double x = 0.5;
   for (int pass = 1;; ++pass) {
     CheckStepCount("Too many iteration in pvtLK.Sub. ", pass, kMaxPasses);
-    const PositionVector K_before = K_;
-    const double x_before = std::exchange(x, mixture.xVapFunc(K_, Vap, Liq));
+    const PositionVector KBefore = K_;
+    const double xBefore = std::exchange(x, mixture.xVapFunc(K_, Vap, Liq));
     mixture.DeterminekVec(Liq, Vap, p, vessel_.t, x, K_);
-    DampKValues(K_before);
-    if (std::abs(x_before - x) < kTolerance || x < kLeastVapour || x > kMostVapour) break;
+    DampKValues(KBefore);
+    if (std::abs(xBefore - x) < kTolerance || x < kLeastVapour || x > kMostVapour) break;
   }
   xVapour_ = mixture.xVapCleanToDirty(x, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
   return TwoPhaseProperty(MixProperty::V, p, vessel_.t, WithoutTracePhase(xVapour_), Vap, Liq);
 }
 
-MixState Isotherm::Between(double p_dew, double p_bubble) {
+MixState Isotherm::Between(double pDew, double pBubble) {
   constexpr double kFirstChord = 0.01;
   constexpr double kNearBoundary = 0.1, kShortening = 0.4;
   constexpr double kTolerance = 1e-4;
   constexpr int kMaxPasses = 25;
-  const double longest_step = ELog(DivDbl(p_bubble, p_dew)) / 10.0;
+  const double longestStep = ELog(DivDbl(pBubble, pDew)) / 10.0;
 
-  double lnp = ELog(SqrRoot(p_dew * p_bubble));
-  const double f_mean = Residual(lnp);
+  double lnp = ELog(SqrRoot(pDew * pBubble));
+  const double fMean = Residual(lnp);
   lnp += kFirstChord;
   double f = Residual(lnp);
-  double slope = (f - f_mean) / kFirstChord;
+  double slope = (f - fMean) / kFirstChord;
   for (int pass = 1; pass <= kMaxPasses && slope != 0.0; ++pass) {
     double next = lnp - f / slope;
-    const bool near_boundary =
-        std::abs(next - ELog(p_bubble)) < kNearBoundary || std::abs(next - ELog(p_dew)) < kNearBoundary;
-    const double limit = near_boundary ? kShortening * longest_step : longest_step;
+    const bool nearBoundary =
+        std::abs(next - ELog(pBubble)) < kNearBoundary || std::abs(next - ELog(pDew)) < kNearBoundary;
+    const double limit = nearBoundary ? kShortening * longestStep : longestStep;
     next = LimitToRange(lnp - limit, lnp + limit, next);
-    next = LimitToRange(ELog(1.0001 * p_dew), ELog(0.9999 * p_bubble), next);
-    const double f_before = std::exchange(f, Residual(next));
+    next = LimitToRange(ELog(1.0001 * pDew), ELog(0.9999 * pBubble), next);
+    const double fBefore = std::exchange(f, Residual(next));
     if (std::abs(f) < kTolerance) return StateAt(next);
-    slope = next == lnp ? 0.0 : (f - f_before) / (next - lnp);
+    slope = next == lnp ? 0.0 : (f - fBefore) / (next - lnp);
     lnp = next;
   }
-  return StepFrom(p_dew, longest_step);
+  return StepFrom(pDew, longestStep);
 }
 
-MixState Isotherm::StepFrom(double p_dew, double step) {
+MixState Isotherm::StepFrom(double pDew, double step) {
   constexpr int kMaxSteps = 200;
   constexpr int kRounds = 4;
   // The first flash takes the K values as they stand; each later one starts afresh.
@@ -182,7 +182,7 @@ MixState Isotherm::StepFrom(double p_dew, double step) {
     ResetKValues();
     return excess;
   };
-  SteppingSearch search(residual, ELog(p_dew), kMaxSteps, "Too many iterations in pvtLK");
+  SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pvtLK");
   search.Bracket(step);
   for (int round = 0; round < kRounds; ++round) {
     search.RestartCount(kMaxSteps);
@@ -196,33 +196,33 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   constexpr double kAtBoundary = 0.001;  // of the range between the saturated volumes
   TComposition& mixture = vessel.mixture;
 
-  const Temporary dew_liquid(mixture);
-  PositionVector K_dew;
-  const SaturatedVolume dew = mixture.VDewLK(Basis::PerKmol, vessel.t, dew_liquid, K_dew);
+  const Temporary dewLiquid(mixture);
+  PositionVector KDew;
+  const SaturatedVolume dew = mixture.VDewLK(Basis::PerKmol, vessel.t, dewLiquid, KDew);
   if (const auto gas = vessel.AsGas(dew)) return *gas;
 
-  const Temporary bubble_vapour(mixture);
-  PositionVector K_bubble;
-  const SaturatedVolume bubble = mixture.vBubbleLK(Basis::PerKmol, vessel.t, bubble_vapour, K_bubble);
+  const Temporary bubbleVapour(mixture);
+  PositionVector KBubble;
+  const SaturatedVolume bubble = mixture.vBubbleLK(Basis::PerKmol, vessel.t, bubbleVapour, KBubble);
   if (bubble.state != PhaseState::Found) {
-    return {Isotherm(vessel, K_dew).StepFrom(dew.p, std::log(kRatioWithoutBubblePoint)), PhaseState::SinglePhase};
+    return {Isotherm(vessel, KDew).StepFrom(dew.p, std::log(kRatioWithoutBubblePoint)), PhaseState::SinglePhase};
   }
   if (vessel.v <= bubble.v) return vessel.SinglePhase(MixPhase::Liquid);
 
-  const auto is_at = [&](const SaturatedVolume& end) {
+  const auto isAt = [&](const SaturatedVolume& end) {
     return std::abs((vessel.v - end.v) / (dew.v - bubble.v)) < kAtBoundary;
   };
-  if (is_at(bubble)) {
-    vessel.split.Vap->Assign(*bubble_vapour);
+  if (isAt(bubble)) {
+    vessel.split.Vap->Assign(*bubbleVapour);
     mixture.AssignTo(*vessel.split.Liq);
     return {{bubble.p, vessel.t, 0.0}};
   }
-  if (is_at(dew)) {
+  if (isAt(dew)) {
     mixture.AssignTo(*vessel.split.Vap);
-    vessel.split.Liq->Assign(*dew_liquid);
+    vessel.split.Liq->Assign(*dewLiquid);
     return {{dew.p, vessel.t, 1.0}};
   }
-  return {Isotherm(vessel, K_dew).Between(dew.p, bubble.p)};
+  return {Isotherm(vessel, KDew).Between(dew.p, bubble.p)};
 }
 
 }  // namespace
@@ -237,9 +237,9 @@ StateAtVolume TComposition::pvtDef(Basis unit, double v, double t, Phases phases
   KALVOR_ROUTINE("TComposition.pvtDef");
   const TemporaryPhases split(*this, phases);
   const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t};
-  const Temporary dew_liquid(*this);
+  const Temporary dewLiquid(*this);
   PositionVector K;
-  const SaturatedVolume dew = VDewMix(Basis::PerKmol, t, dew_liquid, K);
+  const SaturatedVolume dew = VDewMix(Basis::PerKmol, t, dewLiquid, K);
   if (const auto gas = vessel.AsGas(dew)) return *gas;
   return vessel.InUnit(unit, CondenseWater(vessel, dew.p));
 }

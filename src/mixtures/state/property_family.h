@@ -11,9 +11,9 @@ struct PropertyFamily {
   double (TComposition::*gas)(Basis, double p, double t);
   double (TComposition::*liquid)(Basis, Speciation, double p, double t);
   double (TGenCompound::*ice)(Basis, double p, double t) const;
-  double (*phase_sum)(TComposition& Vap, TComposition& Liq, const MixState&, Basis);
+  double (*phaseSum)(TComposition& Vap, TComposition& Liq, const MixState&, Basis);
   /// Null for the internal energy, which is only asked of known phases.
-  double (TComposition::*flash_and_sum)(Basis, MixState&, StateKey, Phases, double xIceSpec);
+  double (TComposition::*flashAndSum)(Basis, MixState&, StateKey, Phases, double xIceSpec);
 };
 
 inline constexpr PropertyFamily kGibbsEnergy{MixProperty::G,      &TComposition::GGas,   &TComposition::GLiq,

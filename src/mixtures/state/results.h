@@ -16,6 +16,15 @@ enum class StateKey {
 /// The share of the condensed water that is taken as ice on the melting line when nothing says otherwise.
 inline constexpr double kDefaultIceShare = 0.5;
 
+/// Ice and water are evaluated this far to either side of the melting line, K.
+inline constexpr double kBesideMeltingPoint = 0.01;
+
+/// Passes the state on, and leaves it in `found` for a caller that wants it.
+inline MixState Report(const MixState& state, MixState* found) {
+  if (found != nullptr) *found = state;
+  return state;
+}
+
 /// A state found from its volume and its temperature.
 struct StateAtVolume : MixState {
   /// `SinglePhase` when the mixture has no dew point or no bubble point at that temperature.

@@ -36,80 +36,80 @@ double EntropySlope(Progress s, double /*p*/, bool /*first*/) {
 double VolumeSlope(Progress s, double p, bool first) {
   constexpr int kCircling = 50;
   const double shortest = s.passes > kCircling ? 1e-9 * s.current.y : ShortestChord(s, first);
-  const double ideal_gas = p * kPascalPerBar / kGasConstant * (s.molar_mass / s.scale);
-  return s.LastChange() > shortest ? InverseChord(s) : ideal_gas;
+  const double idealGas = p * kPascalPerBar / kGasConstant * (s.molarMass / s.scale);
+  return s.LastChange() > shortest ? InverseChord(s) : idealGas;
 }
 
 }  // namespace
 
 constexpr SearchRules kEnthalpySearch{
     .family = kEnthalpy,
-    .limit_message = "Too many iterations in TMixph",
-    .gas_inverse = &TComposition::TGasph,
-    .water_inverse = &TComposition::TLiqph,
-    .fuel_inverse = &TComposition::TFuelPartph,
-    .second_end = std::nullopt,
-    .saturated_steam = &TGenCompound::HpSatg,
-    .saturated_water = &TGenCompound::HpSatl,
-    .width_factor = 0.85,
-    .coarse_resolution = 0.01,
-    .coarse_hit = [](Progress s) { return s.Miss() < 0.1 * s.scale; },
-    .regula_falsi_done = [](Progress s) { return (s.passes > 2 && NearEnthalpy(s)) || SettledInLiquid(s); },
-    .steps_in_liquid = {.down = 5.0, .up = 50.0},
-    .steps_in_vapour = {.down = 10.0, .up = 10.0},
-    .newton_slope = EnthalpySlope,
-    .newton_done = [](Progress s) { return s.Miss() < 0.01 * s.scale; },
+    .limitMessage = "Too many iterations in TMixph",
+    .gasInverse = &TComposition::TGasph,
+    .waterInverse = &TComposition::TLiqph,
+    .fuelInverse = &TComposition::TFuelPartph,
+    .secondEnd = std::nullopt,
+    .saturatedSteam = &TGenCompound::HpSatg,
+    .saturatedWater = &TGenCompound::HpSatl,
+    .widthFactor = 0.85,
+    .coarseResolution = 0.01,
+    .coarseHit = [](Progress s) { return s.Miss() < 0.1 * s.scale; },
+    .regulaFalsiDone = [](Progress s) { return (s.passes > 2 && NearEnthalpy(s)) || SettledInLiquid(s); },
+    .stepsInLiquid = {.down = 5.0, .up = 50.0},
+    .stepsInVapour = {.down = 10.0, .up = 10.0},
+    .newtonSlope = EnthalpySlope,
+    .newtonDone = [](Progress s) { return s.Miss() < 0.01 * s.scale; },
     .acceptable = NearEnthalpy,
-    .fine_resolution = 0.001,
+    .fineResolution = 0.001,
     .jumps = [](Progress s) { return s.LastChange() > 0.1 * s.scale; },
 };
 
 constexpr SearchRules kEntropySearch{
     .family = kEntropy,
-    .limit_message = "Too many iterations in TMixps",
-    .gas_inverse = &TComposition::TGasps,
-    .water_inverse = &TComposition::TLiqps,
-    .fuel_inverse = &TComposition::TFuelPartps,
-    .second_end = std::nullopt,
-    .saturated_steam = &TGenCompound::SpSatg,
-    .saturated_water = &TGenCompound::SpSatl,
-    .width_factor = 0.85,
-    .coarse_resolution = 0.001,
-    .coarse_hit = [](Progress s) { return s.Miss() < 1e-5 * s.scale; },
-    .regula_falsi_done =
+    .limitMessage = "Too many iterations in TMixps",
+    .gasInverse = &TComposition::TGasps,
+    .waterInverse = &TComposition::TLiqps,
+    .fuelInverse = &TComposition::TFuelPartps,
+    .secondEnd = std::nullopt,
+    .saturatedSteam = &TGenCompound::SpSatg,
+    .saturatedWater = &TGenCompound::SpSatl,
+    .widthFactor = 0.85,
+    .coarseResolution = 0.001,
+    .coarseHit = [](Progress s) { return s.Miss() < 1e-5 * s.scale; },
+    .regulaFalsiDone =
         [](Progress s) {
           const bool close = s.LastStep() < kHandOverStep && s.Miss() * Kelvin(s.current.t) < 1.0 * s.scale;
           return close || s.passes > 50 || SettledInLiquid(s);
         },
-    .steps_in_liquid = {.down = 10.0, .up = 10.0},
-    .steps_in_vapour = {.down = 5.0, .up = 50.0},
-    .newton_slope = EntropySlope,
-    .newton_done = [](Progress s) { return s.LastStep() < 0.01; },
+    .stepsInLiquid = {.down = 10.0, .up = 10.0},
+    .stepsInVapour = {.down = 5.0, .up = 50.0},
+    .newtonSlope = EntropySlope,
+    .newtonDone = [](Progress s) { return s.LastStep() < 0.01; },
     .acceptable = Never,
-    .fine_resolution = 0.001,
+    .fineResolution = 0.001,
     .jumps = [](Progress s) { return s.LastChange() > 1e-4 * s.scale; },
 };
 
 constexpr SearchRules kVolumeSearch{
     .family = kVolume,
-    .limit_message = "Too many iterations in TMixpv",
-    .gas_inverse = &TComposition::TGaspv,
-    .water_inverse = &TComposition::TLiqpv,
-    .fuel_inverse = &TComposition::TFuelPartpv,
-    .second_end = 0.02,
-    .saturated_steam = &TGenCompound::VpSatg,
-    .saturated_water = &TGenCompound::VpSatl,
-    .width_factor = 0.5,
-    .coarse_resolution = 0.01,
-    .coarse_hit = [](Progress s) { return s.Miss() < 0.001 * std::abs(s.target); },
-    .regula_falsi_done =
+    .limitMessage = "Too many iterations in TMixpv",
+    .gasInverse = &TComposition::TGaspv,
+    .waterInverse = &TComposition::TLiqpv,
+    .fuelInverse = &TComposition::TFuelPartpv,
+    .secondEnd = 0.02,
+    .saturatedSteam = &TGenCompound::VpSatg,
+    .saturatedWater = &TGenCompound::VpSatl,
+    .widthFactor = 0.5,
+    .coarseResolution = 0.01,
+    .coarseHit = [](Progress s) { return s.Miss() < 0.001 * std::abs(s.target); },
+    .regulaFalsiDone =
         [](Progress s) { return (s.LastStep() < kHandOverStep && RelativeMiss(s) < 0.1) || SettledInLiquid(s); },
-    .steps_in_liquid = {.down = HUGE_VAL, .up = HUGE_VAL},
-    .steps_in_vapour = {.down = HUGE_VAL, .up = HUGE_VAL},
-    .newton_slope = VolumeSlope,
-    .newton_done = [](Progress s) { return RelativeMiss(s) < 1e-6; },
+    .stepsInLiquid = {.down = HUGE_VAL, .up = HUGE_VAL},
+    .stepsInVapour = {.down = HUGE_VAL, .up = HUGE_VAL},
+    .newtonSlope = VolumeSlope,
+    .newtonDone = [](Progress s) { return RelativeMiss(s) < 1e-6; },
     .acceptable = Never,
-    .fine_resolution = 0.01,
+    .fineResolution = 0.01,
     .jumps = [](Progress s) { return s.LastChange() > 0.1 * s.current.y; },
 };
 

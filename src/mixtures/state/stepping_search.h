@@ -18,9 +18,9 @@ class SteppingSearch {
     double f;
   };
 
-  /// Evaluates the start. More than `max_steps` steps raise the range error named `limit_message`.
-  SteppingSearch(Residual residual, double start, int max_steps, std::string_view limit_message)
-      : residual_(residual), limit_message_(limit_message), max_steps_(max_steps), near_(At(start)), far_(near_) {}
+  /// Evaluates the start. More than `maxSteps` steps raise the range error named `limitMessage`.
+  SteppingSearch(Residual residual, double start, int maxSteps, std::string_view limitMessage)
+      : residual_(residual), limit_message_(limitMessage), max_steps_(maxSteps), near_(At(start)), far_(near_) {}
 
   /// The ends of the last step: the one on the side of the start, and the one across the root, which was evaluated
   /// last.
@@ -48,9 +48,9 @@ class SteppingSearch {
   }
 
   /// Gives the next stage a count of its own.
-  void RestartCount(int max_steps) {
+  void RestartCount(int maxSteps) {
     steps_ = 0;
-    max_steps_ = max_steps;
+    max_steps_ = maxSteps;
   }
 
  private:

@@ -26,7 +26,6 @@ constexpr double kAllFuel = 0.9999;
 constexpr double kSurelySuperheated = 30.0;
 /// A mixture with non-volatiles has no dew point; its search starts at this share of the boiling point in kelvin.
 constexpr double kNonVolatileStart = 0.98;
-constexpr double kBesideMeltingPoint = 0.01;  // K
 /// From this water fraction up Newton's method is not safe.
 constexpr double kWaterRich = 0.67;
 constexpr int kMaxPasses = 100;
@@ -48,12 +47,12 @@ class Search {
   Trial Flash(double t) const;
   Trial AsGas(double t) const { return {t, (mixture_.*rules_.family.gas)(unit_, p_, t), 1.0}; }
   MixState Unsplit(const MixState& state) const;
-  MixState AllVapour() const { return Unsplit({p_, (mixture_.*rules_.gas_inverse)(unit_, p_, Target()), 1.0}); }
+  MixState AllVapour() const { return Unsplit({p_, (mixture_.*rules_.gasInverse)(unit_, p_, Target()), 1.0}); }
   double Target() const { return progress_.target; }
   double OnChord(const Trial& a, const Trial& b) const { return LinInterpol(Target(), a.y, b.y, a.t, b.t); }
   void MoveTo(double t) { progress_.previous = std::exchange(progress_.current, Flash(t)); }
 
-  MixState BelowStart(const Trial& start, bool start_is_dew_point);
+  MixState BelowStart(const Trial& start, bool startIsDewPoint);
   MixState Between(const Trial& first, const Trial& second);
   double EvaporationWidth() const;
   void StepAcrossTarget(double step);
@@ -78,8 +77,7 @@ class Search {
 
 Trial Search::Flash(double t) const {
   MixState state{p_, t};
-  const double y =
-      (mixture_.*rules_.family.flash_and_sum)(unit_, state, StateKey::Temperature, split_, kDefaultIceShare);
+  const double y = (mixture_.*rules_.family.flashAndSum)(unit_, state, StateKey::Temperature, split_, kDefaultIceShare);
   return {t, y, state.xVapour, state.xIce};
 }
 
@@ -90,35 +88,35 @@ MixState Search::Unsplit(const MixState& state) const {
 }
 
 MixState Search::Run() {
-  const double p_water = p_ * mixture_[id::kH2O];
-  if (IsAllFuel(mixture_)) return Unsplit({p_, rules_.fuel_inverse(unit_, p_, Target()), 1.0});
-  if (p_water < kDryGasPressure) return AllVapour();
+  const double pWater = p_ * mixture_[id::kH2O];
+  if (IsAllFuel(mixture_)) return Unsplit({p_, rules_.fuelInverse(unit_, p_, Target()), 1.0});
+  if (pWater < kDryGasPressure) return AllVapour();
   if (mixture_.IsPureWater() && mixture_.GetxFuelkmol() == 0.0)
-    return Unsplit((mixture_.*rules_.water_inverse)(unit_, p_, Target(), std::nullopt));
+    return Unsplit((mixture_.*rules_.waterInverse)(unit_, p_, Target(), std::nullopt));
 
-  const double t_boil = Compound(id::kH2O).TSat(p_water);
+  const double tBoil = Compound(id::kH2O).TSat(pWater);
   if (std::string names; mixture_.ListNonVolatiles(names)) {
-    return BelowStart(Flash(Celsius(kNonVolatileStart * Kelvin(t_boil))), false);
+    return BelowStart(Flash(Celsius(kNonVolatileStart * Kelvin(tBoil))), false);
   }
-  if (Target() > AsGas(t_boil + kSurelySuperheated).y) return AllVapour();
+  if (Target() > AsGas(tBoil + kSurelySuperheated).y) return AllVapour();
   PositionVector K;
   const Trial dew = AsGas(mixture_.TDewBasic(p_, split_.Liq, K).t);
   return Target() > dew.y ? AllVapour() : BelowStart(dew, true);
 }
 
 /// Places the target against the melting line, which gives the search its bracket.
-MixState Search::BelowStart(const Trial& start, bool start_is_dew_point) {
-  const auto second_end = [&](const Trial& usual) { return rules_.second_end ? Flash(*rules_.second_end) : usual; };
-  const double t_melt = steam::tMelt(p_);
-  const Trial thawed = Flash(t_melt + kBesideMeltingPoint);
-  if (Target() > thawed.y) return Between(start, second_end(thawed));
+MixState Search::BelowStart(const Trial& start, bool startIsDewPoint) {
+  const auto secondEnd = [&](const Trial& usual) { return rules_.secondEnd ? Flash(*rules_.secondEnd) : usual; };
+  const double tMelt = steam::tMelt(p_);
+  const Trial thawed = Flash(tMelt + kBesideMeltingPoint);
+  if (Target() > thawed.y) return Between(start, secondEnd(thawed));
 
-  Trial frozen = Flash(t_melt - kBesideMeltingPoint);
+  Trial frozen = Flash(tMelt - kBesideMeltingPoint);
   if (Target() >= frozen.y) {
-    return {p_, t_melt, frozen.xVapour, LinInterpol(Target(), frozen.y, thawed.y, 1.0 - frozen.xVapour, 0.0)};
+    return {p_, tMelt, frozen.xVapour, LinInterpol(Target(), frozen.y, thawed.y, 1.0 - frozen.xVapour, 0.0)};
   }
-  if (start_is_dew_point) frozen = {std::min(t_melt, start.t), std::min(frozen.y, start.y)};
-  return Between(Flash(kColdestAqueousLiquid), second_end(frozen));
+  if (startIsDewPoint) frozen = {std::min(tMelt, start.t), std::min(frozen.y, start.y)};
+  return Between(Flash(kColdestAqueousLiquid), secondEnd(frozen));
 }
 
 MixState Search::Between(const Trial& first, const Trial& second) {
@@ -134,14 +132,14 @@ MixState Search::Between(const Trial& first, const Trial& second) {
 
 double Search::EvaporationWidth() const {
   const TCompound& water = Compound(id::kH2O);
-  const double steam = (water.*rules_.saturated_steam)(Basis::PerKg, p_).value;
-  const double liquid = (water.*rules_.saturated_water)(Basis::PerKg, p_).value;
-  return rules_.width_factor * (steam - liquid) * progress_.scale;
+  const double steam = (water.*rules_.saturatedSteam)(Basis::PerKg, p_).value;
+  const double liquid = (water.*rules_.saturatedWater)(Basis::PerKg, p_).value;
+  return rules_.widthFactor * (steam - liquid) * progress_.scale;
 }
 
 void Search::StepAcrossTarget(double step) {
   do {
-    CheckStepCount(rules_.limit_message, ++steps_, kMaxSteps);
+    CheckStepCount(rules_.limitMessage, ++steps_, kMaxSteps);
     MoveTo(progress_.current.t + step);
   } while (!progress_.Crossed());
 }
@@ -154,8 +152,8 @@ void Search::StepCoarsely(const Trial& first) {
     step /= 3.0;
     progress_.current = progress_.previous;
     StepAcrossTarget(step);
-    if (rules_.coarse_hit(progress_)) return;
-  } while (progress_.LastStep() >= rules_.coarse_resolution);
+    if (rules_.coarseHit(progress_)) return;
+  } while (progress_.LastStep() >= rules_.coarseResolution);
   SplitByLeverRule();
 }
 
@@ -176,21 +174,21 @@ void Search::RegulaFalsi(Trial first, Trial second) {
     ++progress_.passes;
     ((progress_.current.y - Target()) * (second.y - Target()) < 0.0 ? first : second) = progress_.current;
     MoveTo(OnChord(first, second));
-    if (rules_.regula_falsi_done(progress_) || progress_.passes > kMaxPasses) return;
+    if (rules_.regulaFalsiDone(progress_) || progress_.passes > kMaxPasses) return;
   }
 }
 
 void Search::Newton() {
-  const StepLimits limits = progress_.MostlyLiquid() ? rules_.steps_in_liquid : rules_.steps_in_vapour;
-  double slope = rules_.newton_slope(progress_, p_, true);
+  const StepLimits limits = progress_.MostlyLiquid() ? rules_.stepsInLiquid : rules_.stepsInVapour;
+  double slope = rules_.newtonSlope(progress_, p_, true);
   do {
     ++progress_.passes;
     const double t = progress_.current.t;
     MoveTo(LimitToRange(t - limits.down, t + limits.up, t + (Target() - progress_.current.y) * slope));
-    if (rules_.newton_done(progress_)) return;
-    slope = rules_.newton_slope(progress_, p_, false);
+    if (rules_.newtonDone(progress_)) return;
+    slope = rules_.newtonSlope(progress_, p_, false);
   } while (progress_.passes <= kMaxPasses);
-  if (!rules_.acceptable(progress_)) GeneralIntRangeCheck(rules_.limit_message, progress_.passes, 1, kMaxPasses);
+  if (!rules_.acceptable(progress_)) GeneralIntRangeCheck(rules_.limitMessage, progress_.passes, 1, kMaxPasses);
 }
 
 /// Crosses the target back and forth, from 5 K a step down to the resolution.
@@ -199,7 +197,7 @@ void Search::StepFinely() {
   do {
     step /= 5.0;
     StepAcrossTarget(progress_.current.y < Target() ? step : -step);
-  } while (progress_.LastStep() >= rules_.fine_resolution);
+  } while (progress_.LastStep() >= rules_.fineResolution);
   if (!rules_.jumps(progress_)) return;
   progress_.current.xVapour = InterpolatedVapourFraction();
   SplitPhases();
@@ -222,10 +220,10 @@ double Search::IterateLeverRule() {
     t = (t + progress_.current.t) / 2.0;
     const double liquid = (*split_.Liq.*rules_.family.liquid)(unit_, Speciation::Determine, kSurelyLiquid * p_, t);
     const double gas = (*split_.Vap.*rules_.family.gas)(unit_, kSurelyGas * p_, t);
-    const double x_before = std::exchange(x, DivDbl(Target() - liquid, gas - liquid));
+    const double xBefore = std::exchange(x, DivDbl(Target() - liquid, gas - liquid));
     if (x < 0.0 || x > 1.0) break;
     t = SplitPhases();
-    if (std::abs(x - x_before) < kTolerance) break;
+    if (std::abs(x - xBefore) < kTolerance) break;
   }
   x = LimitToRange(0.0, 1.0, x);
   return x;

@@ -23,7 +23,7 @@ struct SearchProgress {
   double target;
   /// Turns a tolerance per kg into the unit of the call.
   double scale;
-  double molar_mass;
+  double molarMass;
   Trial previous{};
   Trial current{};
   int passes = 0;
@@ -47,34 +47,34 @@ struct SearchRules {
   using Test = bool (*)(const SearchProgress&);
 
   const PropertyFamily& family;
-  std::string_view limit_message;
+  std::string_view limitMessage;
 
   // The states that need no search.
-  double (TComposition::*gas_inverse)(Basis, double p, double y);
-  MixState (TComposition::*water_inverse)(Basis, double p, double y, std::optional<double>);
-  double (*fuel_inverse)(Basis, double p, double y);
+  double (TComposition::*gasInverse)(Basis, double p, double y);
+  MixState (TComposition::*waterInverse)(Basis, double p, double y, std::optional<double>);
+  double (*fuelInverse)(Basis, double p, double y);
   /// The far end of the bracket when it is not the melting point, degrees Celsius.
-  std::optional<double> second_end;
+  std::optional<double> secondEnd;
 
-  /// A first trial whose property lies farther from the start than `width_factor` times the change of water on
+  /// A first trial whose property lies farther from the start than `widthFactor` times the change of water on
   /// evaporation is followed by coarse stepping.
-  steam::WithTemperature (TGenCompound::*saturated_steam)(Basis, double p) const;
-  steam::WithTemperature (TGenCompound::*saturated_water)(Basis, double p) const;
-  double width_factor;
-  double coarse_resolution;  ///< K
-  Test coarse_hit;
+  steam::WithTemperature (TGenCompound::*saturatedSteam)(Basis, double p) const;
+  steam::WithTemperature (TGenCompound::*saturatedWater)(Basis, double p) const;
+  double widthFactor;
+  double coarseResolution;  ///< K
+  Test coarseHit;
 
-  Test regula_falsi_done;
+  Test regulaFalsiDone;
 
-  StepLimits steps_in_liquid;
-  StepLimits steps_in_vapour;
+  StepLimits stepsInLiquid;
+  StepLimits stepsInVapour;
   /// dt/dy from the last two trials.
-  double (*newton_slope)(const SearchProgress&, double p, bool first);
-  Test newton_done;
+  double (*newtonSlope)(const SearchProgress&, double p, bool first);
+  Test newtonDone;
   /// Whether the last trial is good enough when the passes run out.
   Test acceptable;
 
-  double fine_resolution;  ///< K
+  double fineResolution;  ///< K
   /// Whether the property changes so much within the resolution that the lever rule must give the vapour fraction.
   Test jumps;
 };

@@ -19,16 +19,16 @@ TEST(Raoult, PressuresFollowTheLawAndTemperaturesInvertThem) {
   PositionVector K;
   const double propane = Compound(id::kC3H8).pSat(20), butane = Compound(id::kNButane).pSat(20);
 
-  const double p_bubble = lpg.pBubbleRaoult(20, other, K).p;
-  EXPECT_NEAR(p_bubble, (propane + butane) / 2, 1e-12);
+  const double pBubble = lpg.pBubbleRaoult(20, other, K).p;
+  EXPECT_NEAR(pBubble, (propane + butane) / 2, 1e-12);
   EXPECT_NEAR(other[id::kC3H8], propane / (propane + butane), 1e-12);
-  const double p_dew = lpg.pDewRaoult(20, other, K).p;
-  EXPECT_NEAR(p_dew, 2 / (1 / propane + 1 / butane), 1e-12);
+  const double pDew = lpg.pDewRaoult(20, other, K).p;
+  EXPECT_NEAR(pDew, 2 / (1 / propane + 1 / butane), 1e-12);
   EXPECT_NEAR(other[id::kC3H8], butane / (propane + butane), 1e-12);
-  EXPECT_NEAR(K[id::kNButane], butane / p_dew, 1e-12);
+  EXPECT_NEAR(K[id::kNButane], butane / pDew, 1e-12);
 
-  EXPECT_NEAR(lpg.TBubbleRaoult(p_bubble, other, K).t, 20, 0.02);
-  EXPECT_NEAR(lpg.TDewRaoult(p_dew, other, K).t, 20, 0.1);
+  EXPECT_NEAR(lpg.TBubbleRaoult(pBubble, other, K).t, 20, 0.02);
+  EXPECT_NEAR(lpg.TDewRaoult(pDew, other, K).t, 20, 0.1);
 }
 
 TEST(SaturationPoint, AirBoilsOverItsPublishedRange) {  // Lemmon et al., J. Phys. Chem. Ref. Data 29 (2000) 331
@@ -88,19 +88,21 @@ TEST(SaturationPoint, OneThatDoesNotExistIsNotPassedOnAsANumber) {
   constexpr std::string_view kNone = "no such bubble or dew point";
   TComposition air = sample::DryAir();
   TComposition humid = sample::HumidAir();
-  TComposition damp_lpg = WithWater(sample::PropaneButane(), 0.001);
+  TComposition dampLpg = WithWater(sample::PropaneButane(), 0.001);
   TComposition co2 = Pure(id::kCO2);
   EXPECT_RAISES(air.CheckSaturationPoint(air.TDewMix(400)), kNone);
   EXPECT_RAISES(co2.CheckSaturationPoint(co2.pDewMix(50)), kNone);
-  EXPECT_RAISES(damp_lpg.CheckSaturationPoint(damp_lpg.TBubbleMix(5)), kNone);
+  EXPECT_RAISES(dampLpg.CheckSaturationPoint(dampLpg.TBubbleMix(5)), kNone);
   EXPECT_EQ(humid.pDewMix(200).state, PhaseState::OutOfRange);
   EXPECT_EQ(humid.pDewMix(380).state, PhaseState::SinglePhase);
 
   // Propane and propylene are too much alike to count as two phases, but they do condense.
-  TComposition close_boiling = Mixture({{id::kC3H8, 50}, {id::kC3H6, 50}});
-  const SaturationPoint dew = close_boiling.TDewMix(10);
+  TComposition closeBoiling = Mixture({{id::kC3H8, 50}, {id::kC3H6, 50}});
+  const SaturationPoint dew = closeBoiling.TDewMix(10);
   EXPECT_EQ(dew.state, PhaseState::SinglePhase);
-  EXPECT_NEAR(close_boiling.CheckSaturationPoint(dew).t, 23, 4);  // between their boiling points, 19 and 27 C
+  EXPECT_NEAR(closeBoiling.CheckSaturationPoint(dew).t, 23, 4);  // between their boiling points, 19 and 27 C
+  // At 0 C they boil at 4.7 and 5.8 bar.
+  EXPECT_NEAR(closeBoiling.CheckSaturationPoint(closeBoiling.pDewMix(0)).p, 5.25, 0.55);
 }
 
 TEST(SaturationPoint, RefusalsLeaveTheSwitchesAsTheyWere) {

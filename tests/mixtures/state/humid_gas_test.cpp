@@ -16,12 +16,12 @@ TComposition AirAt(double t, double humidity) {
 
 TEST(HumidGas, WetBulbTemperaturesMatchThePsychrometricChart) {
   const struct {
-    double t, humidity, wet_bulb;
+    double t, humidity, wetBulb;
   } kStates[] = {{15, 0.90, 14.0}, {15, 0.95, 14.5}, {20, 0.50, 13.8}, {30, 0.50, 22.0}, {40, 0.20, 22.0}};
   for (const Thermo route : kCallerRoutes) {
     const ScopedValue scoped(Thermodynamics, route);
-    for (const auto& [t, humidity, wet_bulb] : kStates) {
-      EXPECT_NEAR(AirAt(t, humidity).TWetBulb(kAtmosphere, t).value, wet_bulb, 0.1) << t << " C, " << humidity;
+    for (const auto& [t, humidity, wetBulb] : kStates) {
+      EXPECT_NEAR(AirAt(t, humidity).TWetBulb(kAtmosphere, t).value, wetBulb, 0.1) << t << " C, " << humidity;
     }
   }
 }
@@ -42,10 +42,10 @@ TEST(HumidGas, SaturationInjectsWhatIsMissingAndDrainsWhatIsTooMuch) {
 TEST(HumidGas, AFogIsAtItsWetBulbTemperature) {
   TComposition fog = AirAt(20, 1.5);
   TComposition gas;
-  const SaturatedGas wet_bulb = fog.TWetBulb(kAtmosphere, 20, &gas);
-  EXPECT_EQ(wet_bulb.value, 20);
+  const SaturatedGas wetBulb = fog.TWetBulb(kAtmosphere, 20, &gas);
+  EXPECT_EQ(wetBulb.value, 20);
   EXPECT_NEAR(gas.TDewMix(kAtmosphere).t, 20, 0.05);
-  EXPECT_NEAR(fog[id::kH2O] + wet_bulb.xInject, (1 + wet_bulb.xInject) * gas[id::kH2O], 1e-6);
+  EXPECT_NEAR(fog[id::kH2O] + wetBulb.xInject, (1 + wetBulb.xInject) * gas[id::kH2O], 1e-6);
 }
 
 TEST(HumidGas, AnInjectionThatCannotSaturateAddsNothingOrRaises) {

@@ -55,9 +55,9 @@ void ForEachIsobar(Check check) {
 TEST(RoundTrip, EnthalpyAndEntropyGiveBackTheTemperatureThroughDewPointAndFreezing) {
   ForEachIsobar([](const Isobar& isobar, TComposition& mix) {
     const double p = isobar.p;
-    const double t_dew = mix.TDewMix(p).t;
+    const double tDew = mix.TDewMix(p).t;
     std::vector<double> temperatures = isobar.temperatures;
-    temperatures.insert(temperatures.end(), {t_dew - 0.5, t_dew + 0.5});
+    temperatures.insert(temperatures.end(), {tDew - 0.5, tDew + 0.5});
     for (const double t : temperatures) {
       EXPECT_NEAR(mix.TMixph(kKg, p, mix.HMix(kKg, p, t)).t, t, isobar.tolerance) << "from h";
       EXPECT_NEAR(mix.TMixps(kKg, p, mix.SMix(kKg, p, t)).t, t, isobar.tolerance) << "from s";
@@ -68,9 +68,9 @@ TEST(RoundTrip, EnthalpyAndEntropyGiveBackTheTemperatureThroughDewPointAndFreezi
 TEST(RoundTrip, LiquidAppearsAtTheDewPoint) {
   ForEachIsobar([](const Isobar& isobar, TComposition& mix) {
     const double p = isobar.p;
-    const double t_dew = mix.TDewMix(p).t;
-    EXPECT_EQ(mix.XMixph(kKg, p, mix.HMix(kKg, p, t_dew + 0.2)), 1.0);
-    EXPECT_LT(mix.XMixps(kKg, p, mix.SMix(kKg, p, t_dew - 0.2)), 1.0);
+    const double tDew = mix.TDewMix(p).t;
+    EXPECT_EQ(mix.XMixph(kKg, p, mix.HMix(kKg, p, tDew + 0.2)), 1.0);
+    EXPECT_LT(mix.XMixps(kKg, p, mix.SMix(kKg, p, tDew - 0.2)), 1.0);
   });
 }
 
@@ -126,6 +126,24 @@ TEST(RoundTrip, NearlyPureWaterAtEveryDegreeBelowFreezing) {
     EXPECT_NEAR(mix.TMixph(kKg, 10, mix.HMix(kKg, 10, t)).t, t, 0.001);
     EXPECT_NEAR(mix.TMixps(kKg, 10, mix.SMix(kKg, 10, t)).t, t, 0.001);
   }
+}
+
+TEST(RoundTrip, AGasHotterThanTheRangeIsNotPlacedAtItsEnd) {
+  TComposition air = sample::DryAir();
+  const double hottest = air.HGas(kKg, 1, kMaxMixtureTemperature);
+  for (int excess = 1; excess < 200; ++excess) EXPECT_THROW(air.TGasph(kKg, 1, hottest + excess), ESimError) << excess;
+}
+
+TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition mix = WithWater(sample::DryAir(), 0.8);
+  for (const auto& [p, t] : {std::pair{20.0, 150.0}, {100.0, 250.0}}) {
+    EXPECT_NEAR(mix.HMixps(kKg, p, mix.SMix(kKg, p, t)), mix.HMix(kKg, p, t), 0.1) << p << " bar";
+    const double v = mix.VMix(kKg, p, t);
+    EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, t)).t, t, 0.05) << p << " bar";
+  }
+  const double v = mix.VMix(kKg, 1, 150);
+  EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, 150)).t, 150, 0.05);
 }
 
 TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {

@@ -20,9 +20,9 @@ TEST(StateProperties, EnthalpyDifferencesMatchPublishedTables) {
     const ScopedValue scoped(Thermodynamics, route);
     // Keenan and Kaye, Gas Tables: air has 300.19, 1046.04 and 1635.97 kJ/kg at 300, 1000 and 1500 K.
     TComposition air = sample::DryAir();
-    const auto h_air = [&](double T) { return air.HMix(kKg, 1, Celsius(T)); };
-    EXPECT_NEAR(h_air(1000) - h_air(300), 745.85, 7.4);
-    EXPECT_NEAR(h_air(1500) - h_air(300), 1335.78, 13.3);
+    const auto hAir = [&](double T) { return air.HMix(kKg, 1, Celsius(T)); };
+    EXPECT_NEAR(hAir(1000) - hAir(300), 745.85, 7.4);
+    EXPECT_NEAR(hAir(1500) - hAir(300), 1335.78, 13.3);
     EXPECT_NEAR(air.CpGas(kKg, 1, Celsius(300)), 1.005, 0.01);
 
     // JANAF, H(1000 K) - H(400 K) in kJ/kmol: N2 18492, O2 19678, Ar 12472, CO2 29394, H2O 22548.
@@ -59,11 +59,11 @@ TEST(StateProperties, AVapourFractionFixesTheSameStateInEitherUnit) {
   for (const auto& [make, p, t] : kStates) {
     for (const Basis unit : {kKmol, kKg}) {
       TComposition mix = make();
-      MixState by_t{p, t};
-      const double g = mix.GMix(unit, by_t, StateKey::Temperature);
-      MixState by_x{.p = p, .xVapour = by_t.xVapour};
-      EXPECT_NEAR(mix.GMix(unit, by_x, StateKey::VapourFraction), g, 1e-3 * std::abs(g));
-      EXPECT_NEAR(by_x.t, t, 0.02);
+      MixState byT{p, t};
+      const double g = mix.GMix(unit, byT, StateKey::Temperature);
+      MixState byX{.p = p, .xVapour = byT.xVapour};
+      EXPECT_NEAR(mix.GMix(unit, byX, StateKey::VapourFraction), g, 1e-3 * std::abs(g));
+      EXPECT_NEAR(byX.t, t, 0.02);
     }
   }
   EXPECT_EQ(Pure(id::kH2O).CpMixpx(kKg, 1, 0.5), 1e19);
@@ -133,11 +133,11 @@ TEST(WaterAlone, FollowsTheSteamTablesFromMeltingToSuperheat) {
     EXPECT_NEAR(water.TMixph(kKg, 10, steam::Hpt(10, t)).t, t, 0.5);
     EXPECT_NEAR(water.TMixps(kKg, 10, water.SMix(kKg, 10, t)).t, t, 0.01);
   }
-  const double h_wet = steam::Hpx(10, 0.3);
-  EXPECT_NEAR(water.XMixph(kKg, 10, h_wet), 0.3, 1e-3);
-  EXPECT_NEAR(water.SMixph(kKg, 10, h_wet), steam::Spx(10, 0.3), 2e-3);
-  EXPECT_NEAR(water.SLiqph(10, h_wet), steam::Spx(10, 0.3), 2e-3);
-  EXPECT_NEAR(water.VMixph(kKg, 10, h_wet), steam::Vpx(10, 0.3), 1e-4);
+  const double hWet = steam::Hpx(10, 0.3);
+  EXPECT_NEAR(water.XMixph(kKg, 10, hWet), 0.3, 1e-3);
+  EXPECT_NEAR(water.SMixph(kKg, 10, hWet), steam::Spx(10, 0.3), 2e-3);
+  EXPECT_NEAR(water.SLiqph(10, hWet), steam::Spx(10, 0.3), 2e-3);
+  EXPECT_NEAR(water.VMixph(kKg, 10, hWet), steam::Vpx(10, 0.3), 1e-4);
   EXPECT_NEAR(water.TMixph(kKg, 1, -0.25 * 333.4).xIce, 0.25, 2e-3);  // the heat of fusion
   EXPECT_NEAR(water.pvtMix(kKg, 0.2580, 300).p, 10, 0.1);
   EXPECT_RAISES(water.TMixpv(kKg, 10, 0.001), "not yet programmed");
