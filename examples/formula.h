@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "call.h"
 #include "kalvor/kalvor.h"
-#include "sheet.h"
 
 /// The number that an export gives. Raises for the error values, -9999 to -9991.
 template <class Export, class... Arguments>

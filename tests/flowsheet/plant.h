@@ -1,6 +1,6 @@
 #pragma once
 
-#include "examples/sheet.h"
+#include "tests/flowsheet/sheet.h"
 #include "tests/support/open_workbook.h"
 
 namespace kalvor {

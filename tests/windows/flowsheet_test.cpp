@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "examples/sheet.h"
+#include "examples/call.h"
 #include "tests/windows/dll.h"
 
 namespace kalvor {
