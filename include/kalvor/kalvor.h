@@ -127,8 +127,11 @@ KALVOR_API void KALVOR_CALL RefreshCreatedGases(void);
 // stable. In the `ptx` functions x = 0 chooses the liquid and x = 1 the gas at p and t, and any x between them two
 // phases at p.
 //
-// Enthalpy and entropy are those of the steam tables for water; 200 kJ/kg and 1 kJ/(kg K) for the saturated liquid at 0
-// C for the fluids 1 to 5; and zero at 0 C and 1.01325 bar for the fluids 6 to 12.
+// Enthalpy and entropy are those of the steam tables for water; 200 kJ/kg and 1 kJ/(kg K) for the saturated liquid at
+// 0 C for the fluids 1 to 5; and zero at 0 C and 1.01325 bar for the fluids 6 to 12.
+//
+// The fluids 6 to 12 follow a generalised equation and are good to a few per cent. Their compressibility factor comes
+// from a simpler one and is up to 20 % above p v / (R T) in the liquid and the dense gas.
 
 /// The index of a fluid name, or -1 for any other text. A number is returned as the nearest integer, unchecked. A cell
 /// counts as a number when `CellValue` is set and as a name when it is not. An omitted argument gives 0.
@@ -283,11 +286,11 @@ KALVOR_API double KALVOR_CALL CppSatlC(int32_t Comp, double p);
 KALVOR_API double KALVOR_CALL CptSatgC(int32_t Comp, double t);
 /// Isobaric heat capacity of the saturated liquid at t, kJ/(kg K).
 KALVOR_API double KALVOR_CALL CptSatlC(int32_t Comp, double t);
-/// Isobaric heat capacity of liquid and vapour together at p, kJ/(kg K).
+/// Isobaric heat capacity of liquid and vapour together at p: 1E19, which stands for infinity.
 KALVOR_API double KALVOR_CALL CppxC(int32_t Comp, double p, double x);
-/// Isobaric heat capacity of liquid and vapour together at t, kJ/(kg K).
+/// Isobaric heat capacity of liquid and vapour together at t: 1E19, which stands for infinity.
 KALVOR_API double KALVOR_CALL CptxC(int32_t Comp, double t, double x);
-/// Isobaric heat capacity of the phase or phases that x chooses, kJ/(kg K).
+/// Isobaric heat capacity of the phase or phases that x chooses, kJ/(kg K); 1E19 for two phases.
 KALVOR_API double KALVOR_CALL CpptxC(int32_t Comp, double p, double t, double x);
 /// Speed of sound of the liquid at p and t, m/s.
 KALVOR_API double KALVOR_CALL WptlC(int32_t Comp, double p, double t);
@@ -337,11 +340,12 @@ KALVOR_API double KALVOR_CALL JTCoefptgC(int32_t Comp, double p, double t);
 KALVOR_API double KALVOR_CALL JTCoefptC(int32_t Comp, double p, double t);
 /// Joule-Thomson coefficient of the phase or phases that x chooses, K/bar.
 KALVOR_API double KALVOR_CALL JTCoefptxC(int32_t Comp, double p, double t, double x);
-/// Dynamic viscosity of the liquid at p and t, Pa s.
+/// Dynamic viscosity of the liquid at p and t, Pa s. For the fluids 1 to 5 below their critical pressure it is too low
+/// in a strongly subcooled liquid, by up to half; `VisctSatlC` of the same t is then the better value.
 KALVOR_API double KALVOR_CALL ViscptlC(int32_t Comp, double p, double t);
 /// Dynamic viscosity of the gas at p and t, Pa s.
 KALVOR_API double KALVOR_CALL ViscptgC(int32_t Comp, double p, double t);
-/// Dynamic viscosity of the phase that is stable at p and t, Pa s.
+/// Dynamic viscosity of the phase that is stable at p and t, Pa s. For a subcooled liquid see `ViscptlC`.
 KALVOR_API double KALVOR_CALL ViscptC(int32_t Comp, double p, double t);
 /// Dynamic viscosity of the saturated vapour at p, Pa s.
 KALVOR_API double KALVOR_CALL ViscpSatgC(int32_t Comp, double p);
@@ -391,7 +395,7 @@ KALVOR_API double KALVOR_CALL TUnsatC(int32_t Comp, double p, double dT);
 KALVOR_API double KALVOR_CALL XUnsatC(int32_t Comp, double dT);
 /// Vapour fraction at p and t: 0 for a liquid, 1 for a gas.
 KALVOR_API double KALVOR_CALL XptC(int32_t Comp, double p, double t);
-/// Surface tension of the saturated liquid at t, N/m.
+/// Surface tension of the saturated liquid at t, N/m. The fluids 1 to 12 fail below 0.01 bar of vapour pressure.
 KALVOR_API double KALVOR_CALL SigmatC(int32_t Comp, double t);
 /// Temperature at p and h.
 KALVOR_API double KALVOR_CALL TphC(int32_t Comp, double p, double h);
@@ -413,7 +417,7 @@ KALVOR_API double KALVOR_CALL HpsC(int32_t Comp, double p, double s);
 KALVOR_API double KALVOR_CALL VphC(int32_t Comp, double p, double h);
 /// Specific volume at p and s, m3/kg.
 KALVOR_API double KALVOR_CALL VpsC(int32_t Comp, double p, double s);
-/// Pressure at h and s.
+/// Pressure at h and s. These hardly fix the pressure of a liquid: there it may be a bar or two off, or fail.
 KALVOR_API double KALVOR_CALL PhsC(int32_t Comp, double h, double s);
 /// Vapour fraction at h and s.
 KALVOR_API double KALVOR_CALL XhsC(int32_t Comp, double h, double s);

@@ -34,12 +34,11 @@ void TBlockStream::Read(std::span<std::byte> value) {
 void TBlockStream::WriteName(std::string_view name) {
   StoredName stored;
   stored.length = static_cast<uint8_t>(name.copy(stored.characters.data(), kStreamNameLength));
-  Write(std::as_bytes(std::span(&stored, 1)));
+  WriteValue(stored);
 }
 
 std::string TBlockStream::ReadName() {
-  StoredName stored;
-  Read(std::as_writable_bytes(std::span(&stored, 1)));
+  const auto stored = ReadValue<StoredName>();
   return {stored.characters.data(), std::min<size_t>(stored.length, kStreamNameLength)};
 }
 

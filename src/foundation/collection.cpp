@@ -12,14 +12,6 @@ namespace {
 
 int CollectionsMade = 0;
 
-void WriteNumber(TBlockStream& stream, int32_t number) { stream.Write(std::as_bytes(std::span(&number, 1))); }
-
-int32_t ReadNumber(TBlockStream& stream) {
-  int32_t number = 0;
-  stream.Read(std::as_writable_bytes(std::span(&number, 1)));
-  return number;
-}
-
 const StreamClass& ClassWithId(int32_t id) {
   const auto entry = std::ranges::find_if(ClassList, [id](const auto& listed) { return listed.object.id == id; });
   return ClassList[static_cast<int>(entry - ClassList.begin())].object;
@@ -45,9 +37,9 @@ void TCollection::DeleteObject(const TKalvorObject& object) {
 void TCollection::Store(TBlockStream& stream) const {
   KALVOR_ROUTINE("TCollection.Store");
   TKalvorObject::Store(stream);
-  WriteNumber(stream, entries_.Count());
+  stream.WriteValue<int32_t>(entries_.Count());
   for (const auto& [name, object] : entries_) {
-    WriteNumber(stream, ClassList[ClassList.IndexOf(object->ClassName())].object.id);
+    stream.WriteValue<int32_t>(ClassList[ClassList.IndexOf(object->ClassName())].object.id);
     object->Store(stream);
   }
 }
@@ -56,8 +48,8 @@ void TCollection::ReadData(TBlockStream& stream) {
   KALVOR_ROUTINE("TCollection.ReadData");
   TKalvorObject::ReadData(stream);
   entries_.Clear();
-  for (int32_t unread = ReadNumber(stream); unread > 0; --unread) {
-    auto object = ClassWithId(ReadNumber(stream)).create();
+  for (auto unread = stream.ReadValue<int32_t>(); unread > 0; --unread) {
+    auto object = ClassWithId(stream.ReadValue<int32_t>()).create();
     object->Load(stream);
     Add(std::move(object));
   }

@@ -6,7 +6,7 @@
 
 namespace kalvor {
 
-enum class MessageKind : uint8_t { Plain, Information, Warning, Error };
+enum class MessageKind : uint8_t { Plain, Warning, Error };
 
 /// The caption of every message box.
 inline std::string ApplicationTitle;

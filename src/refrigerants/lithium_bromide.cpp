@@ -20,12 +20,12 @@ void EnterChart(T2DTable& table, const auto& parameters, const auto& rows) {
   table.EndDataInput();
 }
 
+}  // namespace
+
 double CheckedConcentration(double x) {
   GeneralRangeCheck("LiBr concentration", x, 0.0, 100.0);
   return x;
 }
-
-}  // namespace
 
 TLiBrTSatH2OTable::TLiBrTSatH2OTable(std::string name) : T2DTable(std::move(name)) {
   EnterChart(*this, data::kDuehringConcentrations, data::kDuehringChart);

@@ -14,6 +14,9 @@
 
 namespace kalvor {
 
+/// Hands a concentration on, and raises unless it lies from 0 to 100 %.
+double CheckedConcentration(double x);
+
 /// A name spells the result and then the arguments. In this class every result is 0.
 class TAbsorbRefrigerant : public TKalvorObject {
  public:

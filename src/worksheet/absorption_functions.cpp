@@ -60,6 +60,7 @@ Outlet Regenerator(double q, double xIn, double hIn, double tH2O) {
 }
 
 Outlet Absorber(double q, double xIn, double h, double tH2O) {
+  CheckedConcentration(xIn);
   const auto balance = [=](double absorbed) {
     return q - absorbed * (EquilibriumAt(Diluted(xIn, absorbed), tH2O).h_vapour - h);
   };

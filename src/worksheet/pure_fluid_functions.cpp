@@ -194,16 +194,12 @@ double KALVOR_CALL LambdatSatlC(int32_t Comp, double t) { return Value(Comp, &Fl
 
 // Constants.
 double KALVOR_CALL MWC(int32_t Comp) { return Value(Comp, &Fluid::GetMW); }
-double KALVOR_CALL RGasC(int32_t Comp) {
-  return OfFluid(Comp, {}, [=](const TCompound& fluid) { return SpecificGasConstant(fluid); });
-}
+double KALVOR_CALL RGasC(int32_t Comp) { return OfFluid(Comp, {}, SpecificGasConstant); }
 double KALVOR_CALL pCritC(int32_t Comp) { return Value(Comp, &Fluid::GetpCrit); }
 double KALVOR_CALL TCritC(int32_t Comp) { return Value(Comp, &Fluid::GetTCrit); }
-double KALVOR_CALL VCritC(int32_t Comp) {
-  return OfFluid(Comp, {}, [=](const TCompound& fluid) { return CriticalVolumePerKg(fluid); });
-}
+double KALVOR_CALL VCritC(int32_t Comp) { return OfFluid(Comp, {}, CriticalVolumePerKg); }
 double KALVOR_CALL ZCritC(int32_t Comp) {
-  return OfFluid(Comp, {}, [=](const TCompound& fluid) { return fluid.Zc; });
+  return OfFluid(Comp, {}, [](const TCompound& fluid) { return fluid.Zc; });
 }
 
 // The saturation and melting lines.

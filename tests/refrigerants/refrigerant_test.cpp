@@ -165,6 +165,7 @@ TEST(Refrigerant, HasTheTransportPropertiesOfTheHandbooks) {
   const TCompound& r22 = Compound(id::kR22);
   EXPECT_NEAR(r22.Lambdaptg(0.01, -100.0), 0.0030, 1e-5);
   EXPECT_NEAR(r22.Lambdaptg(0.01, 251.85), 0.0239, 1e-5);
+  EXPECT_RAISES(r22.Viscptg(0.004, -112.0), "Temperature out of range");
   EXPECT_NEAR(r22.Lambdaptl(60.0, 95.0), 0.032863, 1e-6);
   EXPECT_NEAR(Compound(id::kR134a).Lambdaptl(60.0, 100.0), 0.05559, 1e-9);
 }

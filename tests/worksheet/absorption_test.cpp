@@ -28,8 +28,9 @@ TEST(Absorption, ReadsTheChartsInEveryDirection) {
 
 TEST(Absorption, ExtrapolatesButRefusesAnImpossibleConcentration) {
   EXPECT_NEAR(HSolxt_(35, 80), 34.0, 1e-12);
-  for (const double result : {HSolxt_(-1, 80), TSolxh_(101, 0), TH2OxTSol_(-5, 50), TSolxTH2O_(120, 40),
-                              xTSolTH2O_(20, 40), xTSolTH2O_(130, 95), HSolxt_(50, kNaN)}) {
+  for (const double result :
+       {HSolxt_(-1, 80), TSolxh_(101, 0), TH2OxTSol_(-5, 50), TSolxTH2O_(120, 40), xTSolTH2O_(20, 40),
+        xTSolTH2O_(130, 95), HSolxt_(50, kNaN), xOutAbsTH2O_(250, 102, 0, -160, 5)}) {
     EXPECT_EQ(result, kFailed);
   }
 }

@@ -1,5 +1,6 @@
 // The state of a compound from its volume and its temperature or internal energy.
 #include <algorithm>
+#include <optional>
 
 #include "compounds/compound.h"
 #include "compounds/secant.h"
@@ -11,6 +12,8 @@ namespace kalvor {
 KALVOR_UNIT("COMPLIB0");
 
 namespace {
+
+constexpr double kEnergyTolerance = 0.1;  // in either basis
 
 struct Trial {
   double t;
@@ -63,6 +66,57 @@ class Isochore {
   double direction_;
 };
 
+/// Steps from the boiling point until u is passed, and again from the last step short of it with half the length.
+WithPressureAndQuality StepAlongIsochore(const TCompound& c, Basis basis, double v, double u) {
+  constexpr std::string_view kTooManySteps = "Too many Iterations in Compound-tvu calculations";
+  constexpr int kStepsInRange = 500;
+  constexpr int kFirstWalk = 51;
+  constexpr int kLongestWalk = 2 * kStepsInRange + 1;  // the compound's whole range, beyond which Uvt refuses
+  constexpr int kMaxHalvings = 200;
+  constexpr double kNarrowest = 0.001;  // K
+
+  // Helium and hydrogen boil below their range.
+  Isochore isochore(c, basis, v, u, std::max(Celsius(c.Tb), c.tLow));
+  const Trial& end = isochore.End();
+  double step = (c.tHigh - c.tLow) / kStepsInRange;
+  isochore.Walk(step, kFirstWalk);
+  for (int halving = 1;; ++halving) {
+    CheckStepCount(kTooManySteps, halving, kMaxHalvings);
+    step /= 2.0;
+    if (!isochore.Walk(step, kLongestWalk)) CheckStepCount(kTooManySteps, kLongestWalk + 1, kLongestWalk);
+    if (std::abs(u - end.state.value) < kEnergyTolerance) return {end.t, end.state.p, end.state.x};
+    if (step < kNarrowest) break;
+  }
+
+  // The energy is too steep here for the temperature to settle the vapour fraction.
+  const WithPressureAndQuality colder = c.Uvt(basis, v, end.t - 2.0 * kNarrowest);
+  const WithPressureAndQuality warmer = c.Uvt(basis, v, end.t + 2.0 * kNarrowest);
+  return {end.t, end.state.p, LinInterpol(u, colder.value, warmer.value, colder.x, warmer.x)};
+}
+
+/// Whether a state that the compound refuses has too low a pressure, and not too high a one.
+bool BelowPressureRange(const TCompound& c, Basis basis, double v, double t) {
+  return Kelvin(t) < c.GetTCrit() && (c.pSat(t) < c.pLow || v > c.VtSatl(basis, t).value);
+}
+
+/// Halves the compound's range of temperature. Energy and pressure both rise along an isochore.
+std::optional<WithPressureAndQuality> BisectIsochore(const TCompound& c, Basis basis, double v, double u) {
+  constexpr int kHalvings = 30;
+  std::optional<Trial> last;
+  double low = c.tLow, high = c.tHigh;
+  for (int halving = 0; halving < kHalvings; ++halving) {
+    const double t = (low + high) / 2.0;
+    try {
+      last = Trial{t, c.Uvt(basis, v, t)};
+      (last->state.value < u ? low : high) = t;
+    } catch (const ESimError&) {
+      (BelowPressureRange(c, basis, v, t) ? low : high) = t;
+    }
+  }
+  if (!last || !(std::abs(u - last->state.value) < kEnergyTolerance)) return std::nullopt;
+  return WithPressureAndQuality{last->t, last->state.p, last->state.x};
+}
+
 }  // namespace
 
 WithQuality TCompound::pvt(Basis basis, double v, double t) const {
@@ -106,30 +160,13 @@ WithPressureAndQuality TCompound::Cvvt(Basis basis, double v, double t) const {
 
 WithPressureAndQuality TCompound::tvu(Basis basis, double v, double u) const {
   KALVOR_ROUTINE("TCompound.tvu");
-  constexpr std::string_view kTooManySteps = "Too many Iterations in Compound-tvu calculations";
-  constexpr int kStepsInRange = 500;
-  constexpr int kFirstWalk = 51;
-  constexpr int kLongestWalk = 2 * kStepsInRange + 1;  // the compound's whole range, beyond which Uvt refuses
-  constexpr int kMaxHalvings = 200;
-  constexpr double kTolerance = 0.1;
-  constexpr double kNarrowest = 0.001;  // K
-
-  Isochore isochore(*this, basis, v, u, std::max(Celsius(Tb), tLow));  // helium and hydrogen boil below their range
-  const Trial& end = isochore.End();
-  double step = (tHigh - tLow) / kStepsInRange;
-  isochore.Walk(step, kFirstWalk);
-  for (int halving = 1;; ++halving) {
-    CheckStepCount(kTooManySteps, halving, kMaxHalvings);
-    step /= 2.0;
-    if (!isochore.Walk(step, kLongestWalk)) CheckStepCount(kTooManySteps, kLongestWalk + 1, kLongestWalk);
-    if (std::abs(u - end.state.value) < kTolerance) return {end.t, end.state.p, end.state.x};
-    if (step < kNarrowest) break;
+  try {
+    return StepAlongIsochore(*this, basis, v, u);
+  } catch (const ESimError&) {
+    // Warmed at its volume to the boiling point, where the steps start, a cold liquid exceeds the highest pressure.
+    if (const auto found = BisectIsochore(*this, basis, v, u)) return *found;
+    throw;
   }
-
-  // The energy is too steep here for the temperature to settle the vapour fraction.
-  const WithPressureAndQuality colder = Uvt(basis, v, end.t - 2.0 * kNarrowest);
-  const WithPressureAndQuality warmer = Uvt(basis, v, end.t + 2.0 * kNarrowest);
-  return {end.t, end.state.p, LinInterpol(u, colder.value, warmer.value, colder.x, warmer.x)};
 }
 
 }  // namespace kalvor

@@ -57,6 +57,8 @@ double TCompound::Viscptg(double p, double t) const {
     case GasViscosityMethod::Polynomial: {
       const auto& A = GasViscosity.A;
       const double atOneBar = 1e-6 * CubicPolynomial(SqrRoot(T / 1000.0), A[0], A[1], A[2], A[3]);
+      // The fit for R22 passes through zero at -110 C.
+      if (!(atOneBar > 0.0)) RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
       return atOneBar * DivDbl(LucasViscosityOf(*this, p, T), LucasViscosityOf(*this, 1.0, T));
     }
   }

@@ -15,7 +15,6 @@ static_assert(sizeof(VARIANT) == sizeof(KalvorVariant));
 
 UINT Icon(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Information: return MB_ICONINFORMATION;
     case MessageKind::Warning: return MB_ICONWARNING;
     case MessageKind::Error: return MB_ICONERROR;
     default: return 0;

@@ -57,6 +57,7 @@ inline constexpr RefrigerantData kRefrigerantR22{
     .p_high = 1000,
     .equation = {{-11.882967, 8.092478, 3.0067158, {}, kR22Planck}, kR22Residual},
     .saturation = {kR22VapourPressure, 563.604, kR22LiquidDensity},
+    // These cubics, and that of the conductivity of the liquid, run away below about -40 C.
     .gas_viscosity = {GasViscosityMethod::Polynomial, {-358.76, 1920.1, -3361.0, 1996.0}},
     .liquid_viscosity = {LiquidViscosityMethod::Kinematic, 12.492, -119.16, 388.05, -423.83, -100, 500},
     // The first and the last point are from the VDI Heat Atlas.

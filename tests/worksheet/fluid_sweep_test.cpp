@@ -1,0 +1,107 @@
+// Every property function of every working fluid at ordinary states. Each must answer, with the right sign, and all the
+// ways of naming one state must agree.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "kalvor/kalvor.h"
+
+namespace kalvor {
+namespace {
+
+constexpr int kFluidCount = 13, kLastHelmholtzFluid = 5;
+constexpr double kFailed = -9999.0;
+
+using OfOne = double(KALVOR_CALL*)(int32_t, double);
+using OfTwo = double(KALVOR_CALL*)(int32_t, double, double);
+using OfThree = double(KALVOR_CALL*)(int32_t, double, double, double);
+
+/// The exports of one property; null where there is none.
+struct Property {
+  const char* name;
+  /// How far two ways to one state may differ: this much, or for 0 a share of the value, which must then be positive.
+  double tolerance;
+  OfTwo ptl, ptg, pt;
+  OfOne pSatl, pSatg, tSatl, tSatg;
+  OfThree ptx = nullptr;
+  OfTwo px = nullptr, tx = nullptr, pUnsat = nullptr, tUnsat = nullptr;
+};
+
+#define ONE_PHASE(y, tolerance) #y, tolerance, y##ptlC, y##ptgC, y##ptC
+#define SATURATED(y) y##pSatlC, y##pSatgC, y##tSatlC, y##tSatgC
+#define WET(y) y##ptxC, y##pxC, y##txC
+#define OFFSET(y) y##pUnsatC, y##tUnsatC
+
+const Property kProperties[] = {
+    {ONE_PHASE(Z, 0), SATURATED(Z), WET(Z), OFFSET(Z)},
+    {ONE_PHASE(G, 0.5), SATURATED(G), WET(G), OFFSET(G)},
+    {ONE_PHASE(H, 0.5), SATURATED(H), WET(H), OFFSET(H)},
+    {ONE_PHASE(S, 0.002), SATURATED(S), WET(S), OFFSET(S)},
+    {ONE_PHASE(V, 0), SATURATED(V), WET(V), OFFSET(V)},
+    {ONE_PHASE(U, 0.5), SATURATED(U)},
+    {ONE_PHASE(Cp, 0), SATURATED(Cp), WET(Cp)},
+    {ONE_PHASE(W, 0), SATURATED(W), WET(W)},
+    {ONE_PHASE(Kappa, 0), SATURATED(Kappa), WET(Kappa)},
+    {ONE_PHASE(JTCoef, 0.005), nullptr, nullptr, nullptr, nullptr, JTCoefptxC},
+    {ONE_PHASE(Visc, 0), SATURATED(Visc)},
+    {ONE_PHASE(Lambda, 0), SATURATED(Lambda)},
+};
+
+/// The (p, t, x) functions keep 0.1 % in pressure away from the saturation line.
+constexpr double kShare = 0.005;
+
+void ExpectAlike(const Property& y, double first, std::initializer_list<double> others) {
+  EXPECT_NE(first, kFailed);
+  EXPECT_TRUE(y.tolerance > 0.0 || first > 0.0) << first;
+  for (const double other : others) EXPECT_NEAR(other, first, y.tolerance > 0.0 ? y.tolerance : kShare * first);
+}
+
+TEST(FluidSweep, AllWaysToAStateAgree) {
+  constexpr double kOffset = 15.0;  // K
+  for (int fluid = 0; fluid < kFluidCount; ++fluid) {
+    const double p = 0.15 * pCritC(fluid), t = tSatC(fluid, p);
+    EXPECT_NEAR(pUnsatC(fluid, t, kOffset), p, 1e-5 * p);
+    EXPECT_EQ(TUnsatC(fluid, p, kOffset), t + kOffset);
+    EXPECT_GT(SigmatC(fluid, t), 0.0);
+    for (const Property& y : kProperties) {
+      SCOPED_TRACE(testing::Message() << y.name << " of fluid " << fluid);
+      for (const double dT : {-kOffset, kOffset}) {
+        const double value = y.pt(fluid, p, t + dT);
+        ExpectAlike(y, value, {(dT < 0.0 ? y.ptl : y.ptg)(fluid, p, t + dT)});
+        if (y.ptx) ExpectAlike(y, value, {y.ptx(fluid, p, t + dT, XUnsatC(fluid, dT))});
+        if (y.pUnsat) ExpectAlike(y, value, {y.pUnsat(fluid, p, dT), y.tUnsat(fluid, t, dT)});
+      }
+      if (y.pSatl) ExpectAlike(y, y.pSatl(fluid, p), {y.tSatl(fluid, t)});
+      if (y.pSatg) ExpectAlike(y, y.pSatg(fluid, p), {y.tSatg(fluid, t)});
+      if (y.px) ExpectAlike(y, y.px(fluid, p, 0.4), {y.tx(fluid, t, 0.4), y.ptx(fluid, p, t, 0.4)});
+      if (y.pUnsat) ExpectAlike(y, y.px(fluid, p, 0.4), {0.6 * y.pSatl(fluid, p) + 0.4 * y.pSatg(fluid, p)});
+    }
+  }
+}
+
+TEST(FluidSweep, TheIsochoricFunctionsAgreeWithTheIsobaricOnes) {
+  for (int fluid = 0; fluid < kFluidCount; ++fluid) {
+    SCOPED_TRACE(testing::Message() << "fluid " << fluid);
+    const double p = 0.15 * pCritC(fluid), t = tSatC(fluid, p) + 30.0, v = VptC(fluid, p, t);
+    EXPECT_NEAR(UvtC(fluid, v, t), UptC(fluid, p, t), 0.5);
+    EXPECT_NEAR(SvtC(fluid, v, t), SptC(fluid, p, t), 0.002);
+    const double cv = fluid <= kLastHelmholtzFluid ? UvtC(fluid, v, t + 0.5) - UvtC(fluid, v, t - 0.5) : 0.0;
+    EXPECT_NEAR(CvvtC(fluid, v, t), cv, kShare * cv);
+  }
+}
+
+TEST(FluidSweep, AColdLiquidIsFoundFromItsVolumeAndEnergy) {
+  const struct {
+    int fluid;
+    double p, t;
+  } kStates[] = {{0, 100.0, 15.0}, {1, 50.0, -68.0}, {3, 20.0, -75.0}, {4, 20.0, -50.0}, {5, 18.0, 0.0}};
+  for (const auto& [fluid, p, t] : kStates) {
+    const double v = VptC(fluid, p, t), u = UptC(fluid, p, t);
+    EXPECT_NEAR(TvuC(fluid, v, u), t, 0.01) << fluid;
+    EXPECT_EQ(XvuC(fluid, v, u), 0.0) << fluid;
+    EXPECT_EQ(TvuC(fluid, v, u + 2000.0), kFailed) << fluid;
+  }
+}
+
+}  // namespace
+}  // namespace kalvor
