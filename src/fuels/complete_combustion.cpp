@@ -4,6 +4,7 @@
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "fuels/ash_chemistry.h"
+#include "fuels/element_products.h"
 #include "fuels/standard_fuels.h"
 #include "fuels/standard_gases.h"
 #include "mixtures/composition/composition.h"
@@ -52,8 +53,12 @@ class Reactants {
     if (fuelKg > kNoFuel) fuel.SelfNormalise();
   }
 
-  /// The mass of a fuel element, kg.
-  double Kg(int element) const { return fuel.ElementFraction[element] * fuelKg; }
+  /// The masses of the fuel elements, kg.
+  FuelElementVector ElementsKg() const {
+    FuelElementVector kg = fuel.ElementFraction;
+    for (double& element : kg) element *= fuelKg;
+    return kg;
+  }
 
   PositionVector inert;  ///< kmol, oxygen among them
   TFuelComposition fuel;
@@ -78,32 +83,31 @@ struct Products {
   SolidVector solids;
 };
 
-/// Burns the elements and the reduced minerals. Fluorine forms no product.
+/// Burns the elements and the reduced minerals.
 Products CombustionCalculations(const Reactants& feed) {
   KALVOR_ROUTINE("CompleteCombustion.CombustionCalculations");
-  const double CO2 = feed.Kg(kCarbon) / 12.0111;
-  const double SO2 = feed.Kg(kSulphur) / 32.064;
-  const double HCl = feed.Kg(kChlorine) / 35.453;
-  const double formedWater = (feed.Kg(kHydrogen) / 1.00797 - HCl) / 2.0;
-  if (formedWater < 0.0) {
+  constexpr double kMoistureMolarMass = 18.016;
+  const FuelElementVector kg = feed.ElementsKg();
+  const ElementProducts burnt(kg);
+  if (burnt.H2O < 0.0) {
     throw ESimError("ERROR IN PROPLIB1.COMBUSTION", {"", "Total molar H/Cl-ratio<1 in mixed burner fuel", ""});
   }
 
   Products products{.gases = feed.inert, .solids = {}};
   AshGases ash;
-  if (feed.Kg(kAsh) > kNoSolids) {
-    products.solids = MineralsOf(feed.fuel.Ash, feed.Kg(kAsh));
+  if (kg[kAsh] > kNoSolids) {
+    products.solids = MineralsOf(feed.fuel.Ash, kg[kAsh]);
     ReactMinerals(kMineralOxidation, products.solids, ash);
     ReactMinerals(kCarbonation, products.solids, ash);
   }
 
   PositionVector& gases = products.gases;
-  gases[id::kCO2] += CO2 + ash.CO2;
-  gases[id::kN2] += feed.Kg(kNitrogen) / 28.0134;
-  gases[id::kSO2] += SO2 + ash.SO2;
-  gases[id::kH2O] += formedWater + feed.Kg(kMoisture) / 18.016;
-  gases[id::kHCl] += HCl;
-  gases[id::kO2] += feed.Kg(kOxygen) / Compound(id::kO2).GetMW() - (CO2 + SO2 + formedWater / 2.0 + ash.O2Used);
+  gases[id::kCO2] += burnt.CO2 + ash.CO2;
+  gases[id::kN2] += burnt.N2;
+  gases[id::kSO2] += burnt.SO2 + ash.SO2;
+  gases[id::kH2O] += burnt.H2O + kg[kMoisture] / kMoistureMolarMass;
+  gases[id::kHCl] += burnt.HCl;
+  gases[id::kO2] -= burnt.O2Used + ash.O2Used;
   return products;
 }
 

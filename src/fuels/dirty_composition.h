@@ -8,8 +8,7 @@ namespace kalvor {
 /// A gas or liquid that carries a fuel: coal dust in its carrier gas, or fly ash in a flue gas.
 ///
 /// The inherited fractions describe the gas alone and `FuelPart` the fuel alone; two shares say how much of the whole
-/// is fuel. Each property is the blend of the two parts' by those shares. A `TComposition` made from it is its gas
-/// part.
+/// is fuel. Each property blends those of the parts by these shares. A `TComposition` made from it is its gas part.
 class TDirtyComposition : public TComposition {
  public:
   /// Both parts are empty. A name that is not empty enters the object-name list.
@@ -95,8 +94,7 @@ class TDirtyComposition : public TComposition {
 
   // ---- Burning (flue_gas.cpp, exergy.cpp) ----
 
-  /// Burns both parts at the same Lambda. The gas is a `TDirtyComposition` that carries the mass of the residue as
-  /// sand.
+  /// Burns both parts at the same Lambda. The gas is a `TDirtyComposition` that carries the burnt ash.
   FlueGas FlueGasComposition(const TComposition& oxidant, double Lambda, Basis unit) const override;
   /// The physical plus the chemical exergy against the ambient dead state, kJ/kg, at the enthalpy h in kJ/kg. The
   /// products of the chemical part are those of the gas alone.

@@ -1,5 +1,9 @@
 // Exergy against the ambient dead state. The physical part is the work of bringing a stream to ambient pressure and
 // temperature; the chemical part is the Gibbs energy that is lost when it then burns and spreads in the environment.
+//
+// Only the environment's gas is counted. Sulphur and chlorine leave it as calcium salts, and what forming those could
+// yield is not included: 279 MJ per kmol of sulphur and 27 MJ per kmol of chlorine. That moves the zero of the two
+// elements, and cancels between the streams that enter and leave a process.
 #include "fuels/checked_routines.h"
 #include "fuels/complete_combustion.h"
 #include "fuels/dirty_composition.h"

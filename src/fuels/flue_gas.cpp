@@ -6,6 +6,7 @@
 #include "foundation/guarded_math.h"
 #include "fuels/ash_chemistry.h"
 #include "fuels/dirty_composition.h"
+#include "fuels/element_products.h"
 
 namespace kalvor {
 
@@ -26,7 +27,7 @@ struct FuelProducts {
   double oxygenDemand = 0.0;
 };
 
-// Fluorine forms no product, and the lime of the ash captures no sulphur.
+// The lime of the ash captures no sulphur.
 FuelProducts Burn(const TFuelComposition& fuel) {
   const FuelElementVector& x = fuel.ElementFraction;
   FuelProducts products;
@@ -37,19 +38,19 @@ FuelProducts Burn(const TFuelComposition& fuel) {
     ReactMinerals(kCalcination, products.solids, ash);
   }
 
-  const auto atoms = [&x](int element) { return x[element] / FuelElementTable[element].Mass; };
-  const double formedWater = (atoms(kHydrogen) - atoms(kChlorine)) / 2.0;
-  products.gases[id::kCO2] = atoms(kCarbon) + ash.CO2;
-  products.gases[id::kSO2] = atoms(kSulphur) + ash.SO2;
-  products.gases[id::kHCl] = atoms(kChlorine);
-  products.gases[id::kN2] = atoms(kNitrogen) / 2.0;
-  products.gases[id::kH2O] = formedWater + x[kMoisture] / Compound(id::kH2O).GetMW();
-  products.oxygenDemand = atoms(kCarbon) + atoms(kSulphur) + (formedWater - atoms(kOxygen)) / 2.0 + ash.O2Used;
+  const ElementProducts burnt(x);
+  products.gases[id::kCO2] = burnt.CO2 + ash.CO2;
+  products.gases[id::kSO2] = burnt.SO2 + ash.SO2;
+  products.gases[id::kHCl] = burnt.HCl;
+  products.gases[id::kN2] = burnt.N2;
+  products.gases[id::kH2O] = burnt.H2O + x[kMoisture] / Compound(id::kH2O).GetMW();
+  products.oxygenDemand = burnt.O2Used + ash.O2Used;
   return products;
 }
 
-/// Makes the fuel part of a flue gas all ash.
-void MakeResidue(TFuelComposition& residue) {
+/// Makes the fuel part of a flue gas an ash of these minerals.
+void MakeResidue(TFuelComposition& residue, const SolidVector& mineralsKg) {
+  residue.Ash.MassFraction = mineralsKg;
   residue.SetElement(kAsh, 1.0);
   residue.SelfNormalise();
 }
@@ -64,12 +65,12 @@ struct JointFlueGas {
     const double gasKmol = DivDbl(products - residue, flue.gas->TComposition::MW());
     for (const int i : flue.gas->Present()) kmol[i] += gasKmol * (*flue.gas)[i];
     oxidantKg += kg * flue.mOx;
-    residueKg += residue;
+    if (const TFuelComposition* solids = FuelOf(flue.gas.get())) residueKg.Add(residue, solids->Ash.MassFraction);
   }
 
   PositionVector kmol;
   double oxidantKg = 0.0;
-  double residueKg = 0.0;
+  SolidVector residueKg;
 };
 
 }  // namespace
@@ -81,15 +82,15 @@ FlueGas TFuelComposition::FlueGasComposition(const TComposition& oxidant, double
   const double nOx = DivDbl(products.oxygenDemand, oxidant[id::kO2]) * Lambda;
 
   auto flue = std::make_unique<TDirtyComposition>();
-  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i)
+  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
     (*flue)[i] = nOx * oxidant[i] + products.gases[i];
+  }
   // At Lambda 1 the difference may round to just below 0.
   (*flue)[id::kO2] = std::max(0.0, (*flue)[id::kO2] - products.oxygenDemand);
   const double nSolids = products.solids.Sum();
   const double nFlue = flue->SelfNormalise() + nSolids;
 
-  flue->FuelPart.Ash.MassFraction = products.solids.InKg();
-  MakeResidue(flue->FuelPart);
+  MakeResidue(flue->FuelPart, products.solids.InKg());
   flue->SetxFuelkmol(nSolids / nFlue);
 
   if (unit == Basis::PerKmol) return {std::move(flue), nOx * MW(), nFlue * MW()};
@@ -107,8 +108,8 @@ FlueGas TDirtyComposition::FlueGasComposition(const TComposition& oxidant, doubl
   auto flue = std::make_unique<TDirtyComposition>(PhaseModels);
   flue->Fractions = perKg.kmol;
   flue->SelfNormalise();
-  MakeResidue(flue->FuelPart);
-  flue->SetxFuelkg(DivDbl(perKg.residueKg, mFlue));
+  MakeResidue(flue->FuelPart, perKg.residueKg);
+  flue->SetxFuelkg(DivDbl(perKg.residueKg.Sum(), mFlue));
 
   if (unit == Basis::PerKg) return {std::move(flue), perKg.oxidantKg, mFlue};
   const double nFlue = DivDbl(MW() * mFlue, flue->MW());

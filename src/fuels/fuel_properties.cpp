@@ -5,6 +5,7 @@
 #include "compounds/gas_constant.h"
 #include "compounds/secant.h"
 #include "foundation/units.h"
+#include "fuels/element_products.h"
 #include "fuels/fuel_composition.h"
 #include "fuels/mass_fractions.h"
 #include "fuels/moisture.h"
@@ -45,21 +46,18 @@ double FuelProperty(const TFuelComposition& amounts, Basis unit, Property perKg)
   return FromPerKg(parts.fuel, unit, perKg(parts));
 }
 
-/// Hess's law at 25 C, kJ/kg: the fuel and its oxygen hold the heating value more than their products, all gases.
+/// Hess's law at 25 C, kJ/kg: the fuel and its oxygen hold the heating value more than their products, all gases. The
+/// nitrogen counts as burnt to NO.
 double ChemicalEnthalpy(const TFuelComposition& fuel) {
-  const FuelElementVector& x = fuel.ElementFraction;
-  const double CO2 = x[kCarbon] / 12.0111;
-  const double SO2 = x[kSulphur] / 32.064;
-  const double NO = x[kNitrogen] / 14.0067;
-  const double HCl = x[kChlorine] / 35.453;
-  const double formedWater = (x[kHydrogen] / 1.00797 - HCl) / 2.0;
-  const double H2O = formedWater + x[kMoisture] / 18.01534;
-  if (CO2 + SO2 + NO + HCl + H2O == 0.0) return 0.0;
+  constexpr double kMoistureMolarMass = 18.01534;
+  const ElementProducts burnt(fuel.ElementFraction);
+  const double NO = 2.0 * burnt.N2;
+  const double H2O = burnt.H2O + fuel.ElementFraction[kMoisture] / kMoistureMolarMass;
+  if (burnt.CO2 + burnt.SO2 + NO + burnt.HCl + H2O == 0.0) return 0.0;
 
-  const double O2 = CO2 + SO2 + NO / 2.0 + formedWater / 2.0 - x[kOxygen] / 31.9988;
   const auto h = [](int ID) { return Compound(ID).Hf + Compound(ID).HRefCorrection; };
-  return CO2 * h(id::kCO2) + SO2 * h(id::kSO2) + NO * h(id::kNO) + HCl * h(id::kHCl) + H2O * h(id::kH2O) +
-         fuel.LHVAsReceived - O2 * h(id::kO2);
+  return burnt.CO2 * h(id::kCO2) + burnt.SO2 * h(id::kSO2) + NO * h(id::kNO) + burnt.HCl * h(id::kHCl) +
+         H2O * h(id::kH2O) + fuel.LHVAsReceived - (burnt.O2Used + NO / 2.0) * h(id::kO2);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ TEST(FlueGas, ConservesMassAndEveryElement) {
   for (const double Lambda : {1.0, 1.3}) {
     ExpectBalancedFlueGas(*Soot, Lambda);
     ExpectBalancedFlueGas(Coal(ReactiveAsh()), Lambda);
-    ExpectBalancedFlueGas(Carrying(sample::Syngas(), Coal(*PureSand), 0.4), Lambda);
-    ExpectBalancedFlueGas(Carrying(Pure(id::kN2), Coal(*PureSand), 0.9), Lambda);
+    ExpectBalancedFlueGas(Carrying(sample::Syngas(), Coal(ReactiveAsh()), 0.4), Lambda);
+    ExpectBalancedFlueGas(Carrying(Pure(id::kN2), Coal(), 0.9), Lambda);
     ExpectBalancedFlueGas(Carrying(*SlochterenGas, *Soot, 0.0), Lambda);
   }
 }
@@ -86,16 +86,38 @@ double Exergy(TComposition gas, double p = AmbientPressure, double t = AmbientTe
   return ExMixph(&gas, p, gas.HMix(kKg, p, t));
 }
 
+/// MJ/kmol.
+double ChemicalExergy(int ID) { return Exergy(Pure(ID)) * Compound(ID).GetMW() / 1000.0; }
+
 TEST(Exergy, OfFuelsIsThePublishedOne) {  // Szargut, Morris and Steward (1988), MJ/kmol
   const struct {
     int ID;
     double exergy;
   } kGases[] = {{id::kCH4, 831.6}, {id::kH2, 236.1}, {id::kCO, 275.1}};
   for (const auto& [ID, exergy] : kGases) {
-    EXPECT_NEAR(Exergy(Pure(ID)) * Compound(ID).GetMW() / 1000.0, exergy, 0.02 * exergy) << Compound(ID).Name;
+    EXPECT_NEAR(ChemicalExergy(ID), exergy, 0.02 * exergy) << Compound(ID).Name;
   }
   const double h = Soot->HFuel(kKg, AmbientPressure, AmbientTemperature);
   EXPECT_NEAR(Soot->ExFuelph(AmbientPressure, h) * 12.011 / 1000.0, 410.3, 0.02 * 410.3);
+}
+
+TEST(Exergy, OfSulphurLacksTheWorkOfItsCaptureWhichCancelsInABalance) {
+  constexpr double kH2S = 812.0, kSO2 = 313.4;  // Szargut, Morris and Steward (1988), MJ/kmol
+  const auto gibbsEnergy = [](int ID) {
+    TSolidsComposition solid;
+    solid.SetComp(ID, 1.0);
+    const double t = AmbientTemperature;
+    return (solid.HSolid(kKmol, t) - Kelvin(t) * solid.SSolid(kKmol, t)) / 1000.0;
+  };
+  EXPECT_NEAR(ChemicalExergy(id::kH2S) + gibbsEnergy(id::kCaCO3) - gibbsEnergy(id::kCaSO4), kH2S, 0.02 * kH2S);
+  EXPECT_NEAR(ChemicalExergy(id::kH2S) - ChemicalExergy(id::kSO2), kH2S - kSO2, 0.02 * (kH2S - kSO2));
+}
+
+TEST(Exergy, DoesNotDependOnTheResidueOfTheLastCalculation) {
+  const double first = Exergy(*SlochterenGas);
+  const TFuelComposition coal = Coal(ReactiveAsh());
+  coal.ExFuelph(1.0, coal.HFuel(kKg, 1.0, 50.0));
+  EXPECT_EQ(Exergy(*SlochterenGas), first);
 }
 
 TEST(Exergy, OfAmbientAirIsTheWorkOfCompressingIt) {

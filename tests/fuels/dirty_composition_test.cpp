@@ -29,8 +29,10 @@ TEST(DirtyComposition, HasTheMeanPropertiesOfItsParts) {
     TComposition gas;
     double p, t;
   } kCases[] = {
-      {sample::Flue(), 2.0, 400.0},    {sample::Flue(), 2.0, 30.0},  // below the dew point
-      {sample::DryAir(), 20.0, 150.0}, {Pure(id::kN2), 20.0, 150.0},
+      {sample::Flue(), 2.0, 400.0},
+      {sample::Flue(), 2.0, 30.0},  // below the dew point
+      {sample::DryAir(), 20.0, 150.0},
+      {Pure(id::kN2), 20.0, 150.0},
   };
   for (auto [gas, p, t] : kCases) {
     SCOPED_TRACE(testing::Message() << gas.Count << " compounds at " << t);

@@ -1,4 +1,5 @@
 #include "fuels/start_up.h"
+#include "steam/steam.h"
 #include "tests/fuels/test_fuels.h"
 
 namespace kalvor {
@@ -13,11 +14,17 @@ class HumidAir : public testing::Test {
 };
 
 TEST_F(HumidAir, HoldsThePublishedWater) {
-  // Saturated air at 1.01325 bar, g/kg: ASHRAE Handbook of Fundamentals, Psychrometrics, Table 2.
-  // Air holds 0.4 % more water than an ideal gas would; the equation of state makes that up to 0.9 %.
-  const struct { double t, water; } kSaturated[] = {{10, 7.661}, {20, 14.758}, {40, 49.141}};
+  // The model has two known errors, both upwards. Real air holds 0.4 % more water than an ideal gas would, and the
+  // Redlich-Kwong equation makes that 0.5 % at 40 C and 1.05 % at -10 C. And the fit of the sublimation pressure is
+  // high: it misses the triple point by 0.39 %.
+  constexpr double kEquationOfState = 0.0065, kSublimationFit = 0.0045;
+  EXPECT_NEAR(steam::pSat(-10.0) / 0.0025990, 1.0, kSublimationFit);
+  // Saturated air at 1.01325 bar, g/kg. Both from the ASHRAE Handbook of Fundamentals, Psychrometrics, Tables 2 and 3.
+  const struct { double t, water; } kSaturated[] = {{-10, 1.6062}, {10, 7.661}, {20, 14.758}, {40, 49.141}};
   for (const auto& [t, water] : kSaturated) {
-    EXPECT_NEAR(GramsOfWaterPerKgOfDryAir(CompositionAir(kAtmosphere, t, 100.0)), water, 0.006 * water) << t << " C";
+    const double excess = GramsOfWaterPerKgOfDryAir(CompositionAir(kAtmosphere, t, 100.0)) / water - 1.0;
+    EXPECT_GT(excess, 0.0) << t << " C";
+    EXPECT_LT(excess, kEquationOfState + (t < 0.0 ? kSublimationFit : 0.0)) << t << " C";
   }
   // ISO 2314: 15 C and 60 % are 6.34 g/kg as an ideal gas.
   EXPECT_NEAR(GramsOfWaterPerKgOfDryAir(*IsoAir), 6.34, 0.01);
