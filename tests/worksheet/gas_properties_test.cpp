@@ -1,0 +1,159 @@
+#include <cmath>
+
+#include "foundation/units.h"
+#include "tests/worksheet/named_gases.h"
+
+namespace kalvor {
+namespace {
+
+using GasProperties = NamedGases;
+
+// Gasunie, Physical properties of natural gases (1988), at 25 C: 31.67 and 35.10 MJ/Nm3, 38.0 MJ/kg, Wobbe index 43.7.
+TEST_F(GasProperties, GroningenGasHasItsPublishedHeatingValues) {
+  EXPECT_NEAR(LHV_(groningen, Arg("[NM3]")), 31670, 60);
+  EXPECT_NEAR(HHV_(groningen, Arg("[NM3]")), 35100, 70);
+  EXPECT_NEAR(LHV_(groningen, Arg("[KG]")), 38000, 75);
+  EXPECT_NEAR(WobbeIndex_(groningen, Arg("[HHV]")), 43700, 220);
+  EXPECT_NEAR(WobbeIndex_(groningen, Arg("[LHV]")), 43700 * 31.67 / 35.10, 200);
+
+  const Arg kg("[KG]");
+  EXPECT_EQ(HHVSens_(groningen, kAtmosphere, 15, kg), HHV_(groningen, kg));
+  EXPECT_NEAR(LHVSens_(groningen, kAtmosphere, 35, kg) - LHV_(groningen, kg), 20 * CpGas_(groningen, 1, 25), 0.1);
+  PublishPure("Propane", id::kR290);
+  EXPECT_NEAR(LHV_(Arg("Propane"), kg), 46340, 50);  // ISO 6976
+}
+
+TEST_F(GasProperties, AirHasThoseOfTheTextbooks) {  // Incropera and DeWitt, Table A.4, at 300 K
+  const double t = Celsius(300);
+  EXPECT_NEAR(CpGas_(simpleAir, 1, t), 1.007, 0.008);
+  EXPECT_NEAR(1 / VGas_(simpleAir, 1, t), 1.1614, 0.006);
+  EXPECT_NEAR(ViscGas_(simpleAir, 1, t), 184.6e-7, 2e-7);
+  EXPECT_NEAR(CondGas_(simpleAir, 1, t), 0.0263, 0.0007);
+  EXPECT_NEAR(PrGas_(simpleAir, 1, t), 0.707, 0.02);
+  EXPECT_NEAR(KappaGas_(simpleAir, 1, t), 1.4, 0.003);
+  EXPECT_NEAR(ZGas_(methane, 50, t), 0.918, 0.003);  // Setzmann and Wagner
+}
+
+TEST_F(GasProperties, EveryInverseFindsTheStateAgain) {
+  PublishPure("Ammonia", id::kR717);
+  PublishPure("Propane", id::kR290);
+  for (const char* name : {"Air", "Methane", "WaterVapour", "Ammonia", "Propane"}) {
+    SCOPED_TRACE(name);
+    const Arg gas(name);
+    const double p = 3, t = 150;
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), v = VGas_(gas, p, t), u = UGas_(gas, p, t);
+    EXPECT_NEAR(u, h - 100 * p * v, 0.01);
+    EXPECT_NEAR(ZGas_(gas, p, t), p * v * MolGas_(gas) / (0.0831445 * Kelvin(t)), 1e-4);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.05);
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 0.05);
+    EXPECT_NEAR(SGasph_(gas, p, h), s, 3e-4);
+    EXPECT_NEAR(VGasph_(gas, p, h), v, 1e-4 * v);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 0.1);
+    EXPECT_NEAR(XGasph_(gas, p, h), 1, 1e-5);
+    EXPECT_NEAR(pGasvt_(gas, v, t), p, 1e-3 * p);
+    EXPECT_NEAR(UGasvt_(gas, v, t), u, 0.1);
+    EXPECT_NEAR(TGasvu_(gas, v, u), t, 0.1);
+  }
+}
+
+TEST_F(GasProperties, AWetFluidOfOneCompoundKeepsItsVapourFraction) {
+  PublishPure("Steam", id::kH2O);
+  for (const char* name : {"Steam", "WaterVapour"}) {  // IAPWS-IF97 at 0.1 bar, by the lever rule
+    const double x = (2300 - 191.81) / 2392.07;
+    EXPECT_NEAR(XGasph_(Arg(name), 0.1, 2300), x, 1e-4) << name;
+    EXPECT_NEAR(VGasph_(Arg(name), 0.1, 2300), x * 14.671, 0.002) << name;
+    EXPECT_NEAR(SGasph_(Arg(name), 0.1, 2300), 0.6492 + x * 7.4997, 0.001) << name;
+    EXPECT_NEAR(HGasps_(Arg(name), 0.1, 0.6492 + x * 7.4997), 2300, 0.2) << name;
+  }
+
+  Build("Mix", {{"C3H8", 1}});
+  const double t = TGasDew_(mix, 5);
+  const auto quarter = [&](auto property) { return 0.75 * property(mix, 5, t - 0.1) + 0.25 * property(mix, 5, t + 0.1); };
+  EXPECT_NEAR(XGasph_(mix, 5, quarter(HGas_)), 0.25, 0.002);
+  EXPECT_NEAR(VGasph_(mix, 5, quarter(HGas_)), quarter(VGas_), 2e-4);
+  EXPECT_NEAR(SGasph_(mix, 5, quarter(HGas_)), quarter(SGas_), 0.003);
+  EXPECT_NEAR(HGasps_(mix, 5, quarter(SGas_)), quarter(HGas_), 1);
+}
+
+TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
+  Build("Mix", {{"C3H8", 1}, {"n-C4H10", 1}});
+  const double dew = TGasDew_(mix, 5), bubble = TGasBubble_(mix, 5);
+  EXPECT_NEAR(dew, 33, 2.5);  // Raoult's law with the measured vapour pressures
+  EXPECT_NEAR(bubble, 19, 2.5);
+  EXPECT_NEAR(pGasDew_(mix, dew), 5, 0.05);
+  EXPECT_NEAR(pGasBubble_(mix, bubble), 5, 0.05);
+  EXPECT_NEAR(XGas_(mix, 5, (dew + bubble) / 2), 0.45, 0.15);
+
+  PublishPure("Steam", id::kH2O);
+  for (const char* name : {"Steam", "WaterVapour"}) {  // IAPWS-IF97
+    EXPECT_NEAR(TGasDew_(Arg(name), 10), 179.886, 0.01) << name;
+    EXPECT_NEAR(TGasBubble_(Arg(name), 10), 179.886, 0.01) << name;
+    EXPECT_NEAR(pGasDew_(Arg(name), 100), 1.01418, 1e-4) << name;
+    EXPECT_NEAR(pGasBubble_(Arg(name), 100), 1.01418, 1e-4) << name;
+    EXPECT_EQ(TGasDew_(Arg(name), 300), -9999) << name;
+  }
+
+  Build("Dry gas", {{"CH4", 90}, {"C2H6", 6}, {"C3H8", 3}, {"N2", 1}});
+  EXPECT_NEAR(TGasDew_(Arg("Dry gas"), 20), -52, 8);
+  EXPECT_EQ(TGasDew_(simpleAir, 400), -9999);
+  EXPECT_EQ(pGasBubble_(simpleAir, 20), -9999);
+  EXPECT_EQ(TGasBubble_(air, 1), -9999);
+}
+
+TEST_F(GasProperties, HumidAirFollowsThePsychrometricChart) {  // ASHRAE chart 1
+  const struct {
+    double t, RH, wetBulb, dew, gramsPerKg;
+  } kStates[] = {{20, 60, 15.1, 12.0, 8.75}, {25, 50, 17.9, 13.9, 9.9}, {40, 20, 22.0, 12.8, 9.2}, {35, 80, 31.8, 31.0, 29.0}};
+  double toggle = 1;
+  for (const auto& [t, RH, wetBulb, dew, gramsPerKg] : kStates) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(SetAirComposition(kAtmosphere, t, RH), toggle = -toggle);
+    EXPECT_NEAR(CmpGas_(air, Arg(""), Arg("[PSYCHRO]")), gramsPerKg, 0.01 * gramsPerKg);
+    EXPECT_NEAR(TGasWetBulb_(air, kAtmosphere, t), wetBulb, 0.1);
+    EXPECT_NEAR(TGasDew_(air, kAtmosphere), dew, 0.1);
+    EXPECT_NEAR(RH_(air, 0, kAtmosphere, t, 0), RH, 0.01);
+    EXPECT_NEAR(RH_(simpleAir, 1, kAtmosphere, t, wetBulb), RH, 0.5);
+    EXPECT_NEAR(RH_(air, -1, kAtmosphere, 10, 6), 53.6, 0.5) << "the water of the gas named does not count";
+  }
+  EXPECT_EQ(RH_(simpleAir, 0, 1, 20, 0), 0);
+  EXPECT_NEAR(RH_(air, 1, 1, 20, 20), 100, 0.05);
+  EXPECT_EQ(SetAirComposition(1, 20, -5), -9999);
+  EXPECT_EQ(SetAirComposition(1, 20, 150), -toggle);
+  EXPECT_NEAR(RH_(air, 0, 1, 20, 0), 100, 0.01);
+}
+
+TEST_F(GasProperties, TheAcidDewPointFollowsTheSulphurThatIsOxidised) {
+  Build("Mix", {{"N2", 74.98}, {"CO2", 12}, {"H2O", 10}, {"O2", 3}, {"SO2", 0.02}, {"SO3", 0.01}});
+  EXPECT_NEAR(AcidDewPoint_(mix, kAtmosphere, 5), 137, 1.5) << "Verhoff and Banchero: 10 ppm SO3, 10 % water";
+  EXPECT_NEAR(AcidDewPoint_(mix, kAtmosphere, -5), 46.0, 0.2) << "that of the water";
+  EXPECT_EQ(AcidDewPoint_(mix, 1, 150), AcidDewPoint_(mix, 1, 100));
+}
+
+TEST_F(GasProperties, AnExpansionAndACompressionFollowTheIdealGasRelations) {
+  Build("Mix", {{"Ar", 1}, {"He", 1}});
+  const double T1 = 600, h1 = HGas_(mix, 2, Celsius(T1));
+  const auto outlet = [&](int polytropic, double p2) {
+    return Kelvin(TGasph_(mix, p2, HGasExpan_(polytropic, 0.8, mix, 2, h1, p2)));
+  };
+  EXPECT_NEAR(outlet(1, 0.5), T1 * std::pow(0.25, 0.4 * 0.8), 0.5);
+  EXPECT_NEAR(outlet(1, 4), T1 * std::pow(2, 0.4 / 0.8), 0.5);
+  EXPECT_NEAR(outlet(0, 0.5), T1 * (1 - 0.8 * (1 - std::pow(0.25, 0.4))), 0.5);
+  EXPECT_NEAR(outlet(0, 4), T1 * (1 + (std::pow(2, 0.4) - 1) / 0.8), 0.5);
+
+  const double hWet = HGas_(air, 10, 20);
+  EXPECT_EQ(PolyToIs_(air, 0.9, 10, hWet, 20), -9999);
+  EXPECT_EQ(HGasExpan_(1, 0.9, air, 10, hWet, 20), -9999);
+}
+
+TEST_F(GasProperties, ARefrigerantVariantIsCompressedOnItsOwnEnthalpyScale) {
+  constexpr int kPropane = 8;
+  const Arg propane("Propane");
+  PublishPure("Propane", id::kR290);
+  const double h1 = HptC(kPropane, 2, 0);
+  EXPECT_EQ(HGas_(propane, 2, 0), h1);
+  EXPECT_NEAR(HGasExpan_(0, 0.8, propane, 2, h1, 12), HIsExpanC(kPropane, 2, h1, 12, 0.8), 1e-9);
+  EXPECT_NEAR(HGasExpan_(1, 0.8, propane, 2, h1, 12), HExpanSmallC(kPropane, 2, h1, 12, 0.8), 1e-9);
+}
+
+}  // namespace
+}  // namespace kalvor
