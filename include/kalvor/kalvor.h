@@ -540,7 +540,7 @@ KALVOR_API double KALVOR_CALL TGasBubble_(KalvorVariant Mix, double p);
 KALVOR_API double KALVOR_CALL pGasDew_(KalvorVariant Mix, double t);
 /// The bubble pressure. Fails where there is none.
 KALVOR_API double KALVOR_CALL pGasBubble_(KalvorVariant Mix, double t);
-/// The wet-bulb temperature, which is that of adiabatic saturation.
+/// The wet-bulb temperature, which is that of adiabatic saturation. Fails for a gas without any water.
 KALVOR_API double KALVOR_CALL TGasWetBulb_(KalvorVariant Mix, double p, double t);
 /// The relative humidity, %. With `Psychro` 0 it is that of the gas; otherwise that of its dry part with the water for
 /// which a wet bulb reads `tWet`. -9999 on any failure.
@@ -555,6 +555,8 @@ KALVOR_API double KALVOR_CALL AcidDewPoint_(KalvorVariant Mix, double p, double 
 KALVOR_API double KALVOR_CALL ViscGas_(KalvorVariant Mix, double p, double t);
 /// The thermal conductivity as a gas, W/(m K).
 KALVOR_API double KALVOR_CALL CondGas_(KalvorVariant Mix, double p, double t);
+/// The physical plus the chemical exergy, kJ/kg, against air of 15 C, 1.01325 bar and 60 % humidity.
+KALVOR_API double KALVOR_CALL ExGasph_(KalvorVariant Mix, double p, double h);
 /// The isentropic efficiency from (p1, h1) to p2 for a polytropic one, both as fractions. A pure fluid goes through
 /// `GetNStages` stages; a mixture counts as an ideal gas, and gives -9999 when it is wet at the inlet.
 KALVOR_API double KALVOR_CALL PolyToIs_(KalvorVariant Mix, double EtaPol, double p1, double h1, double p2);

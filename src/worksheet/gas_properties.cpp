@@ -83,8 +83,13 @@ double EnergyAtVolume(TComposition& gas, double v, double t) {
   return UMixvt(&gas, Basis::PerKg, v, t);
 }
 
+/// Also for a mixture that is water alone, on which the searches of the mixtures lose their way.
+const TCompound* PureOrWater(const TComposition& gas) {
+  return gas.PureCompoundID == 0 && gas.IsPureWater() ? &Compound(id::kH2O) : PureCompoundOf(gas);
+}
+
 double TemperatureAtVolume(TComposition& gas, double v, double u) {
-  if (const TCompound* pure = PureCompoundOf(gas)) return pure->tvu(Basis::PerKg, v, u);
+  if (const TCompound* pure = PureOrWater(gas)) return pure->tvu(Basis::PerKg, v, u);
   return TMixvu(&gas, Basis::PerKg, v, u).t;
 }
 
@@ -92,6 +97,10 @@ double TemperatureAtVolume(TComposition& gas, double v, double u) {
 
 WithQuality Tph(const TCompound& compound, double p, double h) {
   return compound.Tph(Basis::PerKg, p, h, ExtraOutput::None, ExtraOutput::None);
+}
+
+WithQuality Tps(const TCompound& compound, double p, double s) {
+  return compound.Tps(Basis::PerKg, p, s, ExtraOutput::None, ExtraOutput::None);
 }
 
 /// These two work on a copy, so that the speciation which a search leaves behind does not reach the next property.
@@ -104,16 +113,16 @@ double TemperatureAtEnthalpy(TComposition& gas, double p, double h) {
 }
 
 double TemperatureAtEntropy(TComposition& gas, double p, double s) {
-  const TCompound* pure = PureCompoundOf(gas);
-  if (pure != nullptr) return pure->Tps(Basis::PerKg, p, s, ExtraOutput::None, ExtraOutput::None);
+  if (const TCompound* pure = PureCompoundOf(gas)) return Tps(*pure, p, s);
   return TMixps(&gas, Basis::PerKg, p, s).t;
 }
 
-// The other properties of a mixture are those at its pressure and temperature. These two do not fix a boiling fluid of
-// one compound, which therefore has to be asked directly.
+// The other properties are those at the pressure and the temperature found. These two do not fix a boiling fluid of one
+// compound, which is therefore asked at the enthalpy or the entropy itself.
 
-const TCompound* PureOrWater(const TComposition& gas) {
-  return gas.PureCompoundID == 0 && gas.IsPureWater() ? &Compound(id::kH2O) : PureCompoundOf(gas);
+/// Whether the compound is in one phase at the temperature found, and in the same one when asked at that temperature.
+bool FixedByTemperature(const TCompound& compound, double p, WithQuality found) {
+  return (found.x == 0.0 || found.x == 1.0) && compound.Vpt(Basis::PerKg, p, found).x == found.x;
 }
 
 bool BoilsAtOneTemperature(const TComposition& gas, const MixState& state) {
@@ -121,13 +130,19 @@ bool BoilsAtOneTemperature(const TComposition& gas, const MixState& state) {
 }
 
 double EntropyAtEnthalpy(TComposition& gas, double p, double h) {
-  if (const TCompound* pure = PureOrWater(gas)) return pure->Sph(Basis::PerKg, p, h);
+  if (const TCompound* pure = PureOrWater(gas)) {
+    const WithQuality t = Tph(*pure, p, h);
+    return FixedByTemperature(*pure, p, t) ? pure->Spt(Basis::PerKg, p, t) : pure->Sph(Basis::PerKg, p, h);
+  }
   const MixState state = StateAtEnthalpy(gas, p, h);
   return BoilsAtOneTemperature(gas, state) ? SMixph(&gas, Basis::PerKg, p, h) : Entropy(gas, p, state.t);
 }
 
 double VolumeAtEnthalpy(TComposition& gas, double p, double h) {
-  if (const TCompound* pure = PureOrWater(gas)) return pure->Vph(Basis::PerKg, p, h);
+  if (const TCompound* pure = PureOrWater(gas)) {
+    const WithQuality t = Tph(*pure, p, h);
+    return FixedByTemperature(*pure, p, t) ? pure->Vpt(Basis::PerKg, p, t) : pure->Vph(Basis::PerKg, p, h);
+  }
   const MixState state = StateAtEnthalpy(gas, p, h);
   return BoilsAtOneTemperature(gas, state) ? gas.VMixph(Basis::PerKg, p, h) : Volume(gas, p, state.t).value;
 }
@@ -139,7 +154,10 @@ double VapourFractionAtEnthalpy(TComposition& gas, double p, double h) {
 }
 
 double EnthalpyAtEntropy(TComposition& gas, double p, double s) {
-  if (const TCompound* pure = PureOrWater(gas)) return pure->Hps(Basis::PerKg, p, s);
+  if (const TCompound* pure = PureOrWater(gas)) {
+    const WithQuality t = Tps(*pure, p, s);
+    return FixedByTemperature(*pure, p, t) ? pure->Hpt(Basis::PerKg, p, t) : pure->Hps(Basis::PerKg, p, s);
+  }
   const MixState state = StateAtEntropy(gas, p, s);
   return BoilsAtOneTemperature(gas, state) ? HMixps(&gas, Basis::PerKg, p, s) : GasEnthalpy(gas, p, state.t);
 }

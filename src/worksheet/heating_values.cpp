@@ -52,6 +52,10 @@ double HeatingValue(const KalvorVariant& name, HeatingValueKind kind, const Kalv
   return unit == Per::Nm3 ? DivDbl(value, NormalVolume(gas)) : value;
 }
 
+double Exergy(const TComposition& gas, double p, double h) {
+  return ExMixph(&gas, p, h + VariantEnthalpyOffset(gas.PureCompoundID));
+}
+
 }  // namespace
 }  // namespace kalvor
 
@@ -80,3 +84,5 @@ double KALVOR_CALL WobbeIndex_(KalvorVariant Mix, KalvorVariant Kind) {
     return WobbeIndex(&gas, kind);
   });
 }
+
+double KALVOR_CALL ExGasph_(KalvorVariant Mix, double p, double h) { return GasExport(Exergy, Mix, p, h); }

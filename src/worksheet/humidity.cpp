@@ -21,35 +21,62 @@ void SetWaterFraction(TComposition& gas, double x) {
   }
 }
 
-/// Gives the gas the water with which adiabatic saturation cools it from t to tWet, and returns that mole fraction.
-/// For a reading that no water content explains it is the last one tried.
-double MatchWetBulb(TComposition& gas, double p, double t, double tWet) {
-  constexpr double kFirstTrial = 0.01;
-  constexpr double kLeastRatio = 0.2, kMostRatio = 5.0;  // of one step
-  constexpr double kShortestChord = 1e-6;
-  constexpr double kTolerance = 0.001;  // kJ/kg
-  constexpr int kMaxPasses = 51;
+/// A wet bulb as an adiabatic saturator, which cools a gas from t to tWet by evaporating water of tWet into it.
+class Psychrometer {
+ public:
+  Psychrometer(const TComposition& gas, double p, double t, double tWet) : gas_(gas), p_(p), t_(t), t_wet_(tWet) {
+    TComposition saturated(gas.PhaseModels);
+    HsatGas(&gas_, Basis::PerKg, p, tWet, &saturated);
+    x_saturated_ = saturated[id::kH2O];
+    h_saturated_ = HMix(&saturated, Basis::PerKg, p, tWet);
+    TComposition water = NormalisedCopy(*SteamVapour);
+    h_water_ = HLiq(&water, Basis::PerKg, Speciation::Determine, p, tWet);
+  }
 
-  TComposition saturated(gas.PhaseModels);
-  HsatGas(&gas, Basis::PerKg, p, tWet, &saturated);
-  const double hSaturated = HMix(&saturated, Basis::PerKg, p, tWet);
-  TComposition water = NormalisedCopy(*SteamVapour);
-  const double hWater = HLiq(&water, Basis::PerKg, Speciation::Determine, p, tWet);
+  /// The water mole fraction that explains the reading; where there is none, the last one tried.
+  double WaterFraction() {
+    constexpr double kFirstTrial = 0.01;
+    constexpr double kOvershoot = 1.01;
+    const Trial first = Search(kFirstTrial);
+    const bool misty = first.x > kOvershoot * x_saturated_;
+    if (t_wet_ > t_ || (first.balanced && !misty)) return first.x;
+    // Mist hardly changes the balance, so a search that strays into it is lost. From saturation it can only go down.
+    const Trial second = Search(x_saturated_);
+    return second.balanced || misty ? second.x : first.x;
+  }
 
-  // The energy balance of the saturator for 1 kg of gas, which takes up w kg of water.
-  const auto PsychroResidual = [&](double x) {
-    SetWaterFraction(gas, x);
-    const double n = DivDbl(1.0, gas.MW());
-    const double nSaturated = DivDbl((1.0 - x) * n, 1.0 - saturated[id::kH2O]);
-    const double w = (nSaturated - n) * Compound(id::kH2O).GetMW();
-    return (1.0 + w) * hSaturated - (HMix(&gas, Basis::PerKg, p, t) + w * hWater);
+ private:
+  struct Trial {
+    double x;
+    bool balanced;
   };
-  Secant secant(PsychroResidual, kFirstTrial, 0.99 * kFirstTrial);
-  do {
-    secant.StepWithin(kLeastRatio, kMostRatio, kShortestChord);
-  } while (!(std::abs(secant.F()) < kTolerance) && secant.Steps() < kMaxPasses);
-  return secant.X();
-}
+
+  Trial Search(double start) {
+    constexpr double kLeastRatio = 0.2, kMostRatio = 5.0;  // of one step
+    constexpr double kShortestChord = 1e-6;
+    constexpr double kTolerance = 0.001;  // kJ/kg
+    constexpr int kMaxPasses = 51;
+    Secant secant([this](double x) { return PsychroResidual(x); }, start, 0.99 * start);
+    while (secant.Steps() < kMaxPasses) {
+      secant.StepWithin(kLeastRatio, kMostRatio, kShortestChord);
+      if (std::abs(secant.F()) < kTolerance) return {secant.X(), true};
+    }
+    return {secant.X(), false};
+  }
+
+  /// The energy balance for 1 kg of the gas with the water fraction x, which takes up w kg of water.
+  double PsychroResidual(double x) {
+    SetWaterFraction(gas_, x);
+    const double n = DivDbl(1.0, gas_.MW());
+    const double nSaturated = DivDbl((1.0 - x) * n, 1.0 - x_saturated_);
+    const double w = (nSaturated - n) * Compound(id::kH2O).GetMW();
+    return (1.0 + w) * h_saturated_ - (HMix(&gas_, Basis::PerKg, p_, t_) + w * h_water_);
+  }
+
+  TComposition gas_;
+  double p_, t_, t_wet_;
+  double x_saturated_, h_saturated_, h_water_;
+};
 
 /// Per cent, of a gas with the water mole fraction x.
 double RelativeHumidity(const TComposition& gas, double x, double p, double t) {
@@ -61,7 +88,9 @@ double HumidityOfGas(const TComposition& gas, double p, double t, double /*tWet*
 }
 
 double HumidityOfReading(TComposition& gas, double p, double t, double tWet) {
-  return RelativeHumidity(gas, MatchWetBulb(gas, p, t, tWet), p, t);
+  const double x = Psychrometer(gas, p, t, tWet).WaterFraction();
+  SetWaterFraction(gas, x);
+  return RelativeHumidity(gas, x, p, t);
 }
 
 double WetBulbTemperature(TComposition& gas, double p, double t) { return TWetBulb(&gas, p, t).value; }

@@ -54,6 +54,9 @@ TEST_F(DllDialog, AFuelTypedInIsThereAfterOk) {
   EXPECT_EQ(Use(steps), std::vector<std::string>{});
   EXPECT_NEAR(DLL_EXPORT(dll, GetFuelsCompData_)(2, 1), 75, 0.02);
   EXPECT_NEAR(DLL_EXPORT(dll, GetFuelsCompData_)(2, 3), 25, 0.01);
+  // ISO 6976: 802.7 and 2043.4 kJ/mol.
+  const double heatingValue = (0.75 * 802.7 + 0.25 * 2043.4) / (0.75 * 16.043 + 0.25 * 44.097) * 1000;
+  EXPECT_NEAR(DLL_EXPORT(dll, LHV_)(Arg("Mix"), Arg("[KG]")), heatingValue, 50);
 }
 
 TEST_F(DllDialog, NothingHasChangedAfterCancelOrEscape) {

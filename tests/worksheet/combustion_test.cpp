@@ -54,7 +54,8 @@ TEST_F(Combustion, TheAdiabaticFlameHasItsTextbookTemperature) {
 
   Build("Mix", {{"C3H8", 1}});
   PublishPure("Propane", id::kR290);
-  EXPECT_NEAR(TCombLambda_(Arg("Propane"), air, 1.5, 25, 25, 1, 0, 0), TCombLambda_(mix, air, 1.5, 25, 25, 1, 0, 0), 0.05);
+  EXPECT_NEAR(TCombLambda_(Arg("Propane"), air, 1.5, 25, 25, 1, 0, 0), TCombLambda_(mix, air, 1.5, 25, 25, 1, 0, 0),
+              0.05);
 
   EXPECT_EQ(TCombLambda_(methane, air, 1.5, 25, -250, 1, 0, 0), -9999) << "no enthalpy, no flame";
   EXPECT_EQ(TCombLambda_(methane, air, 0.8, 25, 25, 1, 0, 0), -9999);
@@ -96,7 +97,8 @@ TEST_F(Combustion, ARichFlameKeepsItsAtoms) {
 
   Build("Mix", {{"C6H6", 1}});
   PublishPure("O2", id::kO2);
-  EXPECT_RAISES(CombustFuel(RichFlame::Equilibrium, {NamedGas(mix), NamedGas(air)}, 0.1, 1, 900, {}), "Too little hydrogen");
+  EXPECT_RAISES(CombustFuel(RichFlame::Equilibrium, {NamedGas(mix), NamedGas(air)}, 0.1, 1, 900, {}),
+                "Too little hydrogen");
   EXPECT_RAISES(CombustFuel(RichFlame::Equilibrium, {NamedGas("O2"), NamedGas("O2")}, 2, 1, 900, {}), "must differ");
 }
 

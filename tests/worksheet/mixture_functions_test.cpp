@@ -14,12 +14,10 @@ constexpr double kMethane = 12.0111 + 4 * 1.00797, kNitrogen = 2 * 14.0067;  // 
 
 TEST_F(CellMixtures, EveryUnitOfOneKmolWeighsTheSameAgainstThreeKmol) {
   const std::pair<const char*, double> kOneKmol[] = {
-      {"[kmoles] ", 1},         {"[KMOLES/S]", 1},        {"[KMOLES/H]", 3600},
-      {"[KMOL/KMOL]", 1},       {"[MOLE%]", 100},         {"[NM3]", 22.41},
-      {"[NM3/S]", 22.41},       {"[NM3/H]", 80676},       {"[PPMV]", 1e6},
-      {"[G]", 1e3 * kMethane},  {"[G/S]", 1e3 * kMethane}, {"[MG/NM3]", 1e6 * kMethane / 22.41},
-      {"[KG]", kMethane},       {"[KG/S]", kMethane},     {"[KG/H]", 3600 * kMethane},
-      {"[T/H]", 3.6 * kMethane}};
+      {"[kmoles] ", 1},   {"[KMOLES/S]", 1},       {"[KMOLES/H]", 3600},        {"[KMOL/KMOL]", 1},
+      {"[MOLE%]", 100},   {"[NM3]", 22.41},        {"[NM3/S]", 22.41},          {"[NM3/H]", 80676},
+      {"[PPMV]", 1e6},    {"[G]", 1e3 * kMethane}, {"[G/S]", 1e3 * kMethane},   {"[MG/NM3]", 1e6 * kMethane / 22.41},
+      {"[KG]", kMethane}, {"[KG/S]", kMethane},    {"[KG/H]", 3600 * kMethane}, {"[T/H]", 3.6 * kMethane}};
   int writes = SetMixData_(mix, Arg("N2"), 3, Arg("[KMOLES]"));
   EXPECT_EQ(writes, 1);
   for (const auto& [unit, amount] : kOneKmol) {
@@ -138,7 +136,7 @@ const std::function<double(KalvorVariant)> kNamedCalls[] = {
     [](auto gas) { return CmpGas_(gas, Arg("N2"), Arg("[MA%]")); },
     [](auto gas) { return HHVSens_(gas, 2, 50, Arg("[NM3]")); },
     [](auto gas) { return WobbeIndex_(gas, Arg("[HHV]")); },
-    [](auto gas) { return SGasph_(gas, 1, 38000); },
+    [](auto gas) { return SGasph_(gas, 1, 42300); },
     [](auto gas) { return AcidDewPoint_(gas, 1, 5); },
     [](auto gas) { return PolyToIs_(gas, 0.9, 1, 42000, 2); },
     [](auto gas) { return HGasExpan_(1, 0.9, gas, 1, 42000, 2); },
