@@ -70,11 +70,11 @@ double InverseInterpolate(std::span<const double> values, std::span<const double
                       {"y-vector is not monotonously increasing or decreasing",
                        Format("Problem index: %3d. Problem y-value: %10f.", k + 1, arguments[k]), ""});
     }
-    const double to_end = u - arguments[k];
-    const double to_start = u - arguments[k - 1];
-    if (!(to_end * to_start <= 0.0)) continue;
-    if (std::abs(to_end) < kMinAbscissaDistance) return values[k];
-    if (std::abs(to_start) < kMinAbscissaDistance) return values[k - 1];
+    const double toEnd = u - arguments[k];
+    const double toStart = u - arguments[k - 1];
+    if (!(toEnd * toStart <= 0.0)) continue;
+    if (std::abs(toEnd) < kMinAbscissaDistance) return values[k];
+    if (std::abs(toStart) < kMinAbscissaDistance) return values[k - 1];
     const size_t i = std::min(k - 1, count - 3);
     return QuadInterpol(u, arguments[i], arguments[i + 1], arguments[i + 2], values[i], values[i + 1], values[i + 2]);
   }

@@ -29,9 +29,9 @@ void TGenTable::OpenEntry() {
 
 bool TGenTable::SuspendEntry() { return std::exchange(entry_open_, false); }
 
-void TGenTable::CheckEntry(const char* title, bool was_open, size_t value_count) {
-  if (!was_open) throw ESimError(title, {"Data input is not open."});
-  if (value_count > kMaxValues) throw ESimError(title, {"A table holds at most 100000 values."});
+void TGenTable::CheckEntry(const char* title, bool wasOpen, size_t valueCount) {
+  if (!wasOpen) throw ESimError(title, {"Data input is not open."});
+  if (valueCount > kMaxValues) throw ESimError(title, {"A table holds at most 100000 values."});
 }
 
 void TGenTable::SetXValues(Values x) {
@@ -56,7 +56,7 @@ void TGenTable::xValues(Values x) {
 void TGenTable::CurveData(Values y, double factor) {
   KALVOR_ROUTINE("TGenTable.CurveData");
   constexpr auto kTitle = "ERROR IN TGENTABLE.CURVEDATA METHOD";
-  const bool was_open = SuspendEntry();
+  const bool wasOpen = SuspendEntry();
   if (complete_ || entry_ == Entry::ByCurves) throw ESimError(kTitle, {kDataAlreadySet});
   if (entry_ == Entry::ByRows) {
     throw ESimError(kTitle,
@@ -67,7 +67,7 @@ void TGenTable::CurveData(Values y, double factor) {
     throw ESimError(kTitle, {Format("Number of given x-values (%4d) must match number of data given (%4d).",
                                     curve_x_.size(), y.size())});
   }
-  CheckEntry(kTitle, was_open, 2 * y.size());
+  CheckEntry(kTitle, wasOpen, 2 * y.size());
   x_ = curve_x_;
   for (const double value : y) y_.push_back(ConvertY(value * factor));
   entry_ = Entry::ByCurves;
@@ -77,7 +77,7 @@ void TGenTable::CurveData(Values y, double factor) {
 void TGenTable::RowData(Values x, Values y, double factor) {
   KALVOR_ROUTINE("TGenTable.RowData");
   constexpr auto kTitle = "ERROR IN TGENTABLE.ROWDATA METHOD";
-  const bool was_open = SuspendEntry();
+  const bool wasOpen = SuspendEntry();
   if (complete_ || entry_ == Entry::ByRows) throw ESimError(kTitle, {kDataAlreadySet});
   if (entry_ == Entry::ByCurves) {
     throw ESimError(kTitle, {"Data is being processed by CurveData method. RowData method not allowed."});
@@ -87,7 +87,7 @@ void TGenTable::RowData(Values x, Values y, double factor) {
     throw ESimError(kTitle,
                     {Format("Number of x values  (%d) does not match number of yvalues (%4d).", x.size(), y.size())});
   }
-  CheckEntry(kTitle, was_open, 2 * y.size());
+  CheckEntry(kTitle, wasOpen, 2 * y.size());
   x_.assign(x.begin(), x.end());
   y_.assign(y.begin(), y.end());
   for (double& value : y_) value *= factor;

@@ -65,7 +65,7 @@ class TGenTable {
   /// Begins a step of the entry, which stays closed unless the step reaches its end. Returns whether it was open.
   bool SuspendEntry();
   /// Raises under `title` when the entry was not open or would exceed the capacity of a table.
-  static void CheckEntry(const char* title, bool was_open, size_t value_count = 0);
+  static void CheckEntry(const char* title, bool wasOpen, size_t valueCount = 0);
   void SetXValues(Values x);
   /// Raises unless the table can be read and `value`, a converted argument, is a number; returns the value.
   double CheckLookUp(double value) const;

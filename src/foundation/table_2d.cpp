@@ -69,7 +69,7 @@ void T2DTable::CheckParameterAxis() {
 void T2DTable::RowData(double x, Values y, double factor) {
   KALVOR_ROUTINE("T2DTable.RowData");
   constexpr auto kTitle = "ERROR IN T2DTABLE.ROWDATA METHOD";
-  const bool was_open = SuspendEntry();
+  const bool wasOpen = SuspendEntry();
   if (complete_) throw ESimError(kTitle, {kDataAlreadySet});
   if (entry_ == Entry::ByCurves) {
     throw ESimError(kTitle, {"Data is being processed by CurveData method. RowData method is not allowed."});
@@ -81,7 +81,7 @@ void T2DTable::RowData(double x, Values y, double factor) {
                             "parameters (%4d).",
                             y.size(), parameters_.size())});
   }
-  CheckEntry(kTitle, was_open, (x_.size() + 2) * (parameters_.size() + 1));
+  CheckEntry(kTitle, wasOpen, (x_.size() + 2) * (parameters_.size() + 1));
   x_.push_back(ConvertX(x));
   for (const double value : y) y_.push_back(ConvertY(value * factor));
   entry_ = Entry::ByRows;
@@ -96,7 +96,7 @@ void T2DTable::xValues(Values x) {
 void T2DTable::CurveData(Values y, double factor) {
   KALVOR_ROUTINE("T2DTable.CurveData");
   constexpr auto kTitle = "ERROR IN T2DTABLE.CURVEDATA METHOD";
-  const bool was_open = SuspendEntry();
+  const bool wasOpen = SuspendEntry();
   const size_t columns = parameters_.size();
   if (complete_) throw ESimError(kTitle, {kDataAlreadySet});
   if (entry_ == Entry::ByRows) {
@@ -112,7 +112,7 @@ void T2DTable::CurveData(Values y, double factor) {
         "ERROR IN TGENTABLE.CURVEDATA METHOD",
         {Format("Number of given x-values (%d) must match number of data given (%4d).", x_.size(), y.size())});
   }
-  CheckEntry(kTitle, was_open, (x_.size() + 1) * (columns + 1));
+  CheckEntry(kTitle, wasOpen, (x_.size() + 1) * (columns + 1));
   y_.resize(x_.size() * columns);
   for (size_t row = 0; row < y.size(); ++row) y_[row * columns + curve_count_] = ConvertY(y[row] * factor);
   ++curve_count_;
@@ -172,10 +172,10 @@ double T2DTable::InterpolXPar(double x, double parameter) const {
   const double u = CheckLookUp(ConvertX(x));
   const double v = CheckLookUp(ConvertParameter(parameter));
   const Segment rows = Rows(u, kSegmentTolerance);
-  const auto y_on_curve = [&](size_t column) {
+  const auto yOnCurve = [&](size_t column) {
     return Interpolate(u, rows, PointsOf(x_), [&](size_t row) { return Y(row, column); });
   };
-  return RestoreY(Interpolate(v, Columns(v), PointsOf(parameters_), y_on_curve));
+  return RestoreY(Interpolate(v, Columns(v), PointsOf(parameters_), yOnCurve));
 }
 
 double T2DTable::InterpolYPar(double y, double parameter) const {
@@ -206,13 +206,13 @@ double T2DTable::InterpolXY(double x, double y) const {
     throw ESimError("ERROR IN TT2DTABLE.INTERPOLXY METHOD",
                     {" Extrapolation of XValues not allowed", Format("x Value= %10.4f, .", x)});
   }
-  const auto parameter_in_row = [&](size_t row) {
-    const auto y_in_row = [&](size_t column) { return Y(row, column); };
+  const auto parameterInRow = [&](size_t row) {
+    const auto yInRow = [&](size_t column) { return Y(row, column); };
     const Segment columns =
-        FindSegment(y_in_row, {parameters_.size(), true}, Y(row, 1) > Y(row, 0), w, kInverseSegmentTolerance);
-    return Interpolate(w, columns, y_in_row, PointsOf(parameters_));
+        FindSegment(yInRow, {parameters_.size(), true}, Y(row, 1) > Y(row, 0), w, kInverseSegmentTolerance);
+    return Interpolate(w, columns, yInRow, PointsOf(parameters_));
   };
-  return RestoreParameter(Interpolate(u, Rows(u, kInverseSegmentTolerance), PointsOf(x_), parameter_in_row));
+  return RestoreParameter(Interpolate(u, Rows(u, kInverseSegmentTolerance), PointsOf(x_), parameterInRow));
 }
 
 // ---- The current point ----
@@ -258,12 +258,12 @@ double T2DTable::Get(Variable variable) {
   return ValueOf(variable).current;
 }
 
-void T2DTable::Set(Variable variable, double value, Variable a, Variable b, const char* error_title) {
+void T2DTable::Set(Variable variable, double value, Variable a, Variable b, const char* errorTitle) {
   ValueOf(variable).current = value;
   Variable held = variable;
   const std::string objection = CheckVariables(a, b, held);
   if (!auto_calculate_) return;
-  if (!objection.empty()) throw ESimError(error_title, {objection});
+  if (!objection.empty()) throw ESimError(errorTitle, {objection});
   Calculate(variable, held);
 }
 

@@ -69,7 +69,7 @@ class T2DTable : public TGenTable {
 
   Value& ValueOf(Variable variable) { return point_[static_cast<size_t>(variable)]; }
   double Get(Variable variable);
-  void Set(Variable variable, double value, Variable a, Variable b, const char* error_title);
+  void Set(Variable variable, double value, Variable a, Variable b, const char* errorTitle);
   void CalculatePending();
 
   double Y(size_t row, size_t column) const { return y_[row * parameters_.size() + column]; }

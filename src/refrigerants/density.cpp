@@ -26,8 +26,8 @@ Interval WalkToSignChange(const DensitySearch& residual, double start, double st
   return last;
 }
 
-Interval BracketDenseGas(const DensitySearch& residual, double ideal_density) {
-  const Interval coarse = WalkToSignChange(residual, 0.5 * ideal_density, 0.5 * ideal_density);
+Interval BracketDenseGas(const DensitySearch& residual, double idealDensity) {
+  const Interval coarse = WalkToSignChange(residual, 0.5 * idealDensity, 0.5 * idealDensity);
   return WalkToSignChange(residual, coarse.from, (coarse.to - coarse.from) / 10.0);
 }
 
@@ -40,11 +40,11 @@ std::optional<double> RootAt(double rho, double residual, double RT) {
 
 }  // namespace
 
-std::optional<double> DensitySearch::Gas(double reduced_pressure) const {
+std::optional<double> DensitySearch::Gas(double reducedPressure) const {
   constexpr double kDenseFrom = 5.0;
   constexpr double kTolerance = 1.0e-9;
   const double ideal = pressure / RT;
-  const Interval start = reduced_pressure < kDenseFrom ? Interval{ideal, 0.99 * ideal} : BracketDenseGas(*this, ideal);
+  const Interval start = reducedPressure < kDenseFrom ? Interval{ideal, 0.99 * ideal} : BracketDenseGas(*this, ideal);
   Search search(*this, start.from, start.to);
   do {
     const double next = search.Proposal();
@@ -54,9 +54,9 @@ std::optional<double> DensitySearch::Gas(double reduced_pressure) const {
   return RootAt(search.X(), search.F(), RT);
 }
 
-std::optional<double> DensitySearch::Liquid(double saturated_density) const {
+std::optional<double> DensitySearch::Liquid(double saturatedDensity) const {
   constexpr double kTolerance = 1.0e-7;
-  Search search(*this, saturated_density, 1.0001 * saturated_density);
+  Search search(*this, saturatedDensity, 1.0001 * saturatedDensity);
   do {
     search.StepWithin(0.05, 1.05, kKeepSlopeBelow);
   } while (!(search.Step() < kTolerance * search.X()) && search.Steps() < kMaxSteps);

@@ -10,19 +10,19 @@ namespace kalvor {
 /// The searches give kg/m3, or nothing when they do not end on a root.
 struct DensitySearch {
   const HelmholtzIsotherm& isotherm;
-  double critical_density;  ///< kg/m3
-  double RT;                ///< J/kg
-  double pressure;          ///< Pa
+  double criticalDensity;  ///< kg/m3
+  double RT;               ///< J/kg
+  double pressure;         ///< Pa
 
   /// Starts from the ideal gas. Far above the critical pressure that is no guide, and the root is bracketed first.
-  std::optional<double> Gas(double reduced_pressure) const;
+  std::optional<double> Gas(double reducedPressure) const;
   /// Starts from the saturated liquid.
-  std::optional<double> Liquid(double saturated_density) const;
+  std::optional<double> Liquid(double saturatedDensity) const;
   /// The lowest root, by bisection. Slow, but safe on the flat isotherms next to the critical point.
   std::optional<double> NearCritical() const;
 
   /// p / rho of the equation less that of the pressure sought, J/kg.
-  double operator()(double rho) const { return isotherm.ZFunc(rho / critical_density) * RT - pressure / rho; }
+  double operator()(double rho) const { return isotherm.ZFunc(rho / criticalDensity) * RT - pressure / rho; }
 };
 
 }  // namespace kalvor

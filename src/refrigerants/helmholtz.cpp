@@ -21,7 +21,7 @@ class TermPowers {
   }
 
   double operator[](int n) const { return whole_[n + 1]; }
-  double operator[](const HalfInteger& n) const { return (*this)[n.whole] * roots_[n.has_half]; }
+  double operator[](const HalfInteger& n) const { return (*this)[n.whole] * roots_[n.hasHalf]; }
 
  private:
   std::array<double, highest + 2> whole_;
@@ -34,11 +34,11 @@ struct IdealSums {
 };
 
 IdealSums SumIdealPart(const IdealPart& ideal, double tau) {
-  const double ln_tau = ELog(tau);
-  IdealSums sums{ideal.constant + ideal.linear * tau + ideal.logarithmic * ln_tau,
+  const double lnTau = ELog(tau);
+  IdealSums sums{ideal.constant + ideal.linear * tau + ideal.logarithmic * lnTau,
                  ideal.linear * tau + ideal.logarithmic, -ideal.logarithmic};
   for (const auto& [n, t] : ideal.powers) {
-    const double term = n * std::exp(t * ln_tau);
+    const double term = n * std::exp(t * lnTau);
     sums.value += term;
     sums.first += t * term;
     sums.second += t * (t - 1.0) * term;
@@ -57,9 +57,9 @@ IdealSums SumIdealPart(const IdealPart& ideal, double tau) {
 
 double PowerSum(std::span<const PowerTerm> terms, double x) {
   if (x == 0.0) return 0.0;
-  const double ln_x = ELog(x);
+  const double lnX = ELog(x);
   double sum = 0.0;
-  for (const auto& [n, exponent] : terms) sum += n * std::exp(exponent * ln_x);
+  for (const auto& [n, exponent] : terms) sum += n * std::exp(exponent * lnX);
   return sum;
 }
 
@@ -92,24 +92,24 @@ void HelmholtzIsotherm::ForEachTerm(double delta, Visit visit) const {
 
 double HelmholtzIsotherm::ZFunc(double delta) const {
   double departure = 0.0;
-  ForEachTerm(delta, [&](const ResidualTerm& term, double value, double delta_k) {
-    departure += value * (term.d.value - term.k * delta_k);
+  ForEachTerm(delta, [&](const ResidualTerm& term, double value, double deltaK) {
+    departure += value * (term.d.value - term.k * deltaK);
   });
   return 1.0 + departure;
 }
 
 HelmholtzState HelmholtzIsotherm::At(double delta) const {
   // Each derivative is summed times its variables, as in delta tau (d2 phir / d delta d tau), and divided at the end.
-  double sum = 0.0, by_t = 0.0, by_tt = 0.0, by_d = 0.0, by_dd = 0.0, by_dt = 0.0;
-  ForEachTerm(delta, [&](const ResidualTerm& term, double value, double delta_k) {
+  double sum = 0.0, byT = 0.0, byTT = 0.0, byD = 0.0, byDD = 0.0, byDT = 0.0;
+  ForEachTerm(delta, [&](const ResidualTerm& term, double value, double deltaK) {
     const double t = term.t.value, d = term.d.value, k = term.k;
-    const double slope = d - k * delta_k;  // of ln(value) over ln(delta)
+    const double slope = d - k * deltaK;  // of ln(value) over ln(delta)
     sum += value;
-    by_t += value * t;
-    by_tt += value * t * (t - 1.0);
-    by_d += value * slope;
-    by_dd += value * (slope * slope - d - k * (k - 1.0) * delta_k);
-    by_dt += value * slope * t;
+    byT += value * t;
+    byTT += value * t * (t - 1.0);
+    byD += value * slope;
+    byDD += value * (slope * slope - d - k * (k - 1.0) * deltaK);
+    byDT += value * slope * t;
   });
 
   const IdealSums ideal = SumIdealPart(equation_.ideal, tau_);
@@ -119,11 +119,11 @@ HelmholtzState HelmholtzIsotherm::At(double delta) const {
           .dFi0_dTau = ideal.first / tau_,
           .dFi0_dTau2 = ideal.second / Square(tau_),
           .Fi_r = sum,
-          .dFir_dTau = by_t / tau_,
-          .dFir_dTau2 = by_tt / Square(tau_),
-          .dFir_dDelta = by_d / delta,
-          .dFir_dDelta2 = by_dd / Square(delta),
-          .dFir_dDelta_dTau = by_dt / (delta * tau_)};
+          .dFir_dTau = byT / tau_,
+          .dFir_dTau2 = byTT / Square(tau_),
+          .dFir_dDelta = byD / delta,
+          .dFir_dDelta2 = byDD / Square(delta),
+          .dFir_dDelta_dTau = byDT / (delta * tau_)};
 }
 
 }  // namespace kalvor

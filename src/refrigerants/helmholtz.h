@@ -40,7 +40,7 @@ class HalfInteger {
 
   double value;
   int whole;  ///< rounded down
-  bool has_half = value != whole;
+  bool hasHalf = value != whole;
 };
 
 /// n tau^t delta^d exp(-delta^k), without the exponential for k = 0.
@@ -60,9 +60,9 @@ struct HelmholtzEquation {
   static constexpr std::size_t kMaxTerms = 40;
 
   template <std::size_t count>
-  requires(count <= kMaxTerms) constexpr HelmholtzEquation(const IdealPart& ideal_part,
+  requires(count <= kMaxTerms) constexpr HelmholtzEquation(const IdealPart& idealPart,
                                                            const ResidualTerm (&terms)[count])
-      : ideal(ideal_part), residual(terms) {}
+      : ideal(idealPart), residual(terms) {}
 
   IdealPart ideal;
   std::span<const ResidualTerm> residual;

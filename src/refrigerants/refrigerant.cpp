@@ -42,7 +42,7 @@ class TRefrigerant::Phase {
 /// One phase has the same density in both fields.
 struct TRefrigerant::Contents {
   double p, x;
-  double rho_liquid, rho_vapour;  ///< kg/m3
+  double rhoLiquid, rhoVapour;  ///< kg/m3
 };
 
 TRefrigerant::TRefrigerant(const RefrigerantData& data) : data_(data) {
@@ -52,20 +52,20 @@ TRefrigerant::TRefrigerant(const RefrigerantData& data) : data_(data) {
   const auto& [id, name, formula] = data.identity;
   TCompound::InitStoech(id, name, formula.Elements(), formula.Counts());
   SetMW(data.M);
-  pLow = data.p_low;
-  pHigh = data.p_high;
-  tLow = data.t_low;
-  tHigh = data.t_high;
+  pLow = data.pLow;
+  pHigh = data.pHigh;
+  tLow = data.tLow;
+  tHigh = data.tHigh;
   SolverTMin = tLow + kInsideRange;
   SolverTMax = tHigh - kInsideRange;
 
-  const double critical_z = data.pc * kPascalPerBar * data.M / (data.CritDensity * kGasConstant * data.Tc);
-  SetCriticalData(data.Tb, data.Tc, data.pc, critical_z, data.omega, data.dipole);
+  const double criticalZ = data.pc * kPascalPerBar * data.M / (data.CritDensity * kGasConstant * data.Tc);
+  SetCriticalData(data.Tb, data.Tc, data.pc, criticalZ, data.omega, data.dipole);
 
-  GasViscosity = data.gas_viscosity;
-  LiquidViscosity = data.liquid_viscosity;
-  GasConductivity = data.gas_conductivity;
-  LiquidConductivity = data.liquid_conductivity;
+  GasViscosity = data.gasViscosity;
+  LiquidViscosity = data.liquidViscosity;
+  GasConductivity = data.gasConductivity;
+  LiquidConductivity = data.liquidConductivity;
 
   // HasGWP stays off: a refrigerant is no part of a flue gas's emission.
   GWP = data.GWP;
@@ -97,7 +97,7 @@ double TRefrigerant::Dimless_pSat(double theta) const {
 }
 
 double TRefrigerant::Dimless_RhoSatl(double theta) const {
-  return (data_.saturation.density_at_Tc + PowerSum(data_.saturation.density, theta)) / data_.CritDensity;
+  return (data_.saturation.densityAtTc + PowerSum(data_.saturation.density, theta)) / data_.CritDensity;
 }
 
 double TRefrigerant::pSat(double t) const {
@@ -217,7 +217,7 @@ double TRefrigerant::Lambdaptl(double p, double t) const {
   KALVOR_ROUTINE("TRefrigerant.Lambdaptl");
   constexpr double kHotLiquid = 95.0;  // C
   CheckPhase(FluidSide::Liquid, p, t);
-  const auto& line = data_.hot_liquid_conductivity;
+  const auto& line = data_.hotLiquidConductivity;
   if (!line || t < kHotLiquid) return TCompound::Lambdaptl(p, t);
   return LinInterpol(t, line->t0, line->t1, line->lambda0, line->lambda1);
 }
@@ -227,18 +227,18 @@ double TRefrigerant::Lambdaptl(double p, double t) const {
 TRefrigerant::Contents TRefrigerant::ContentsAt(Basis basis, double v, double t) const {
   CheckTemperature(t);
   CheckBounds(CompoundError::VolumeOutOfBounds, v, 0.0, std::numeric_limits<double>::max());
-  const double v_per_kg = DivDbl(v, MassBasisFactor(basis));
-  const double rho = DivDbl(1.0, v_per_kg);
+  const double vPerKg = DivDbl(v, MassBasisFactor(basis));
+  const double rho = DivDbl(1.0, vPerKg);
 
   double x = 1.0;
   if (t <= HottestTwoPhaseTemperature()) {
-    const double v_liquid = Vtx(Basis::PerKg, t, kDriestLiquid);
-    const auto [v_vapour, p_sat] = Vtx(Basis::PerKg, t, kWettestGas);
-    if (v_liquid <= v_per_kg && v_per_kg <= v_vapour) {
-      CheckPressure(p_sat);
-      return {p_sat, DivDbl(v_per_kg - v_liquid, v_vapour - v_liquid), 1.0 / v_liquid, 1.0 / v_vapour};
+    const double vLiquid = Vtx(Basis::PerKg, t, kDriestLiquid);
+    const auto [vVapour, pSaturation] = Vtx(Basis::PerKg, t, kWettestGas);
+    if (vLiquid <= vPerKg && vPerKg <= vVapour) {
+      CheckPressure(pSaturation);
+      return {pSaturation, DivDbl(vPerKg - vLiquid, vVapour - vLiquid), 1.0 / vLiquid, 1.0 / vVapour};
     }
-    if (v_per_kg < v_liquid) x = 0.0;
+    if (vPerKg < vLiquid) x = 0.0;
   }
   const double Z = IsothermAt(t).ZFunc(rho / data_.CritDensity);
   const double p = Z * kGasConstantKJ / data_.M * Kelvin(t) * rho / kKJPerBarM3;
@@ -254,10 +254,10 @@ WithQuality TRefrigerant::pvt(Basis basis, double v, double t) const {
 
 WithPressureAndQuality TRefrigerant::Uvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TRefrigerant.Uvt");
-  const auto [p, x, rho_liquid, rho_vapour] = ContentsAt(basis, v, t);
-  const auto energy_at = [&](double rho) { return Phase(StateAtDensity(rho, t), data_, t).U(); };
-  double u = energy_at(rho_liquid);
-  if (rho_vapour != rho_liquid) u += x * (energy_at(rho_vapour) - u);
+  const auto [p, x, rhoLiquid, rhoVapour] = ContentsAt(basis, v, t);
+  const auto energyAt = [&](double rho) { return Phase(StateAtDensity(rho, t), data_, t).U(); };
+  double u = energyAt(rhoLiquid);
+  if (rhoVapour != rhoLiquid) u += x * (energyAt(rhoVapour) - u);
   return {u * MassBasisFactor(basis), p, x};
 }
 

@@ -15,7 +15,7 @@ struct SaturationEquations {
   /// ln(pSat / CritPressureEOS) = the sum of these terms / (1 - theta).
   std::span<const PowerTerm> pressure;
   /// The density of the saturated liquid, kg/m3, is this value plus the sum of the terms.
-  double density_at_Tc;
+  double densityAtTc;
   std::span<const PowerTerm> density;
 };
 
@@ -36,17 +36,17 @@ struct RefrigerantData {
   double omega = 0.0;
   double dipole = 0.0;  ///< debye
   double GWP = 0.0;
-  double t_low, t_high;  ///< C
-  double p_low, p_high;  ///< bar
+  double tLow, tHigh;  ///< C
+  double pLow, pHigh;  ///< bar
 
   HelmholtzEquation equation;
   SaturationEquations saturation;
 
-  GasViscosityData gas_viscosity;
-  LiquidViscosityData liquid_viscosity;
-  GasConductivityData gas_conductivity;
-  LiquidConductivityData liquid_conductivity;
-  std::optional<HotLiquidConductivity> hot_liquid_conductivity = std::nullopt;
+  GasViscosityData gasViscosity;
+  LiquidViscosityData liquidViscosity;
+  GasConductivityData gasConductivity;
+  LiquidConductivityData liquidConductivity;
+  std::optional<HotLiquidConductivity> hotLiquidConductivity = std::nullopt;
 };
 
 }  // namespace kalvor

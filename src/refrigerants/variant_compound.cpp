@@ -6,8 +6,8 @@
 
 namespace kalvor {
 
-TCompoundDerivedRefrig::TCompoundDerivedRefrig(int new_id, int base_id) : BaseID(base_id), base_(Compound(base_id)) {
-  TCompound::Init(new_id);
+TCompoundDerivedRefrig::TCompoundDerivedRefrig(int newId, int baseId) : BaseID(baseId), base_(Compound(baseId)) {
+  TCompound::Init(newId);
   TKernelCompound::AssignCompound(base_);
   RefEnthalpy = base_.Hpt(Basis::PerKmol, kAtmosphere, 0.0);
   RefEntropy = base_.Spt(Basis::PerKmol, kAtmosphere, 0.0);

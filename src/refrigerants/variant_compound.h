@@ -8,8 +8,8 @@ namespace kalvor {
 /// position included, except that with FormationEnthalpyBasis on its enthalpy and entropy are zero at 0 C and 1 atm.
 class TCompoundDerivedRefrig : public TKernelCompound {
  public:
-  /// Registers the variant under `new_id`. The base compound must outlive it.
-  TCompoundDerivedRefrig(int new_id, int base_id);
+  /// Registers the variant under `newId`. The base compound must outlive it.
+  TCompoundDerivedRefrig(int newId, int baseId);
   ~TCompoundDerivedRefrig() override;
 
   double CpGasId(double T) const override;

@@ -11,7 +11,7 @@ struct SteamInput {
   SteamPropertyCode code;
   double value;
   /// False for an argument that the state does not depend on, such as the temperature of wet steam.
-  bool in_use = true;
+  bool inUse = true;
 };
 
 /// Raises the error of an engine's failure code, in the name of the running routine; returns for a value that is no

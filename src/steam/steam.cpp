@@ -27,7 +27,7 @@ void RefuseUnless(bool valid, const SteamInput& input) {
 
 /// Refuses what the engine's own range tests would let through.
 void Admit(const SteamInput& input) {
-  const bool absolute = input.code == SteamPropertyCode::Temperature && input.in_use;
+  const bool absolute = input.code == SteamPropertyCode::Temperature && input.inUse;
   RefuseUnless(std::isfinite(input.value) && !(absolute && input.value <= -kZeroCelsius), input);
 }
 

@@ -20,8 +20,8 @@ struct Outlet {
 
 /// The solution that leaves an apparatus, and the vapour in equilibrium with it.
 struct Equilibrium {
-  double t;         ///< C
-  double h_vapour;  ///< kJ/kg
+  double t;        ///< C
+  double hVapour;  ///< kJ/kg
 };
 
 Equilibrium EquilibriumAt(double x, double tH2O) {
@@ -34,26 +34,26 @@ double Diluted(double x, double water) { return DivDbl(x / 100.0, 1.0 + water) *
 
 /// The mass ratio at which a heat balance, kJ per kg of entering solution, closes.
 template <class Balance>
-double SolveMassRatio(Balance balance, std::string_view too_many_rounds) {
+double SolveMassRatio(Balance balance, std::string_view tooManyRounds) {
   constexpr double kFirstGuess = 0.05;
   constexpr double kTolerance = 1.0e-6;
   constexpr double kKeepSlopeBelow = 1.0e-6;
   constexpr int kMaxRounds = 50;
   Secant search(balance, kFirstGuess, 1.1 * kFirstGuess);
   do {
-    CheckStepCount(too_many_rounds, search.Steps() + 1, kMaxRounds);
+    CheckStepCount(tooManyRounds, search.Steps() + 1, kMaxRounds);
     search.StepWithin(0.9, 1.11, kKeepSlopeBelow);
   } while (!(std::abs(search.F()) < kTolerance));
   return search.X();
 }
 
 Outlet Regenerator(double q, double xIn, double hIn, double tH2O) {
-  const double h_boiling = LiBrAq->HSolxt(xIn, LiBrAq->TSolxTH2O(xIn, tH2O));
-  if (h_boiling - hIn > q) return {kNotBoiling, kNotBoiling};
+  const double hBoiling = LiBrAq->HSolxt(xIn, LiBrAq->TSolxTH2O(xIn, tH2O));
+  if (hBoiling - hIn > q) return {kNotBoiling, kNotBoiling};
   const auto balance = [=](double released) {
     const double x = Diluted(xIn, -released);
-    const auto [t, h_vapour] = EquilibriumAt(x, tH2O);
-    return released * h_vapour + (1.0 - released) * LiBrAq->HSolxt(x, t) - hIn - q;
+    const auto [t, hVapour] = EquilibriumAt(x, tH2O);
+    return released * hVapour + (1.0 - released) * LiBrAq->HSolxt(x, t) - hIn - q;
   };
   const double released = SolveMassRatio(balance, "Too may iterations in xOutRegTH2O_");
   return {Diluted(xIn, -released), released};
@@ -62,7 +62,7 @@ Outlet Regenerator(double q, double xIn, double hIn, double tH2O) {
 Outlet Absorber(double q, double xIn, double h, double tH2O) {
   CheckedConcentration(xIn);
   const auto balance = [=](double absorbed) {
-    return q - absorbed * (EquilibriumAt(Diluted(xIn, absorbed), tH2O).h_vapour - h);
+    return q - absorbed * (EquilibriumAt(Diluted(xIn, absorbed), tH2O).hVapour - h);
   };
   const double absorbed = SolveMassRatio(balance, "Too may iterations in xOutAbsTH2O_");
   return {Diluted(xIn, absorbed), absorbed};

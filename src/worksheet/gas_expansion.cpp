@@ -22,7 +22,7 @@ class ENoIdealGas : public ESimError {
 double PolyToIs(const TComposition& gas, double eta_pol, double p1, double h1, double p2) {
   constexpr double kAllVapour = 0.999999;
   constexpr double kLowestOutletPressure = 0.0001;  // bar
-  if (gas.PureCompoundID != 0) return StagedExpansionById(gas.PureCompoundID, p1, h1, p2, eta_pol).eta_is;
+  if (gas.PureCompoundID != 0) return StagedExpansionById(gas.PureCompoundID, p1, h1, p2, eta_pol).etaIs;
 
   TComposition mixture(gas);
   const MixState inlet = TMixph(&mixture, Basis::PerKg, p1, h1);

@@ -25,7 +25,7 @@ int32_t NearestInteger(double number) {
   return static_cast<int32_t>(nearest);
 }
 
-int32_t FluidIndexOf(const KalvorVariant& fluid, bool cell_holds_number) {
+int32_t FluidIndexOf(const KalvorVariant& fluid, bool cellHoldsNumber) {
   using enum VariantType;
   switch (TypeOf(fluid)) {
     case Int16:
@@ -35,7 +35,7 @@ int32_t FluidIndexOf(const KalvorVariant& fluid, bool cell_holds_number) {
     case Currency: return NearestInteger(NumberOf(fluid));
     case OleString:
     case String: return PureCompoundIndexByName(fluid);
-    case Dispatch: return cell_holds_number ? NearestInteger(NumberOf(fluid)) : PureCompoundIndexByName(fluid);
+    case Dispatch: return cellHoldsNumber ? NearestInteger(NumberOf(fluid)) : PureCompoundIndexByName(fluid);
     case Error: return 0;  // This is how VBA passes an optional argument that was left out: water is the default.
     default: throw ESimError("ERROR IN FindCompD FUNCTION", {"The argument is neither a name nor a number."});
   }

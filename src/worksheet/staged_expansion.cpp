@@ -39,20 +39,20 @@ StageEnd WetStage(const TCompound& fluid, double p, StageEnd inlet, StageEnd ise
   double x = isentropic.x;
   for (int step = 1;; ++step) {
     CheckStepCount("Too many iterations in a wet expansion stage", step, kMaxSteps);
-    const double x_mean = (inlet.x + x) / 2.0;
-    const double h = inlet.h + (eta - (1.0 - x_mean) * XCorr) * (isentropic.h - inlet.h);
-    const double x_old = std::exchange(x, StateAt(fluid, p, h).x);
-    if (std::abs(x - x_old) < kTolerance) return {h, x};
+    const double xMean = (inlet.x + x) / 2.0;
+    const double h = inlet.h + (eta - (1.0 - xMean) * XCorr) * (isentropic.h - inlet.h);
+    const double xOld = std::exchange(x, StateAt(fluid, p, h).x);
+    if (std::abs(x - xOld) < kTolerance) return {h, x};
   }
 }
 
 double StagedOutletEnthalpy(const TCompound& fluid, double p1, double h1, double p2, double eta) {
-  const double stage_ratio = Power(DivDbl(p1, p2), DivDbl(1.0, NStages));
+  const double stageRatio = Power(DivDbl(p1, p2), DivDbl(1.0, NStages));
   double p = p1;
   double s = fluid.Sph(Basis::PerKg, p1, h1);
   StageEnd end{h1, StateAt(fluid, p1, h1).x};
   for (int stage = 1; stage <= NStages; ++stage) {
-    p = DivDbl(p, stage_ratio);
+    p = DivDbl(p, stageRatio);
     const double hs = fluid.Hps(Basis::PerKg, p, s);
     const double xs = StateAt(fluid, p, hs).x;
     if (p2 >= p1) {
@@ -74,10 +74,10 @@ double InletKappa(const TCompound& fluid, double p1, double h1) {
   return fluid.Kappaptg(p1, t1);
 }
 
-double PolytropicEfficiency(double eta_is, double r, double kappa) {
+double PolytropicEfficiency(double etaIs, double r, double kappa) {
   constexpr int kMaxSteps = 50;
   constexpr double kTolerance = 1.0e-4;
-  Secant search([=](double eta) { return eta_is - IsentropicEfficiency(eta, r, kappa); }, eta_is, 1.0001 * eta_is);
+  Secant search([=](double eta) { return etaIs - IsentropicEfficiency(eta, r, kappa); }, etaIs, 1.0001 * etaIs);
   do {
     CheckStepCount("Too many iterations in IsToPolC", search.Steps() + 1, kMaxSteps);
     search.StepTo(search.Proposal());
@@ -87,24 +87,24 @@ double PolytropicEfficiency(double eta_is, double r, double kappa) {
 
 }  // namespace
 
-StagedOutlet StagedExpansionById(int id, double p1, double h1, double p2, double eta_stage) {
+StagedOutlet StagedExpansionById(int id, double p1, double h1, double p2, double etaStage) {
   const TCompound& fluid = Compound(id);
-  const double h2 = StagedOutletEnthalpy(fluid, p1, h1, p2, eta_stage);
+  const double h2 = StagedOutletEnthalpy(fluid, p1, h1, p2, etaStage);
   const double h2s = IsentropicOutlet(fluid, p1, h1, p2);
   return {h2, p1 > p2 ? DivDbl(h1 - h2, h1 - h2s) : DivDbl(h1 - h2s, h1 - h2)};
 }
 
-double IsentropicEfficiencyExpansion(double eta_pol, double r, double m) {
-  return DivDbl(1.0 - Power(r, m * eta_pol), 1.0 - Power(r, m));
+double IsentropicEfficiencyExpansion(double etaPol, double r, double m) {
+  return DivDbl(1.0 - Power(r, m * etaPol), 1.0 - Power(r, m));
 }
 
-double IsentropicEfficiencyCompression(double eta_pol, double r, double m) {
-  return DivDbl(Power(r, m) - 1.0, Power(r, DivDbl(m, eta_pol)) - 1.0);
+double IsentropicEfficiencyCompression(double etaPol, double r, double m) {
+  return DivDbl(Power(r, m) - 1.0, Power(r, DivDbl(m, etaPol)) - 1.0);
 }
 
-double IsentropicEfficiency(double eta_pol, double r, double kappa) {
+double IsentropicEfficiency(double etaPol, double r, double kappa) {
   const double m = DivDbl(kappa - 1.0, kappa);
-  return r < 1.0 ? IsentropicEfficiencyExpansion(eta_pol, r, m) : IsentropicEfficiencyCompression(eta_pol, r, m);
+  return r < 1.0 ? IsentropicEfficiencyExpansion(etaPol, r, m) : IsentropicEfficiencyCompression(etaPol, r, m);
 }
 
 }  // namespace kalvor

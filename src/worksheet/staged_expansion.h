@@ -13,18 +13,18 @@ inline int NStages = kDefaultStageCount;
 inline double XCorr = kDefaultWetCorrection;
 
 struct StagedOutlet {
-  double h2;      ///< outlet enthalpy
-  double eta_is;  ///< isentropic efficiency from inlet to outlet
+  double h2;     ///< outlet enthalpy
+  double etaIs;  ///< isentropic efficiency from inlet to outlet
 };
 
-/// Takes the compound from (p1, h1) to p2 in NStages stages, each of the isentropic efficiency `eta_stage`.
-StagedOutlet StagedExpansionById(int id, double p1, double h1, double p2, double eta_stage);
+/// Takes the compound from (p1, h1) to p2 in NStages stages, each of the isentropic efficiency `etaStage`.
+StagedOutlet StagedExpansionById(int id, double p1, double h1, double p2, double etaStage);
 
 // The isentropic efficiency of an ideal gas with m = (kappa - 1) / kappa over the pressure ratio r = p2 / p1.
-double IsentropicEfficiencyExpansion(double eta_pol, double r, double m);
-double IsentropicEfficiencyCompression(double eta_pol, double r, double m);
+double IsentropicEfficiencyExpansion(double etaPol, double r, double m);
+double IsentropicEfficiencyCompression(double etaPol, double r, double m);
 
 /// The one of these two that r calls for. Raises for r = 1, where both are 0 / 0.
-double IsentropicEfficiency(double eta_pol, double r, double kappa);
+double IsentropicEfficiency(double etaPol, double r, double kappa);
 
 }  // namespace kalvor

@@ -69,16 +69,16 @@ TEST(Table, ARefusedStepEndsTheEntryButLeavesACompleteTableAlone) {
 }
 
 /// y = x^2 + parameter^2, so that a wrong segment gives a wrong value.
-T2DTable Chart(const Vector& xs, const Vector& parameters, bool by_curves = false) {
+T2DTable Chart(const Vector& xs, const Vector& parameters, bool byCurves = false) {
   const auto halves = [](double given, Vector others) {
     for (double& other : others) other = (given * given + other * other) / 2;
     return others;
   };
   T2DTable chart("chart");
   chart.StartDataInput(parameters);
-  if (by_curves) chart.xValues(xs);
-  for (const double value : by_curves ? parameters : xs) {
-    by_curves ? chart.CurveData(halves(value, xs), 2) : chart.RowData(value, halves(value, parameters), 2);
+  if (byCurves) chart.xValues(xs);
+  for (const double value : byCurves ? parameters : xs) {
+    byCurves ? chart.CurveData(halves(value, xs), 2) : chart.RowData(value, halves(value, parameters), 2);
   }
   chart.EndDataInput();
   return chart;

@@ -63,12 +63,12 @@ TEST(Refrigerant, ObeysTheThermodynamicIdentities) {
     SCOPED_TRACE(fluid.Name + " at " + std::to_string(state.p));
     const double p = state.p, t = state.t, d = 1e-3;
     const double v = fluid.Vpt(kKg, p, t), RT = kGasConstantKJ / fluid.GetMW() * Kelvin(t);
-    const double dh_dp = (fluid.Hpt(kKg, p + d, t) - fluid.Hpt(kKg, p - d, t)) / (2 * d);
-    const double du_dt = (fluid.Uvt(kKg, v, t + d) - fluid.Uvt(kKg, v, t - d)) / (2 * d);
+    const double dhdp = (fluid.Hpt(kKg, p + d, t) - fluid.Hpt(kKg, p - d, t)) / (2 * d);
+    const double dudt = (fluid.Uvt(kKg, v, t + d) - fluid.Uvt(kKg, v, t - d)) / (2 * d);
     EXPECT_NEAR(fluid.Zpt(p, t), 100 * p * v / RT, 1e-7);
-    EXPECT_NEAR(fluid.JTCoefpt(p, t) / (-dh_dp / state.cp), 1.0, 1e-4);
+    EXPECT_NEAR(fluid.JTCoefpt(p, t) / (-dhdp / state.cp), 1.0, 1e-4);
     EXPECT_NEAR(fluid.Kappapt(p, t) / (state.w * state.w / (1e5 * p * v)), 1.0, 1e-4);
-    EXPECT_NEAR(fluid.Cvvt(kKg, v, t) / du_dt, 1.0, 1e-6);
+    EXPECT_NEAR(fluid.Cvvt(kKg, v, t) / dudt, 1.0, 1e-6);
     EXPECT_NEAR(fluid.Uvt(kKg, v, t), fluid.Upt(kKg, p, t), 1e-6);
     EXPECT_NEAR(fluid.pvt(Basis::PerKmol, v * fluid.GetMW(), t), p, 1e-6 * p);
     EXPECT_NEAR(fluid.StateAtDensity(1.0 / v, t).GFunc() * RT, fluid.Gpt(kKg, p, t), 1e-8);
@@ -99,8 +99,8 @@ TEST(Refrigerant, SplitsAVolumeBetweenThePhases) {
   EXPECT_NEAR(x, 0.3, 1e-5);
   // The liquid is taken at the volume of x = 1e-6, and so stretched by 7e-8 m3/kg against 240 MPa of internal pressure.
   EXPECT_NEAR(u, r134a.Utx(kKg, 0.0, 0.3), 0.017);
-  const double du_dt = (r134a.Uvt(kKg, v, 0.5) - r134a.Uvt(kKg, v, -0.5)) / 1.0;
-  EXPECT_NEAR(r134a.Cvvt(kKg, v, 0.0), du_dt, 0.01 * du_dt);
+  const double dudt = (r134a.Uvt(kKg, v, 0.5) - r134a.Uvt(kKg, v, -0.5)) / 1.0;
+  EXPECT_NEAR(r134a.Cvvt(kKg, v, 0.0), dudt, 0.01 * dudt);
   EXPECT_EQ(r134a.pvt(kKg, 1.0 / 1301.34, 0.0).x, 0.0);
   EXPECT_RAISES(r134a.pvt(kKg, -0.01, 120.0), "Specific volume out of bounds");
 }
@@ -142,19 +142,19 @@ TEST(Refrigerant, HasTheTransportPropertiesOfTheHandbooks) {
   // but for the viscosity of R152a gas, which is up to 20 % high.
   const struct {
     int id;
-    double eta_liquid, eta_gas, lambda_liquid, lambda_gas;
+    double etaLiquid, etaGas, lambdaLiquid, lambdaGas;
   } kRows[] = {
       {id::kR717, 132, 9.8, 486, 26.2},
       {id::kR134a, 195, 11.7, 81.1, 13.8},
       {id::kR152a, 163, 10.1, 98.0, 14.8},
   };
-  for (const auto& [id, eta_liquid, eta_gas, lambda_liquid, lambda_gas] : kRows) {
+  for (const auto& [id, etaLiquid, etaGas, lambdaLiquid, lambdaGas] : kRows) {
     const TCompound& fluid = Compound(id);
     SCOPED_TRACE(fluid.Name);
-    EXPECT_NEAR(1e6 * fluid.VisctSatl(25.0) / eta_liquid, 1.0, 0.1);
-    EXPECT_NEAR(1e6 * fluid.VisctSatg(25.0) / eta_gas, 1.0, id == id::kR152a ? 0.2 : 0.1);
-    EXPECT_NEAR(1e3 * fluid.LambdatSatl(25.0) / lambda_liquid, 1.0, 0.1);
-    EXPECT_NEAR(1e3 * fluid.LambdatSatg(25.0) / lambda_gas, 1.0, 0.1);
+    EXPECT_NEAR(1e6 * fluid.VisctSatl(25.0) / etaLiquid, 1.0, 0.1);
+    EXPECT_NEAR(1e6 * fluid.VisctSatg(25.0) / etaGas, 1.0, id == id::kR152a ? 0.2 : 0.1);
+    EXPECT_NEAR(1e3 * fluid.LambdatSatl(25.0) / lambdaLiquid, 1.0, 0.1);
+    EXPECT_NEAR(1e3 * fluid.LambdatSatg(25.0) / lambdaGas, 1.0, 0.1);
   }
 
   const TCompound& r123 = Compound(id::kR123);

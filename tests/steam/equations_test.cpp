@@ -62,19 +62,19 @@ TEST(SteamEquations, ObeyTheThermodynamicIdentities) {
   for (const auto& [p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const auto at = [&](SteamPropertyCode code) { return PropertyPtSub(code, p, t).value; };
-    const auto expect_close = [](double found, double expected) { EXPECT_NEAR(found / expected, 1.0, 1e-4); };
+    const auto expectClose = [](double found, double expected) { EXPECT_NEAR(found / expected, 1.0, 1e-4); };
     const double T = Kelvin(t);
     const double pv = p * kPascalPerBar * at(Volume);
-    const double dv_dT = (Vpt(p, t + 0.01) - Vpt(p, t - 0.01)) / 0.02;
+    const double dvdT = (Vpt(p, t + 0.01) - Vpt(p, t - 0.01)) / 0.02;
 
-    expect_close(at(Gibbs), at(Enthalpy) - T * at(Entropy));
-    expect_close(at(InternalEnergy), at(Enthalpy) - pv / 1000.0);
-    expect_close(at(Compressibility), pv / (kGasConstantSI * T));
-    expect_close(at(Cp), (Hpt(p, t + 0.01) - Hpt(p, t - 0.01)) / 0.02);
-    expect_close(at(DvDp), (Vpt(1.0001 * p, t) - Vpt(0.9999 * p, t)) / (0.0002 * p * kPascalPerBar));
-    expect_close(at(DpDt), -dv_dT / at(DvDp));
-    expect_close(at(Cp) - at(Cv), T * dv_dT * at(DpDt) / 1000.0);
-    expect_close(at(Kappa), at(SoundSpeed) * at(SoundSpeed) / pv);
+    expectClose(at(Gibbs), at(Enthalpy) - T * at(Entropy));
+    expectClose(at(InternalEnergy), at(Enthalpy) - pv / 1000.0);
+    expectClose(at(Compressibility), pv / (kGasConstantSI * T));
+    expectClose(at(Cp), (Hpt(p, t + 0.01) - Hpt(p, t - 0.01)) / 0.02);
+    expectClose(at(DvDp), (Vpt(1.0001 * p, t) - Vpt(0.9999 * p, t)) / (0.0002 * p * kPascalPerBar));
+    expectClose(at(DpDt), -dvdT / at(DvDp));
+    expectClose(at(Cp) - at(Cv), T * dvdT * at(DpDt) / 1000.0);
+    expectClose(at(Kappa), at(SoundSpeed) * at(SoundSpeed) / pv);
   }
 }
 

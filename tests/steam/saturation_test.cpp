@@ -13,8 +13,8 @@ TEST(SteamSaturation, PhasesAreInEquilibrium) {
     // IF97 promises 0.2 kJ/kg between regions 1 and 2; in region 3 only the tolerance of the volumes is left.
     EXPECT_NEAR(GpSatg(p), GpSatl(p), p > 170.0 ? 1e-6 : 0.05);
     const auto [vapour, t] = HpSatg(p);
-    const double dp_dT = (pSat(t + 0.001) - pSat(t - 0.001)) / 0.002;
-    const double clapeyron = Kelvin(t) * (Vpx(p, 1.0) - Vpx(p, 0.0)) * dp_dT * 100.0;
+    const double dpdT = (pSat(t + 0.001) - pSat(t - 0.001)) / 0.002;
+    const double clapeyron = Kelvin(t) * (Vpx(p, 1.0) - Vpx(p, 0.0)) * dpdT * 100.0;
     EXPECT_NEAR((vapour - HpSatl(p)) / clapeyron, 1.0, 2e-3);
     EXPECT_NEAR(HtSatl(t), HpSatl(p), 1e-4);
     EXPECT_NEAR(StSatg(t).p, p, 1e-9 * p);

@@ -166,10 +166,10 @@ TEST_F(Expansion, ManyStagesApproachThePolytropicRelation) {
   const double h1 = HptC(kWater, 1.0, 400.0);  // nearly an ideal gas
   SetNStages(20);
   for (const double p2 : {0.3, 3.0}) {
-    const double eta_is = PolToIsC(kWater, 0.8, 1.0, h1, p2);
-    EXPECT_EQ(eta_is > 0.8, p2 < 1.0);  // Reheat helps a turbine and hinders a compressor.
-    EXPECT_NEAR(StagedExpansionById(id::kH2O, 1.0, h1, p2, 0.8).eta_is, eta_is, 0.004);
-    EXPECT_NEAR(IsToPolC(kWater, eta_is, 1.0, h1, p2), 0.8, 2e-4);
+    const double etaIs = PolToIsC(kWater, 0.8, 1.0, h1, p2);
+    EXPECT_EQ(etaIs > 0.8, p2 < 1.0);  // Reheat helps a turbine and hinders a compressor.
+    EXPECT_NEAR(StagedExpansionById(id::kH2O, 1.0, h1, p2, 0.8).etaIs, etaIs, 0.004);
+    EXPECT_NEAR(IsToPolC(kWater, etaIs, 1.0, h1, p2), 0.8, 2e-4);
   }
   EXPECT_EQ(PolToIsC(kWater, 0.8, 1.0, h1, 1.0), kFailed);
   EXPECT_EQ(PolToIsC(kWater, 0.8, 1.0, 2500.0, 0.5), kFailed);

@@ -41,7 +41,7 @@ double SublimationTemperature(double p) {
   constexpr double kShortestChord = 0.1;  // K
   constexpr double kTolerance = 1e-4;     // in ln p
 
-  const auto residual = [log_p = std::log(p)](double x) { return log_p - std::log(pSatSub(Celsius(1.0 / x))); };
+  const auto residual = [logP = std::log(p)](double x) { return logP - std::log(pSatSub(Celsius(1.0 / x))); };
   auto secant = Secant<decltype(residual)>::Through(residual, kStart, 1.01 * kStart);
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     const double x = secant.Estimate();

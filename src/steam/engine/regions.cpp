@@ -13,14 +13,14 @@ using enum SteamPropertyCode;
 // pressure or density and N times by the inverse reduced temperature tau, and multiplied by as many of each. So
 // Derivative<1, 1>() of a Gibbs equation is pi tau gamma_pi_tau.
 
-/// A sum of terms in (a, b). `scale_a` is x da/dx for the reduced variable x that a is linear in; `scale_b` likewise.
+/// A sum of terms in (a, b). `scaleA` is x da/dx for the reduced variable x that a is linear in; `scaleB` likewise.
 template <const auto& Terms>
 struct Series {
-  double a, scale_a, b, scale_b;
+  double a, scaleA, b, scaleB;
 
   template <int M, int N>
   [[gnu::always_inline]] double Derivative() const {
-    return IntegerPower<M>(scale_a) * IntegerPower<N>(scale_b) * SumOfTerms<Terms, M, N>(a, b);
+    return IntegerPower<M>(scaleA) * IntegerPower<N>(scaleB) * SumOfTerms<Terms, M, N>(a, b);
   }
 };
 
@@ -35,8 +35,8 @@ double LogarithmDerivative(double x) {
 /// The Gibbs energy of regions 2 and 5: an ideal gas and a residual part.
 template <const auto& IdealTerms, const auto& ResidualTerms>
 struct GasEquation {
-  GasEquation(double p, double tau, double tau_shift)
-      : pi(p / kBarPerMegapascal), ideal{pi, pi, tau, tau}, residual{pi, pi, tau - tau_shift, tau} {}
+  GasEquation(double p, double tau, double tauShift)
+      : pi(p / kBarPerMegapascal), ideal{pi, pi, tau, tau}, residual{pi, pi, tau - tauShift, tau} {}
 
   template <int M, int N>
   [[gnu::always_inline]] double IdealDerivative() const {
@@ -68,30 +68,30 @@ struct Region3Equation {
 template <class Equation>
 double FromGibbsEnergy(SteamPropertyCode code, const Equation& gamma, double p, double T) {
   const auto g = [&] { return gamma.template Derivative<0, 0>(); };
-  const auto g_p = [&] { return gamma.template Derivative<1, 0>(); };
-  const auto g_pp = [&] { return gamma.template Derivative<2, 0>(); };
-  const auto g_t = [&] { return gamma.template Derivative<0, 1>(); };
-  const auto g_tt = [&] { return gamma.template Derivative<0, 2>(); };
+  const auto gP = [&] { return gamma.template Derivative<1, 0>(); };
+  const auto gPP = [&] { return gamma.template Derivative<2, 0>(); };
+  const auto gT = [&] { return gamma.template Derivative<0, 1>(); };
+  const auto gTT = [&] { return gamma.template Derivative<0, 2>(); };
   // p/R times (dv/dT) at constant p.
-  const auto expansion = [&] { return g_p() - gamma.template Derivative<1, 1>(); };
+  const auto expansion = [&] { return gP() - gamma.template Derivative<1, 1>(); };
   // -p^2/(RT) times (dv/dp) at constant s.
-  const auto compliance = [&] { return IntegerPower<2>(expansion()) / g_tt() - g_pp(); };
+  const auto compliance = [&] { return IntegerPower<2>(expansion()) / gTT() - gPP(); };
 
   const double RT = kGasConstant * T;
   const double pascal = p * kPascalPerBar;
   switch (code) {
     case Gibbs: return RT * g();
-    case Volume: return RT * g_p() / (100.0 * p);
-    case Compressibility: return g_p();
-    case InternalEnergy: return RT * (g_t() - g_p());
-    case Entropy: return kGasConstant * (g_t() - g());
-    case Enthalpy: return RT * g_t();
-    case Cp: return -kGasConstant * g_tt();
-    case Cv: return kGasConstant * (IntegerPower<2>(expansion()) / g_pp() - g_tt());
-    case SoundSpeed: return std::sqrt(kGasConstantSI * T * IntegerPower<2>(g_p()) / compliance());
-    case Kappa: return g_p() / compliance();
-    case DvDp: return kGasConstantSI * T * g_pp() / (pascal * pascal);
-    case DpDt: return -pascal * expansion() / (T * g_pp());
+    case Volume: return RT * gP() / (100.0 * p);
+    case Compressibility: return gP();
+    case InternalEnergy: return RT * (gT() - gP());
+    case Entropy: return kGasConstant * (gT() - g());
+    case Enthalpy: return RT * gT();
+    case Cp: return -kGasConstant * gTT();
+    case Cv: return kGasConstant * (IntegerPower<2>(expansion()) / gPP() - gTT());
+    case SoundSpeed: return std::sqrt(kGasConstantSI * T * IntegerPower<2>(gP()) / compliance());
+    case Kappa: return gP() / compliance();
+    case DvDp: return kGasConstantSI * T * gPP() / (pascal * pascal);
+    case DpDt: return -pascal * expansion() / (T * gPP());
     default: return 0.0;
   }
 }
@@ -123,29 +123,29 @@ double Region3Property(SteamPropertyCode code, double rho, double t) {
   const double T = Kelvin(t);
   const Region3Equation phi{rho / kCriticalDensity, kCriticalKelvin / T};
   const auto f = [&] { return phi.Derivative<0, 0>(); };
-  const auto f_d = [&] { return phi.Derivative<1, 0>(); };
-  const auto f_t = [&] { return phi.Derivative<0, 1>(); };
-  const auto f_tt = [&] { return phi.Derivative<0, 2>(); };
+  const auto fD = [&] { return phi.Derivative<1, 0>(); };
+  const auto fT = [&] { return phi.Derivative<0, 1>(); };
+  const auto fTT = [&] { return phi.Derivative<0, 2>(); };
   // (dp/dT) at constant rho, over rho R.
-  const auto tension = [&] { return f_d() - phi.Derivative<1, 1>(); };
+  const auto tension = [&] { return fD() - phi.Derivative<1, 1>(); };
   // (dp/drho) over RT, at constant T and at constant s.
-  const auto isothermal = [&] { return 2.0 * f_d() + phi.Derivative<2, 0>(); };
-  const auto isentropic = [&] { return isothermal() - IntegerPower<2>(tension()) / f_tt(); };
+  const auto isothermal = [&] { return 2.0 * fD() + phi.Derivative<2, 0>(); };
+  const auto isentropic = [&] { return isothermal() - IntegerPower<2>(tension()) / fTT(); };
 
   const double RT = kGasConstant * T;
   switch (code) {
-    case Gibbs: return RT * (f() + f_d());
+    case Gibbs: return RT * (f() + fD());
     case Helmholtz: return RT * f();
-    case Pressure: return rho * RT * f_d() / 100.0;
+    case Pressure: return rho * RT * fD() / 100.0;
     case Volume: return 1.0 / rho;
-    case Compressibility: return f_d();
-    case InternalEnergy: return RT * f_t();
-    case Entropy: return kGasConstant * (f_t() - f());
-    case Enthalpy: return RT * (f_t() + f_d());
-    case Cp: return kGasConstant * (IntegerPower<2>(tension()) / isothermal() - f_tt());
-    case Cv: return -kGasConstant * f_tt();
+    case Compressibility: return fD();
+    case InternalEnergy: return RT * fT();
+    case Entropy: return kGasConstant * (fT() - f());
+    case Enthalpy: return RT * (fT() + fD());
+    case Cp: return kGasConstant * (IntegerPower<2>(tension()) / isothermal() - fTT());
+    case Cv: return -kGasConstant * fTT();
     case SoundSpeed: return std::sqrt(kGasConstantSI * T * isentropic());
-    case Kappa: return isentropic() / f_d();
+    case Kappa: return isentropic() / fD();
     case DvDp: return -1.0 / (rho * rho * kGasConstantSI * T * isothermal());
     case DpDt: return rho * kGasConstantSI * tension();
     default: return 0.0;
@@ -155,11 +155,11 @@ double Region3Property(SteamPropertyCode code, double rho, double t) {
 Region3PressureFactor::Region3PressureFactor(double T) {
   constexpr int kHighestExponent = std::ranges::max(kRegion3, {}, &Term::j).j;
   const double tau = kCriticalKelvin / T;
-  std::array<double, kHighestExponent + 1> tau_to_the{1.0};
-  for (std::size_t j = 1; j < tau_to_the.size(); ++j) tau_to_the[j] = tau_to_the[j - 1] * tau;
+  std::array<double, kHighestExponent + 1> tauToThe{1.0};
+  for (std::size_t j = 1; j < tauToThe.size(); ++j) tauToThe[j] = tauToThe[j - 1] * tau;
 
   coefficients_[0] = kRegion3Logarithm;
-  for (const auto& [i, j, n] : kRegion3) coefficients_[i] += i * n * tau_to_the[j];
+  for (const auto& [i, j, n] : kRegion3) coefficients_[i] += i * n * tauToThe[j];
 }
 
 double Region3PressureFactor::operator()(double rho) const {

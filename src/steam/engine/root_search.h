@@ -28,12 +28,12 @@ class Secant {
   /// Where the secant crosses zero.
   double Estimate() const { return residual_ == 0.0 ? x_ : x_ - residual_ / slope_; }
 
-  /// Moves to x and returns the length of the step. A step no longer than `shortest_chord` keeps the old slope, since
+  /// Moves to x and returns the length of the step. A step no longer than `shortestChord` keeps the old slope, since
   /// the noise of the residual would spoil a new one.
-  double MoveTo(double x, double shortest_chord) {
+  double MoveTo(double x, double shortestChord) {
     const double residual = function_(x);
     const double step = std::abs(x - x_);
-    if (step > shortest_chord) slope_ = (residual - residual_) / (x - x_);
+    if (step > shortestChord) slope_ = (residual - residual_) / (x - x_);
     x_ = x;
     residual_ = residual;
     return step;
@@ -50,9 +50,9 @@ class Secant {
 template <class Residual>
 class Bisection {
  public:
-  /// Only the sign of `lower_residual` matters.
-  Bisection(Residual function, double lower, double upper, double lower_residual)
-      : function_(function), lower_(lower), upper_(upper), lower_residual_(lower_residual) {}
+  /// Only the sign of `lowerResidual` matters.
+  Bisection(Residual function, double lower, double upper, double lowerResidual)
+      : function_(function), lower_(lower), upper_(upper), lower_residual_(lowerResidual) {}
 
   double upper() const { return upper_; }
   double width() const { return upper_ - lower_; }

@@ -21,12 +21,12 @@ class Region3Volume {
 
   double Liquid() const {
     constexpr double kStart = 0.002;  // m3/kg
-    constexpr Limits kLimits{.shrink = 0.95, .grow = 1.05, .shortest_chord = 1e-7, .tolerance = 1e-9, .passes = 51};
+    constexpr Limits kLimits{.shrink = 0.95, .grow = 1.05, .shortestChord = 1e-7, .tolerance = 1e-9, .passes = 51};
     return Search(kStart, 0.99 * kStart, kLimits);
   }
 
   double Vapour() const {
-    constexpr Limits kLimits{.shrink = 0.5, .grow = 2.0, .shortest_chord = 1e-6, .tolerance = 1e-6, .passes = 201};
+    constexpr Limits kLimits{.shrink = 0.5, .grow = 2.0, .shortestChord = 1e-6, .tolerance = 1e-6, .passes = 201};
     return Search(IdealGas(), 1.001 * IdealGas(), kLimits);
   }
 
@@ -56,9 +56,9 @@ class Region3Volume {
 
  private:
   struct Limits {
-    double shrink, grow;    ///< factors by which one step may change the volume
-    double shortest_chord;  ///< m3/kg
-    double tolerance;       ///< relative length of the last step
+    double shrink, grow;   ///< factors by which one step may change the volume
+    double shortestChord;  ///< m3/kg
+    double tolerance;      ///< relative length of the last step
     int passes;
   };
 
@@ -70,7 +70,7 @@ class Region3Volume {
     auto secant = Secant<decltype(residual)>::Through(residual, v0, v1);
     for (int pass = 1; pass <= limits.passes; ++pass) {
       const double v = ClampBetween(limits.shrink * secant.x(), limits.grow * secant.x(), secant.Estimate());
-      if (secant.MoveTo(v, limits.shortest_chord) / v < limits.tolerance) break;
+      if (secant.MoveTo(v, limits.shortestChord) / v < limits.tolerance) break;
     }
     return secant.x();
   }

@@ -18,7 +18,7 @@ double SupercriticalQuality(double t) { return t < kCriticalTemperature ? 0.0 : 
 
 /// Where a search for the temperature in region 3 starts and how it may move, C and K.
 struct Region3Path {
-  double start, longest_step, lowest, highest;
+  double start, longestStep, lowest, highest;
 };
 
 /// The closer to the critical pressure, the steeper the isobar and the shorter the steps.
@@ -49,9 +49,9 @@ class IsobarSearch {
 
   WithQuality ThroughRegion3() const {
     // At no pressure does region 1 end below these values.
-    const double surely_liquid = ByProperty(1553.92, 3.3978);
+    const double surelyLiquid = ByProperty(1553.92, 3.3978);
     if (!AboveFreezing()) return {kTemperatureOutOfRange, 0.0};
-    if (y_ <= surely_liquid || y_ <= Region1Property(code_, p_, kRegion3Temperature)) {
+    if (y_ <= surelyLiquid || y_ <= Region1Property(code_, p_, kRegion3Temperature)) {
       return {Region1Backward(code_, p_, y_), 0.0};
     }
     if (y_ > Region2Property(code_, p_, kRegion5Temperature)) return {kTemperatureOutOfRange, 1.0};
@@ -66,9 +66,7 @@ class IsobarSearch {
     bool converged;
   };
 
-  double ByProperty(double for_enthalpy, double for_entropy) const {
-    return code_ == Entropy ? for_entropy : for_enthalpy;
-  }
+  double ByProperty(double forEnthalpy, double forEntropy) const { return code_ == Entropy ? forEntropy : forEnthalpy; }
 
   /// Slope of a residual y - y(t): dh = cp dT and ds = cp dT / T.
   double ResidualSlope(double cp, double t) const { return -ByProperty(cp, cp / Kelvin(t)); }
@@ -118,7 +116,7 @@ class IsobarSearch {
     Secant secant(residual, path.start,
                   ResidualSlope(Region3Property(Cp, 1.0 / VptSub(p_, path.start).value, path.start), path.start));
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
-      const double t = ClampBetween(secant.x() - path.longest_step, secant.x() + path.longest_step, secant.Estimate());
+      const double t = ClampBetween(secant.x() - path.longestStep, secant.x() + path.longestStep, secant.Estimate());
       const double step = secant.MoveTo(ClampBetween(path.lowest, path.highest, t), kShortestChord);
       if (std::abs(secant.residual()) < tolerance || step < kShortestStep) break;
     }
@@ -182,9 +180,9 @@ WithQuality TpvSub(double p, double v) {
 
   const double highest = p > kRegion5MaxPressure ? kRegion5Temperature : kMaxTemperature;
   const auto residual = [p, v](double t) { return v - VptSub(p, t).value; };
-  const double lowest_residual = residual(kLowest);
-  if (lowest_residual < 0.0 || residual(highest) > 0.0) return {kTemperatureOutOfRange, x};
-  Bisection bisection(residual, kLowest, highest, lowest_residual);
+  const double lowestResidual = residual(kLowest);
+  if (lowestResidual < 0.0 || residual(highest) > 0.0) return {kTemperatureOutOfRange, x};
+  Bisection bisection(residual, kLowest, highest, lowestResidual);
   bisection.NarrowTo(kTolerance);
   return {bisection.upper(), subcritical ? x : SupercriticalQuality(bisection.upper())};
 }

@@ -20,20 +20,20 @@ constexpr double kReferenceConductivity = 0.4945;  // W/(m K)
 template <const auto& DiluteTerms, const auto& DenseTerms>
 double Background(double rho, double t) {
   const double Tr = Kelvin(t) / kReferenceKelvin;
-  const double rho_r = rho / kReferenceDensity;
+  const double rhoR = rho / kReferenceDensity;
   return std::sqrt(Tr) / SumOfTerms<DiluteTerms>(1.0 / Tr, 1.0) *
-         std::exp(rho_r * SumOfTerms<DenseTerms>(1.0 / Tr - 1.0, rho_r - 1.0));
+         std::exp(rhoR * SumOfTerms<DenseTerms>(1.0 / Tr - 1.0, rhoR - 1.0));
 }
 
 /// The reduced conductivity that density fluctuations add around the critical point.
 double CriticalEnhancement(const ConductivityContext& context, double rho, double t) {
   const double Tr = Kelvin(t) / kReferenceKelvin;
-  const double rho_r = rho / kReferenceDensity;
+  const double rhoR = rho / kReferenceDensity;
   const double viscosity = Background<kViscosityDilute, kViscosityDense>(rho, t);
-  const double dp_dT = DpDtAtContext(context, t, rho) * kReferenceKelvin / kReferencePascal;
-  const double chi = -rho * rho_r * rho_r * DvDpAtContext(context, t, rho) * kReferencePascal;
-  return 0.0013848 / viscosity * IntegerPower<2>(Tr / rho_r * dp_dT) * SteamPower(chi, 0.4678) * std::sqrt(rho_r) *
-         std::exp(-18.66 * IntegerPower<2>(Tr - 1.0) - IntegerPower<4>(rho_r - 1.0));
+  const double dpdT = DpDtAtContext(context, t, rho) * kReferenceKelvin / kReferencePascal;
+  const double chi = -rho * rhoR * rhoR * DvDpAtContext(context, t, rho) * kReferencePascal;
+  return 0.0013848 / viscosity * IntegerPower<2>(Tr / rhoR * dpdT) * SteamPower(chi, 0.4678) * std::sqrt(rhoR) *
+         std::exp(-18.66 * IntegerPower<2>(Tr - 1.0) - IntegerPower<4>(rhoR - 1.0));
 }
 
 double AtContext(SteamPropertyCode code, const ConductivityContext& context, double t, double rho) {
@@ -67,8 +67,8 @@ double Saturated(Transport property, Side side, SaturationClass saturation, doub
   const double t = liquid ? ts - kSaturationOffset : ts + kSaturationOffset;
   const double v = UntestedProperty(SteamPropertyCode::Volume, side, ps, t);
   if (IsFailureCode(v)) return v;
-  const Region outside_region3 = liquid ? Region::Liquid : Region::Vapour;
-  return Evaluate(property, {saturation == SaturationClass::Region3 ? Region::NearCritical : outside_region3, ps}, v,
+  const Region outsideRegion3 = liquid ? Region::Liquid : Region::Vapour;
+  return Evaluate(property, {saturation == SaturationClass::Region3 ? Region::NearCritical : outsideRegion3, ps}, v,
                   ts);
 }
 

@@ -56,7 +56,7 @@ Region3Equilibrium SatRegion3Volumes(double p, double t) {
   constexpr double kTolerance = 1e-8;       // J/kg
 
   Region3Equilibrium phases{};
-  const auto gibbs_difference = [&phases, p](double T) {
+  const auto gibbsDifference = [&phases, p](double T) {
     auto& [vL, vV, tSat] = phases;
     tSat = Celsius(T);
     vV = UntestedProperty(Volume, Side::Vapour, p, tSat);
@@ -64,7 +64,7 @@ Region3Equilibrium SatRegion3Volumes(double p, double t) {
     const double helmholtz = Region3Property(Helmholtz, 1.0 / vL, tSat) - Region3Property(Helmholtz, 1.0 / vV, tSat);
     return p * kPascalPerBar * (vV - vL) - 1000.0 * helmholtz;
   };
-  auto secant = Secant<decltype(gibbs_difference)>::Through(gibbs_difference, Kelvin(t), 1.0001 * Kelvin(t));
+  auto secant = Secant<decltype(gibbsDifference)>::Through(gibbsDifference, Kelvin(t), 1.0001 * Kelvin(t));
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     secant.MoveTo(ClampBetween(secant.x() - kLongestStep, secant.x() + kLongestStep, secant.Estimate()),
                   kShortestChord);
