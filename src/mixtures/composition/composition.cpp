@@ -235,6 +235,7 @@ std::vector<std::unique_ptr<TComposition>> MC(const std::vector<std::string_view
   if (SignsDiffer(values)) throw refusal("Values do not all show identical sign.");
 
   std::vector<std::unique_ptr<TComposition>> mixtures;
+  mixtures.reserve(names.size());
   for (const std::string_view name : names) mixtures.push_back(std::make_unique<TComposition>(name));
   TComposition& first = *mixtures.front();
   first.StartInput(basis);

@@ -176,8 +176,8 @@ class TGenComposition : public TRootComposition {
   TDirtyCompRecord GetDirty() const override;
 
   void Load(TBlockStream& stream);
-  virtual void ReadData(TBlockStream& stream);
-  virtual void Store(TBlockStream& stream) const;
+  void ReadData(TBlockStream& stream) override;
+  void Store(TBlockStream& stream) const override;
 
   // The properties that a compound has too, per kmol or per kg; p in bar, t in degrees Celsius, x the vapour fraction.
   // `found` receives the whole state.

@@ -54,12 +54,15 @@ FlueGas Unburnt(const TComposition& fuel, const PhaseModelSet& models) {
   return flue;
 }
 
+/// A fuel that the oxidant carries takes no part, and does not count in its molar mass.
+TComposition GasAlone(const TComposition& oxidant) { return oxidant; }
+
 /// Below this ratio the specific amounts are scaled down from it instead of computed.
 constexpr double kLowestComputedLambda = 1.0001;
 
 double SpecificAmount(const TComposition& fuel, double FlueGas::*amount, const TComposition& oxidant, Basis unit,
                       double Lambda) {
-  const TComposition oxidantGas(oxidant);
+  const TComposition oxidantGas = GasAlone(oxidant);
   if (Lambda > kLowestComputedLambda) return fuel.FlueGasComposition(oxidantGas, Lambda, unit).*amount;
   return fuel.FlueGasComposition(oxidantGas, kLowestComputedLambda, unit).*amount * Lambda / kLowestComputedLambda;
 }
@@ -123,7 +126,7 @@ std::unique_ptr<TComposition> TComposition::CombustionProducts(const TCompositio
   KALVOR_ROUTINE("TComposition.CombustionProducts");
   constexpr double kLeanLimit = 1.00000001;
   CheckStreamsDiffer(*this, oxidant);
-  const TComposition oxidantGas(oxidant);
+  const TComposition oxidantGas = GasAlone(oxidant);
   if (Lambda >= kLeanLimit) return FlueGasComposition(oxidantGas, Lambda, Basis::PerKmol).gas;
 
   TComposition start(PhaseModels);

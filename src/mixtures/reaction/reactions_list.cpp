@@ -41,9 +41,9 @@ const TComposition& TReactionsList::Equilibrate(const TComposition& feed, double
   return result_;
 }
 
-void TReactionsList::Load(TBlockStream& stream) {
+void TReactionsList::ReadData(TBlockStream& stream) {
   KALVOR_ROUTINE("TReactionsList.Load");
-  TKalvorObject::Load(stream);
+  TKalvorObject::ReadData(stream);
   for (ReactionSlot& slot : slots_) {
     const auto number = stream.ReadValue<std::int32_t>();
     GeneralIntRangeCheck("Reaction number", number, 0, static_cast<int>(GasReactions.size()) - 1);

@@ -33,8 +33,8 @@ class TReactionsList : public TKalvorObject {
   const TComposition& Equilibrate(const TComposition& feed, double p, double t);
 
   /// A reaction is stored as its number in `GasReactions`.
-  void Load(TBlockStream& stream);
-  void Store(TBlockStream& stream) const;
+  void ReadData(TBlockStream& stream) override;
+  void Store(TBlockStream& stream) const override;
 
  private:
   std::array<ReactionSlot, kMaxReactions> slots_{};
