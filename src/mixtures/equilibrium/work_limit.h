@@ -15,7 +15,7 @@ namespace kalvor {
 inline std::int64_t FugacityWork = 0;
 
 /// The cost of one evaluation: so much for the phase's volume, and one for each compound.
-inline void CountFugacityWork(int compounds) { FugacityWork += 4 + compounds; }
+inline void CountFugacityWork(int compounds) { FugacityWork += 24 + compounds; }
 
 class WorkLimit {
  public:
@@ -26,7 +26,7 @@ class WorkLimit {
 
  private:
   /// About an eighth of a second: some hundreds of ordinary two-phase flashes.
-  static constexpr double kAllowance = 1.2e6;
+  static constexpr double kAllowance = 3.4e6;
 
   std::string_view message_;
   std::int64_t start_ = FugacityWork;
