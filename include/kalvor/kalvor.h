@@ -692,7 +692,8 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 //
 // Equipment that finds its own inlet flow imposes it upstream, through valves, machines, heat exchangers and reactors,
 // as far as the next feed, splitter or mixer. A recycle needs a `Junction_` or a `Humidifier_` in its loop, and
-// iterative calculation in Excel.
+// iterative calculation in Excel. Equipment with two inlets refuses R717, R22, R134A, R152A and R123, which have no
+// mixture model; a condenser takes them through its first inlet alone.
 
 /// A feed of a named mixture, fuel, oxidant or stream, with mass flow, pressure and enthalpy. Outlet FLUID_FEED.
 KALVOR_API KalvorVariant* KALVOR_CALL Feed_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Composition, double m,
@@ -709,8 +710,8 @@ KALVOR_API KalvorVariant* KALVOR_CALL PCFeed_(KalvorVariant* Result, int32_t NoE
 /// (Option FRACTIONAL) or as a flow (ABSOLUTE). Outlets FORK_1_ and FORK_2_.
 KALVOR_API KalvorVariant* KALVOR_CALL Fork_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
                                             int32_t OutAdapt, KalvorVariant Option, double Value);
-/// Mixes two streams adiabatically at p; R717, R22, R134A, R152A and R123 are refused. Its sign stops changing once the
-/// outlet repeats, or has not done so in 1000 calls. Without any flow it gives the number -9999. Outlet FLUID_JUNCTION.
+/// Mixes two streams adiabatically at p. Its sign stops changing once the outlet repeats, or has not done so in 1000
+/// calls. Without any flow it gives the number -9999. Outlet FLUID_JUNCTION.
 KALVOR_API KalvorVariant* KALVOR_CALL Junction_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet1,
                                                 KalvorVariant Inlet2, double p);
 /// Throttles a stream to p at constant enthalpy. Outlet FLUID_VALVE.

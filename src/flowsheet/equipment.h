@@ -110,8 +110,8 @@ class TEquip {
 
   /// What passes a flow imposed on the outlet further upstream; null where such a flow stops.
   virtual TFlowsPropagater* Propagater() { return nullptr; }
-  /// The flow through inlet 1 that goes with a flow imposed on the outlet.
-  virtual double InletFlowFor(double outletFlow) const { return outletFlow; }
+  /// Takes on a flow that is imposed on the outlet, and returns the part of it that must come through inlet 1.
+  virtual double AcceptImposedFlow(double outletFlow) { return outletFlow; }
 
   // ---- Recalculation ----
 

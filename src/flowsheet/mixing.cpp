@@ -13,6 +13,12 @@ Mixing MixingAllowed(const TEquip* U1, const TEquip* U2) {
           .CommonID = U1->CompoundID == U2->CompoundID ? U1->CompoundID : id::kNone};
 }
 
+Mixing RequireMixing(const EquipmentCall& call, const TEquip* U1, const TEquip* U2) {
+  const Mixing mixing = MixingAllowed(U1, U2);
+  if (!mixing.allowed) call.Fail(": NoMixingAllowed", "No Mixing allowed");
+  return mixing;
+}
+
 const TCompound& CommonCompound(const EquipmentCall& call, const TEquip* steam, const TEquip* water) {
   const Mixing mixing = MixingAllowed(steam, water);
   if (!mixing.allowed) call.Fail(" :No Mixing Allowed", "No Mixing allowed");

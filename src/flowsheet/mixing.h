@@ -18,6 +18,9 @@ struct Mixing {
 /// Whether the outlets of two equipment may be mixed. The five refrigerants have no mixture model, so they may not.
 Mixing MixingAllowed(const TEquip* U1, const TEquip* U2);
 
+/// The same for equipment that makes a mixture of its inlets: it fails the call when they may not be mixed.
+Mixing RequireMixing(const EquipmentCall& call, const TEquip* U1, const TEquip* U2);
+
 /// The one compound that the steam and the water of a deaerator or a desuperheater must be. Fails the call otherwise.
 const TCompound& CommonCompound(const EquipmentCall& call, const TEquip* steam, const TEquip* water);
 

@@ -37,7 +37,7 @@ void TFlowsPropagater::Push(Walk& walk, int inlet, double flow) {
   }
 }
 
-void TSingleChainPropagater::PushUpstream(Walk& walk) { Push(walk, 1, Equip.InletFlowFor(Value)); }
+void TSingleChainPropagater::PushUpstream(Walk& walk) { Push(walk, 1, Equip.AcceptImposedFlow(Value)); }
 
 void TSecondInletStreamPropagater::PushUpstream(Walk& walk) { Push(walk, 2, Value); }
 

@@ -78,6 +78,7 @@ TEST_F(Burner, PassesOnTheFuelsShareOfAnImposedFlow) {
   const std::string flue = Burn("LAMBDA_DUTY", 2.0, 0.0);
   Call(Heatex_, 4, "ENTH_DUTY", flue, HEquip_(3, 1) - 500.0, -500.0 * 70.0, 1.0);
   EXPECT_NEAR(MEquip_(1, 1), 70.0 / (1.0 + 2.0 * kStoichiometricAir), 1e-4);
+  EXPECT_NEAR(DutyEquip_(3), 0.0, 1e-3);
   Burn("LAMBDA_DUTY", 2.0, 0.0);
   EXPECT_NEAR(MEquip_(3, 1), 70.0, 1e-9);
 }
@@ -103,10 +104,12 @@ TEST_F(Burner, ReportsTheFailedStepAndWorksAgain) {
     EXPECT_EQ(Burn(option, 1.2, 900.0, "FLUID_FEED1", nitrogen), "FLUE_BURNER3: mSpecOx_Error3") << option;
   }
   EXPECT_EQ(Burn("LAMBDA_DUTY", 1.2, 1e6), "FLUE_BURNER3: ErrorInCalcOption(0)3");
+  const std::string shutOff = GasFeed(5, {{"CH4", 1}}, 0.0, 1.0, 25.0);
+  EXPECT_EQ(Burn("LAMBDA_DUTY", 1.2, 0.0, shutOff), "FLUE_BURNER3: ErrorInCalcOption(0)3");
   EXPECT_EQ(Burn("LAMBDA_ISOTHERMAL", 1.2, 5000.0), "FLUE_BURNER3: HMixpt_Error3");
   EXPECT_EQ(Burn("DUTY_ISOTHERMAL", 0.0, 900.0, nitrogen), "FLUE_BURNER3: ErrorInCalcOption(2)3");
   EXPECT_EQ(Burn("DUTY_ISOTHERMAL", 0.0, 3000.0), "FLUE_BURNER3: TooManyIteration(Option2)3");
-  EXPECT_EQ(Burn("DUTY_ISOTHERMAL", 0.0, 900.0), "FLUE_BURNER3+");
+  EXPECT_EQ(Burn("DUTY_ISOTHERMAL", 0.0, 900.0), "FLUE_BURNER3-");
   EXPECT_NEAR(TEquip_(3, 1), 900.0, 0.01);
 }
 

@@ -163,6 +163,17 @@ TEST_F(Deaerator, DrawsTheSteamThatSaturatesTheCondensate) {
   EXPECT_NEAR(pEquip_(3, 1), 2.7026, 0.003);
 }
 
+TEST_F(Deaerator, DrawsNoSteamForADrainThatFlashes) {
+  // Its vapour pressure is the deaerator's own, but for rounding either way.
+  const std::string steam = Call(PCFeed_, 2, "H2O", 50.0, 80.0, 3000.0);
+  for (const double p : {1.0, 2.0, 5.0, 20.0, 60.0}) {
+    Call(Deaerator_, 3, Call(PCFeed_, 1, "H2O", 10.0, p, HpxC(kWater, p, 0.05)), steam, p);
+    EXPECT_EQ(MEquip_(2, 1), 0.0) << p;
+    EXPECT_EQ(MEquip_(3, 1), 10.0) << p;
+    EXPECT_NEAR(XEquip_(3, 1), 0.05, 1e-6) << p;
+  }
+}
+
 using Desuperheater = Plant;
 
 TEST_F(Desuperheater, DrawsTheWaterThatCoolsTheSteam) {

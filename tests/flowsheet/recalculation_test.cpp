@@ -75,7 +75,11 @@ TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
       {Call(Desuperheater_, 22, steam, "", 5.0, 200.0), "Desuperheater:WaterInletStreamName not found22"},
       {Call(Desuperheater_, 22, steam, air, 5.0, 200.0), "FLUID_DESUP22No pure compound after mixing22"},
       {Call(Desuperheater_, 22, water, steam, 5.0, 200.0), "FLUID_DESUP22 hWater>hSteam22"},
+      {Call(Desuperheater_, 22, steam, steam, 5.0, 200.0), "FLUID_DESUP22 hWater>hSteam22"},
       {Call(Desuperheater_, 22, steam, water, 5.0, 100.0), "Desuperheater:SteamInletStreamName not found22"},
+      {Call(Humidifier_, 23, "ISOTHERMAL", ammonia, water, 2.0, 20.0, 50.0), "VAPOUR_HUMID23: NoMixingAllowed23"},
+      {Call(Burner_, 24, "LAMBDA_ISOTHERMAL", ammonia, air, 1.2, 1.0, 200.0, 0.0, 0.0),
+       "FLUE_BURNER24: NoMixingAllowed24"},
   };
   for (const auto& [result, expected] : kResults) EXPECT_EQ(result, expected);
 
@@ -190,6 +194,23 @@ TEST_F(Recycle, SettlesWithItsBalancesClosed) {
   cells.Recalculate();
   EXPECT_EQ(cells.Errors(), "");
   EXPECT_EQ(mixer->Value(), settled);
+}
+
+// A workbook that is opened again has the texts in its cells, but no equipment behind them.
+TEST_F(Recycle, StartsByItselfWhenItsMixerFallsBackOnAFeed) {
+  const Cell& feed = cells.Add(PCFeed_, 1, "H2O", 1.0, 5.0, 100.0);
+  Cell& back = cells.Add(feed);
+  const auto backOrFeed = [&] { return back.IsStream() ? back.Value() : feed.Value(); };
+  const Cell& mixed = cells.Add(Junction_, 2, feed, backOrFeed, 5.0).After(back);
+  const Cell& fork = cells.Add(Fork_, 4, cells.Add(Heatex_, 3, "DUTY", mixed, 300.0, 0.0, 5.0), 1, "FRACTIONAL", 0.6);
+  back.Set(cells.Add(SecondStream_, 4).After(fork));
+  cells.Recalculate();
+
+  KalvorWorkBookClose_(Arg("Book"));
+  KalvorWorkBookOpen_(Arg("Book"));
+  EXPECT_LT(cells.Recalculate(), 50);
+  EXPECT_EQ(cells.Errors(), "");
+  EXPECT_NEAR(MEquip_(2, 1), 1.0 / (1.0 - 0.6), 1e-5);
 }
 
 TEST_F(Recycle, IsGivenUpAfterAThousandChanges) {

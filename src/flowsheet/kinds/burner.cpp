@@ -23,9 +23,14 @@ struct TBurner : TReactor {
     Soot(ReactorSide::Inlet) = Soot(ReactorSide::Outlet) = kNoSootFactors;
   }
 
+  /// The oxidant follows the fuel, though only in the burner's own balance.
+  double AcceptImposedFlow(double outletFlow) override {
+    In(2).m = (1.0 - fuelShare) * outletFlow;
+    return fuelShare * outletFlow;
+  }
+
   /// The fuel in a kg of flue gas, in the last calculation.
-  double FuelShare = 1.0;
-  double InletFlowFor(double outletFlow) const override { return FuelShare * outletFlow; }
+  double fuelShare = 1.0;
 };
 
 enum class Given { LambdaAndDuty = 0, LambdaAndTemperature = 1, FlameTemperature = 2 };
@@ -60,9 +65,9 @@ struct Flame {
     SupplyOxidant(Lambda);
     int trials = 0;
     const auto found = kTemperatureSearch.FindZero([&](double t) {
-      // The two starting points still belong to the step before.
-      if (++trials > 2) call.Step(": ErrorInCalcOption(0)");
       BurnAt(Lambda, t);
+      // The two starting points still belong to the step before.
+      if (++trials == 2) call.Step(": ErrorInCalcOption(0)");
       return flue.EnthalpyFlow() - EnthalpyFlowIn() + duty;
     });
     if (!found) GiveUp(": TooManyIteration(Option0)");
@@ -125,12 +130,15 @@ void Fire(const EquipmentCall& call, const KalvorVariant& option, const KalvorVa
   auto& burner = UpdateEquipmentList<TBurner>(call.NoEquip, id::kNone);
 
   call.Step(": InletFuelNameNotFound");
-  const StreamState fuel = OnMixtureBasis(RequireStreamOwner(fuelName, "InletFuelNameNotFound").Stream());
+  const StreamOwner fuelOwner = RequireStreamOwner(fuelName, "InletFuelNameNotFound");
   call.Step(": InletOxidantNameNotFound");
-  const StreamState oxidant = OnMixtureBasis(RequireStreamOwner(oxidantName, "InletOxidantNameNotFound").Stream());
+  const StreamOwner oxidantOwner = RequireStreamOwner(oxidantName, "InletOxidantNameNotFound");
   burner.In(1).Name = fuelName;
   burner.In(2).Name = oxidantName;
   if (fuelName == call.Name || oxidantName == call.Name || fuelName == oxidantName) call.FailOnNamingConflict();
+  RequireMixing(call, fuelOwner.equip, oxidantOwner.equip);
+  const StreamState fuel = OnMixtureBasis(fuelOwner.Stream());
+  const StreamState oxidant = OnMixtureBasis(oxidantOwner.Stream());
 
   call.Step(": mSpecOx_Error");
   TComposition& flueGas = burner.OutletComposition();
@@ -144,7 +152,7 @@ void Fire(const EquipmentCall& call, const KalvorVariant& option, const KalvorVa
   burner.SetOutletValues(1, flame.flue);
   burner.CopyInletValues(1, flame.fuel);
   burner.CopyInletValues(2, flame.oxidant);
-  burner.FuelShare = DivDbl(1.0, 1.0 + flame.demand);
+  burner.fuelShare = DivDbl(1.0, 1.0 + flame.demand);
   burner.Soot(ReactorSide::Outlet) = kNoSootFactors;
   if (p >= kLowestSootPressure) burner.SootFactors(flueGas, ReactorSide::Outlet, p, flame.flue.t);
 }

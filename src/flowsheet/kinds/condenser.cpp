@@ -14,7 +14,7 @@ struct TCondenser : THeatex {
                                    .FluidPrefix = "FLUID_COND",
                                    .AliasPrefix = THeatex::kKind.FluidPrefix};
   using THeatex::THeatex;
-  double InletFlowFor(double outletFlow) const override { return outletFlow - In(2).m; }
+  double AcceptImposedFlow(double outletFlow) override { return outletFlow - In(2).m; }
 };
 
 enum class Given : uint8_t { Flow = 0, Duty = 1 };

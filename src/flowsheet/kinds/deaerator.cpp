@@ -16,6 +16,26 @@ struct TDeaerator : TEquip {
   TSecondInletStreamPropagater SecondInletPropagater{*this};
 };
 
+struct Heating {
+  double mSteam;
+  StreamState outlet;
+};
+
+Heating Heat(const EquipmentCall& call, const TCompound& compound, StreamState condensate, double hSteam, double p) {
+  const auto refuseSteam = [&call] { call.Fail(" hCondens.>hSteam", "The steam is too cold to heat the condensate."); };
+  // Condensate that is hotter than saturation at p needs no steam, and raises the pressure to its own.
+  condensate.p = compound.pSat(condensate.t);
+  if (condensate.h > hSteam) refuseSteam();
+  if (condensate.p > p) return {0.0, condensate};
+
+  const auto [h, t] = compound.HpSatl(Basis::PerKg, p);
+  if (hSteam <= h) refuseSteam();
+  // Nor does one that boils at p, such as a drain that has been throttled to it.
+  if (condensate.h > h) return {0.0, StateAtph(compound, condensate.m, p, condensate.h)};
+  const double mSteam = DivDbl(h - condensate.h, hSteam - h) * condensate.m;
+  return {mSteam, {.m = condensate.m + mSteam, .p = p, .t = t, .h = h, .x = 0.0}};
+}
+
 void Deaerate(const EquipmentCall& call, const KalvorVariant& condensateStream, const KalvorVariant& steamStream,
               double p) {
   call.CheckSubcriticalPressure(p);
@@ -36,19 +56,7 @@ void Deaerate(const EquipmentCall& call, const KalvorVariant& condensateStream, 
 
   const StreamState condensate = condensateOwner.Stream();
   const StreamState steam = steamOwner.Stream();
-  const auto refuseSteam = [&call] { call.Fail(" hCondens.>hSteam", "The steam is too cold to heat the condensate."); };
-  // Condensate that is hotter than saturation at p needs no steam, and raises the pressure to its own.
-  StreamState outlet = condensate;
-  outlet.p = compound.pSat(condensate.t);
-  if (condensate.h > steam.h) refuseSteam();
-  double mSteam = 0.0;
-  if (!(outlet.p > p)) {
-    const auto [h, t] = compound.HpSatl(Basis::PerKg, p);
-    if (steam.h <= h) refuseSteam();
-    mSteam = DivDbl(h - condensate.h, steam.h - h) * condensate.m;
-    outlet = {.m = condensate.m + mSteam, .p = p, .t = t, .h = h, .x = 0.0};
-  }
-
+  const auto [mSteam, outlet] = Heat(call, compound, condensate, steam.h, p);
   deaerator.CopyInletValues(1, condensate);
   deaerator.CopyInletValues(2, steam);
   deaerator.SetOutletValues(1, deaerator.FlowImposed ? outlet.WithFlow(deaerator.Out(1).m) : outlet);

@@ -23,9 +23,13 @@ struct Injection {
   StreamState outlet;
 };
 
-Injection Inject(const TCompound& compound, const StreamState& steam, double hWater, double p, double t) {
+Injection Inject(const EquipmentCall& call, const TCompound& compound, const StreamState& steam, double hWater,
+                 double p, double t) {
+  const auto refuseWater = [&call] { call.Fail(" hWater>hSteam", "The water is too hot to cool the steam."); };
+  if (hWater > steam.h) refuseWater();
   const double hTarget = compound.Hptg(Basis::PerKg, p, t);
   if (hTarget > steam.h) return {0.0, StateAtph(compound, steam.m, p, steam.h)};
+  if (hWater > hTarget) refuseWater();
   const double mWater = DivDbl(steam.h - hTarget, hTarget - hWater) * steam.m;
   return {mWater, {.m = steam.m + mWater, .p = p, .t = t, .h = hTarget, .x = 1.0}};
 }
@@ -55,8 +59,7 @@ void Desuperheat(const EquipmentCall& call, const KalvorVariant& steamStream, co
 
   const StreamState steam = steamOwner.Stream();
   const StreamState water = waterOwner.Stream();
-  if (water.h > steam.h) call.Fail(" hWater>hSteam", "The water is too hot to cool the steam.");
-  auto [mWater, outlet] = Inject(compound, steam, water.h, p, t);
+  auto [mWater, outlet] = Inject(call, compound, steam, water.h, p, t);
   cooler.CopyInletValues(1, steam);
   cooler.CopyInletValues(2, water);
   if (outlet.m > 0.0) {

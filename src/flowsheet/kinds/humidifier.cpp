@@ -52,7 +52,11 @@ struct Outcome {
 };
 
 /// The gas with w kg of water added to each kg.
-TComposition AddWaterInjection(const TComposition& gas, double w) { return MixByMassFlows(gas, 1.0, *SteamVapour, w); }
+TComposition AddWaterInjection(const TComposition& gas, double w) {
+  TComposition water;
+  MakePure(water, id::kH2O);
+  return MixByMassFlows(gas, 1.0, water, w);
+}
 
 /// Injects water, which cools the gas as it evaporates, until the humidity is RH.
 Outcome InjectAdiabatically(const EquipmentCall& call, THumidifier& unit, const TComposition& gas, double p,
@@ -75,7 +79,7 @@ Outcome InjectAdiabatically(const EquipmentCall& call, THumidifier& unit, const 
 /// Mixes the gas with all the water that its feed delivers, and drains what does not evaporate.
 Outcome MixAdiabatically(const EquipmentCall& call, THumidifier& unit, const TComposition& gas, double p) {
   call.Step(": TLocalIteration_Error");
-  TComposition mixture = MixByMassFlows(gas, unit.In(1).m, *SteamVapour, unit.In(2).m);
+  TComposition mixture = MixByMassFlows(gas, unit.In(1).m, NormalisedCopy(*SteamVapour), unit.In(2).m);
   const double m = unit.In(1).m + unit.In(2).m;
   const double h = DivDbl(unit.In(1).EnthalpyFlow() + unit.In(2).EnthalpyFlow(), m);
   const MixState state = TMixph(&mixture, Basis::PerKg, p, h, {.Vap = &unit.Out(1).Composition});
@@ -121,6 +125,7 @@ THumidifier& ConnectInlets(const EquipmentCall& call, const std::string& gasName
   unit.In(1).Name = gasName;
   unit.In(2).Name = liquidName;
   call.CheckNotOwnOutlet(gasName);
+  RequireMixing(call, gas.equip, liquid.equip);
   unit.CopyInletValues(1, OnMixtureBasis(gas.Stream()));
   unit.CopyInletValues(2, OnMixtureBasis(liquid.Stream()));
   return unit;

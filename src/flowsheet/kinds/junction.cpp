@@ -36,8 +36,7 @@ void Mix(EquipmentCall& call, const KalvorVariant& stream1, const KalvorVariant&
   const StreamOwner owner1 = RequireStreamOwner(name1);
   call.Step(": Mix2EquipNotFound");
   const StreamOwner owner2 = RequireStreamOwner(name2);
-  const Mixing mixing = MixingAllowed(owner1.equip, owner2.equip);
-  if (!mixing.allowed) call.Fail(": NoMixingAllowed", "No Mixing allowed");
+  const Mixing mixing = RequireMixing(call, owner1.equip, owner2.equip);
   junction.In(1).Name = name1;
   junction.In(2).Name = name2;
   junction.CompoundID = mixing.CommonID;
