@@ -1,9 +1,9 @@
 // The exports that count the atoms in compounds and mixtures.
 #include <array>
 
-#include "compounds/records/atomic_composition.h"
 #include "compounds/compound.h"
 #include "compounds/elements.h"
+#include "compounds/records/atomic_composition.h"
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "kalvor/kalvor.h"

@@ -18,9 +18,9 @@ class Reformer : public ChemicalPlant {
 };
 
 // Smith, Van Ness and Abbott, Chemical Engineering Thermodynamics: 2 mol CH4 and 3 mol H2O at 1000 K and 1 bar.
-// Their K of the reforming is 27.4 and that of NIST-JANAF 26.3; the database's figures give 25.0 by hand. Against JANAF,
-// ln K loses 0.034 and 0.020 to the heat-capacity fits of CH4 and H2 and 0.009 to the formation data, and gains 0.012
-// from CO and H2O. That leaves 6 % more methane, and moves no fraction by more than 0.0025.
+// Their K of the reforming is 27.4 and that of NIST-JANAF 26.3; the database's figures give 25.0 by hand. Against
+// JANAF, ln K loses 0.034 and 0.020 to the heat-capacity fits of CH4 and H2 and 0.009 to the formation data, and gains
+// 0.012 from CO and H2O. That leaves 6 % more methane, and moves no fraction by more than 0.0025.
 TEST_F(Reformer, FindsThePublishedEquilibriumAndItsSootFactors) {
   const std::string feed = GasFeed(1, {{"CH4", 2}, {"H2O", 3}}, 2.0, 1.0, 400.0);
   ASSERT_EQ(Call(Reformer_, 2, feed, 1.0, 726.85), "SYNGAS_REF2+");

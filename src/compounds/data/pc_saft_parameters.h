@@ -11,7 +11,7 @@ namespace kalvor::data {
 struct PCSAFTParameters {
   double m;      ///< segment number
   double sigma;  ///< segment diameter, angstrom
-  double epsK;  ///< dispersion energy over Boltzmann's constant, K
+  double epsK;   ///< dispersion energy over Boltzmann's constant, K
 };
 
 // clang-format off
