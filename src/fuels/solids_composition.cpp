@@ -134,7 +134,7 @@ double TSolidsComposition::Normalise(const TGenComposition& source, bool NoMW) {
     UnnormalisedCompositionError({"Invalid unnormalised solids composition", "Unnormalised solids Composition:"},
                                  listing);
   }
-  if (!(std::abs(source.ZeroedMarker - kMarkerSet) <= 1e-6)) CompositionError(CompositionFault::SourceNotZeroed);
+  source.CheckZeroed();
 
   SolidVector amounts;
   for (const int ID : kAllSolids) {

@@ -102,10 +102,8 @@ bool TComposition::EmptyComposition() {
 
 double TComposition::Normalise(const TGenComposition& source, bool NoMW) {
   KALVOR_ROUTINE("TComposition.Normalise");
-  constexpr double kMarkerTolerance = 1e-6;
   CheckInputClosed();
-  if (!(std::abs(source.ZeroedMarker - kMarkerSet) <= kMarkerTolerance))
-    CompositionError(CompositionFault::SourceNotZeroed);
+  source.CheckZeroed();
 
   double sum = 1.0;
   if (const TComposition* mixture = source.AsMixture()) {

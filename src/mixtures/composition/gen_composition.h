@@ -75,6 +75,11 @@ class TGenComposition : public TRootComposition {
     CheckInitialised();
     if (InputOpen) CompositionError(CompositionFault::InputStillOpen);
   }
+  /// For the source of `Normalise`: raises when its amounts have never been cleared.
+  void CheckZeroed() const {
+    constexpr double kMarkerTolerance = 1e-6;
+    if (!(std::abs(ZeroedMarker - kMarkerSet) <= kMarkerTolerance)) CompositionError(CompositionFault::SourceNotZeroed);
+  }
 
   /// The range checks run once in a call chain: not when the calling routine's caller has made the same check. The
   /// second value only appears in the message.
