@@ -555,7 +555,11 @@ KALVOR_API double KALVOR_CALL AcidDewPoint_(KalvorVariant Mix, double p, double 
 KALVOR_API double KALVOR_CALL ViscGas_(KalvorVariant Mix, double p, double t);
 /// The thermal conductivity as a gas, W/(m K).
 KALVOR_API double KALVOR_CALL CondGas_(KalvorVariant Mix, double p, double t);
-/// The physical plus the chemical exergy, kJ/kg, against air of 15 C, 1.01325 bar and 60 % humidity.
+/// The physical plus the chemical exergy, kJ/kg, against air of 15 C, 1.01325 bar and 60 % humidity; it resolves
+/// 0.02 kJ/kg. Sulphur counts only as far as SO2 and chlorine as far as HCl, without the work of binding them in
+/// minerals. So their compounds lie far below published tables (H2S 521 against 812 MJ/kmol, SO2 19 against 313), by an
+/// amount per atom that cancels in the balance of a process. NO, NO2, N2O, SO3, Cl2, HF and NaOH do not react, and get
+/// only the work of diluting them.
 KALVOR_API double KALVOR_CALL ExGasph_(KalvorVariant Mix, double p, double h);
 /// The isentropic efficiency from (p1, h1) to p2 for a polytropic one, both as fractions. A pure fluid goes through
 /// `GetNStages` stages; a mixture counts as an ideal gas, and gives -9999 when it is wet at the inlet.
