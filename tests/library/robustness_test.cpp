@@ -7,6 +7,7 @@
 
 #include "foundation/pile.h"
 #include "library/life_cycle.h"
+#include "platform/format.h"
 #include "tests/support/call_maker.h"
 #include "tests/support/message_log.h"
 
@@ -53,6 +54,7 @@ class Robustness : public testing::Test {
     const Answer answer = CallLinked(call);
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_LT(seconds, 1.0) << call.Text();
+    if (seconds > slowest_) RecordProperty("slowest", Format("%f s: %s", slowest_ = seconds, call.Text()));
     EXPECT_TRUE(std::isfinite(answer.number)) << call.Text();
     EXPECT_EQ(IPile, 0) << call.Text();
     messages_.texts.clear();
@@ -92,6 +94,7 @@ class Robustness : public testing::Test {
  private:
   MessageLog messages_;
   std::vector<Answer> good_;
+  double slowest_ = 0.0;
 };
 
 /// KALVOR_ROUNDS=1000 makes a long run of these tests.

@@ -42,7 +42,7 @@ double SumOverIons(const SpeciesVector& m, const Term& term) {
 /// Sum of m_n term(solute n) over the weak electrolytes that are present.
 template <class Term>
 double SumOverWeakElectrolytes(const SpeciesVector& m, const Term& term) {
-  return SumOver(m, 1, aq::kLastSpecies,
+  return SumOver(m, 1, aq::kFirstCation - 1,
                  [&](int n) { return AqueousSpeciesRegistry(n).IsWeakElectrolyte ? term(AqueousSolute(n)) : 0.0; });
 }
 
@@ -218,6 +218,10 @@ double TIon::Beta1(int partner, double T) const {
   return pair.beta1 + (T - kReferenceTemperature) * pair.dbeta1_dT;
 }
 
+double SumOverAllPairs(const SpeciesVector& m, double G2, double T) {
+  return SumOverIons(m, [&](const TIon& ion) { return SumOverPartners(m, ion, 0.0, G2, T); });
+}
+
 double TIon::GammaI(const SpeciesVector& m, const PitzerTerms& terms, double T) const {
   KALVOR_ROUTINE("TIon.GammaI");
   constexpr double kIdealIonicStrength = 1e-4;
@@ -228,8 +232,7 @@ double TIon::GammaI(const SpeciesVector& m, const PitzerTerms& terms, double T) 
   const double withPartners = 2.0 * SumOverPartners(m, *this, 1.0, terms.G1 / (2.0 * I), T);
   const double withMolecules = 2.0 * MoleculeIonSum(m, *this, InteractionTemperature(T));
   // Adding this ion raises the ionic strength, which weakens every pair in the solution.
-  const double allPairs = SumOverIons(m, [&](const TIon& ion) { return SumOverPartners(m, ion, 0.0, terms.G2, T); });
-  const double lnGamma = z2 * terms.F / 2.0 + withPartners + withMolecules - z2 * allPairs / (4.0 * I * I);
+  const double lnGamma = z2 * terms.F / 2.0 + withPartners + withMolecules - z2 * terms.AllPairs / (4.0 * I * I);
   return LimitToRange(0.02, 10.0, std::exp(lnGamma));
 }
 

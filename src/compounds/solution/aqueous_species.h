@@ -38,12 +38,16 @@ constexpr double kWaterMolality = 55.50621669626998;
 
 /// The terms of Pitzer's equations that depend on the solution as a whole.
 struct PitzerTerms {
-  double I = 0.0;   ///< ionic strength, mol/kg
-  double X = 0.0;   ///< Debye-Hueckel term f(I) of the excess Gibbs energy
-  double F = 0.0;   ///< df/dI
-  double G1 = 0.0;  ///< factor of beta1 in the second virial coefficient
-  double G2 = 0.0;  ///< factor of beta1 in that coefficient's derivative by I; for water, exp(-2 sqrt(I))
+  double I = 0.0;         ///< ionic strength, mol/kg
+  double X = 0.0;         ///< Debye-Hueckel term f(I) of the excess Gibbs energy
+  double F = 0.0;         ///< df/dI
+  double G1 = 0.0;        ///< factor of beta1 in the second virial coefficient
+  double G2 = 0.0;        ///< factor of beta1 in that coefficient's derivative by I; for water, exp(-2 sqrt(I))
+  double AllPairs = 0.0;  ///< `SumOverAllPairs` with G2
 };
+
+/// Sum of m_i m_j G2 beta1 over all pairs of ions, each counted from both sides.
+double SumOverAllPairs(const SpeciesVector& m, double G2, double T);
 
 /// What the Henry polynomial of a solute gives.
 enum class HenryForm { Logarithm = 0, Value = 1 };

@@ -118,12 +118,14 @@ Activities TAqueousModel::ActivitiesOf(const SpeciesVector& molality, double p, 
   const double D = 1.0 + b * s;
   const double lnD = ELog(D);
   const double e = std::exp(-2.0 * s);
+  const double G2 = 1.0 - (1.0 + 2.0 * s + 2.0 * I) * e;
   const PitzerTerms terms = {
       .I = I,
       .X = -A_phi * (4.0 * I / b) * lnD,
       .F = -2.0 * A_phi * (s / D + (2.0 / b) * lnD),
       .G1 = 1.0 - (1.0 + 2.0 * s) * e,
-      .G2 = 1.0 - (1.0 + 2.0 * s + 2.0 * I) * e,
+      .G2 = G2,
+      .AllPairs = SumOverAllPairs(molality, G2, T),
   };
 
   Activities activities;
