@@ -13,6 +13,7 @@ is_installed() { [[ $(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null) =
 
 need_packages() {
   local package missing=()
+  command -v dpkg-query >/dev/null || return 0 # Not Debian: the tools are the user's to install.
   for package in "$@"; do is_installed "$package" || missing+=("$package"); done
   ((${#missing[@]} > 0)) || return 0
   echo "Installing the Debian packages ${missing[*]}"
