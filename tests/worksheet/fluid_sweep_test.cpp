@@ -103,5 +103,30 @@ TEST(FluidSweep, AColdLiquidIsFoundFromItsVolumeAndEnergy) {
   }
 }
 
+TEST(FluidSweep, ALiquidIsFoundFromItsEnthalpyAndEntropy) {
+  const struct {
+    int fluid;
+    double p, t;
+  } kStates[] = {{4, 175.0, 20.0}, {5, 100.0, 98.0}, {11, 10.0, 55.55}, {12, 10.0, 55.5}};
+  for (const auto& [fluid, p, t] : kStates) {
+    const double h = HptC(fluid, p, t), s = SptC(fluid, p, t);
+    EXPECT_NEAR(PhsC(fluid, h, s), p, 0.01 * p) << fluid;
+    EXPECT_EQ(PhsC(fluid, h, s - 2.0), kFailed) << fluid;
+  }
+}
+
+TEST(FluidSweep, TheWetIsentropicExponentIsSmoothUpToTheSaturationLine) {
+  for (const int fluid : {1, 3, 6, 8}) {
+    const double p = 0.97 * pCritC(fluid);
+    EXPECT_NEAR(KappapxC(fluid, p, 0.0) / KappapxC(fluid, p, 0.01), 1.0, 0.02) << fluid;
+    EXPECT_NEAR(KappapxC(fluid, p, 1.0) / KappapxC(fluid, p, 0.99), 1.0, 0.02) << fluid;
+  }
+}
+
+TEST(FluidSweep, AFitBeyondItsRangeFailsRatherThanTurnNegative) {
+  EXPECT_EQ(KappaptC(7, 10.0, -175.0), kFailed);
+  EXPECT_EQ(VisctSatgC(2, -112.0), kFailed);
+}
+
 }  // namespace
 }  // namespace kalvor

@@ -246,7 +246,11 @@ double TCompound::Kappaptg(double p, double t) const {
 double TCompound::Kappaptl(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappaptl");
   CheckState(p, t);
-  return StepAlongIsentrope(*this, p, 1.1 * p, Sptl(Basis::PerKmol, p, t), Vptl(Basis::PerKmol, p, t)).exponent;
+  const double exponent =
+      StepAlongIsentrope(*this, p, 1.1 * p, Sptl(Basis::PerKmol, p, t), Vptl(Basis::PerKmol, p, t)).exponent;
+  // Below about 0.4 Tc the liquid of the generalised equation may expand as it is compressed.
+  if (!(exponent > 0.0)) RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
+  return exponent;
 }
 
 double TCompound::JTCoefptg(double p, double t) const {

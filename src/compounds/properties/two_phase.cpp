@@ -4,6 +4,7 @@
 #include "compounds/compound.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "foundation/guarded_math.h"
+#include "foundation/interpolation.h"
 #include "foundation/pile.h"
 #include "foundation/units.h"
 
@@ -24,14 +25,23 @@ WithTemperature LeverRule(WithTemperature vapour, WithTemperature liquid, double
 /// A vapour fraction that stays inside the two-phase region through a small isentropic change.
 double WellInside(double x) { return LimitToRange(0.0006, 0.9994, x); }
 
+/// The volume of the wet state at p and s. Near the critical point even a small step in pressure may leave the
+/// two-phase region, and the single phase does not join it smoothly; the lever rule is then carried on beyond the
+/// saturation line.
+double WetVolume(const TCompound& c, Basis basis, double p, double s) {
+  const auto [v, x] = c.Vps(basis, p, s);
+  if ((kDriestLiquid <= x && x <= kWettestGas) || p > c.GetpCrit()) return v;
+  return LinInterpol(s, c.SpSatl(basis, p), c.SpSatg(basis, p), c.VpSatl(basis, p), c.VpSatg(basis, p));
+}
+
 /// -(v / p) (dp/dv) along the isentrope through the wet state, by a difference over that share of p to either side.
 double WetIsentropicExponent(const TCompound& c, Basis basis, double p, double x, double share) {
   const double s = c.Spx(basis, p, x);
   const double v = c.Vpx(basis, p, x);
   const double p1 = (1.0 - share) * p;
   const double p2 = (1.0 + share) * p;
-  const double v1 = c.Vps(basis, p1, s);
-  const double v2 = c.Vps(basis, p2, s);
+  const double v1 = WetVolume(c, basis, p1, s);
+  const double v2 = WetVolume(c, basis, p2, s);
   return -v / p * DivDbl(p2 - p1, v2 - v1);
 }
 
