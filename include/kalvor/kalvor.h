@@ -131,7 +131,8 @@ KALVOR_API void KALVOR_CALL RefreshCreatedGases(void);
 // 0 C for the fluids 1 to 5; and zero at 0 C and 1.01325 bar for the fluids 6 to 12.
 //
 // The fluids 6 to 12 follow a generalised equation and are good to a few per cent. Their compressibility factor comes
-// from a simpler one and is up to 20 % above p v / (R T) in the liquid and the dense gas.
+// from a simpler one and is up to 20 % above p v / (R T) in the liquid and the dense gas. Within 1 % of the critical
+// temperature and 2 % of the critical pressure (for R744 28 to 34 C at 72 to 75 bar) they are not to be relied on.
 
 /// The index of a fluid name, or -1 for any other text. A number is returned as the nearest integer, unchecked. A cell
 /// counts as a number when `CellValue` is set and as a name when it is not. An omitted argument gives 0.
@@ -292,7 +293,8 @@ KALVOR_API double KALVOR_CALL CppxC(int32_t Comp, double p, double x);
 KALVOR_API double KALVOR_CALL CptxC(int32_t Comp, double t, double x);
 /// Isobaric heat capacity of the phase or phases that x chooses, kJ/(kg K); 1E19 for two phases.
 KALVOR_API double KALVOR_CALL CpptxC(int32_t Comp, double p, double t, double x);
-/// Speed of sound of the liquid at p and t, m/s.
+/// Speed of sound of the liquid at p and t, m/s. For the fluids 6 to 12 it scatters below 0.5 bar, and below half the
+/// critical temperature it is far too high or fails. So does `KappaptlC`.
 KALVOR_API double KALVOR_CALL WptlC(int32_t Comp, double p, double t);
 /// Speed of sound of the gas at p and t, m/s.
 KALVOR_API double KALVOR_CALL WptgC(int32_t Comp, double p, double t);
@@ -343,7 +345,7 @@ KALVOR_API double KALVOR_CALL JTCoefptxC(int32_t Comp, double p, double t, doubl
 /// Dynamic viscosity of the liquid at p and t, Pa s. For the fluids 1 to 5 below their critical pressure it is too low
 /// in a strongly subcooled liquid, by up to half; `VisctSatlC` of the same t is then the better value.
 KALVOR_API double KALVOR_CALL ViscptlC(int32_t Comp, double p, double t);
-/// Dynamic viscosity of the gas at p and t, Pa s.
+/// Dynamic viscosity of the gas at p and t, Pa s. That of R152a is 15 % high at 25 C and 30 % at -30 C.
 KALVOR_API double KALVOR_CALL ViscptgC(int32_t Comp, double p, double t);
 /// Dynamic viscosity of the phase that is stable at p and t, Pa s. For a subcooled liquid see `ViscptlC`.
 KALVOR_API double KALVOR_CALL ViscptC(int32_t Comp, double p, double t);
@@ -401,7 +403,7 @@ KALVOR_API double KALVOR_CALL SigmatC(int32_t Comp, double t);
 KALVOR_API double KALVOR_CALL TphC(int32_t Comp, double p, double h);
 /// Temperature at p and s.
 KALVOR_API double KALVOR_CALL TpsC(int32_t Comp, double p, double s);
-/// Temperature at p and v.
+/// Temperature at p and v. In a gas the fluids 1 to 12 give 0.1 % of the absolute temperature too little.
 KALVOR_API double KALVOR_CALL TpvC(int32_t Comp, double p, double v);
 /// Vapour fraction at p and h.
 KALVOR_API double KALVOR_CALL XphC(int32_t Comp, double p, double h);
@@ -417,7 +419,8 @@ KALVOR_API double KALVOR_CALL HpsC(int32_t Comp, double p, double s);
 KALVOR_API double KALVOR_CALL VphC(int32_t Comp, double p, double h);
 /// Specific volume at p and s, m3/kg.
 KALVOR_API double KALVOR_CALL VpsC(int32_t Comp, double p, double s);
-/// Pressure at h and s. These hardly fix the pressure of a liquid: there it may be a bar or two off, or fail.
+/// Pressure at h and s. These hardly fix the pressure of a liquid, which may be a bar or two off. Near the critical
+/// point the fluids 1 to 12 may be 30 % off.
 KALVOR_API double KALVOR_CALL PhsC(int32_t Comp, double h, double s);
 /// Vapour fraction at h and s.
 KALVOR_API double KALVOR_CALL XhsC(int32_t Comp, double h, double s);

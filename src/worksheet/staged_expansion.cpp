@@ -1,5 +1,6 @@
 #include "worksheet/staged_expansion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "compounds/properties/saturation_shifts.h"
 #include "compounds/registry.h"
 #include "compounds/secant.h"
+#include "foundation/units.h"
 #include "kalvor/kalvor.h"
 #include "worksheet/export_guard.h"
 #include "worksheet/pure_fluids.h"
@@ -18,12 +20,38 @@ WithQuality StateAt(const TCompound& fluid, double p, double h) {
   return fluid.Tph(Basis::PerKg, p, h, ExtraOutput::None, ExtraOutput::None);
 }
 
-double IsentropicOutlet(const TCompound& fluid, double p1, double h1, double p2) {
-  return fluid.Hps(Basis::PerKg, p2, fluid.Sph(Basis::PerKg, p1, h1));
-}
+/// The two readings that follow an isentrope.
+///
+/// Those of a fluid other than water are not quite each other's inverse. Above the critical pressure the temperature is
+/// found at p and the property read 0.1 % away from p, and a value within a jump of the equation of state is read at
+/// the edge of the jump. Near the critical point each pair of readings so adds several kJ/kg. The `reversible` readings
+/// stay at p, and make up by T ds = dh for what the search for the temperature has left.
+struct Isentropes {
+  const TCompound& fluid;
+  bool reversible = false;
+
+  double Entropy(double p, double h) const {
+    if (!reversible) return fluid.Sph(Basis::PerKg, p, h);
+    const WithQuality state = StateAt(fluid, p, h);
+    return (h - GibbsEnergy(p, state)) / Kelvin(state.value);
+  }
+
+  double Enthalpy(double p, double s) const {
+    if (!reversible) return fluid.Hps(Basis::PerKg, p, s);
+    const WithQuality state = fluid.Tps(Basis::PerKg, p, s, ExtraOutput::None, ExtraOutput::None);
+    return GibbsEnergy(p, state) + Kelvin(state.value) * s;
+  }
+
+  double Outlet(double p1, double h1, double p2) const { return Enthalpy(p2, Entropy(p1, h1)); }
+
+  double GibbsEnergy(double p, WithQuality state) const {
+    const auto [t, x] = state;
+    return p > fluid.GetpCrit() ? fluid.Gpt(Basis::PerKg, p, t).value : fluid.Gmptx(Basis::PerKg, p, t, x);
+  }
+};
 
 double OneStepOutlet(const TCompound& fluid, double p1, double h1, double p2, double eta) {
-  const double dh = IsentropicOutlet(fluid, p1, h1, p2) - h1;
+  const double dh = Isentropes{fluid}.Outlet(p1, h1, p2) - h1;
   return h1 + (p2 >= p1 ? DivDbl(dh, eta) : eta * dh);
 }
 
@@ -46,14 +74,15 @@ StageEnd WetStage(const TCompound& fluid, double p, StageEnd inlet, StageEnd ise
   }
 }
 
-double StagedOutletEnthalpy(const TCompound& fluid, double p1, double h1, double p2, double eta) {
+double PassStages(const Isentropes& isentropes, double p1, double h1, double p2, double eta) {
+  const TCompound& fluid = isentropes.fluid;
   const double stageRatio = Power(DivDbl(p1, p2), DivDbl(1.0, NStages));
   double p = p1;
-  double s = fluid.Sph(Basis::PerKg, p1, h1);
+  double s = isentropes.Entropy(p1, h1);
   StageEnd end{h1, StateAt(fluid, p1, h1).x};
   for (int stage = 1; stage <= NStages; ++stage) {
     p = DivDbl(p, stageRatio);
-    const double hs = fluid.Hps(Basis::PerKg, p, s);
+    const double hs = isentropes.Enthalpy(p, s);
     const double xs = StateAt(fluid, p, hs).x;
     if (p2 >= p1) {
       end = {end.h + DivDbl(hs - end.h, eta), xs};
@@ -62,9 +91,27 @@ double StagedOutletEnthalpy(const TCompound& fluid, double p1, double h1, double
     } else {
       end = WetStage(fluid, p, end, {hs, xs}, eta);
     }
-    s = fluid.Sph(Basis::PerKg, p, end.h);
+    s = isentropes.Entropy(p, end.h);
   }
   return end.h;
+}
+
+/// An outlet enthalpy and the readings that gave it.
+struct StagedPath {
+  double h2;
+  Isentropes isentropes;
+};
+
+/// Goes by the fluid's own readings, as one step does, unless what they add over the stages spoils the result.
+StagedPath Staged(const TCompound& fluid, double p1, double h1, double p2, double eta) {
+  constexpr double kLargestDrift = 0.1;  // of the change in enthalpy
+  const auto pass = [&](const Isentropes& isentropes) {
+    return StagedPath{PassStages(isentropes, p1, h1, p2, eta), isentropes};
+  };
+  const StagedPath usual = pass({fluid});
+  if (std::max(p1, p2) <= fluid.GetpCrit() || fluid.ID == id::kH2O) return usual;
+  const StagedPath exact = pass({.fluid = fluid, .reversible = true});
+  return std::abs(usual.h2 - exact.h2) <= kLargestDrift * std::abs(exact.h2 - h1) ? usual : exact;
 }
 
 /// The isentropic exponent at a machine's inlet, which must be dry.
@@ -88,9 +135,8 @@ double PolytropicEfficiency(double etaIs, double r, double kappa) {
 }  // namespace
 
 StagedOutlet StagedExpansionById(int id, double p1, double h1, double p2, double etaStage) {
-  const TCompound& fluid = Compound(id);
-  const double h2 = StagedOutletEnthalpy(fluid, p1, h1, p2, etaStage);
-  const double h2s = IsentropicOutlet(fluid, p1, h1, p2);
+  const auto [h2, isentropes] = Staged(Compound(id), p1, h1, p2, etaStage);
+  const double h2s = isentropes.Outlet(p1, h1, p2);
   return {h2, p1 > p2 ? DivDbl(h1 - h2, h1 - h2s) : DivDbl(h1 - h2s, h1 - h2)};
 }
 
@@ -134,8 +180,7 @@ double KALVOR_CALL HIsExpanC(int32_t Comp, double p1, double h1, double p2, doub
 }
 
 double KALVOR_CALL HExpanSmallC(int32_t Comp, double p1, double h1, double p2, double Eta) {
-  return Guarded(kErrorResult, {p1, h1, p2, Eta},
-                 [=] { return StagedOutletEnthalpy(PureFluidByIndex(Comp), p1, h1, p2, Eta); });
+  return Guarded(kErrorResult, {p1, h1, p2, Eta}, [=] { return Staged(PureFluidByIndex(Comp), p1, h1, p2, Eta).h2; });
 }
 
 double KALVOR_CALL PolToIsC(int32_t Comp, double EtaPol, double p1, double h1, double p2) {

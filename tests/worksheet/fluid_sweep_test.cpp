@@ -123,6 +123,21 @@ TEST(FluidSweep, TheWetIsentropicExponentIsSmoothUpToTheSaturationLine) {
   }
 }
 
+TEST(FluidSweep, IdealStagesKeepTheEntropyNearTheCriticalPoint) {
+  const struct {
+    int fluid;
+    double p1, t1, p2;
+  } kCases[] = {{6, 100.0, 40.0, 80.0}, {6, 78.0, 35.0, 200.0}, {1, 148.0, 148.0, 118.0}};
+  for (const auto& [fluid, p1, t1, p2] : kCases) {
+    const double h1 = HptC(fluid, p1, t1);
+    const double dh = HptC(fluid, p2, TpsC(fluid, p2, SptC(fluid, p1, t1))) - h1;
+    EXPECT_NEAR((HExpanSmallC(fluid, p1, h1, p2, 1.0) - h1) / dh, 1.0, 0.01) << fluid << " from " << p1 << " bar";
+  }
+  // On the way to 35 bar a stage ends at 73 bar, within a jump of the equation; to 33 and to 37 bar none does.
+  const auto outlet = [](double p2) { return HExpanSmallC(6, 100.0, HptC(6, 100.0, 40.0), p2, 1.0); };
+  EXPECT_NEAR(outlet(35.0), (outlet(33.0) + outlet(37.0)) / 2.0, 1.5);
+}
+
 TEST(FluidSweep, AFitBeyondItsRangeFailsRatherThanTurnNegative) {
   EXPECT_EQ(KappaptC(7, 10.0, -175.0), kFailed);
   EXPECT_EQ(VisctSatgC(2, -112.0), kFailed);

@@ -25,12 +25,8 @@ WithTemperature LeverRule(WithTemperature vapour, WithTemperature liquid, double
 /// A vapour fraction that stays inside the two-phase region through a small isentropic change.
 double WellInside(double x) { return LimitToRange(0.0006, 0.9994, x); }
 
-/// The volume of the wet state at p and s. Near the critical point even a small step in pressure may leave the
-/// two-phase region, and the single phase does not join it smoothly; the lever rule is then carried on beyond the
-/// saturation line.
-double WetVolume(const TCompound& c, Basis basis, double p, double s) {
-  const auto [v, x] = c.Vps(basis, p, s);
-  if ((kDriestLiquid <= x && x <= kWettestGas) || p > c.GetpCrit()) return v;
+/// The volume at p and s by the lever rule, carried on beyond the saturation line if need be.
+double LeverVolume(const TCompound& c, Basis basis, double p, double s) {
   return LinInterpol(s, c.SpSatl(basis, p), c.SpSatg(basis, p), c.VpSatl(basis, p), c.VpSatg(basis, p));
 }
 
@@ -40,9 +36,17 @@ double WetIsentropicExponent(const TCompound& c, Basis basis, double p, double x
   const double v = c.Vpx(basis, p, x);
   const double p1 = (1.0 - share) * p;
   const double p2 = (1.0 + share) * p;
-  const double v1 = WetVolume(c, basis, p1, s);
-  const double v2 = WetVolume(c, basis, p2, s);
-  return -v / p * DivDbl(p2 - p1, v2 - v1);
+  const auto exponent = [&](double dv) { return -v / p * DivDbl(p2 - p1, dv); };
+  const auto isWet = [](double quality) { return kDriestLiquid <= quality && quality <= kWettestGas; };
+  const auto [v1, x1] = c.Vps(basis, p1, s);
+  const auto [v2, x2] = c.Vps(basis, p2, s);
+  const double found = exponent(v2 - v1);
+  if ((isWet(x1) && isWet(x2)) || p2 > c.GetpCrit()) return found;
+
+  // Towards the critical point even this small step may end in one phase, which does not join the two smoothly.
+  constexpr double kUndisturbed = 0.1;  // relative
+  const double wet = exponent(LeverVolume(c, basis, p2, s) - LeverVolume(c, basis, p1, s));
+  return std::abs(found - wet) < kUndisturbed * wet ? found : wet;
 }
 
 /// The property of the liquid, the two phases or the gas, as x chooses. `basis` is empty for a property without one.
@@ -120,7 +124,10 @@ WithTemperature TCompound::Wpx(double p, double x) const {
 double TCompound::Kappapx(double p, double x) const {
   KALVOR_ROUTINE("TCompound.Kappapx");
   CheckSaturationPressure(p, pLow);
-  return WetIsentropicExponent(*this, Basis::PerKg, p, WellInside(x), 0.0005);
+  const double exponent = WetIsentropicExponent(*this, Basis::PerKg, p, WellInside(x), 0.0005);
+  // At a few pressures the step straddles a jump of the saturated volumes.
+  if (!(exponent > 0.0)) RaiseCompoundError(CompoundError::PressureOutOfRange, {p});
+  return exponent;
 }
 
 // A throttled two-phase fluid follows the saturation line.

@@ -52,7 +52,7 @@ inline constexpr RefrigerantData kRefrigerantR152a{
     .pHigh = 300,
     .equation = {{10.87227, 6.839515, -1, kR152aIdealPowers}, kR152aResidual},
     .saturation = {kR152aVapourPressure, 392.236, kR152aLiquidDensity},
-    // This fit is too flat. It is right near 100 C, but 15 % high at 25 C and about 35 % at -30 C.
+    // This fit is too flat. It is right near 100 C, but 15 % high at 25 C and about 30 % at -30 C.
     .gasViscosity = {GasViscosityMethod::Polynomial, {-3.3932, 44.956, -31.972, 0}},
     .liquidViscosity = {LiquidViscosityMethod::Kinematic, 3.5138, -23.192, 58.144, -56.833, -83.15, 126.85},
     .gasConductivity = {.Method = GasConductivityMethod::Table,
