@@ -141,6 +141,14 @@ TEST_F(GasProperties, HumidAirFollowsThePsychrometricChart) {  // ASHRAE chart 1
   EXPECT_NEAR(RH_(air, 0, 1, 20, 0), 100, 0.01);
 }
 
+TEST_F(GasProperties, TheWetBulbIsFoundAcrossTheJumpsOfTheDewPoint) {
+  for (const auto& [t, RH] : {std::pair{0.28, 95}, {2.0, 80}, {3.04, 50}, {8.76, 50}, {8.2, 80}, {35.1, 20}}) {
+    SetAirComposition(kAtmosphere, t, RH);
+    EXPECT_NEAR(RH_(air, 1, kAtmosphere, t, TGasWetBulb_(air, kAtmosphere, t)), RH, 0.05) << t;
+  }
+  EXPECT_NEAR(RH_(air, 1, kAtmosphere, 3, 0), RH_(air, 1, kAtmosphere, 3, 0.05), 1);
+}
+
 TEST_F(GasProperties, TheAcidDewPointFollowsTheSulphurThatIsOxidised) {
   Build("Mix", {{"N2", 74.98}, {"CO2", 12}, {"H2O", 10}, {"O2", 3}, {"SO2", 0.02}, {"SO3", 0.01}});
   EXPECT_NEAR(AcidDewPoint_(mix, kAtmosphere, 5), 137, 1.5) << "Verhoff and Banchero: 10 ppm SO3, 10 % water";

@@ -19,6 +19,7 @@ KALVOR_UNIT("PROPLB0");
 namespace {
 
 constexpr int kMaxPasses = 100;
+constexpr std::string_view kTooManyPasses = "Too many iterations in HSatGas";
 
 /// A copy of a mixture without the fuel that it may carry.
 struct GasPart : TemporaryCopy {
@@ -73,6 +74,7 @@ class Humidifier {
   void Mix(double nGas, double nInjected);
   /// How far the gas stays above its dew point, K.
   double Superheat(double amount);
+  double AmountByWaterPressure(double estimate);
 
   const TComposition& gas_;
   const TComposition& injection_;
@@ -114,6 +116,22 @@ SaturatedGas Humidifier::Drain(Basis unit) {
           flash.xIce};
 }
 
+// A dew point jumps by its own tolerance, and by 0.05 K where ice gives way to water, so no amount may bring it to t.
+// On the fast route it is where the gas is saturated with water, and that condition is smooth at a given temperature.
+double Humidifier::AmountByWaterPressure(double estimate) {
+  constexpr double kTolerance = 1e-7;
+  const auto deficit = [this](double amount) {
+    Mix(n_gas_, amount);
+    return 1.0 - DivDbl(p_ * outlet_[id::kH2O], outlet_.pSatMixFixedGas(p_, t_));
+  };
+  Secant secant(deficit, estimate, 1.01 * estimate);
+  while (!(std::abs(secant.F()) < kTolerance)) {
+    CheckStepCount(kTooManyPasses, secant.Steps() + 1, kMaxPasses);
+    secant.StepTo(std::max(0.0, secant.Proposal()));
+  }
+  return secant.X();
+}
+
 std::optional<double> Humidifier::SaturatingAmount() {
   constexpr double kFirstMass = 0.1;  // kg
   constexpr double kSecondRatio = 1.1;
@@ -130,7 +148,10 @@ std::optional<double> Humidifier::SaturatingAmount() {
   Secant secant([this](double amount) { return Superheat(amount); }, first, kSecondRatio * first);
   do {
     if (std::abs(secant.Slope()) < kFlatSlope) return std::nullopt;
-    CheckStepCount("Too many iterations in HSatGas", secant.Steps() + 1, kMaxPasses);
+    if (secant.Steps() == kMaxPasses && Thermodynamics == Thermo::FastThermodynamics) {
+      return AmountByWaterPressure(secant.X());
+    }
+    CheckStepCount(kTooManyPasses, secant.Steps() + 1, kMaxPasses);
     secant.StepWithin(kLeastRatio, kMostRatio, kShortestChord);
     if (secant.X() > kMostInjected * n_gas_) {
       throw ESimError("ERROR IN HSatGas.", {"Mixture injection ratio too high to attain saturation."});
@@ -195,6 +216,7 @@ SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TC
   constexpr double kLongestStep = 10.0;    // K
   constexpr double kShortestChord = 1e-4;  // K
   constexpr double kTolerance = 0.01;      // kJ/kmol
+  constexpr double kNoise = 1.0;           // kJ/kmol, about 0.02 K
 
   const Temporary outlet(*this, GasOut);
   const TemporaryCopy steam(*SteamVapour);
@@ -219,12 +241,21 @@ SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TC
     return (1.0 + saturated.xInject) * saturated.value - (hInlet + saturated.xInject * hLiquid);
   };
   Secant secant(surplusAt, tDew, tDew + 1.0);
-  int pass = 0;
-  do {
-    if (++pass > kMaxPasses) GeneralRangeCheck("Too many iterations in TWetBulb routine", pass, 1, kMaxPasses);
+  double tBest = tDew, leastSurplus = kNoise;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
     secant.MoveWithinDistance(kLongestStep);
     if (secant.Step() > kShortestChord) secant.RenewSlope();
-  } while (!(std::abs(secant.F()) < kTolerance));
+    const double surplus = std::abs(secant.F());
+    if (surplus < kTolerance) return {secant.X(), saturated.xInject};
+    if (surplus < leastSurplus) {
+      tBest = secant.X();
+      leastSurplus = surplus;
+    }
+  }
+  // The jumps of the dew points can keep the balance from closing any better.
+  if (leastSurplus == kNoise)
+    GeneralRangeCheck("Too many iterations in TWetBulb routine", kMaxPasses + 1, 1, kMaxPasses);
+  secant.MoveTo(tBest);
   return {secant.X(), saturated.xInject};
 }
 
