@@ -110,8 +110,14 @@ StagedPath Staged(const TCompound& fluid, double p1, double h1, double p2, doubl
   };
   const StagedPath usual = pass({fluid});
   if (std::max(p1, p2) <= fluid.GetpCrit() || fluid.ID == id::kH2O) return usual;
-  const StagedPath exact = pass({.fluid = fluid, .reversible = true});
-  return std::abs(usual.h2 - exact.h2) <= kLargestDrift * std::abs(exact.h2 - h1) ? usual : exact;
+  try {
+    const StagedPath exact = pass({.fluid = fluid, .reversible = true});
+    return std::abs(usual.h2 - exact.h2) <= kLargestDrift * std::abs(exact.h2 - h1) ? usual : exact;
+  } catch (const ESimError&) {
+    // With nothing to compare it with, the result stands if the enthalpy at least goes the way of the pressure.
+    if ((usual.h2 - h1) * (p2 - p1) > 0.0) return usual;
+    throw;
+  }
 }
 
 /// The isentropic exponent at a machine's inlet, which must be dry.
