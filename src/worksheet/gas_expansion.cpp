@@ -19,17 +19,17 @@ class ENoIdealGas : public ESimError {
 
 }  // namespace
 
-double PolyToIs(const TComposition& gas, double eta_pol, double p1, double h1, double p2) {
+double PolyToIs(const TComposition& gas, double etaPol, double p1, double h1, double p2) {
   constexpr double kAllVapour = 0.999999;
   constexpr double kLowestOutletPressure = 0.0001;  // bar
-  if (gas.PureCompoundID != 0) return StagedExpansionById(gas.PureCompoundID, p1, h1, p2, eta_pol).etaIs;
+  if (gas.PureCompoundID != 0) return StagedExpansionById(gas.PureCompoundID, p1, h1, p2, etaPol).etaIs;
 
   TComposition mixture(gas);
   const MixState inlet = TMixph(&mixture, Basis::PerKg, p1, h1);
   if (inlet.xVapour < kAllVapour) throw ENoIdealGas("The inlet is wet.");
   const double kappa = KappaMix(&mixture, p1, inlet.t);
   if (p2 < kLowestOutletPressure) throw ENoIdealGas("The outlet pressure is too low.");
-  return IsentropicEfficiency(eta_pol, DivDbl(p2, p1), kappa);
+  return IsentropicEfficiency(etaPol, DivDbl(p2, p1), kappa);
 }
 
 double IsentropicEnthalpy(const TComposition& gas, double p1, double h1, double p2) {
@@ -38,8 +38,8 @@ double IsentropicEnthalpy(const TComposition& gas, double p1, double h1, double 
   return HMixps(&mixture, Basis::PerKg, p2, SMixph(&mixture, Basis::PerKg, p1, h1));
 }
 
-double OutletEnthalpy(double p1, double h1, double p2, double h2s, double eta_is) {
-  return h1 - (p1 >= p2 ? (h1 - h2s) * eta_is : DivDbl(h1 - h2s, eta_is));
+double OutletEnthalpy(double p1, double h1, double p2, double h2s, double etaIs) {
+  return h1 - (p1 >= p2 ? (h1 - h2s) * etaIs : DivDbl(h1 - h2s, etaIs));
 }
 
 }  // namespace kalvor

@@ -33,16 +33,16 @@ class Psychrometer {
     h_water_ = HLiq(&water, Basis::PerKg, Speciation::Determine, p, tWet);
   }
 
-  /// The water mole fraction that explains the reading; where there is none, the last one tried.
+  /// The water mole fraction that explains the reading. One that is too warm for any gas gives that of saturation at
+  /// tWet, and one that is too cold next to none.
   double WaterFraction() {
-    constexpr double kFirstTrial = 0.01;
     constexpr double kOvershoot = 1.01;
-    const Trial first = Search(kFirstTrial);
-    const bool misty = first.x > kOvershoot * x_saturated_;
-    if (t_wet_ > t_ || (first.balanced && !misty)) return first.x;
-    // Mist hardly changes the balance, so a search that strays into it is lost. From saturation it can only go down.
-    const Trial second = Search(x_saturated_);
-    return second.balanced || misty ? second.x : first.x;
+    const Trial trial = Search();
+    const bool misty = trial.x > kOvershoot * x_saturated_;
+    if (trial.balanced && !misty) return trial.x;
+    // Mist hardly changes the balance, so a secant that strays into it is lost.
+    const double x = BisectBelowSaturation();
+    return x > 0.0 || misty ? x : trial.x;
   }
 
  private:
@@ -51,17 +51,32 @@ class Psychrometer {
     bool balanced;
   };
 
-  Trial Search(double start) {
+  Trial Search() {
+    constexpr double kFirstTrial = 0.01;
     constexpr double kLeastRatio = 0.2, kMostRatio = 5.0;  // of one step
     constexpr double kShortestChord = 1e-6;
     constexpr double kTolerance = 0.001;  // kJ/kg
     constexpr int kMaxPasses = 51;
-    Secant secant([this](double x) { return PsychroResidual(x); }, start, 0.99 * start);
+    Secant secant([this](double x) { return PsychroResidual(x); }, kFirstTrial, 0.99 * kFirstTrial);
     while (secant.Steps() < kMaxPasses) {
       secant.StepWithin(kLeastRatio, kMostRatio, kShortestChord);
       if (std::abs(secant.F()) < kTolerance) return {secant.X(), true};
     }
     return {secant.X(), false};
+  }
+
+  /// 0 when even a dry gas has too much energy for the reading.
+  double BisectBelowSaturation() {
+    constexpr int kHalvings = 24;
+    double drier = 0.0, wetter = x_saturated_;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+      const double x = (drier + wetter) / 2.0;
+      // In one go, since the passes of `SetWaterFraction` fall short in a gas that is mostly steam.
+      gas_[id::kH2O] = x * (1.0 - gas_[id::kH2O]) / (1.0 - x);
+      gas_.SelfNormalise();
+      (PsychroResidual(x) > 0.0 ? drier : wetter) = x;
+    }
+    return drier;
   }
 
   /// The energy balance for 1 kg of the gas with the water fraction x, which takes up w kg of water.
