@@ -466,6 +466,10 @@ KALVOR_API double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, do
 // On failure the result is the error code: -9993 for a name or a keyword that is not text, -9994 for an unknown
 // keyword, -9997 for an unknown name, and otherwise -9999. A function that has neither looked in the lists nor read a
 // keyword gives the code that an earlier call has left.
+//
+// Water alone, such as WaterVapour, follows the steam tables. So whatever takes it as a gas fails where it is liquid:
+// `CpGas_`, `PrGas_`, `CondGas_`, the sensible heating values and everything per normal cubic metre.
+// Its inverses end at 0 C, 800 C and the critical pressure. A wet gas with NH3, HCl, SO3 or NaOH fails below 0 C.
 
 /// Sets the amount of a compound in the mixture `Mix`, which is made if it is new; the amounts need not sum to
 /// anything. `Unit` is [KMOLES], [KMOLES/S], [KMOLES/H], [KMOL/KMOL], [MOLE%], [NM3], [NM3/S], [NM3/H], [PPMV],
@@ -509,7 +513,8 @@ KALVOR_API double KALVOR_CALL ZGas_(KalvorVariant Mix, double p, double t);
 KALVOR_API double KALVOR_CALL UGas_(KalvorVariant Mix, double p, double t);
 /// The enthalpy, with that of formation and with whatever has condensed.
 KALVOR_API double KALVOR_CALL HGas_(KalvorVariant Mix, double p, double t);
-/// The isobaric heat capacity, kJ/(kg K); of a mixture, as a gas.
+/// The isobaric heat capacity, kJ/(kg K); of a mixture, as a gas. For a dense dry gas it is not quite the slope of
+/// `HGas_`, which has another equation of state: natural gas at 60 bar and -15 C is 6 % apart.
 KALVOR_API double KALVOR_CALL CpGas_(KalvorVariant Mix, double p, double t);
 /// The entropy.
 KALVOR_API double KALVOR_CALL SGas_(KalvorVariant Mix, double p, double t);
@@ -539,14 +544,15 @@ KALVOR_API double KALVOR_CALL HGasps_(KalvorVariant Mix, double p, double s);
 KALVOR_API double KALVOR_CALL TGasDew_(KalvorVariant Mix, double p);
 /// The bubble temperature. Fails where there is none, as for a mixture of water with anything else.
 KALVOR_API double KALVOR_CALL TGasBubble_(KalvorVariant Mix, double p);
-/// The dew pressure. Fails where there is none.
+/// The dew pressure; of a gas with water, that of the water, up to 218 bar. Fails where there is none.
 KALVOR_API double KALVOR_CALL pGasDew_(KalvorVariant Mix, double t);
 /// The bubble pressure. Fails where there is none.
 KALVOR_API double KALVOR_CALL pGasBubble_(KalvorVariant Mix, double t);
 /// The wet-bulb temperature, which is that of adiabatic saturation. Fails for a gas without any water.
 KALVOR_API double KALVOR_CALL TGasWetBulb_(KalvorVariant Mix, double p, double t);
 /// The relative humidity, %. With `Psychro` 0 it is that of the gas; otherwise that of its dry part with the water for
-/// which a wet bulb reads `tWet`. -9999 on any failure.
+/// which a wet bulb reads `tWet`. A `tWet` above `t` counts as the dew point, and gives over 100 %; one too cold for
+/// any gas gives about 0. -9999 on any failure.
 KALVOR_API double KALVOR_CALL RH_(KalvorVariant Mix, int32_t Psychro, double p, double t, double tWet);
 /// Makes Air, for all workbooks, the humid air at (p, t) and a relative humidity above 0 %. Gives the next value of
 /// `Toggle`, or -9999 on failure.
@@ -575,7 +581,8 @@ KALVOR_API double KALVOR_CALL HGasExpan_(int32_t Polytropic, double Eta, KalvorV
 //= Combustion
 // `Fuel` and `Oxidant` are named like gas mixtures, and failures give the same error codes. `Lambda` is the excess-air
 // ratio, 1 for stoichiometric combustion. The fuel burns completely but for `COppm` and `NOppm`, mole parts per million
-// of the wet flue gas; a flue gas or a flame below `Lambda` 1 is for `Burner_`, and fails here.
+// of the wet flue gas; a flue gas or a flame below `Lambda` 1 is for `Burner_`, and fails here. The NO takes
+// its oxygen from the flue gas, so at `Lambda` 1 more NO than CO fails too.
 
 /// The excess-air ratio of two mass flows; 1e8 without fuel.
 KALVOR_API double KALVOR_CALL Lambda_(KalvorVariant Fuel, KalvorVariant Oxidant, double mFuel, double mOx);

@@ -134,7 +134,9 @@ TEST_F(GasProperties, HumidAirFollowsThePsychrometricChart) {  // ASHRAE chart 1
   }
   EXPECT_EQ(RH_(simpleAir, 0, 1, 20, 0), 0);
   for (const auto& [p, t] : {std::pair{1, 2}, {1, 20}, {1, 40}, {1, 60}, {1, 90}, {10, 20}}) {
-    for (const double depression : {0.0, 0.01}) EXPECT_NEAR(RH_(air, 1, p, t, t - depression), 100, 1) << p << " " << t;
+    for (const double depression : {-0.001, 0.0, 0.01}) {
+      EXPECT_NEAR(RH_(air, 1, p, t, t - depression), 100, 1) << p << " " << t << " " << depression;
+    }
   }
   EXPECT_EQ(SetAirComposition(1, 20, -5), -9999);
   EXPECT_EQ(SetAirComposition(1, 20, 150), -toggle);
