@@ -24,7 +24,7 @@ void SetWaterFraction(TComposition& gas, double x) {
 /// A wet bulb as an adiabatic saturator, which cools a gas from t to tWet by evaporating water of tWet into it.
 class Psychrometer {
  public:
-  Psychrometer(const TComposition& gas, double p, double t, double tWet) : gas_(gas), p_(p), t_(t), t_wet_(tWet) {
+  Psychrometer(const TComposition& gas, double p, double t, double tWet) : gas_(gas), p_(p), t_(t) {
     TComposition saturated(gas.PhaseModels);
     HsatGas(&gas_, Basis::PerKg, p, tWet, &saturated);
     x_saturated_ = saturated[id::kH2O];
@@ -89,7 +89,7 @@ class Psychrometer {
   }
 
   TComposition gas_;
-  double p_, t_, t_wet_;
+  double p_, t_;
   double x_saturated_, h_saturated_, h_water_;
 };
 
