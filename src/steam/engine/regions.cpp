@@ -165,7 +165,7 @@ Region3PressureFactor::Region3PressureFactor(double T) {
 double Region3PressureFactor::operator()(double rho) const {
   const double delta = rho / kCriticalDensity;
   double factor = 0.0;
-  for (auto c = coefficients_.rbegin(); c != coefficients_.rend(); ++c) factor = factor * delta + *c;
+  for (std::size_t i = coefficients_.size(); i-- > 0;) factor = factor * delta + coefficients_[i];
   return factor;
 }
 
