@@ -59,7 +59,8 @@ double KALVOR_CALL PolyToIs_(KalvorVariant Mix, double EtaPol, double p1, double
 double KALVOR_CALL HGasExpan_(int32_t Polytropic, double Eta, KalvorVariant Mix, double p1, double h1, double p2) {
   return Guarded(ErrorValue, {Eta, p1, h1, p2}, [&] {
     const TComposition gas = NamedGas(Mix);
-    const double h2s = IsentropicEnthalpy(gas, p1, h1, p2);
-    return OutletEnthalpy(p1, h1, p2, h2s, Polytropic != 0 ? PolyToIs(gas, Eta, p1, h1, p2) : Eta);
+    // The conversion comes first: it refuses a wet inlet, on which the searches of the isentrope are slowest.
+    const double etaIs = Polytropic != 0 ? PolyToIs(gas, Eta, p1, h1, p2) : Eta;
+    return OutletEnthalpy(p1, h1, p2, IsentropicEnthalpy(gas, p1, h1, p2), etaIs);
   });
 }
