@@ -109,6 +109,26 @@ TEST_F(HeatExchangers, AnEvaporatorGivesSaturatedVapour) {
   EXPECT_EQ(DutyEquip_(2), 5000.0);
 }
 
+TEST_F(HeatExchangers, ADutyAgainstTheEnthalpyChangeImposesNoFlow) {
+  // Superheated steam of 3200 kJ/kg lies above saturated vapour at 10 bar, so heating it to that state would take a
+  // negative flow, as would cooling water to a higher enthalpy.
+  const std::string steam = Call(PCFeed_, 1, "H2O", 1.0, 10.0, 3200.0);
+  const struct {
+    std::string result, expected;
+  } kCalls[] = {
+      {Call(Evaporator_, 5, steam, 10.0, 1000.0), "FLUID_EVAP5: ZeroEnthDiff5"},
+      {Call(Heatex_, 6, "ENTH_DUTY", steam, 3300.0, -1000.0, 10.0), "FLUID_HEATEX6: ZeroEnthDiff6"},
+      {Call(Heatex_, 6, "ENTH_DUTY", steam, 3100.0, 1000.0, 10.0), "FLUID_HEATEX6: ZeroEnthDiff6"},
+  };
+  for (const auto& [result, expected] : kCalls) {
+    EXPECT_EQ(result, expected);
+    EXPECT_EQ(MEquip_(1, 1), 1.0);
+  }
+  // No duty, no flow.
+  EXPECT_EQ(Call(Heatex_, 6, "ENTH_DUTY", steam, 3100.0, 0.0, 10.0), "FLUID_HEATEX6+");
+  EXPECT_EQ(MEquip_(1, 1), 0.0);
+}
+
 TEST_F(HeatExchangers, ACondenserCountsEachInletWithItsOwnEnthalpy) {
   // Water boils at 45.808 C under 0.1 bar, and has 167.54 kJ/kg at 40 C.
   const Cell& steam = cells.Add(PCFeed_, 1, "H2O", 10.0, 0.1, 2300.0);

@@ -24,8 +24,7 @@ void Evaporate(const EquipmentCall& call, const KalvorVariant& inlet, double p, 
   if (evaporator.CompoundID == id::kNone) throw ESimError("A mixture has no single state of saturation.");
   const auto [hVapour, tSat] = Compound(evaporator.CompoundID).HpSatg(Basis::PerKg, p);
 
-  call.Step(": ZeroEnthDiff");
-  const double m = DivDbl(duty, hVapour - evaporator.In(1).h);
+  const double m = FlowForDuty(call, duty, hVapour - evaporator.In(1).h);
   evaporator.SetOutletValues(1, {.m = m, .p = p, .t = tSat, .h = hVapour, .x = 1.0});
   evaporator.Propagater()->Propagate(m);
 }

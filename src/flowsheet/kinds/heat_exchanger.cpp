@@ -29,8 +29,7 @@ void ReachTemperature(const EquipmentCall& call, THeatex& heatex, double t2, dou
 
 void FindFlow(const EquipmentCall& call, THeatex& heatex, double h2, double duty, double p2) {
   heatex.DutyValue = duty;
-  call.Step(": ZeroEnthDiff");
-  const double m = DivDbl(duty, h2 - heatex.In(1).h);
+  const double m = FlowForDuty(call, duty, h2 - heatex.In(1).h);
   call.Step(": Tph_Error");
   heatex.SetOutletValues(1, StateAtph(heatex.Out(1).Composition, m, p2, h2));
   heatex.Propagater()->Propagate(m);
@@ -49,6 +48,14 @@ void Exchange(const EquipmentCall& call, const KalvorVariant& option, const Kalv
 }
 
 }  // namespace
+
+double FlowForDuty(const EquipmentCall& call, double duty, double dh) {
+  call.Step(": ZeroEnthDiff");
+  const double m = DivDbl(duty, dh);
+  if (m < 0.0) throw ESimError("The duty and the enthalpy change differ in sign.");
+  return m;
+}
+
 }  // namespace kalvor
 
 using namespace kalvor;
