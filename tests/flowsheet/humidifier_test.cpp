@@ -17,9 +17,9 @@ class Humidifier : public ChemicalPlant {
   static double Moisture(const char* stream) { return CmpGas_(Arg(stream), Arg("H2O"), Arg("[PSYCHRO]")) / 1000.0; }
   static double Injected() { return XHumidInject_(Arg(""), 3); }
 
-  static void ExpectMassConserved() {
+  static void ExpectMassConserved(std::string_view gas = "AIR1") {
     EXPECT_NEAR(MEquip_(3, 1) + MEquip_(3, 2), 1.0 + MEquip_(2, 1), 2e-9);
-    ExpectElementsConserved({{"AIR1", 1.0}, {"FLUID_PCFEED2", MEquip_(2, 1)}},
+    ExpectElementsConserved({{gas, 1.0}, {"FLUID_PCFEED2", MEquip_(2, 1)}},
                             {{"VAPOUR_HUMID3", MEquip_(3, 1)}, {"LIQUID_HUMID3", MEquip_(3, 2)}});
   }
 };
@@ -83,6 +83,47 @@ TEST_F(Humidifier, ReachesAHumidityAtAGivenTemperature) {
     EXPECT_NEAR(MoleFraction("VAPOUR_HUMID3", "H2O"), saturated * RH / 100.0, 1e-8);
     ExpectMassConserved();
   }
+}
+
+TEST_F(Humidifier, SaturatesOnlyWithTheWaterItIsGiven) {
+  // Water boils at 4.247 kPa at 30 C and at 3.170 kPa at 25 C, so air of 30 C and 20 % holds 5.3 g/kg of dry air, and
+  // saturated at 25 C it holds 20.1 g/kg: it takes up about 15 g.
+  EXPECT_EQ(Run("ISOTHERMAL", 30.0, 20.0, 0.01, 25.0, -1.0), "VAPOUR_HUMID3: TooLittleWater3");
+  EXPECT_EQ(MEquip_(2, 1), 0.01);
+  ASSERT_EQ(Run("ISOTHERMAL", 30.0, 20.0, 0.02, 25.0, -1.0), "VAPOUR_HUMID3+");
+  EXPECT_NEAR(RH_(Arg("VAPOUR_HUMID3"), 0, kAtm, 25.0, 0.0), 100.0, 0.01);
+  EXPECT_GT(MEquip_(3, 2), 0.0);
+  EXPECT_LT(MEquip_(3, 2), 0.01);
+  ExpectMassConserved();
+}
+
+TEST_F(Humidifier, AddsNoWaterOfItsOwnToADryGas) {
+  const std::string dry = GasFeed(1, {{"N2", 79}, {"O2", 21}}, 1.0, kAtm, 30.0);
+  const std::string water = WaterFeed(2, 1.0, kAtm, 19.0);
+  ASSERT_EQ(Call(Humidifier_, 3, "ADIABATIC", dry, water, kAtm, 0.0, 50.0), "VAPOUR_HUMID3+");
+  EXPECT_NEAR(RH_(Arg("VAPOUR_HUMID3"), 0, kAtm, TEquip_(3, 1), 0.0), 50.0, 0.01);
+  EXPECT_EQ(MEquip_(2, 1), Injected());
+  ExpectMassConserved(dry);
+
+  ASSERT_EQ(Call(Humidifier_, 3, "ISOTHERMAL", dry, water, kAtm, 25.0, 0.0), "VAPOUR_HUMID3-");
+  EXPECT_EQ(Injected(), 0.0);
+  EXPECT_EQ(MEquip_(3, 1), 1.0);
+  EXPECT_EQ(MEquip_(3, 2), 1e-9);
+}
+
+TEST_F(Humidifier, StopsChangingItsSignAfter500UnsettledCalls) {
+  std::string previous;
+  int changes = 0;
+  for (int call = 1; call <= 502; ++call) {
+    const std::string result = Run("ISOTHERMAL", 30.0, 20.0, 1.0, call % 2 == 0 ? 25.0 : 26.0, 50.0);
+    ASSERT_TRUE(result.starts_with("VAPOUR_HUMID3") && result.size() == 14) << result;
+    if (result != previous) ++changes;
+    previous = result;
+  }
+  EXPECT_EQ(changes, 500);
+  // An outlet that repeats holds the sign as well, and a change then flips it again.
+  EXPECT_EQ(Run("ISOTHERMAL", 30.0, 20.0, 1.0, 25.0, 50.0), previous);
+  EXPECT_NE(Run("ISOTHERMAL", 30.0, 20.0, 1.0, 26.0, 50.0), previous);
 }
 
 TEST_F(Humidifier, TakesARefrigerantVariantLikeItsCompound) {

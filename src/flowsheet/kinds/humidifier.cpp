@@ -31,8 +31,6 @@ enum class Process { Adiabatic = 0, Isothermal = 1 };
 constexpr Keyword<Process> kOptions[] = {{"ADIABATIC", Process::Adiabatic}, {"ISOTHERMAL", Process::Isothermal}};
 
 constexpr double kLowestRH = -10.0, kSaturated = 100.0;  // %
-/// The least mole fraction of water in the gas, so that even a dry one has a dew point.
-constexpr double kLeastWater = 0.001;
 /// The flow of outlet 2 when no water is left over, so that equipment downstream can still divide by it.
 constexpr double kTrickle = 1e-9;
 
@@ -140,8 +138,8 @@ void Humidify(const EquipmentCall& call, const KalvorVariant& option, const Kalv
   const std::string liquidName = InletName(liquidStream);
   TComposition gas = NamedGas(gasName);
   THumidifier& unit = ConnectInlets(call, gasName, liquidName);
+  // A dry gas is humidified from a humidity of 0; the searches need no water in it to start from.
   gas.PureCompoundID = id::kNone;
-  gas[id::kH2O] = std::max(gas[id::kH2O], kLeastWater);
   gas.SelfNormalise();
 
   // A negative humidity says that the water flow is given instead.
@@ -149,6 +147,9 @@ void Humidify(const EquipmentCall& call, const KalvorVariant& option, const Kalv
   Outcome outcome;
   if (process == Process::Isothermal) {
     outcome = HumidifyAt(call, unit, gas, p, t, findsWaterFlow ? std::min(RH, kSaturated) : kSaturated);
+    if (!findsWaterFlow && outcome.mLiquid < 0.0) {
+      call.Fail(": TooLittleWater", "The liquid feed brings less water than the gas takes up at saturation.");
+    }
   } else {
     outcome = findsWaterFlow ? InjectAdiabatically(call, unit, gas, p, RH) : MixAdiabatically(call, unit, gas, p);
   }
