@@ -82,6 +82,18 @@ TEST_F(Reformer, MakesHydrogenFromSourGasWithTwoShiftReactors) {
   EXPECT_NEAR(ShiftQuotient(approach), ShiftQuotient(cold), 0.2);
 }
 
+TEST_F(Reformer, PassesOnlyTheElementsOfSynthesisGas) {
+  // The neon of the air in a feed, 13 ppm of the air's mass, passes with the rest; 5 % of HCl would leave C, H and O in
+  // place of its chlorine.
+  const std::string air =
+      GasFeed(1, {{"CH4", 25}, {"H2O", 70}, {"N2", 3.9}, {"O2", 1.05}, {"Ne", 0.00009}}, 10.0, 30.0, 500.0);
+  ASSERT_EQ(Call(Reformer_, 2, air, 30.0, 850.0), "SYNGAS_REF2+");
+  ExpectElementsConserved({{air, 10.0}}, {{"SYNGAS_REF2", MEquip_(2, 1)}});
+
+  const std::string acid = GasFeed(3, {{"CH4", 25}, {"H2O", 70}, {"HCl", 5}}, 10.0, 30.0, 500.0);
+  EXPECT_EQ(Call(Reformer_, 4, acid, 30.0, 850.0), "SYNGAS_REF4: OtherElementsPresent4");
+}
+
 TEST_F(Reformer, ReportsTheFailedStepAndWorksAgain) {
   const std::string steam = WaterFeed(1, 1.0, 1.0, 200.0);
   EXPECT_EQ(Call(Reformer_, 5, steam, 1.0, 800.0), "SYNGAS_REF5: InletStreamNameNotFound5");

@@ -1,6 +1,12 @@
 // Synthesis gas from a hydrocarbon feed: its atoms in chemical equilibrium at a given temperature.
+#include <algorithm>
+
+#include "compounds/compound.h"
+#include "compounds/elements.h"
+#include "compounds/registry.h"
 #include "flowsheet/equipment_call.h"
 #include "flowsheet/kinds/reactor.h"
+#include "foundation/guarded_math.h"
 #include "mixtures/reaction/rich_combustion.h"
 
 namespace kalvor {
@@ -23,6 +29,26 @@ constexpr auto kReactions = [] {
   return all;
 }();
 
+/// The elements of synthesis gas; the atoms of any other have no compound to go to.
+constexpr auto kCarriedElements =
+    std::to_array<int>({element::kC, element::kH, element::kO, element::kN, element::kS, element::kAr, element::kHe});
+/// The most that other elements may bring, kg per kg of feed. Since the outlet keeps the inlet's flow, their mass
+/// leaves as C, H and O. The neon of air, 1.3e-5 kg/kg, passes.
+constexpr double kTraceOfOtherElements = 1e-4;
+
+/// The mass fraction of the feed that lies in atoms of other elements.
+double OtherElements(const TComposition& feed) {
+  double others = 0.0, all = 0.0;
+  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
+    for (int e = 0; e < kElementCount; ++e) {
+      const double mass = feed.Fractions[i] * CompoundAt(i).ElementCount[e] * ElementTable[e].Mass;
+      all += mass;
+      if (std::ranges::find(kCarriedElements, e) == kCarriedElements.end()) others += mass;
+    }
+  }
+  return DivDbl(others, all);
+}
+
 void Reform(const EquipmentCall& call, const KalvorVariant& stream, double p, double t) {
   call.CheckPressure(p);
   call.Check(": TemperatureOutOfBounds", t, kColdest, kHottest);
@@ -35,6 +61,9 @@ void Reform(const EquipmentCall& call, const KalvorVariant& stream, double p, do
   }
   TComposition& syngas = call.OwnComposition(reformer);
 
+  if (OtherElements(feed) > kTraceOfOtherElements) {
+    call.Fail(": OtherElementsPresent", "Only C, H, O, N, S, Ar and He can pass through a reformer.");
+  }
   TComposition start;
   try {
     RegroupAtoms(feed.Fractions, start);
