@@ -4,6 +4,7 @@
 #include "compounds/secant.h"
 #include "kalvor/kalvor.h"
 #include "refrigerants/lithium_bromide.h"
+#include "steam/engine/root_search.h"
 #include "steam/steam.h"
 #include "worksheet/export_guard.h"
 
@@ -32,24 +33,46 @@ Equilibrium EquilibriumAt(double x, double tH2O) {
 /// The concentration after 1 kg of solution has taken up `water` kg.
 double Diluted(double x, double water) { return DivDbl(x / 100.0, 1.0 + water) * 100.0; }
 
+constexpr double kBalanceTolerance = 1.0e-6;  // kJ/kg
+constexpr int kMostSecantRounds = 50;
+
+/// A mass ratio between 0 and `upper`, by bisection, for a balance that is 0 at some ratio there.
+template <class Balance>
+double SmallMassRatio(Balance balance, double upper, std::string_view tooManyRounds) {
+  const auto giveUp = [tooManyRounds] { CheckStepCount(tooManyRounds, kMostSecantRounds + 1, kMostSecantRounds); };
+  const double atZero = balance(0.0);
+  if (std::abs(atZero) < kBalanceTolerance) return 0.0;
+  if (!(atZero * balance(upper) < 0.0)) giveUp();
+  steam::Bisection bisection(balance, 0.0, upper, atZero);
+  constexpr int kMostHalvings = 100;
+  for (int halving = 0; halving < kMostHalvings; ++halving) {
+    bisection.Halve();
+    if (std::abs(bisection.residual()) < kBalanceTolerance) return bisection.x();
+  }
+  giveUp();
+  return bisection.x();
+}
+
 /// The mass ratio at which a heat balance, kJ per kg of entering solution, closes.
 template <class Balance>
 double SolveMassRatio(Balance balance, std::string_view tooManyRounds) {
   constexpr double kFirstGuess = 0.05;
-  constexpr double kTolerance = 1.0e-6;
   constexpr double kKeepSlopeBelow = 1.0e-6;
-  constexpr int kMaxRounds = 50;
   Secant search(balance, kFirstGuess, 1.1 * kFirstGuess);
   do {
-    CheckStepCount(tooManyRounds, search.Steps() + 1, kMaxRounds);
+    // Each round shrinks the ratio by a tenth at most, so a secant from the first guess stops short of a ratio below
+    // 3e-4: a little more heat than brings the solution to the boil, or a little heat taken out of an absorber.
+    if (search.Steps() == kMostSecantRounds) return SmallMassRatio(balance, kFirstGuess, tooManyRounds);
     search.StepWithin(0.9, 1.11, kKeepSlopeBelow);
-  } while (!(std::abs(search.F()) < kTolerance));
+  } while (!(std::abs(search.F()) < kBalanceTolerance));
   return search.X();
 }
 
 Outlet Regenerator(double q, double xIn, double hIn, double tH2O) {
   const double hBoiling = LiBrAq->HSolxt(xIn, LiBrAq->TSolxTH2O(xIn, tH2O));
   if (hBoiling - hIn > q) return {kNotBoiling, kNotBoiling};
+  // Just to the boil: nothing evaporates.
+  if (hBoiling - hIn == q) return {xIn, 0.0};
   const auto balance = [=](double released) {
     const double x = Diluted(xIn, -released);
     const auto [t, hVapour] = EquilibriumAt(x, tH2O);
@@ -61,6 +84,7 @@ Outlet Regenerator(double q, double xIn, double hIn, double tH2O) {
 
 Outlet Absorber(double q, double xIn, double h, double tH2O) {
   CheckedConcentration(xIn);
+  if (q == 0.0) return {xIn, 0.0};
   const auto balance = [=](double absorbed) {
     return q - absorbed * (EquilibriumAt(Diluted(xIn, absorbed), tH2O).hVapour - h);
   };

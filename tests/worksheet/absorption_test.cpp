@@ -45,10 +45,32 @@ TEST(Absorption, TheRegeneratorClosesItsBalances) {
   EXPECT_NEAR(MassRatioRegpH2O_(q, xIn, hIn, p), w, 1e-8);
   EXPECT_EQ(MassRatioRegpH2O_(q, xIn, hIn, -1.0), kFailed);
 
-  // This solution boils at 72.5 C and -91 kJ/kg. With just that heat the search for the vapour runs out of rounds.
+  // This solution boils at 72.5 C and -91 kJ/kg.
   EXPECT_EQ(xOutRegTH2O_(8.9, xIn, hIn, tH2O), kNotBoiling);
   EXPECT_EQ(MassRatioRegTH2O_(8.9, xIn, hIn, tH2O), kNotBoiling);
-  EXPECT_EQ(MassRatioRegTH2O_(9.001, xIn, hIn, tH2O), kFailed);
+}
+
+// Heat just beyond the boil, or little heat taken from an absorber, releases or takes up little water, and none at
+// all at the threshold itself.
+TEST(Absorption, SmallHeatsGiveSmallMassRatios) {
+  const double xIn = 55.0, hIn = HSolxt_(xIn, 40.0), tH2O = 40.0, p = pSatC(kWater, tH2O);
+  const double boiling = HSolxt_(xIn, TSolxTH2O_(xIn, tH2O)) - hIn;
+  EXPECT_EQ(xOutRegTH2O_(boiling, xIn, hIn, tH2O), xIn);
+  EXPECT_EQ(MassRatioRegTH2O_(boiling, xIn, hIn, tH2O), 0.0);
+  EXPECT_EQ(xOutAbsTH2O_(0.0, xIn, 0.0, -160.0, tH2O), xIn);
+  EXPECT_EQ(MassRatioAbsTH2O_(0.0, xIn, 0.0, -160.0, tH2O), 0.0);
+  for (const double more : {0.001, 0.5, 1.0}) {
+    const double q = boiling + more, w = MassRatioRegTH2O_(q, xIn, hIn, tH2O), x = xOutRegTH2O_(q, xIn, hIn, tH2O);
+    const double t = TSolxTH2O_(x, tH2O);
+    EXPECT_GT(w, 0.0) << more;
+    EXPECT_NEAR(x * (1.0 - w), xIn, 1e-12) << more;
+    EXPECT_NEAR(w * HptgC(kWater, p, t) + (1.0 - w) * HSolxt_(x, t), hIn + q, 1e-5) << more;
+
+    const double absorbed = MassRatioAbsTH2O_(more, xIn, 0.0, -160.0, tH2O);
+    EXPECT_NEAR(absorbed * (HptgC(kWater, p, TSolxTH2O_(xOutAbsTH2O_(more, xIn, 0.0, -160.0, tH2O), tH2O)) + 160.0),
+                more, 1e-5);
+  }
+  EXPECT_EQ(MassRatioAbsTH2O_(-1.0, xIn, 0.0, -160.0, tH2O), kFailed) << "an absorber that gives off water";
 }
 
 TEST(Absorption, TheAbsorberClosesItsBalances) {
