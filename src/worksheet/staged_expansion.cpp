@@ -51,7 +51,9 @@ struct Isentropes {
 };
 
 double OneStepOutlet(const TCompound& fluid, double p1, double h1, double p2, double eta) {
-  const double dh = Isentropes{fluid}.Outlet(p1, h1, p2) - h1;
+  const double h2s = Isentropes{fluid}.Outlet(p1, h1, p2);
+  // At one pressure the isentrope ends where it starts; the readings would differ only by their misfit.
+  const double dh = p2 == p1 ? 0.0 : h2s - h1;
   return h1 + (p2 >= p1 ? DivDbl(dh, eta) : eta * dh);
 }
 

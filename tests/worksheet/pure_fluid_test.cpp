@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "compounds/compound.h"
 #include "compounds/registry.h"
 #include "kalvor/kalvor.h"
@@ -12,7 +14,7 @@
 namespace kalvor {
 namespace {
 
-constexpr int kWater = 0, kAmmonia = 1, kR134a = 3, kFluidCount = 13;
+constexpr int kWater = 0, kAmmonia = 1, kR134a = 3, kPropane = 8, kFluidCount = 13;
 constexpr double kFailed = -9999.0;
 
 using PureFluids = OpenWorkbook;
@@ -149,6 +151,13 @@ TEST_F(Expansion, OneStepScalesTheIsentropicDifference) {
   EXPECT_NEAR(HIsExpanC(kR134a, 2.0, suction, 10.0, 0.7), suction + ideal / 0.7, 0.1);
   EXPECT_EQ(HIsExpanC(kFluidCount, 10.0, 3000.0, 1.0, 0.8), kFailed);
   EXPECT_EQ(HIsExpanC(kR134a, 2.0, suction, 10.0, 0.0), kFailed);
+
+  // Without a change of pressure the state stays, whatever the efficiency; one of 0 is refused as ever.
+  for (const auto& [fluid, p, h] :
+       {std::tuple{kWater, 10.0, 3000.0}, {kR134a, 2.0, suction}, {kPropane, 20.0, HptC(kPropane, 20.0, 100.0)}}) {
+    for (const double eta : {0.8, 1.0}) EXPECT_EQ(HIsExpanC(fluid, p, h, p, eta), h) << fluid << ", " << eta;
+    EXPECT_EQ(HIsExpanC(fluid, p, h, p, 0.0), kFailed) << fluid;
+  }
 }
 
 TEST_F(Expansion, AWetStageLosesEfficiencyByItsMeanWetness) {
