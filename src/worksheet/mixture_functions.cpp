@@ -68,7 +68,7 @@ void ReduceToTraces(const KalvorVariant& name) {
   constexpr double kTrace = 1e-6;
   const TGenKalvorForExcelWorkBook& workbook = Workbook();
   TComposition* listed =
-      GetServerComposition({&workbook.Fuels, &workbook.Oxidants, &workbook.InvisibleGases}, TextOf(name), true);
+      GetServerComposition({&workbook.Fuels, &workbook.Oxidants, &workbook.InvisibleGases}, name, true);
   CheckComposition(listed, "Name", "ZeroMix_");
   listed->CountComp();
   for (const int i : listed->Present()) (*listed)[i] = kTrace;
@@ -116,8 +116,8 @@ double Content(const TComposition& gas, int ID, const KalvorVariant& keyword) {
 
 double StoredFraction(const KalvorVariant& name, int component) {
   const TGenKalvorForExcelWorkBook& workbook = Workbook();
-  const TComposition* listed = GetServerComposition(
-      {&workbook.Fuels, &workbook.Oxidants, &workbook.SepFactors, &workbook.InvisibleGases}, TextOf(name));
+  const TComposition* listed =
+      GetServerComposition({&workbook.Fuels, &workbook.Oxidants, &workbook.SepFactors, &workbook.InvisibleGases}, name);
   CheckComposition(listed, "Name", "CmpGasI_");
   return listed->GetComp(ComponentID(kFuelComponents, component));
 }
@@ -139,7 +139,7 @@ int32_t KALVOR_CALL SetMixData_(KalvorVariant Mix, KalvorVariant Comp, double Va
 
 int32_t KALVOR_CALL NormaliseMix_(KalvorVariant Name) {
   return Guarded(kFailed, {}, [&] {
-    ListedComposition(TextOf(Name)).SelfNormalise();
+    ListedComposition(Name).SelfNormalise();
     return kDone;
   });
 }

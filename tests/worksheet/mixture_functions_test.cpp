@@ -94,6 +94,16 @@ TEST_F(CellMixtures, AnEditedFuelIsWhatAMixtureOfTheSameAmountsIs) {
   EXPECT_EQ(CmpGasI_(mix, 1), -9997);
 }
 
+TEST_F(CellMixtures, ANumberNamesNoStoredFuel) {
+  const Arg name("12");
+  SetFuelsName(name, 2);
+  SetFuelsCompData(100, 2, 1);
+  EXPECT_EQ(CmpGasI_(Arg(12.0), 1), -9993);
+  EXPECT_EQ(ZeroMix_(Arg(12.0)), -9999);
+  EXPECT_EQ(NormaliseMix_(Arg(12.0)), -9999);
+  EXPECT_EQ(CmpGasI_(name, 1), 1.0) << "the fuel called 12 is untouched";
+}
+
 TEST_F(CellMixtures, LiveAndDieWithTheirWorkbook) {
   const double flame = TCombLambda_(methane, air, 1.2, 15, 15, 1, 0, 0);
   EXPECT_GT(flame, 1500);
