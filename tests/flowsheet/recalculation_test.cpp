@@ -1,6 +1,10 @@
 // What all equipment has in common: names and signs, error texts, recycles, and a sheet that is being edited.
 #include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
 
+#include "compounds/compound.h"
 #include "flowsheet/flowsheet.h"
 #include "tests/flowsheet/plant.h"
 #include "tests/flowsheet/streams.h"
@@ -99,6 +103,34 @@ TEST_F(Recalculation, AnInputOutOfBoundsIsReportedAndUsed) {
   Call(PCFeed_, 4, "Oil", 1.0, 1.0, 1.0);
   EXPECT_EQ(messages.texts,
             (Texts{"Error in CheckData", "Error in CheckData", "Error in PCFeed routine with equipment number: 4"}));
+}
+
+TEST_F(Recalculation, EachBoundIsAcceptedAndTheNextNumberBeyondIt) {
+  const std::string steam = Call(PCFeed_, 1, "H2O", 2.0, 10.0, 3000.0);
+  const std::string water = Call(PCFeed_, 2, "H2O", 2.0, 10.0, 200.0);
+  const std::string air = Call(AirFeed_, 3, 1.0, 1.0, 15.0, 60.0);
+  BuildMixture("Gas", {{id::kCH4, 1.0}});
+  const std::string gas = Call(Feed_, 4, "Gas", 0.05, 1.0, HGas_(Arg("Gas"), 1.0, 15.0));
+  const struct {
+    std::function<void(double)> call;
+    double lower, upper;
+  } kBounds[] = {
+      {[&](double eta) { Call(Compressor_, 5, "ISENTROPIC", steam, eta, 20.0); }, 0.01, 1.0},
+      {[&](double Lambda) { Call(Burner_, 6, "LAMBDA_ISOTHERMAL", gas, air, Lambda, 1.0, 1000.0, 0.0, 0.0); }, 0.025,
+       1000.0},
+      {[&](double RH) { Call(Humidifier_, 7, "ISOTHERMAL", air, water, 1.0, 20.0, RH); }, -10.0, 100.0},
+      {[&](double p) { Call(Evaporator_, 8, water, p, 1000.0); }, 0.007, Compound(id::kH2O).GetpCrit()},
+  };
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const auto& [call, lower, upper] : kBounds) {
+    for (const auto& [bound, outwards] : {std::pair{lower, -kInfinity}, {upper, kInfinity}}) {
+      messages.texts.clear();
+      call(bound);
+      EXPECT_EQ(messages.texts, Texts{}) << bound;
+      call(std::nextafter(bound, outwards));
+      EXPECT_EQ(messages.texts, Texts{"Error in CheckData"}) << bound;
+    }
+  }
 }
 
 TEST_F(Recalculation, NothingWorksWithoutAWorkbook) {
