@@ -745,10 +745,11 @@ KALVOR_API KalvorVariant* KALVOR_CALL Expander_(KalvorVariant* Result, int32_t N
                                                 KalvorVariant Inlet, double Efficiency, double p2);
 /// One side of a heat exchanger, with the outlet at p2. CalcOption DUTY: Value1 is the heat added. TEMPERATURE: Value1
 /// is the outlet temperature. ENTH_DUTY: Value1 is the outlet enthalpy and Value2 the heat added, and the flow that
-/// follows is imposed upstream. Outlet FLUID_HEATEX.
+/// follows is imposed upstream; a heat that would take a negative flow fails. Outlet FLUID_HEATEX.
 KALVOR_API KalvorVariant* KALVOR_CALL Heatex_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                               KalvorVariant Inlet, double Value1, double Value2, double p2);
-/// Turns a pure fluid into saturated vapour at p. The flow that takes up Duty is imposed upstream. Outlet FLUID_EVAP.
+/// Turns a pure fluid into saturated vapour at p. The flow that takes up Duty is imposed upstream; a Duty that would
+/// take a negative flow fails. Outlet FLUID_EVAP.
 KALVOR_API KalvorVariant* KALVOR_CALL Evaporator_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p,
                                                   double Duty);
 /// Turns one or two streams of a pure fluid into liquid, Subcooling kelvin below saturation at p; Inlet2 may be empty.
@@ -771,9 +772,9 @@ KALVOR_API KalvorVariant* KALVOR_CALL Separator_(KalvorVariant* Result, int32_t 
                                                  double tRem);
 /// Lets Gas take up water from Liquid at p, with CalcOption ADIABATIC, or ISOTHERMAL at t. An RH of 0 to 100 % is the
 /// humidity to reach, and the water flow needed is imposed upstream; only ISOTHERMAL can also dry a gas. With an RH of
-/// -10 up to 0 the water flow is that of Liquid, and ISOTHERMAL saturates the gas. A gas with less than 0.1 mol % of
-/// water counts as having that much. The sign stops changing once the outlet repeats, or has not done so in 500 calls.
-/// Outlets VAPOUR_HUMID and LIQUID_HUMID, the water left over.
+/// -10 up to 0 the water flow is that of Liquid, and ISOTHERMAL saturates the gas, or fails when Liquid brings too
+/// little water for that. The sign stops changing once the outlet repeats, or has not done so in 500 calls. Outlets
+/// VAPOUR_HUMID and LIQUID_HUMID, the water left over.
 KALVOR_API KalvorVariant* KALVOR_CALL Humidifier_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                   KalvorVariant Gas, KalvorVariant Liquid, double p, double t,
                                                   double RH);
@@ -785,8 +786,8 @@ KALVOR_API KalvorVariant* KALVOR_CALL Humidifier_(KalvorVariant* Result, int32_t
 KALVOR_API KalvorVariant* KALVOR_CALL Burner_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                               KalvorVariant Fuel, KalvorVariant Oxidant, double Lambda, double p,
                                               double DutyOrT, double COppm, double NOppm);
-/// Brings a mixture to chemical equilibrium as synthesis gas at p and t, 200 to 2000 C. Of its elements only C, H, O,
-/// N, S, Ar and He are kept. Outlet SYNGAS_REF.
+/// Brings a mixture to chemical equilibrium as synthesis gas at p and t, 200 to 2000 C. A mixture in which elements
+/// other than C, H, O, N, S, Ar and He make more than 0.01 % of the mass fails. Outlet SYNGAS_REF.
 KALVOR_API KalvorVariant* KALVOR_CALL Reformer_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p,
                                                 double t);
 /// Brings the CO shift and the hydrolysis of HCN and COS to equilibrium at p. CalcOption DUTY: DutyOrT is the heat
