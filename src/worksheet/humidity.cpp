@@ -103,6 +103,9 @@ double HumidityOfGas(const TComposition& gas, double p, double t, double /*tWet*
 }
 
 double HumidityOfReading(TComposition& gas, double p, double t, double tWet) {
+  // Evaporation only cools, so a wet bulb warmer than the dry one is a misreading; this allows for rounding.
+  constexpr double kWarmestWetBulb = 0.01;  // K above t
+  if (!(tWet <= t + kWarmestWetBulb)) throw ESimError("A wet bulb cannot read above the dry bulb.");
   const double x = Psychrometer(gas, p, t, tWet).WaterFraction();
   SetWaterFraction(gas, x);
   return RelativeHumidity(gas, x, p, t);

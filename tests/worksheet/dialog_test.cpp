@@ -136,6 +136,8 @@ TEST_F(Dialog, CellsRefuseWhatIsNoPercentage) {
     } kCases[] = {
         {form.Fuels, 2, "-", "", {"- is not a valid number."}},
         {form.Fuels, 2, "-1", "", {"Value:  -1 out of range. Negative values are not allowed "}},
+        {form.Fuels, 2, "1e32", "1e32", {}},
+        {form.Fuels, 2, "1.0000001e32", "", {"1.0000001e32 is not a valid number."}},
         {form.Fuels, 2, ".", ".", {}},
         {form.Oxidants, 4, "5%s", "", {"5%s is not a valid number."}},
         {form.Factors, 1, "101", "101", {"Value: 101 is out of range. Values bound between 0 and 100 (%)."}},
@@ -154,6 +156,75 @@ TEST_F(Dialog, CellsRefuseWhatIsNoPercentage) {
   });
   EXPECT_DOUBLE_EQ(GetFactorsCompData_(1, 1), 101);
   EXPECT_DOUBLE_EQ(GetFactorsCompData_(1, 22), 99.9);
+}
+
+TEST_F(Dialog, OkKeepsEveryEditOfASessionInWhichACellWasRefused) {
+  Use([](TFuelsAndOxidants& form) {
+    Answer(form.Oxidants.AddButton, "Enriched");
+    Type(form.Oxidants, 4, 1, "1e40");
+    Type(form.Oxidants, 4, 1, "40");
+    Answer(form.Factors.AddButton, "Scrubber");
+    Type(form.Factors, 1, kMethaneRow, "50");
+    form.RHEdit.Type("30");
+    form.OKButton.Click();
+  });
+  EXPECT_EQ(messages.texts, Texts{"1e40 is not a valid number."});
+  EXPECT_GT(GetOxidantsCompData_(4, 1), 30) << "a copy of air, with more oxygen";
+  EXPECT_DOUBLE_EQ(GetFactorsCompData_(1, kMethaneRow), 50);
+  EXPECT_EQ(GetAirRH_(), 30);
+}
+
+TEST_F(Dialog, AnAirThatCannotBeMadeKeepsItsData) {
+  const double water = (*Air)[id::kH2O];
+  Use([this](TFuelsAndOxidants& form) {
+    form.RHEdit.Type("150");
+    form.RefreshAirButton.Click();
+    EXPECT_TRUE(form.RefreshAirButton.enabled);
+    EXPECT_EQ(TakeMessages().at(0).substr(0, 57), "Air not refreshed. Relative humidity (RH) given out of bo");
+    form.OKButton.Click();
+  });
+  EXPECT_EQ(messages.texts.size(), 1) << "OK says so too";
+  EXPECT_EQ(GetAirRH_(), 60);
+  EXPECT_NEAR((*Air)[id::kH2O], water, 1e-7) << "as its cells, which show 1e-5 %, are normalised";
+}
+
+TEST_F(Dialog, NormalisesWhatTheRowsHold) {
+  Use([](TFuelsAndOxidants& form) {
+    Answer(form.Fuels.AddButton, "Trace");
+    Type(form.Fuels, 2, kMethaneRow, "0.0005");
+    for (int row = 1; row <= 26; ++row) {
+      if (row != kMethaneRow) Type(form.Fuels, 2, row, "");
+    }
+    Answer(form.Oxidants.AddButton, "Enriched");
+    for (int row = 1; row <= 8; ++row) Type(form.Oxidants, 4, row, "");
+    form.OKButton.Click();
+  });
+  EXPECT_EQ(messages.texts, Texts{"No composition present for normalising oxidant.Enriched"});
+  EXPECT_DOUBLE_EQ(GetFuelsCompData_(2, kMethaneRow), 100);
+  const TComposition& emptied = *Workbook().Oxidants[3].object;
+  EXPECT_NEAR(emptied[id::kNe], (*IsoAir)[id::kNe], 1e-12) << "the neon of air, which has no row, is no composition";
+}
+
+TEST_F(Dialog, WarnsOfEmptyEntriesAndOfFullLists) {
+  SetFuelsName(Arg("NOFUEL"), 2);
+  SetOxidantsName(Arg("NoOxidant"), 4);
+  SetFactorsName(Arg("NoFactors"), 1);
+  Use([this](TFuelsAndOxidants& form) {
+    EXPECT_EQ(TakeMessages(),
+              (Texts{"No composition given for fuel: NOFUEL", "No composition given for oxidant: NoOxidant",
+                     "No separation factor data given for list: NoFactors"}));
+    Texts refusals;
+    for (ListPage* page : std::initializer_list<ListPage*>{&form.Fuels, &form.Oxidants, &form.Factors}) {
+      for (int entry = 1; entry <= 10; ++entry) Answer(page->AddButton, "Entry" + std::to_string(entry));
+      TakeMessages();
+      Answer(page->InsertButton, "More");
+      refusals.push_back(TakeMessages().at(0));
+    }
+    EXPECT_EQ(refusals, (Texts{"No more space for inserting more user defined fuels.",
+                               "No more space for inserting more user defined oxidants.",
+                               "No more space for inserting more Separation Factor Lists."}));
+    form.CancelButton.Click();
+  });
 }
 
 TEST_F(Dialog, NamesAreUniqueAndSomeAreProtected) {

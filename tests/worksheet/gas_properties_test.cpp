@@ -138,6 +138,8 @@ TEST_F(GasProperties, HumidAirFollowsThePsychrometricChart) {  // ASHRAE chart 1
       EXPECT_NEAR(RH_(air, 1, p, t, t - depression), 100, 1) << p << " " << t << " " << depression;
     }
   }
+  for (const double tWet : {20.011, 30.0, 40.0}) EXPECT_EQ(RH_(air, 1, 1, 20, tWet), -9999) << "above the dry bulb";
+  EXPECT_EQ(RH_(air, 0, 1, 20, 30), RH_(air, 0, 1, 20, 0)) << "without a wet bulb the reading counts for nothing";
   EXPECT_EQ(SetAirComposition(1, 20, -5), -9999);
   EXPECT_EQ(SetAirComposition(1, 20, 150), -toggle);
   EXPECT_NEAR(RH_(air, 0, 1, 20, 0), 100, 0.01);

@@ -7,10 +7,16 @@ namespace kalvor {
 namespace {
 
 constexpr int kMassItem = 1;
+/// Normalising refuses an amount above 1e30, and with it the columns that follow and the rest of OK.
+constexpr double kLargestPercentage = 100.0 * 1e30;
+/// A fraction up to this, 1e-5 per cent, counts as none.
+constexpr double kSmallestFraction = 1e-7;
 
-bool HasComposition(const TComposition& composition) {
-  constexpr double kSmallestFraction = 1e-5;
-  return std::ranges::any_of(composition.Fractions, [](double x) { return x > kSmallestFraction; });
+/// Whether the rows of a column hold anything to normalise. The compounds without a row do not count: the traces of
+/// neon and helium that an oxidant copied from air carries would otherwise become the whole of an emptied column.
+bool HasComposition(const TComposition& composition, ComponentTable components) {
+  return std::ranges::any_of(components,
+                             [&](const Component& row) { return composition.GetComp(row.id) > kSmallestFraction; });
 }
 
 }  // namespace
@@ -48,7 +54,8 @@ void CompositionPage::Restore() {
 
 std::shared_ptr<TComposition> CompositionPage::InGridUnit(const TComposition& moleFractions) const {
   auto copy = std::make_shared<TComposition>(moleFractions);
-  if (by_mass_ && HasComposition(*copy)) copy->ConvMoleMass(*copy);
+  const bool convertible = std::ranges::any_of(copy->Fractions, [](double x) { return x > kSmallestFraction; });
+  if (by_mass_ && convertible) copy->ConvMoleMass(*copy);
   return copy;
 }
 
@@ -72,10 +79,12 @@ void CompositionPage::Replace(int column, const TComposition& content) {
   ShowColumn(column, kSmallestStored);
 }
 
+double CompositionPage::LargestCell() const { return kLargestPercentage; }
+
 void CompositionPage::Normalise() {
   for (int column = 1; column <= UsedColumns(); ++column) {
     TComposition& shown = StoreColumn(column);
-    const bool filled = HasComposition(shown);
+    const bool filled = HasComposition(shown, kind_.components);
     if (filled) {
       shown.SelfNormalise();
     } else {

@@ -38,6 +38,7 @@ class CompositionPage : public ListPage {
   CompositionList& GridEntries() const override { return Workbook().*grid_list_; }
   void InsertEntry(int index, std::string_view name, const TComposition& content) override;
   void DeleteEntry(int index) override;
+  double LargestCell() const override;
   void CellEdited(std::string_view /*text*/, double /*value*/) override { NormaliseButton.enabled = true; }
 
   void UnitsClick();

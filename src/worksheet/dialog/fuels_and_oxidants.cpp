@@ -51,6 +51,13 @@ void Silently(const Event& step) {
   }
 }
 
+/// The first detail of an error, which says what was wrong, or its title when it has none.
+std::string CauseOf(const ESimGeneric& error) {
+  // The lines are the title, the details, and then the routines that were running.
+  const std::vector<std::string>& lines = error.Lines();
+  return lines.size() > 1 && !lines[1].starts_with("\r\n") ? lines[1] : error.what();
+}
+
 const TComposition& EntryNamed(const CompositionList& list, std::string_view name) {
   return *list[list.IndexOf(name)].object;
 }
@@ -133,8 +140,15 @@ void TFuelsAndOxidants::AMDButtonsClick() {
     ShowWarning("Air not found in oxidants list");
     return ShowAirData(data);
   }
+  const TComposition* air = nullptr;
+  try {
+    air = &CompositionAir(data.pressure, data.temperature, data.humidity);
+  } catch (const ESimError& refusal) {
+    // Air is as it was, and so are the data that it was made from.
+    return ShowWarning("Air not refreshed. " + CauseOf(refusal));
+  }
   Standards().AirData = data;
-  Oxidants.Replace(column, CompositionAir(data.pressure, data.temperature, data.humidity));
+  Oxidants.Replace(column, *air);
   RefreshAirButton.enabled = false;
 }
 

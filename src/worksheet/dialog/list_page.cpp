@@ -23,8 +23,9 @@ bool IsBlankCell(std::string_view text) { return Trim(text).empty() || Trim(text
 
 void ShowWarning(std::string_view text) { ShowMessage(text, MessageKind::Warning); }
 
-std::optional<double> NumberOrWarning(std::string_view text) {
-  const auto number = ParseFloat(text);
+std::optional<double> NumberOrWarning(std::string_view text, double largest) {
+  auto number = ParseFloat(text);
+  if (number && !(*number <= largest)) number.reset();
   if (!number) ShowWarning(Format("%s is not a valid number.", text));
   return number;
 }
@@ -110,7 +111,7 @@ bool ListPage::GridSelectCell(int column) const {
 
 void ListPage::GridSetEditText(int column, int row) {
   const std::string text = Grid.Cell(column, row);
-  const auto value = IsBlankCell(text) ? 0.0 : NumberOrWarning(text);
+  const auto value = IsBlankCell(text) ? 0.0 : NumberOrWarning(text, LargestCell());
   if (value && *value < 0.0) ShowWarning(Format(kind_.texts.negativeCell, text));
   if (!value || *value < 0.0) Grid.SetCell(column, row, "");
   CellEdited(text, value.value_or(0.0));

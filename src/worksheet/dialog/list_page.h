@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@ namespace kalvor {
 
 void ShowWarning(std::string_view text);
 
-/// Warns and gives none when the text is not a number.
-std::optional<double> NumberOrWarning(std::string_view text);
+/// Warns and gives none when the text is not a number, or one above `largest`.
+std::optional<double> NumberOrWarning(std::string_view text, double largest = std::numeric_limits<double>::max());
 
 /// What sets one page of the dialog apart from another.
 struct PageKind {
@@ -67,6 +68,8 @@ class ListPage {
 
   virtual void InsertEntry(int index, std::string_view name, const TComposition& content);
   virtual void DeleteEntry(int index) { Entries().Delete(index); }
+  /// A cell refuses a larger number as it refuses a text.
+  virtual double LargestCell() const { return std::numeric_limits<double>::max(); }
   /// Called for a cell that the user has changed, with the number that it now holds.
   virtual void CellEdited(std::string_view text, double value) = 0;
 
