@@ -62,9 +62,9 @@ KALVOR_API void KALVOR_CALL SaveCopyOfData(void);
 // entries from 1. A new workbook has the fuel GroningenGas and the oxidants Air, Oxygen and WaterVapour, which all
 // workbooks share.
 //
-// `Comp` of a fuel or a factor list: 1 CH4, 2 C2H6, 3 C3H8, 4 iC4H10, 5 nC4H10, 6 nC5H12, 7 iC5H12, 8 neoC5H12, 9 C6+,
-// 10 C2H4, 11 C3H6, 12 C6H6, 13 C7H8, 14 CO2, 15 SO2, 16 O2, 17 N2, 18 Ar, 19 He, 20 H2, 21 CO, 22 H2S, 23 COS, 24 NH3,
-// 25 HCN, 26 H2O. Of an oxidant: 1 O2, 2 N2, 3 Ar, 4 CO2, 5 SO2, 6 H2O, 7 CO, 8 NO.
+// `Comp` of a fuel or a factor list: 1 CH4, 2 C2H6, 3 C3H8, 4 i-C4H10, 5 n-C4H10, 6 n-C5H12, 7 i-C5H12, 8 neo-C5H12,
+// 9 C6+, 10 C2H4, 11 C3H6, 12 C6H6, 13 C7H8, 14 CO2, 15 SO2, 16 O2, 17 N2, 18 Ar, 19 He, 20 H2, 21 CO, 22 H2S, 23 COS,
+// 24 NH3, 25 HCN, 26 H2O. Of an oxidant: 1 O2, 2 N2, 3 Ar, 4 CO2, 5 SO2, 6 H2O, 7 CO, 8 NO.
 //
 // On failure a count gives -1 and a name "NON-EXISTENT". A setter gives 0, or -1 on failure.
 
@@ -125,7 +125,8 @@ KALVOR_API void KALVOR_CALL RefreshCreatedGases(void);
 // A name spells the property, the given state and the phase. x is the vapour fraction by mass and dT a difference in K;
 // h and u are in kJ/kg, s in kJ/(kg K), v in m3/kg. A function for the liquid or the gas fails where the other is
 // stable. In the `ptx` functions x = 0 chooses the liquid and x = 1 the gas at p and t, and any x between them two
-// phases at p.
+// phases at p. For water they also answer where the liquid is superheated or the gas subcooled, where the liquid or the
+// gas function fails: `HptxC`(0, 1, 120, 0) is 503.7, `HptlC`(0, 1, 120) -9999.
 //
 // Enthalpy and entropy are those of the steam tables for water; 200 kJ/kg and 1 kJ/(kg K) for the saturated liquid at
 // 0 C for the fluids 1 to 5; and zero at 0 C and 1.01325 bar for the fluids 6 to 12.
@@ -461,7 +462,16 @@ KALVOR_API double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, do
 //= Gas mixtures
 // `Mix` names, in any case, a mixture built with `SetMixData_`, or else a fuel, an oxidant or a stream of the active
 // workbook; the name of one of the last three ends at a "+" or a "-". The functions calculate on a normalised copy.
-// Compounds have the names of `MolComp_`. Volumes are in m3/kg, energies in kJ/kg and entropies in kJ/(kg K).
+// Compounds have the names listed under [Compound names](#compound-names). Volumes are in m3/kg, energies in kJ/kg and
+// entropies in kJ/(kg K).
+//
+// Enthalpies count from N2, O2, CO2, SO2 and HCl as ideal gases and liquid water at 0 C and 1.01325 bar, so that a
+// fuel's holds its heating value: `HGas_`("GroningenGas", 1.01325, 15) is 42237 kJ/kg, against an `HHV_` of 42144, and
+// that of Air at 15 C is 30.8. The h that `Feed_` asks for is `HGas_` of its mixture at the feed's p and t.
+//
+// A normal cubic metre (0 C, 1.01325 bar) is 1/22.41 kmol in `SetMixData_`, `CmpGas_` and `WobbeIndex_`, and the real
+// gas in `Nm3Gas_`, `kgGas_` and the heating values per Nm3. The two differ by 0.06 % for Air, 0.11 % for methane and
+// 0.22 % for GroningenGas.
 //
 // On failure the result is the error code: -9993 for a name or a keyword that is not text, -9994 for an unknown
 // keyword, -9997 for an unknown name, and otherwise -9999. A function that has neither looked in the lists nor read a
@@ -469,7 +479,7 @@ KALVOR_API double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, do
 //
 // Water alone, such as WaterVapour, follows the steam tables. So whatever takes it as a gas fails where it is liquid:
 // `CpGas_`, `PrGas_`, `CondGas_`, the sensible heating values and everything per normal cubic metre.
-// Its inverses end at 0 C, 800 C and the critical pressure. A wet gas with NH3, HCl, SO3 or NaOH fails below 0 C.
+// Its inverses end at 0 C, 800 C and the critical pressure. A wet gas with NH3, HCl or SO3 fails below 0 C.
 
 /// Sets the amount of a compound in the mixture `Mix`, which is made if it is new; the amounts need not sum to
 /// anything. `Unit` is [KMOLES], [KMOLES/S], [KMOLES/H], [KMOL/KMOL], [MOLE%], [NM3], [NM3/S], [NM3/H], [PPMV],
@@ -567,8 +577,8 @@ KALVOR_API double KALVOR_CALL CondGas_(KalvorVariant Mix, double p, double t);
 /// The physical plus the chemical exergy, kJ/kg, against air of 15 C, 1.01325 bar and 60 % humidity; it resolves
 /// 0.02 kJ/kg. Sulphur counts only as far as SO2 and chlorine as far as HCl, without the work of binding them in
 /// minerals. So their compounds lie far below published tables (H2S 521 against 812 MJ/kmol, SO2 19 against 313), by an
-/// amount per atom that cancels in the balance of a process. NO, NO2, N2O, SO3, Cl2, HF and NaOH do not react, and get
-/// only the work of diluting them.
+/// amount per atom that cancels in the balance of a process. NO, NO2, N2O, SO3, Cl2 and HF do not react, and get only
+/// the work of diluting them.
 KALVOR_API double KALVOR_CALL ExGasph_(KalvorVariant Mix, double p, double h);
 /// The isentropic efficiency from (p1, h1) to p2 for a polytropic one, both as fractions. A pure fluid goes through
 /// `GetNStages` stages; a mixture counts as an ideal gas, and gives -9999 when it is wet at the inlet.
@@ -624,7 +634,8 @@ KALVOR_API double KALVOR_CALL TCombLambda_(KalvorVariant Fuel, KalvorVariant Oxi
 
 //= Atoms
 // `Atom` is one of C, H, O, N, S, Cl, Br, F, Ar, Ne, He, Na, Si, Mg, Ca, Al, Fe and Cu, in any case. Compounds have the
-// names of `MolComp_`, and failures give the error codes of the gas mixtures.
+// names listed under [Compound names](#compound-names). `AtomGas_` fails with the error codes of the gas mixtures; the
+// others, like `MolComp_`, with the code that an earlier call has left, or -9999, also for a number given as a name.
 
 /// The atomic mass, kg/kmol.
 KALVOR_API double KALVOR_CALL MolAtom_(KalvorVariant Atom);
@@ -701,13 +712,23 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 // flows in kg/s, duties and powers are in kW. Options may be written in any case.
 //
 // On failure the result is the text of the step that failed, followed by the number: "FLUID_PUMP7: Hps_Error7",
-// "CompositionNotFound7". A pressure outside 0.007 to 1000 bar, or an efficiency outside 0.01 to 1, shows a message
-// and is used all the same. The functions with a number as their result give the last error code, or -9999.
+// "CompositionNotFound7". An inlet that names the equipment's own outlet without its sign fails at the step
+// IdenticalNames, with the code -9998; with its sign the equipment reads its own last outlet. The functions with a
+// number as their result give the last error code, or -9999.
+//
+// An input out of range shows the message "Error in CheckData" and is used all the same: a pressure outside 0.007 to
+// 1000 bar (for the evaporator, condenser, deaerator and desuperheater, above the critical pressure of water), an
+// efficiency outside 0.01 to 1, an excess-air ratio outside 0.025 to 1000, a humidifier's RH outside -10 to 100 % and a
+// reformer's temperature outside 200 to 2000 C.
 //
 // Equipment that finds its own inlet flow imposes it upstream, through valves, machines, heat exchangers and reactors,
 // as far as the next feed, splitter or mixer. A recycle needs a `Junction_` or a `Humidifier_` in its loop, and
-// iterative calculation in Excel. Equipment with two inlets refuses R717, R22, R134A, R152A and R123, which have no
-// mixture model; a condenser takes them through its first inlet alone.
+// iterative calculation in Excel: only these two stop changing their sign, once their outlet repeats, so that Excel's
+// iteration can end. The signs of all others, `Fork_` and `SecondStream_` among them, change at every call, and a loop
+// without either of the two goes on until Excel's limit of iterations. When a workbook with a recycle is opened, its
+// first calculation can fail at the mixer, whose recycled inlet does not exist yet; the next iteration recovers.
+// Equipment with two inlets refuses R717, R22, R134A, R152A and R123, which have no mixture model; a condenser takes
+// them through its first inlet alone.
 
 /// A feed of a named mixture, fuel, oxidant or stream, with mass flow, pressure and enthalpy. Outlet FLUID_FEED.
 KALVOR_API KalvorVariant* KALVOR_CALL Feed_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Composition, double m,
@@ -786,8 +807,8 @@ KALVOR_API KalvorVariant* KALVOR_CALL Humidifier_(KalvorVariant* Result, int32_t
 KALVOR_API KalvorVariant* KALVOR_CALL Burner_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                               KalvorVariant Fuel, KalvorVariant Oxidant, double Lambda, double p,
                                               double DutyOrT, double COppm, double NOppm);
-/// Brings a mixture to chemical equilibrium as synthesis gas at p and t, 200 to 2000 C. A mixture in which elements
-/// other than C, H, O, N, S, Ar and He make more than 0.01 % of the mass fails. Outlet SYNGAS_REF.
+/// Brings a mixture to chemical equilibrium as synthesis gas at p and t. A mixture in which elements other than C, H, O,
+/// N, S, Ar and He make more than 0.01 % of the mass fails. Outlet SYNGAS_REF.
 KALVOR_API KalvorVariant* KALVOR_CALL Reformer_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p,
                                                 double t);
 /// Brings the CO shift and the hydrolysis of HCN and COS to equilibrium at p. CalcOption DUTY: DutyOrT is the heat
@@ -821,7 +842,7 @@ KALVOR_API double KALVOR_CALL TEquip_(int32_t NoEquip, int32_t Outlet);
 KALVOR_API double KALVOR_CALL HEquip_(int32_t NoEquip, int32_t Outlet);
 /// The vapour mass fraction of an outlet.
 KALVOR_API double KALVOR_CALL XEquip_(int32_t NoEquip, int32_t Outlet);
-/// The heat added to the streams; for a condenser, the heat removed.
+/// The heat added to the streams; for a condenser, the heat removed; for a feed, its m h.
 KALVOR_API double KALVOR_CALL DutyEquip_(int32_t NoEquip);
 /// The shaft power that a compressor or a pump takes, or that an expander gives.
 KALVOR_API double KALVOR_CALL PowerEquip_(int32_t NoEquip);

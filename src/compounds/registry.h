@@ -90,6 +90,8 @@ class TCompoundNameList {
   /// The ID of the first entry of this name, compared untrimmed and without regard to case.
   std::optional<int> Find(std::string_view name) const;
   int Count() const { return static_cast<int>(entries_.size()); }
+  /// The name of an entry, from 0 to Count() - 1.
+  const std::string& Name(int index) const { return entries_.at(index).name; }
 
  private:
   struct Entry {
