@@ -343,12 +343,11 @@ KALVOR_API double KALVOR_CALL JTCoefptgC(int32_t Comp, double p, double t);
 KALVOR_API double KALVOR_CALL JTCoefptC(int32_t Comp, double p, double t);
 /// Joule-Thomson coefficient of the phase or phases that x chooses, K/bar.
 KALVOR_API double KALVOR_CALL JTCoefptxC(int32_t Comp, double p, double t, double x);
-/// Dynamic viscosity of the liquid at p and t, Pa s. For the fluids 1 to 5 below their critical pressure it is too low
-/// in a strongly subcooled liquid, by up to half; `VisctSatlC` of the same t is then the better value.
+/// Dynamic viscosity of the liquid at p and t, Pa s.
 KALVOR_API double KALVOR_CALL ViscptlC(int32_t Comp, double p, double t);
 /// Dynamic viscosity of the gas at p and t, Pa s. That of R152a is 15 % high at 25 C and 30 % at -30 C.
 KALVOR_API double KALVOR_CALL ViscptgC(int32_t Comp, double p, double t);
-/// Dynamic viscosity of the phase that is stable at p and t, Pa s. For a subcooled liquid see `ViscptlC`.
+/// Dynamic viscosity of the phase that is stable at p and t, Pa s.
 KALVOR_API double KALVOR_CALL ViscptC(int32_t Comp, double p, double t);
 /// Dynamic viscosity of the saturated vapour at p, Pa s.
 KALVOR_API double KALVOR_CALL ViscpSatgC(int32_t Comp, double p);

@@ -170,6 +170,28 @@ TEST(Refrigerant, HasTheTransportPropertiesOfTheHandbooks) {
   EXPECT_NEAR(Compound(id::kR134a).Lambdaptl(60.0, 100.0), 0.05559, 1e-9);
 }
 
+TEST(Refrigerant, CompressingTheLiquidRaisesItsViscosity) {
+  for (const int id : kRefrigerants) {
+    const TCompound& fluid = Compound(id);
+    for (const double t : {0.0, 30.0}) {
+      const double pSaturation = fluid.pSat(t);
+      double below = fluid.VisctSatl(t);
+      for (const double dp : {5.0, 20.0, 60.0}) {
+        const double eta = fluid.Viscptl(pSaturation + dp, t);
+        EXPECT_GT(eta, below) << fluid.Name << ", " << t << " C, " << dp << " bar above saturation";
+        below = eta;
+      }
+    }
+  }
+  // Nothing happens to a cold liquid at its critical pressure.
+  const TCompound& ammonia = Compound(id::kR717);
+  const double pc = ammonia.GetpCrit();
+  EXPECT_NEAR(ammonia.Viscptl(1.01 * pc, 0.0) / ammonia.Viscptl(0.99 * pc, 0.0), 1.0, 0.03);
+  // Below -118 C the vapour pressure of R22 lies under its range, but the liquid still has a viscosity.
+  const TCompound& r22 = Compound(id::kR22);
+  EXPECT_GT(r22.Viscptl(1.0, -125.0), r22.Viscptl(1.0, -115.0));
+}
+
 TEST(Refrigerant, IsKnownByNameAndKind) {
   EXPECT_EQ(CompoundNameList.Find("REFRIGERANTNH3"), id::kR717);
   EXPECT_TRUE(IsRefrigerant(id::kR123));

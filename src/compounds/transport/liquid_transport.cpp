@@ -6,6 +6,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/gas_constant.h"
+#include "compounds/properties/saturation_shifts.h"
 #include "compounds/transport/gas_transport.h"
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"
@@ -89,11 +90,15 @@ double EstimatedViscosity(const TCompound& compound, double T) {
   return LewisSquires(PrzezdzieckiSridhar(compound, TLow), TLow, T);
 }
 
-/// From a fit of the kinematic viscosity in units of 1e-7 m2/s, Pa s.
+/// From a fit of the kinematic viscosity of the saturated liquid in units of 1e-7 m2/s, Pa s. Its density is that of
+/// the saturated liquid at t, whatever the pressure, so that the pressure enters by the factor of Lucas alone. Where
+/// the vapour pressure lies below the model's range, the liquid is taken at the lowest pressure instead, which changes
+/// its density by less than a millionth.
 double ViscosityFromKinematic(const TCompound& compound, double p, double t) {
   const LiquidViscosityData& fit = compound.LiquidViscosity;
-  const double v =
-      p <= compound.GetpCrit() ? compound.VpSatl(Basis::PerKg, p).value : compound.Vptl(Basis::PerKg, p, t);
+  const double v = t < Celsius(compound.GetTCrit())
+                       ? compound.Vptl(Basis::PerKg, std::max(kJustLiquid * compound.pSat(t), compound.pLow), t)
+                       : compound.Vptl(Basis::PerKg, p, t);
   return DivDbl(1e-7 * Power(10.0, CubicPolynomial(Kelvin(t) / 1000.0, fit.A, fit.B, fit.C, fit.D)), v);
 }
 
