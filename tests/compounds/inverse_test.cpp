@@ -40,7 +40,8 @@ TEST(Inverse, EndsInsideTheJumpsOfTheModel) {
 }
 
 TEST(Inverse, DerivativesAreSmoothAcrossTheJumps) {
-  for (const auto& [compound, p] : {std::pair{id::kCO2, 5.0}, {id::kCO2, 30.0}, {id::kC2H6, 10.0}}) {
+  for (const auto& [compound, p] :
+       {std::pair{id::kCO2, 5.0}, {id::kCO2, 30.0}, {id::kC2H6, 10.0}, {id::kToluene, 17.51}}) {
     const TCompound& gas = Compound(compound);
     for (const double Tr : {0.96, 1.0}) {
       const double jump = Celsius(Tr * gas.GetTCrit());
@@ -49,6 +50,11 @@ TEST(Inverse, DerivativesAreSmoothAcrossTheJumps) {
         EXPECT_NEAR(gas.Kappaptg(p, jump + above), clear, 0.01 * clear) << gas.Name << ", " << jump + above << " C";
       }
       EXPECT_NEAR(gas.Cpptg(kKg, p, jump - 0.05) / gas.Cpptg(kKg, p, jump + 0.2), 1.0, 0.005) << gas.Name;
+      // A central difference that would reach across the jump.
+      const double cp = gas.Cppt(kKg, p, jump - 0.002).value;
+      for (const double side : {-0.05, 0.05}) {
+        EXPECT_NEAR(cp / gas.Cppt(kKg, p, jump + side).value, 1.0, 0.05) << gas.Name << ", " << jump << " C";
+      }
     }
   }
   EXPECT_NEAR(CO2().Cppt(kKg, 200, Celsius(CO2().GetTCrit())) / CO2().Cppt(kKg, 200, 30.9), 1.0, 0.005);

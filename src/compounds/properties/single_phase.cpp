@@ -65,14 +65,23 @@ IsentropicStep StepAlongIsentrope(const TCompound& c, double p, double p2, doubl
   return {-v / p * DivDbl(p - p2, dv), t1, t2};
 }
 
-/// Whether an expansion of the gas reaches a temperature at which its volume jumps, and so may spoil the difference.
+/// Whether the gas between the temperatures tFrom and tTo, C, passes one at which the shift of its root begins or ends.
+/// There its volume and enthalpy jump, and a difference across the jump is meaningless.
+bool PassesShiftOfGasRoot(const TCompound& c, double tFrom, double tTo) {
+  const auto shifted = [&](double t) { return lee_kesler::GasRootIsShifted(Kelvin(t) / c.GetTCrit()); };
+  return shifted(tFrom) != shifted(tTo);
+}
+
+/// The colder end of a difference of the gas over `step` kelvin from `tColder`, moved one step warmer when the
+/// difference would pass a jump of the gas root. The jumps lie much further apart than a step.
+double ClearOfShiftOfGasRoot(const TCompound& c, double tColder, double step) {
+  return PassesShiftOfGasRoot(c, tColder, tColder + step) ? tColder + step : tColder;
+}
+
+/// Whether an expansion of the gas passes a jump of its root, and so may spoil the difference.
 bool MeetsJump(const TCompound& c, const IsentropicStep& expansion) {
   constexpr double kResolution = 0.01;  // K, of a temperature that Tps finds within a jump
-  const auto meets = [&](double Tr) {
-    const double t = Celsius(Tr * c.GetTCrit());
-    return expansion.t2 - kResolution < t && t < expansion.t1 + kResolution;
-  };
-  return meets(lee_kesler::kShiftedGasTr) || meets(1.0);
+  return PassesShiftOfGasRoot(c, expansion.t2 - kResolution, expansion.t1 + kResolution);
 }
 
 /// -(dh/dp) / cp at constant temperature, by a difference from p to p2.
@@ -203,10 +212,8 @@ double TCompound::Gptl(Basis basis, double p, double t) const {
 double TCompound::Cpptg(Basis basis, double p, double t) const {
   KALVOR_ROUTINE("TCompound.Cpptg");
   CheckState(p, t);
-  // The enthalpy jumps where the shift of the gas root begins and ends; the next step lies clear of that.
-  const auto shifted = [&](double at) { return lee_kesler::GasRootIsShifted(Kelvin(at) / GetTCrit()); };
-  if (shifted(t) != shifted(t + kCpStep)) t += kCpStep;
-  return (Hptg(basis, p, t + kCpStep) - Hptg(basis, p, t)) / kCpStep;
+  const double tColder = ClearOfShiftOfGasRoot(*this, t, kCpStep);
+  return (Hptg(basis, p, tColder + kCpStep) - Hptg(basis, p, tColder)) / kCpStep;
 }
 
 double TCompound::Cpptl(Basis basis, double p, double t) const {
@@ -328,6 +335,10 @@ WithQuality TCompound::Cppt(Basis basis, double p, double t) const {
     if (t <= tc + kNearCritical) tColder = t;
   } else if (const double tSaturation = TSat(p); std::abs(t - tSaturation) <= kNearSaturation) {
     tColder = t > tSaturation ? t : t - kStep;
+  }
+  // Nor across a jump of the gas root; the liquid's root is not shifted there.
+  if (const double clear = ClearOfShiftOfGasRoot(*this, tColder, kStep); clear != tColder && !LiquidIsStable(p, t)) {
+    tColder = clear;
   }
   const double hHigh = Hpt(basis, p, tColder + kStep);
   const auto [hLow, x] = Hpt(basis, p, tColder);
