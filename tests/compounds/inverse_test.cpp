@@ -58,6 +58,15 @@ TEST(Inverse, DerivativesAreSmoothAcrossTheJumps) {
     }
   }
   EXPECT_NEAR(CO2().Cppt(kKg, 200, Celsius(CO2().GetTCrit())) / CO2().Cppt(kKg, 200, 30.9), 1.0, 0.005);
+
+  // Nearer the critical pressure an isentrope from within a kelvin of Tc is found on both sides of the jump there.
+  const double tc = Celsius(CO2().GetTCrit());
+  for (const double p : {0.8 * CO2().GetpCrit(), 0.9 * CO2().GetpCrit()}) {
+    const double clear = CO2().Kappaptg(p, tc + 1);
+    for (const double below : {0.8, 0.6, 0.4, 0.2, 0.05, -0.1, -0.3}) {
+      EXPECT_NEAR(CO2().Kappaptg(p, tc - below), clear, 0.02 * clear) << p << " bar, " << tc - below << " C";
+    }
+  }
 }
 
 TEST(Inverse, FindsDenseStatesWhoseIsochorePassesTheCriticalPoint) {

@@ -243,11 +243,18 @@ double TCompound::Kappaptg(double p, double t) const {
   const IsentropicStep expansion = expand(t);
   if (!MeetsJump(*this, expansion)) return expansion.exponent;
 
-  // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump.
+  // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump. Where
+  // the entropy overlaps across a jump, as near the critical pressure or in a metastable vapour, the temperatures found
+  // from it may lie on the jump's far side; the state then moves warmer again.
   constexpr double kClearance = 0.003;
+  constexpr int kMostClearances = 8;
   constexpr double kUndisturbed = 0.01;  // relative
-  const double clear = expand(t + kClearance * Kelvin(t)).exponent;
-  return std::abs(expansion.exponent - clear) < kUndisturbed * clear ? expansion.exponent : clear;
+  IsentropicStep clear = expand(t + kClearance * Kelvin(t));
+  for (int clearance = 2; clearance <= kMostClearances && MeetsJump(*this, clear); ++clearance) {
+    clear = expand(t + clearance * kClearance * Kelvin(t));
+  }
+  return std::abs(expansion.exponent - clear.exponent) < kUndisturbed * clear.exponent ? expansion.exponent
+                                                                                       : clear.exponent;
 }
 
 double TCompound::Kappaptl(double p, double t) const {
