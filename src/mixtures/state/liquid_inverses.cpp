@@ -62,9 +62,12 @@ struct WaterSearch {
   std::string_view limitMessage;
 };
 
+/// Water alone is steam of the steam tables, as its enthalpy at (p, t) is; the vapour of the water in a mixture is
+/// steam on the scale of the other compounds, which lies 0.1 kJ/kg higher.
 double HptxChem(TComposition& water, Basis unit, double p, double t, double x) {
   KALVOR_ROUTINE("TComposition.TLiqph.HptxChem");
-  return x > 0.0 ? water.HVapour(unit, p, t) : water.HLiq(unit, Speciation::Determine, p, t);
+  if (x <= 0.0) return water.HLiq(unit, Speciation::Determine, p, t);
+  return water.IsPureWater() ? water.HGas(unit, p, t) : water.HVapour(unit, p, t);
 }
 
 double SptxChem(TComposition& water, Basis unit, double p, double t, double x) {

@@ -128,6 +128,19 @@ TEST(RoundTrip, NearlyPureWaterAtEveryDegreeBelowFreezing) {
   }
 }
 
+// Steam of the steam tables, searched on the enthalpy that gave it, to within the stop of 0.01 kJ/kg.
+TEST(RoundTrip, SteamGivesBackItsTemperatureFromItsEnthalpy) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    TComposition water = Pure(id::kH2O);
+    for (const double p : {1.0, 10.0, 100.0}) {
+      for (double t = 150; t <= 700; t += 50) {
+        EXPECT_NEAR(water.TMixph(kKg, p, water.HMix(kKg, p, t)).t, t, 0.01) << p << " bar, " << t << " C";
+      }
+    }
+  }
+}
+
 TEST(RoundTrip, AGasHotterThanTheRangeIsNotPlacedAtItsEnd) {
   TComposition air = sample::DryAir();
   const double hottest = air.HGas(kKg, 1, kMaxMixtureTemperature);
