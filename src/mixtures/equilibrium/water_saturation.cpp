@@ -82,7 +82,10 @@ double SaturationPressure(DryingGas& gas, double p, double t, bool fixed) {
   for (int pass = 1;; ++pass) {
     const double previous = phi;
     phi = gas.Gas().FugCoefH2O(p, t);
-    const double pWater = DivDbl(phiLiquid, phi) * pSaturated;
+    // The coefficient of the condensate is a fit for saturated steam and that of the vapour the gas model's. Over a
+    // gas rich in steam they do not meet, and would have it hold less water than the vapour pressure allows.
+    const double enhancement = std::max(1.0, DivDbl(phiLiquid, phi));
+    const double pWater = enhancement * pSaturated;
     if (fixed) return pWater;
     gas.LimitWaterPressure(pWater);
     if (pass == kMaxPasses || std::abs(phi - previous) < kTolerance) return pWater;

@@ -72,6 +72,22 @@ TEST(SaturationPoint, WaterCondensesAtTheBoilingPointOfItsPartialPressure) {
   }
 }
 
+// The fugacity of the condensate comes from a fit for saturated steam and that of the vapour from the gas model, which
+// for a gas rich in steam would leave it less water than the vapour pressure allows.
+TEST(SaturationPoint, AGasRichInSteamCondensesNoWarmerThanWaterAtItsPartialPressure) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  for (const double xWater : {0.5, 0.8, 0.99, 0.999}) {
+    for (const double p : {0.2, kAtmosphere, 10.0, 30.0}) {
+      SCOPED_TRACE(testing::Message() << xWater << " water at " << p << " bar");
+      TComposition gas = WithWater(sample::DryAir(), xWater);
+      const double tBoil = steam::tSat(p * gas[id::kH2O]);
+      const double dew = gas.TDewMix(p).t;
+      EXPECT_LE(dew, tBoil + 0.005) << "the search stops within 1e-4 of the logarithm of the pressure";
+      EXPECT_EQ(gas.XptMix(PerKmol, p, tBoil + 0.01).xVapour, 1.0);
+    }
+  }
+}
+
 TEST(SaturationPoint, ATraceOfAmmoniaLowersTheBoilingPointOfWater) {
   TComposition solution = Mixture({{id::kH2O, 99.9}, {id::kNH3, 0.1}});
   TComposition vapour;
