@@ -107,6 +107,7 @@ TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
     EXPECT_NEAR(pGasDew_(Arg(name), 100), 1.01418, 1e-4) << name;
     EXPECT_NEAR(pGasBubble_(Arg(name), 100), 1.01418, 1e-4) << name;
     EXPECT_EQ(TGasDew_(Arg(name), 300), -9999) << name;
+    EXPECT_NEAR(TGasWetBulb_(Arg(name), 10, 300), 179.886, 0.01) << name;
   }
 
   Build("Dry gas", {{"CH4", 90}, {"C2H6", 6}, {"C3H8", 3}, {"N2", 1}});

@@ -175,8 +175,14 @@ SaturatedGas Humidifier::Separate(Basis unit, TComposition* liquidOut) {
   return {TComposition::HMixed(outlet_, liquid_, {p_, t_, flash.xVapour, flash.xIce}, unit), flash.xVapour - 1.0};
 }
 
-SaturatedGas Saturate(const TComposition& gas, Basis unit, double p, double t, TComposition* GasOut,
-                      TComposition* injection, KnownDewPoints& dewPoints) {
+/// A gas saturated by injection; or, where the injection cannot move its dew point, the gas flashed as it is.
+struct Saturation {
+  SaturatedGas gas;
+  bool dewPointMoves = true;
+};
+
+Saturation Saturate(const TComposition& gas, Basis unit, double p, double t, TComposition* GasOut,
+                    TComposition* injection, KnownDewPoints& dewPoints) {
   KALVOR_ROUTINE("TComposition.HSatGas");
   if (GasOut == &gas) {
     ShowMessage("Function HSatGas: identical GasIn and Gasout composition Objects. ", MessageKind::Warning);
@@ -186,9 +192,10 @@ SaturatedGas Saturate(const TComposition& gas, Basis unit, double p, double t, T
   Humidifier humidifier(gas, injection != nullptr ? *injection : *SteamVapour, outlet, dewPoints, p, t);
   const ScopedValue route(Thermodynamics, OnAqueousRoute() ? Thermodynamics : Thermo::DefaultThermo);
   TComposition::CheckTemperature(t, p);
-  if (humidifier.SaturatedAlready()) return humidifier.Drain(unit);
+  if (humidifier.SaturatedAlready()) return {humidifier.Drain(unit)};
   const std::optional<double> amount = humidifier.SaturatingAmount();
-  return amount ? humidifier.Inject(unit, *amount) : humidifier.Separate(unit, injection);
+  if (amount) return {humidifier.Inject(unit, *amount)};
+  return {humidifier.Separate(unit, injection), false};
 }
 
 }  // namespace
@@ -206,7 +213,7 @@ double InjectionRatio(const TComposition& inlet, const TComposition& outlet, Bas
 
 SaturatedGas TComposition::HSatGas(Basis unit, double p, double t, TComposition* GasOut, TComposition* injection) {
   KnownDewPoints dewPoints;
-  return Saturate(*this, unit, p, t, GasOut, injection, dewPoints);
+  return Saturate(*this, unit, p, t, GasOut, injection, dewPoints).gas;
 }
 
 // A secant on the energy balance of the saturator, from the dew point, where nothing is injected.
@@ -234,13 +241,25 @@ SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TC
   const double tDew = gas->TDewBasic(p, split.Liq, K).t;
   KnownDewPoints dewPoints;
   SaturatedGas saturated;
+  bool dewPointMoves = true;
   const auto surplusAt = [&](double at) {
-    saturated = Saturate(gas, Basis::PerKmol, p, at, outlet.get(), &stream, dewPoints);
+    const Saturation saturation = Saturate(gas, Basis::PerKmol, p, at, outlet.get(), &stream, dewPoints);
+    saturated = saturation.gas;
+    dewPointMoves = saturation.dewPointMoves;
     if (at == tDew) return saturated.value - hInlet;
     const double hLiquid = stream.HLiq(Basis::PerKmol, Speciation::Determine, p, at);
     return (1.0 + saturated.xInject) * saturated.value - (hInlet + saturated.xInject * hLiquid);
   };
-  Secant secant(surplusAt, tDew, tDew + 1.0);
+  const double atDewPoint = surplusAt(tDew);
+  // Water cannot move the dew point of steam. Sprayed in, it cools the steam to saturation, and evaporates by the heat
+  // that the steam gives up.
+  if (!dewPointMoves) {
+    const double hSaturated = gas->HGas(Basis::PerKmol, p, tDew);
+    const double hLiquid = stream.HLiq(Basis::PerKmol, Speciation::Determine, p, tDew);
+    outlet->Assign(*gas);
+    return {tDew, DivDbl(hInlet - hSaturated, hSaturated - hLiquid)};
+  }
+  Secant secant(surplusAt, tDew, atDewPoint, tDew + 1.0);
   double tBest = tDew, leastSurplus = kNoise;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     secant.MoveWithinDistance(kLongestStep);

@@ -48,6 +48,24 @@ TEST(HumidGas, AFogIsAtItsWetBulbTemperature) {
   EXPECT_NEAR(fog[id::kH2O] + wetBulb.xInject, (1 + wetBulb.xInject) * gas[id::kH2O], 1e-6);
 }
 
+// Water cannot raise the dew point of steam, so it cools the steam to saturation, and evaporates by what that gives up.
+TEST(HumidGas, SteamHasTheWetBulbOfItsSaturationTemperature) {
+  const struct { double p, t; } kStates[] = {{kAtmosphere, 150}, {kAtmosphere, 300}, {10, 500}};
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    for (const auto& [p, t] : kStates) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C on route " << static_cast<int>(route));
+      TComposition steam = Pure(id::kH2O);
+      TComposition saturated;
+      const SaturatedGas wetBulb = steam.TWetBulb(p, t, &saturated);
+      EXPECT_NEAR(wetBulb.value, steam::tSat(p), 1e-9);
+      const double hVapour = steam::HpSatg(p).value, hLiquid = steam::HpSatl(p).value;
+      EXPECT_NEAR(wetBulb.xInject, (steam::Hptg(p, t) - hVapour) / (hVapour - hLiquid), 1e-4);
+      EXPECT_TRUE(saturated.IsPureWater());
+    }
+  }
+}
+
 TEST(HumidGas, AnInjectionThatCannotSaturateAddsNothingOrRaises) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
   TComposition air = sample::HumidAir();
