@@ -31,17 +31,29 @@ void Admit(const SteamInput& input) {
   RefuseUnless(std::isfinite(input.value) && !(absolute && input.value <= -kZeroCelsius), input);
 }
 
-/// What tells a failure: the result itself, or `SteamErrorFlag` for an energy that can be negative.
-enum FailureTest { kBySign, kByFlag };
+/// C. Colder than this the liquid's equation, taken beyond the triple point, stops describing supercooled water: its
+/// speed of sound passes a minimum at -36.1 C and rises again, and further down its heat capacity, viscosity and
+/// conductivity run away. The vapour pressure of ice is no such state, and goes further.
+constexpr double kLowestTemperature = -36.0;
+
+bool TooCold(const SteamInput& input) {
+  return input.code == SteamPropertyCode::Temperature && input.inUse && input.value < kLowestTemperature;
+}
+
+/// What tells a failure: the result itself; `SteamErrorFlag`, for a property that can be negative; or, for a volume,
+/// viscosity or conductivity, also a result that is not positive, which only an equation beyond its range gives.
+enum FailureTest { kBySign, kByFlag, kPositive };
 
 /// Calls the engine and turns its failure into an error of the running routine.
 template <FailureTest Test>
 auto Evaluate(auto engine, std::same_as<SteamInput> auto... inputs) {
   (Admit(inputs), ...);
+  if ((TooCold(inputs) || ...)) ReportSteamError(kTemperatureOutOfRange, {inputs...});
   const auto result = engine(inputs.value...);
   const double value = result;
   if (!std::isfinite(value)) ReportSteamError(kTemperatureOutOfRange, {inputs...});
   if (Test == kByFlag ? SteamErrorFlag : value < 0.0) ReportSteamError(value, {inputs...});
+  if (Test == kPositive && !(value > 0.0)) ReportSteamError(kTemperatureOutOfRange, {inputs...});
   return result;
 }
 
@@ -95,7 +107,7 @@ double tSat(double p) {
   KALVOR_ROUTINE("tSat");
   Admit(P(p));
   const double t = tSatSub(p);
-  RefuseUnless(t >= -90.0, P(p));
+  RefuseUnless(p > 0.0 && t >= -90.0, P(p));
   return t;
 }
 
@@ -109,8 +121,8 @@ double tMelt(double p) {
 double FugCoefSteam(double p) { return Checked<"FugCoefSteam">(FugCoefSteamSub, P(p)); }
 
 double Zptl(double p, double t) { return Checked<"Zptl">(ZptlSub, P(p), T(t)); }
-double Vptl(double p, double t) { return Checked<"Vptl">(VptlSub, P(p), T(t)); }
-double Hptl(double p, double t) { return Checked<"Hptl">(HptlSub, P(p), T(t)); }
+double Vptl(double p, double t) { return Checked<"Vptl", kPositive>(VptlSub, P(p), T(t)); }
+double Hptl(double p, double t) { return Checked<"Hptl", kByFlag>(HptlSub, P(p), T(t)); }
 double Uptl(double p, double t) { return Checked<"Uptl", kByFlag>(UptlSub, P(p), T(t)); }
 double Sptl(double p, double t) { return Checked<"Sptl">(SptlSub, P(p), T(t)); }
 double Cpptl(double p, double t) { return Checked<"Cpptl">(CpptlSub, P(p), T(t)); }
@@ -118,8 +130,8 @@ double Wptl(double p, double t) { return Checked<"Wptl">(WptlSub, P(p), T(t)); }
 double Kappaptl(double p, double t) { return Checked<"Kappaptl">(KappaptlSub, P(p), T(t)); }
 
 double Zptg(double p, double t) { return Checked<"Zptg">(ZptgSub, P(p), T(t)); }
-double Vptg(double p, double t) { return Checked<"Vptg">(VptgSub, P(p), T(t)); }
-double Hptg(double p, double t) { return Checked<"Hptg">(HptgSub, P(p), T(t)); }
+double Vptg(double p, double t) { return Checked<"Vptg", kPositive>(VptgSub, P(p), T(t)); }
+double Hptg(double p, double t) { return Checked<"Hptg", kByFlag>(HptgSub, P(p), T(t)); }
 double Uptg(double p, double t) { return Checked<"Uptg">(UptgSub, P(p), T(t)); }
 double Sptg(double p, double t) { return Checked<"Sptg">(SptgSub, P(p), T(t)); }
 double Cpptg(double p, double t) { return Checked<"Cpptg">(CpptgSub, P(p), T(t)); }
@@ -128,8 +140,8 @@ double Kappaptg(double p, double t) { return Checked<"Kappaptg">(KappaptgSub, P(
 
 WithQuality Zpt(double p, double t) { return Checked<"Zpt">(ZptSub, P(p), T(t)); }
 WithQuality Gpt(double p, double t) { return Checked<"Gpt", kByFlag>(GptSub, P(p), T(t)); }
-WithQuality Vpt(double p, double t) { return Checked<"Vpt">(VptSub, P(p), T(t)); }
-WithQuality Hpt(double p, double t) { return Checked<"Hpt">(HptSub, P(p), T(t)); }
+WithQuality Vpt(double p, double t) { return Checked<"Vpt", kPositive>(VptSub, P(p), T(t)); }
+WithQuality Hpt(double p, double t) { return Checked<"Hpt", kByFlag>(HptSub, P(p), T(t)); }
 WithQuality Upt(double p, double t) { return Checked<"Upt", kByFlag>(UptSub, P(p), T(t)); }
 WithQuality Spt(double p, double t) { return Checked<"Spt">(SptSub, P(p), T(t)); }
 WithQuality Cppt(double p, double t) { return Checked<"Cppt">(CpptSub, P(p), T(t)); }
@@ -139,7 +151,7 @@ double Xpt(double p, double t) { return Checked<"Xpt">(XptSub, P(p), T(t)); }
 
 WithTemperature ZpSatg(double p) { return Checked<"ZpSatg">(ZpSatgSub, P(p)); }
 WithTemperature GpSatg(double p) { return Checked<"GpSatg", kByFlag>(GpSatgSub, P(p)); }
-WithTemperature VpSatg(double p) { return Checked<"VpSatg">(VpSatgSub, P(p)); }
+WithTemperature VpSatg(double p) { return Checked<"VpSatg", kPositive>(VpSatgSub, P(p)); }
 WithTemperature HpSatg(double p) { return Checked<"HpSatg">(HpSatgSub, P(p)); }
 WithTemperature UpSatg(double p) { return Checked<"UpSatg">(UpSatgSub, P(p)); }
 WithTemperature SpSatg(double p) { return Checked<"SpSatg">(SpSatgSub, P(p)); }
@@ -149,7 +161,7 @@ WithTemperature KappapSatg(double p) { return Checked<"KappapSatg">(KappapSatgSu
 
 WithTemperature ZpSatl(double p) { return Checked<"ZpSatl">(ZpSatlSub, P(p)); }
 WithTemperature GpSatl(double p) { return Checked<"GpSatl", kByFlag>(GpSatlSub, P(p)); }
-WithTemperature VpSatl(double p) { return Checked<"VpSatl">(VpSatlSub, P(p)); }
+WithTemperature VpSatl(double p) { return Checked<"VpSatl", kPositive>(VpSatlSub, P(p)); }
 WithTemperature HpSatl(double p) { return Checked<"HpSatl">(HpSatlSub, P(p)); }
 WithTemperature UpSatl(double p) { return Checked<"UpSatl", kByFlag>(UpSatlSub, P(p)); }
 WithTemperature SpSatl(double p) { return Checked<"SpSatl">(SpSatlSub, P(p)); }
@@ -159,7 +171,7 @@ WithTemperature KappapSatl(double p) { return Checked<"KappapSatl">(KappapSatlSu
 
 WithPressure ZtSatg(double t) { return Checked<"ZtSatg">(ZtSatgSub, T(t)); }
 WithPressure GtSatg(double t) { return Checked<"GtSatg", kByFlag>(GtSatgSub, T(t)); }
-WithPressure VtSatg(double t) { return Checked<"VtSatg">(VtSatgSub, T(t)); }
+WithPressure VtSatg(double t) { return Checked<"VtSatg", kPositive>(VtSatgSub, T(t)); }
 WithPressure HtSatg(double t) { return Checked<"HtSatg">(HtSatgSub, T(t)); }
 WithPressure UtSatg(double t) { return Checked<"UtSatg", kByFlag>(UtSatgSub, T(t)); }
 WithPressure StSatg(double t) { return Checked<"StSatg">(StSatgSub, T(t)); }
@@ -169,7 +181,7 @@ WithPressure KappatSatg(double t) { return Checked<"KappatSatg">(KappatSatgSub, 
 
 WithPressure ZtSatl(double t) { return Checked<"ZtSatl">(ZtSatlSub, T(t)); }
 WithPressure GtSatl(double t) { return Checked<"GtSatl", kByFlag>(GtSatlSub, T(t)); }
-WithPressure VtSatl(double t) { return Checked<"VtSatl">(VtSatlSub, T(t)); }
+WithPressure VtSatl(double t) { return Checked<"VtSatl", kPositive>(VtSatlSub, T(t)); }
 WithPressure HtSatl(double t) { return Checked<"HtSatl">(HtSatlSub, T(t)); }
 WithPressure UtSatl(double t) { return Checked<"UtSatl", kByFlag>(UtSatlSub, T(t)); }
 WithPressure StSatl(double t) { return Checked<"StSatl">(StSatlSub, T(t)); }
@@ -179,21 +191,21 @@ WithPressure KappatSatl(double t) { return Checked<"KappatSatl">(KappatSatlSub, 
 
 WithTemperature Zpx(double p, double x) { return Checked<"Zpx">(ZpxSub, P(p), X(x)); }
 WithTemperature Gpx(double p, double x) { return Checked<"Gpx", kByFlag>(GpxSub, P(p), X(x)); }
-WithTemperature Vpx(double p, double x) { return Checked<"Vpx">(VpxSub, P(p), X(x)); }
+WithTemperature Vpx(double p, double x) { return Checked<"Vpx", kPositive>(VpxSub, P(p), X(x)); }
 WithTemperature Hpx(double p, double x) { return Checked<"Hpx">(HpxSub, P(p), X(x)); }
 WithTemperature Spx(double p, double x) { return Checked<"Spx">(SpxSub, P(p), X(x)); }
 WithTemperature Cppx(double p, double x) { return Checked<"Cppx">(CppxSub, P(p), X(x)); }
 
 WithPressure Ztx(double t, double x) { return Checked<"Ztx">(ZtxSub, T(t), X(x)); }
-WithPressure Vtx(double t, double x) { return Checked<"Vtx">(VtxSub, T(t), X(x)); }
+WithPressure Vtx(double t, double x) { return Checked<"Vtx", kPositive>(VtxSub, T(t), X(x)); }
 WithPressure Htx(double t, double x) { return Checked<"Htx">(HtxSub, T(t), X(x)); }
 WithPressure Stx(double t, double x) { return Checked<"Stx">(StxSub, T(t), X(x)); }
 WithPressure Cptx(double t, double x) { return Checked<"Cptx">(CptxSub, T(t), X(x)); }
 
 double Zmptx(double p, double t, double x) { return Checked<"Zmptx">(ZmptxSub, P(p), T(t, x), X(x)); }
 double Gmptx(double p, double t, double x) { return Checked<"Gmptx", kByFlag>(GmptxSub, P(p), T(t, x), X(x)); }
-double Vmptx(double p, double t, double x) { return Checked<"Vmptx">(VmptxSub, P(p), T(t, x), X(x)); }
-double Hmptx(double p, double t, double x) { return Checked<"Hmptx">(HmptxSub, P(p), T(t, x), X(x)); }
+double Vmptx(double p, double t, double x) { return Checked<"Vmptx", kPositive>(VmptxSub, P(p), T(t, x), X(x)); }
+double Hmptx(double p, double t, double x) { return Checked<"Hmptx", kByFlag>(HmptxSub, P(p), T(t, x), X(x)); }
 double Smptx(double p, double t, double x) { return Checked<"Smptx">(SmptxSub, P(p), T(t, x), X(x)); }
 double Cpmptx(double p, double t, double x) { return Checked<"Cpmptx">(CpmptxSub, P(p), T(t, x), X(x)); }
 double Wmptx(double p, double t, double x) { return Checked<"Wmptx">(WmptxSub, P(p), T(t, x), X(x)); }
@@ -203,7 +215,7 @@ WithTemperatureAndQuality Gptx(double p, double t, double x, StateMode mode) {
   return CheckedByMode<"Gptx", kByFlag>(GptxSub, p, t, x, mode);
 }
 WithTemperatureAndQuality Vptx(double p, double t, double x, StateMode mode) {
-  return CheckedByMode<"Vptx">(VptxSub, p, t, x, mode);
+  return CheckedByMode<"Vptx", kPositive>(VptxSub, p, t, x, mode);
 }
 WithTemperatureAndQuality Hptx(double p, double t, double x, StateMode mode) {
   return CheckedByMode<"Hptx">(HptxSub, p, t, x, mode);
@@ -222,10 +234,10 @@ WithQuality Tpv(double p, double v, ExtraOutput first, ExtraOutput second) {
   return CheckedInverse<"Tpv", ExtraOutput::V>(TpvSub, P(p), V(v), first, second);
 }
 
-WithQuality Sph(double p, double h) { return WithoutTemperature(Checked<"Sph">(SphSub, P(p), H(h))); }
-WithQuality Vph(double p, double h) { return WithoutTemperature(Checked<"Vph">(VphSub, P(p), H(h))); }
+WithQuality Sph(double p, double h) { return WithoutTemperature(Checked<"Sph", kByFlag>(SphSub, P(p), H(h))); }
+WithQuality Vph(double p, double h) { return WithoutTemperature(Checked<"Vph", kPositive>(VphSub, P(p), H(h))); }
 WithQuality Hps(double p, double s) { return WithoutTemperature(Checked<"Hps">(HpsSub, P(p), S(s))); }
-WithQuality Vps(double p, double s) { return WithoutTemperature(Checked<"Vps">(VpsSub, P(p), S(s))); }
+WithQuality Vps(double p, double s) { return WithoutTemperature(Checked<"Vps", kPositive>(VpsSub, P(p), S(s))); }
 WithTemperatureAndQuality phs(double h, double s) { return Checked<"phs">(phsSub, H(h), S(s)); }
 
 WithQuality pvt(double v, double t) { return Checked<"pvt">(pvtSub, V(v), T(t)); }
@@ -233,18 +245,18 @@ WithPressureAndQuality Uvt(double v, double t) { return Checked<"Uvt">(UvtSub, V
 WithPressureAndQuality Svt(double v, double t) { return Checked<"Svt">(SvtSub, V(v), T(t)); }
 WithPressureAndQuality Cvvt(double v, double t) { return Checked<"Cvvt">(CvvtSub, V(v), T(t)); }
 
-double Viscptg(double p, double t) { return Checked<"Viscptg">(ViscptgSub, P(p), T(t)); }
-double Lambdaptg(double p, double t) { return Checked<"Lambdaptg">(LambdaptgSub, P(p), T(t)); }
-double Viscptl(double p, double t) { return Checked<"Viscptl">(ViscptlSub, P(p), T(t)); }
-double Lambdaptl(double p, double t) { return Checked<"Lambdaptl">(LambdaptlSub, P(p), T(t)); }
-double ViscpSatg(double p) { return Checked<"ViscpSatg">(ViscpSatgSub, P(p)); }
-double LambdapSatg(double p) { return Checked<"LambdapSatg">(LambdapSatgSub, P(p)); }
-double ViscpSatl(double p) { return Checked<"ViscpSatl">(ViscpSatlSub, P(p)); }
-double LambdapSatl(double p) { return Checked<"LambdapSatl">(LambdapSatlSub, P(p)); }
-double VisctSatg(double t) { return Checked<"VisctSatg">(VisctSatgSub, T(t)); }
-double LambdatSatg(double t) { return Checked<"LambdatSatg">(LambdatSatgSub, T(t)); }
-double VisctSatl(double t) { return Checked<"VisctSatl">(VisctSatlSub, T(t)); }
-double LambdatSatl(double t) { return Checked<"LambdatSatl">(LambdatSatlSub, T(t)); }
+double Viscptg(double p, double t) { return Checked<"Viscptg", kPositive>(ViscptgSub, P(p), T(t)); }
+double Lambdaptg(double p, double t) { return Checked<"Lambdaptg", kPositive>(LambdaptgSub, P(p), T(t)); }
+double Viscptl(double p, double t) { return Checked<"Viscptl", kPositive>(ViscptlSub, P(p), T(t)); }
+double Lambdaptl(double p, double t) { return Checked<"Lambdaptl", kPositive>(LambdaptlSub, P(p), T(t)); }
+double ViscpSatg(double p) { return Checked<"ViscpSatg", kPositive>(ViscpSatgSub, P(p)); }
+double LambdapSatg(double p) { return Checked<"LambdapSatg", kPositive>(LambdapSatgSub, P(p)); }
+double ViscpSatl(double p) { return Checked<"ViscpSatl", kPositive>(ViscpSatlSub, P(p)); }
+double LambdapSatl(double p) { return Checked<"LambdapSatl", kPositive>(LambdapSatlSub, P(p)); }
+double VisctSatg(double t) { return Checked<"VisctSatg", kPositive>(VisctSatgSub, T(t)); }
+double LambdatSatg(double t) { return Checked<"LambdatSatg", kPositive>(LambdatSatgSub, T(t)); }
+double VisctSatl(double t) { return Checked<"VisctSatl", kPositive>(VisctSatlSub, T(t)); }
+double LambdatSatl(double t) { return Checked<"LambdatSatl", kPositive>(LambdatSatlSub, T(t)); }
 
 double Sigmat(double t) { return Checked<"Sigmat">(SigmatSub, T(t)); }
 double StaticDielectricConstant(double p, double t) {

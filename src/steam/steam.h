@@ -1,6 +1,7 @@
 #pragma once
 
-// Water and steam after IAPWS-IF97, from the triple point to 800 C at up to 1000 bar and to 2000 C at up to 100 bar.
+// Water and steam after IAPWS-IF97, from the triple point to 800 C at up to 1000 bar and to 2000 C at up to 100 bar,
+// and supercooled liquid down to -36 C.
 //
 // A name spells the property, the state variables and the phase (l liquid, g vapour): Hptl is the enthalpy of liquid at
 // (p, t), StSatg the entropy of saturated vapour at t. Every routine raises ESimError for a state outside its range or
@@ -20,6 +21,7 @@ namespace kalvor::steam {
 /// Saturation pressure; at and below 0.01 C the sublimation pressure of ice.
 double pSat(double t);
 /// Saturation temperature; below the triple point the sublimation temperature, which stops at -89.92 C below 1e-7 bar.
+/// A pressure that is not positive has none.
 double tSat(double p);
 /// Melting temperature of ice, from 0 bar to the pressure at which it reaches -5 C (659 bar).
 double tMelt(double p);

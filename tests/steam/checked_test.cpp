@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "steam/engine/conventions.h"
+#include "steam/engine/regions.h"
 #include "steam/error_report.h"
 #include "steam/steam.h"
 #include "tests/support/errors.h"
@@ -35,6 +36,43 @@ TEST(CheckedSteam, NegativeValuesAreNoFailures) {
   EXPECT_NEAR(Gpt(10.0, 500.0), Hpt(10.0, 500.0) - 773.15 * Spt(10.0, 500.0), 1e-9);
   EXPECT_LT(Upt(1.0, -2.0), -8.0);
   EXPECT_EQ(Xpt(10.0, 20.0), -1e-9);
+  for (const double t : {-0.25, -10.0, -35.0}) {  // supercooled liquid, whose enthalpy is below -0.9 kJ/kg
+    SCOPED_TRACE(t);
+    const double h = Hpt(1.0, t);
+    EXPECT_NEAR(h, Upt(1.0, t) + 100.0 * Vpt(1.0, t), 1e-9);
+    EXPECT_EQ(Hptl(1.0, t), h);
+    EXPECT_EQ(Hmptx(1.0, t, 0.0), h);
+  }
+}
+
+TEST(CheckedSteam, SupercooledWaterEndsWhereItsEquationStopsBeingWater) {
+  // Cooled liquid water carries sound ever more slowly. The equation does so down to -36 C, and then turns.
+  const auto sound = [](double t) { return Region1Property(SteamPropertyCode::SoundSpeed, 1.0, t); };
+  EXPECT_LT(sound(-36.0), sound(-35.9));
+  EXPECT_GT(sound(-36.5), sound(-36.2));
+  EXPECT_EQ(Wptl(1.0, -36.0), sound(-36.0));
+
+  using Routine = double (*)(double, double);
+  const Routine kRoutines[] = {
+      Vptl,
+      Cpptl,
+      Wptl,
+      Viscptl,
+      Lambdaptl,
+      StaticDielectricConstant,
+      [](double p, double t) -> double { return Vpt(p, t); },
+      [](double p, double t) -> double { return Hmptx(p, t, 0.0); },
+  };
+  for (const Routine& routine : kRoutines) {
+    EXPECT_TRUE(std::isfinite(routine(1.0, -36.0))) << "routine " << &routine - kRoutines;
+    EXPECT_RAISES(routine(1.0, -36.01), "Temperature out of bounds");
+  }
+  // Without a bound these gave a negative viscosity and conductivities, heat capacities and volumes beyond 1e9.
+  EXPECT_RAISES(Viscptl(1.0, -200.0), "Temperature out of bounds");
+  EXPECT_RAISES(Lambdaptl(1.0, -100.0), "Temperature out of bounds");
+  EXPECT_RAISES(Cpptl(1.0, -200.0), "Temperature out of bounds");
+  EXPECT_RAISES(Vpt(1.0, -270.0), "Temperature out of bounds");
+  EXPECT_GT(pSat(-60.0), 0.0) << "ice is another matter";
 }
 
 TEST(CheckedSteam, ThePhaseTestAllowsThreeHundredthsOfAKelvin) {

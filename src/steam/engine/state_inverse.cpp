@@ -15,10 +15,15 @@ using enum SteamPropertyCode;
 /// bar. The searches at given (v, t) keep just clear of the triple point.
 constexpr double kLowestPressure = 0.00612657;
 
-/// A property of the state that a temperature inverse found at p.
+/// A property of the state that a temperature inverse found at p. A failure is flagged, since an entropy can be
+/// negative.
 WithTemperatureAndQuality AtStateFound(SteamPropertyCode code, double p, WithQuality found) {
   const auto [t, x] = found;
-  return {IsFailureCode(t) ? t : PropertymptxSub(code, p, t, x), t, x};
+  if (IsFailureCode(t)) {
+    SteamErrorFlag = true;
+    return {t, t, x};
+  }
+  return {PropertymptxSub(code, p, t, x), t, x};
 }
 
 double HighestPressure(double t) { return t > kRegion5Temperature ? kRegion5MaxPressure : kMaxPressure; }
