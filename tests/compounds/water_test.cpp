@@ -71,6 +71,9 @@ TEST(WaterCompound, IceMeltsAtZeroAndHasItsHeatCapacity) {  // IAPWS (2006): 916
   const double ds = Water().Spts(PerKg, 1.0, -9.5) - Water().Spts(PerKg, 1.0, -10.5);
   EXPECT_NEAR(dh, 2.02, 0.06);
   EXPECT_NEAR(263.15 * ds, dh, 0.03);
+  const double v = Water().Vpts(PerKg, 1.0, -10.0);
+  const double dg = Water().Gpts(PerKg, 501.0, -10.0) - Water().Gpts(PerKg, 1.0, -10.0);
+  EXPECT_NEAR(dg / (500.0 * 100.0), v, 1e-4 * v) << "(dg/dp) at constant T is the volume";
 
   const auto [slush, t] = Water().Hpxs(PerKg, 11.0, 0.25);
   EXPECT_EQ(t, steam::tMelt(11.0));

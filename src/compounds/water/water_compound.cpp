@@ -221,7 +221,8 @@ double TCompoundH2O::Spts(Basis basis, double p, double t) const {
   const double v = Vpts(Basis::PerKg, p, t);
   const double warming = -0.1042 * (ELog(T) - 5.6101) + 0.0127 * (T - 273.16) - 1.8197e-5 * (T * T - 74616.4) +
                          2.419e-8 * (T * T * T - 2.038e7);
-  const double compression = kIceDensitySlope * v * v * Overpressure(p);
+  // (ds/dp) = -(dv/dT): ice, which expands as it warms, loses entropy under pressure.
+  const double compression = -kIceDensitySlope * v * v * Overpressure(p);
   return In(basis, Sptl(Basis::PerKg, kAtmosphere, 0.0) - MeltingEntropy + warming + compression);
 }
 
