@@ -91,7 +91,7 @@ TEST(AqueousSpecies, SulphuricAcidVapourIsHalfDissociatedNear590Kelvin) {
   EXPECT_GT(KH2SO4(610), 1.0);
   EXPECT_EQ(KH2SO4(900), KH2SO4(800));
   const double slope = std::log(KH2SO4(500.01) / KH2SO4(499.99)) / 0.02;
-  EXPECT_NEAR(dHReacH2SO4(500), 8.31458e-3 * 5 * 5 * slope, 1e-8);
+  EXPECT_NEAR(dHReacH2SO4(500), 8.31458e-3 * 500 * 500 * slope, 1e-6 * dHReacH2SO4(500)) << "van 't Hoff, kJ/mol";
 }
 
 TEST(AqueousSpecies, RegistryLinksSpeciesAndCompounds) {

@@ -281,9 +281,10 @@ double KH2SO4(double T) {
   return std::exp(CubicPolynomial(ReducedAcidTemperature(T), -106.25, 50.663, -9.1022, 0.6053));
 }
 
+// Outside its range of temperature the constant is held, and so is this enthalpy.
 double dHReacH2SO4(double T) {
   const double a = ReducedAcidTemperature(T);
-  return VantHoffEnthalpy(((1.8159 * a - 18.2044) * a + 50.663) / 100.0, a);
+  return VantHoffEnthalpy(((1.8159 * a - 18.2044) * a + 50.663) / 100.0, 100.0 * a);
 }
 
 }  // namespace kalvor

@@ -231,7 +231,7 @@ double VantHoffEnthalpy(double dlnK_dT, double T);
 
 /// Equilibrium constant of H2SO4(g) = SO3(g) + H2O(g), bar; constant below 273 K and above 800 K.
 double KH2SO4(double T);
-/// Enthalpy term that goes with KH2SO4: R (T / 100)^2 dlnK/dT / 1e6.
+/// Enthalpy of the same reaction, R T^2 dlnK/dT, kJ/mol.
 double dHReacH2SO4(double T);
 
 // Loading. Temperature ranges are in degrees Celsius.
