@@ -218,7 +218,7 @@ WithTemperatureAndQuality Vptx(double p, double t, double x, StateMode mode) {
   return CheckedByMode<"Vptx", kPositive>(VptxSub, p, t, x, mode);
 }
 WithTemperatureAndQuality Hptx(double p, double t, double x, StateMode mode) {
-  return CheckedByMode<"Hptx">(HptxSub, p, t, x, mode);
+  return CheckedByMode<"Hptx", kByFlag>(HptxSub, p, t, x, mode);
 }
 WithTemperatureAndQuality Sptx(double p, double t, double x, StateMode mode) {
   return CheckedByMode<"Sptx">(SptxSub, p, t, x, mode);

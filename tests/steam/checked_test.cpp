@@ -42,6 +42,7 @@ TEST(CheckedSteam, NegativeValuesAreNoFailures) {
     EXPECT_NEAR(h, Upt(1.0, t) + 100.0 * Vpt(1.0, t), 1e-9);
     EXPECT_EQ(Hptl(1.0, t), h);
     EXPECT_EQ(Hmptx(1.0, t, 0.0), h);
+    EXPECT_EQ(Hptx(1.0, t, kNaN, StateMode::PressureTemperature).value, h);
   }
 }
 
