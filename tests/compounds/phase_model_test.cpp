@@ -42,6 +42,43 @@ TEST(LeeKesler, FugacityAgreesWithEnthalpyAndEntropy) {
   EXPECT_NEAR(octane.FiFunc(Vr, Z), octane.SFunc(Vr, Z) - octane.HFunc(Vr, Z) / Tr, 1e-12);
 }
 
+// CO2 in a transcritical gas cooler passes close to its critical point, where the isotherms are flattest.
+TEST(LeeKesler, FindsTheRootsAroundTheCriticalPoint) {
+  const TCompound& co2 = Compound(id::kCO2);
+  for (const double t : {29.0, 33.0, 40.0}) {
+    double previous = 0.0;
+    for (int step = 0; step <= 40; ++step) {
+      const double p = 70.0 + 0.2 * step;
+      const double density = 1.0 / co2.Vpt(Basis::PerKg, p, t).value;
+      EXPECT_GT(density, previous) << p << " bar, " << t << " C";
+      previous = density;
+    }
+  }
+  double previous = -kInfinity;
+  for (int step = 0; step <= 60; ++step) {
+    const double t = 30.0 + 0.1 * step;
+    const double h = co2.Hpt(Basis::PerKg, 75.0, t).value;
+    EXPECT_GT(h, previous) << t << " C";
+    previous = h;
+  }
+
+  // Where the searches change, the volume is the same on both sides.
+  const double pc = co2.GetpCrit(), Tc = co2.GetTCrit();
+  const auto jump = [](double below, double above) { return std::abs(above / below - 1.0); };
+  for (const double Tr : {1.0, 1.005}) {
+    for (const double pr : {0.98, 1.02}) {
+      const auto gas = [&](double factor) { return LKPModel->Vptg(co2, factor * pr * pc, Tr * Tc, 1.0); };
+      EXPECT_LT(jump(gas(1.0 - 1e-9), gas(1.0 + 1e-9)), 1e-6) << "gas at Tr " << Tr << ", pr " << pr;
+    }
+  }
+  for (const double Tr : {0.993, 0.999}) {
+    const auto liquid = [&](double factor) { return LKPModel->Vptl(co2, factor * 1.01 * pc, Tr * Tc); };
+    EXPECT_LT(jump(liquid(1.0 - 1e-9), liquid(1.0 + 1e-9)), 1e-6) << "liquid at Tr " << Tr;
+  }
+  // Far enough below its saturation pressure the equation has no liquid.
+  EXPECT_RAISES(LKPModel->Vptl(co2, 0.9 * pc, 0.9995 * Tc), "Too many iterations");
+}
+
 // dG = V dp - S dT holds for the departures as it does for the fluid.
 TEST(PhaseModels, DeparturesAreTheDerivativesOfTheGibbsEnergy) {
   const TCompound& c = Compound(id::kC3H8);

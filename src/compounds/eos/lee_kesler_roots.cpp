@@ -36,6 +36,25 @@ Root SolveDensity(const Isotherm& isotherm, const ReducedState& state, double Vr
   return {1.0 / search.X(), Z};
 }
 
+/// Narrows [low, high], with the residual positive at `high` and not at `low`, to the tolerance and gives its upper
+/// end. A bisection cannot leave the bracket, so it finds the root that the bracket holds however flat the isotherm is.
+template <class Residual>
+double Bisect(const Residual& residual, double low, double high) {
+  for (int step = 1; !(high - low < kVolumeTolerance * high); ++step) {
+    CheckStepCount(kVolumeNotFound, step, kMaxSteps);
+    const double middle = (high + low) / 2.0;
+    (residual(middle) > 0.0 ? high : low) = middle;
+  }
+  return high;
+}
+
+/// The shift of the liquid's root just below the critical point (see SolveDensity).
+double LiquidShift(const ReducedState& state, double prLiquid) {
+  return prLiquid < 1.05 && state.Tr > 0.98 ? 1.015 : 1.0;
+}
+
+double RackettVr(double Tr, double ZRA) { return Power(ZRA, 1.0 + Power(1.0 - Tr, 2.0 / 7.0)); }
+
 }  // namespace
 
 std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state) {
@@ -58,12 +77,40 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
     if (Sign(residual(low)) != firstSign) break;
     high = low;
   }
-  for (int step = 1; !(high - low < kVolumeTolerance * high); ++step) {
+  return Root{Bisect(residual, low, high), Z};
+}
+
+Root ScanForLiquid(const Isotherm& isotherm, const ReducedState& state, double ZRA, double prLiquid) {
+  constexpr double kScanStep = 0.01;  // relative
+  constexpr double kCompressedStart = 0.8;
+  const double shift = LiquidShift(state, prLiquid);
+  const double ideal = state.IdealVr();
+  double Z = 0.0;
+  // Vr / ideal - Z has the sign of p - p(Vr): negative where the fluid is compressed.
+  const auto residual = [&](double Vr) {
+    Z = isotherm.ZFunc(Vr / shift);
+    return Vr / ideal - Z;
+  };
+  // p - p(Vr), reduced, which rises with the volume as long as the liquid is stable.
+  const auto expansion = [&](double Vr, double r) { return r * state.Tr / Vr; };
+
+  double low = kCompressedStart * RackettVr(state.Tr, ZRA);
+  double atLow = residual(low);
+  for (int step = 1; !(atLow < 0.0); ++step) {
     CheckStepCount(kVolumeNotFound, step, kMaxSteps);
-    const double middle = (high + low) / 2.0;
-    (residual(middle) > 0.0 ? high : low) = middle;
+    low *= kCompressedStart;
+    atLow = residual(low);
   }
-  return Root{high, Z};
+  for (int step = 1;; ++step) {
+    CheckStepCount(kVolumeNotFound, step, kMaxSteps);
+    const double high = (1.0 + kScanStep) * low;
+    const double atHigh = residual(high);
+    if (atHigh > 0.0) return Root{Bisect(residual, low, high), Z};
+    // Past the end of the liquid branch without reaching the pressure: the equation has no liquid here.
+    if (!(expansion(high, atHigh) > expansion(low, atLow))) CheckStepCount(kVolumeNotFound, kMaxSteps + 1, kMaxSteps);
+    low = high;
+    atLow = atHigh;
+  }
 }
 
 Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity) {
@@ -77,9 +124,7 @@ Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double
 }
 
 Root SolveLiquidDensity(const Isotherm& isotherm, const ReducedState& state, double ZRA, double prLiquid) {
-  const double rackettVr = Power(ZRA, 1.0 + Power(1.0 - state.Tr, 2.0 / 7.0));
-  const double shift = prLiquid < 1.05 && state.Tr > 0.98 ? 1.015 : 1.0;
-  return SolveDensity(isotherm, state, rackettVr, shift,
+  return SolveDensity(isotherm, state, RackettVr(state.Tr, ZRA), LiquidShift(state, prLiquid),
                       {.secondPoint = 1.001,
                        .largestStep = 0.05,
                        .keepSlopeBelow = 1.0e-8,

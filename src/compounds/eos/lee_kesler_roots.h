@@ -44,8 +44,14 @@ inline Root CriticalRoot(const ReducedState& state, double Zc) {
 /// The region just below the critical point in which a secant would jump from the vapour's root to the liquid's.
 inline bool NeedsVapourScan(const ReducedState& state) { return state.Tr >= 0.95 && state.Tr < 1.0 && state.pr >= 0.5; }
 
-/// Finds the vapour root there: down from the ideal-gas volume, then by bisection. Empty when it meets none.
+/// Finds the vapour root there: down from the ideal-gas volume, then by bisection. Empty when it meets none. Above the
+/// critical temperature the isotherm has one root, and this finds it where a secant would not converge.
 std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state);
+
+/// Finds the liquid root of SolveLiquidDensity where the isotherm is too flat for its secant: up from a compressed
+/// volume in small steps, then by bisection, so that it cannot reach the vapour's root. Raises where the liquid branch
+/// ends short of the pressure.
+Root ScanForLiquid(const Isotherm& isotherm, const ReducedState& state, double ZRA, double prLiquid);
 
 /// A secant on the density from `VrStart` and from `secondDensity` times its density. Where there is no gas root,
 /// its last point stands in.

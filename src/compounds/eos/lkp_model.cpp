@@ -27,25 +27,30 @@ ReducedState Reduce(const TCompound& compound, double p, double T) {
   return {p, T, compound.GetpCrit(), compound.GetTCrit()};
 }
 
-Root GasRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state, double zStart) {
+/// Around the critical point the isotherms are so flat that a secant does not converge; there the root is bracketed.
+constexpr bool InCriticalBox(double Tr, double pr, double prMargin) {
+  return Tr > 0.99 && Tr < 1.01 && pr > 1.0 - prMargin && pr < 1.0 + prMargin;
+}
+
+Root GasRoot(const Isotherm& isotherm, const ReducedState& state, double zStart) {
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptg.IterationLoop");
-  if (NeedsVapourScan(state)) {
+  if (NeedsVapourScan(state) || InCriticalBox(state.Tr, state.pr, 0.02)) {
     const std::optional<Root> root = ScanForVapour(isotherm, state);
     if (!root) CheckStepCount(lee_kesler::kVolumeNotFound, kMaxSteps + 1, kMaxSteps);
     return *root;
   }
-  if (state.Tr > 0.99 && state.Tr < 1.01 && state.pr > 0.98 && state.pr < 1.02) return CriticalRoot(state, compound.Zc);
   return SolveGasDensity(isotherm, state, zStart * state.IdealVr(), 0.99);
 }
 
 Root LiquidRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state) {
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptl.IterationLoop");
+  const double ZRA = compound.Estimates().ZRA;
   double pr = state.pr;
   if (state.Tr > 0.98) {  // Further down the saturation pressure does not matter.
     pr = std::max(pr, lee_kesler::pSatLeeKeslerRed(state.Tr, compound.Estimates().OmegaLK));
-    if (state.Tr > 0.99 && pr > 0.99 && pr < 1.01) return CriticalRoot(state, compound.Zc);
+    if (InCriticalBox(state.Tr, pr, 0.01)) return ScanForLiquid(isotherm, state, ZRA, pr);
   }
-  return SolveLiquidDensity(isotherm, state, compound.Estimates().ZRA, pr);
+  return SolveLiquidDensity(isotherm, state, ZRA, pr);
 }
 
 /// The roots of both fluids for one phase of a compound, from which its volume and departures are interpolated.
@@ -54,8 +59,8 @@ class Phase {
   static Phase Gas(const TCompound& compound, double p, double T, double zStart) {
     KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptg");
     Phase gas(compound, Reduce(compound, p, T));
-    gas.simple_root_ = GasRoot(compound, gas.simple_, gas.state_, zStart);
-    gas.reference_root_ = GasRoot(compound, gas.reference_, gas.state_, zStart);
+    gas.simple_root_ = GasRoot(gas.simple_, gas.state_, zStart);
+    gas.reference_root_ = GasRoot(gas.reference_, gas.state_, zStart);
     return gas;
   }
 
