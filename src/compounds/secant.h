@@ -44,6 +44,12 @@ class Secant {
     f_ = residual_(x);
   }
 
+  /// Puts the present point at x and keeps the one before: for a point at which the residual means nothing.
+  void Retreat(double x) {
+    x_ = x;
+    f_ = residual_(x);
+  }
+
   /// Moves to the proposal, but to no less than `lowest` and no more than `highest` times the present point.
   void MoveWithinFactors(double lowest, double highest) { MoveTo(LimitToRange(lowest * x_, highest * x_, Proposal())); }
 

@@ -107,6 +107,25 @@ TEST(PhaseModels, SaturationPressureHasEqualFugacitiesUnlessEstimated) {
   EXPECT_NEAR(LKPModel->pSat(c, c.Tb), kAtmosphere, 1e-12);
 }
 
+// The cubic's saturation pressure hands over to the estimate at low pressure and near the critical point.
+TEST(PhaseModels, SaturationPressureRisesUpToTheCriticalPoint) {
+  for (const int id : {id::kCO2, id::kC2H6, id::kC3H8, id::kC2H4, id::kC3H6, id::kIButane, id::kToluene}) {
+    const TCompound& c = Compound(id);
+    SCOPED_TRACE(c.Name);
+    double previous = 0.0;
+    for (int step = 0; step <= 1000; ++step) {
+      const double Tr = step <= 800 ? 0.45 + 0.538 * step / 800 : 0.988 + 0.01194 * (step - 800) / 200;
+      const double t = Celsius(Tr * c.GetTCrit());
+      const double p = c.pSat(t);
+      EXPECT_GT(p, previous) << "Tr " << Tr;
+      previous = p;
+      if (t < Celsius(c.GetTCrit()) - 0.1) {  // the saturation temperature stops short of Tc by that much
+        EXPECT_NEAR(c.TSat(p), t, 0.05) << "Tr " << Tr;
+      }
+    }
+  }
+}
+
 TEST(PhaseModels, RegionTestRefusesTheWrongSideUnlessSuppressed) {
   const TCompound& c = Compound(id::kC3H8);
   const double pSaturation = LKPModel->pSat(c, 300.0);

@@ -32,6 +32,22 @@ constexpr bool InCriticalBox(double Tr, double pr, double prMargin) {
   return Tr > 0.99 && Tr < 1.01 && pr > 1.0 - prMargin && pr < 1.0 + prMargin;
 }
 
+// The saturation pressure comes from the cubic equation where it can, and from the Lee-Kesler estimate at low pressure,
+// where the cubic's liquid root loses its digits, and near the critical point, where its roots merge. The two differ
+// by up to a fifth at 0.1 bar and by 0.1 to 0.4 % at 0.995 Tc, so across a band at either end the one hands over to the
+// other, linearly in ln p.
+constexpr double kLowestSolvedEstimate = 0.1;  // bar
+constexpr double kFullySolvedEstimate = 0.2;   // bar
+constexpr double kFullySolvedTr = 0.99;
+constexpr double kHighestSolvedTr = 0.995;
+
+/// The share of the solved pressure in ln p at the reduced temperature Tr where the estimate is `estimate`, bar.
+double SolvedShare(double Tr, double estimate) {
+  const double fromBelow = ELog(estimate / kLowestSolvedEstimate) / ELog(kFullySolvedEstimate / kLowestSolvedEstimate);
+  const double fromAbove = (kHighestSolvedTr - Tr) / (kHighestSolvedTr - kFullySolvedTr);
+  return std::min({1.0, fromBelow, fromAbove});
+}
+
 Root GasRoot(const Isotherm& isotherm, const ReducedState& state, double zStart) {
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptg.IterationLoop");
   if (NeedsVapourScan(state) || InCriticalBox(state.Tr, state.pr, 0.02)) {
@@ -135,28 +151,54 @@ VapourAndLiquid TPC_LKP_EOSModel::LnFug(const CubicSolution& cubic) const {
   return {lnPhi(cubic.roots.Zv), cubic.roots.Zl > 0.0 ? lnPhi(cubic.roots.Zl) : 0.0};
 }
 
-double TPC_LKP_EOSModel::pSat(const TCompound& compound, double T) const {
-  KALVOR_ROUTINE("TPC_LKP.EOSModel.pSat");
+/// The saturation pressure of the cubic equation, where the fugacities of its liquid and vapour roots agree, from the
+/// estimate `start`; as its logarithm.
+double TPC_LKP_EOSModel::EqualFugacityLnP(const TCompound& compound, double T, double start) const {
   constexpr double kTolerance = 1.0e-6;
   constexpr double kKeepSlopeBelow = 0.001;
+  constexpr double kSameRoot = 1.0e-6;
 
+  // Where the cubic has a single root, liquid and vapour coincide and their fugacities agree trivially. Such a pressure
+  // is no solution: the search steps back towards the last one at which both phases exist.
+  bool singleRoot = false;
+  const auto fugacityGap = [&](double lnP) {
+    const CubicSolution cubic = FluidVolume(compound, Expon(lnP), T);
+    singleRoot = !(std::abs(cubic.roots.Zv - cubic.roots.Zl) >= kSameRoot);
+    const VapourAndLiquid lnPhi = LnFug(cubic);
+    return lnPhi.liquid - lnPhi.vapour;
+  };
+  const double lnStart = ELog(start);
+  const double atStart = fugacityGap(lnStart);
+  if (singleRoot) return lnStart;
+  Secant search(fugacityGap, lnStart, atStart, ELog(0.99 * start));
+  for (int step = 1;; ++step) {
+    CheckStepCount("Too many iteration in saturation pressure calculation", step, kMaxSteps);
+    const bool retreat = singleRoot;
+    if (retreat) {
+      search.Retreat((search.X() + search.PreviousX()) / 2.0);
+    } else {
+      search.MoveTo(search.Proposal());
+    }
+    if (singleRoot) continue;
+    if (std::abs(search.F()) < kTolerance) return search.X();
+    if (retreat || search.Step() > kKeepSlopeBelow) search.RenewSlope();
+  }
+}
+
+double TPC_LKP_EOSModel::pSat(const TCompound& compound, double T) const {
+  KALVOR_ROUTINE("TPC_LKP.EOSModel.pSat");
   if (compound.HasVPCorrelation) return TPC_PhaseModel::pSat(compound, T);
   const double Tr = DivDbl(T, compound.GetTCrit());
   const double estimate = pSatEstimate(compound, Tr);
-  // Near the critical point the cubic's roots merge, and at low pressure its liquid root loses its digits.
-  if (QuickPSat || Tr > 0.995 || Tr < 0.45 || estimate < 0.1) return estimate;
+  if (QuickPSat || Tr > kHighestSolvedTr || Tr < 0.45 || estimate < kLowestSolvedEstimate) return estimate;
 
-  const auto fugacityGap = [&](double lnP) {
-    const VapourAndLiquid lnPhi = LnFug(FluidVolume(compound, Expon(lnP), T));
-    return lnPhi.liquid - lnPhi.vapour;
-  };
-  Secant search(fugacityGap, ELog(estimate), ELog(0.99 * estimate));
-  for (int step = 1;; ++step) {
-    CheckStepCount("Too many iteration in saturation pressure calculation", step, kMaxSteps);
-    search.MoveTo(search.Proposal());
-    if (std::abs(search.F()) < kTolerance) return Expon(search.X());
-    if (search.Step() > kKeepSlopeBelow) search.RenewSlope();
+  const double lnSolved = EqualFugacityLnP(compound, T, estimate);
+  const double share = SolvedShare(Tr, estimate);
+  if (share < 1.0) {
+    const double lnEstimate = ELog(estimate);
+    return Expon(lnEstimate + share * (lnSolved - lnEstimate));
   }
+  return Expon(lnSolved);
 }
 
 double TPC_LKP_EOSModel::Vptg(const TCompound& compound, double p, double T, double zStart) const {

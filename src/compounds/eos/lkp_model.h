@@ -24,6 +24,7 @@ class TPC_LKP_EOSModel final : public TPC_PhaseModel {
   double DepartureVolume(const TCompound& compound, FluidSide side, double p, double T) const override;
 
  private:
+  double EqualFugacityLnP(const TCompound& compound, double T, double start) const;
   double FluidPressureSinglePhase(const TCompound& compound, FluidSide side, double V, double T) const;
 };
 
