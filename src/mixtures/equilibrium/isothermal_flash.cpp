@@ -39,7 +39,11 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
 
   const auto bubble = Attempt([&] { return feed.TBubbleSoave(p, Vap, K); });
   if (!bubble) return Side::Unknown;
-  if (t <= bubble->t + kSaturationBand) return Kelvin(t) > feed.PseudoCriticals().TcMix ? Side::Gas : Side::Liquid;
+  if (t <= bubble->t + kSaturationBand) {
+    // A bubble point that was not found, such as a trivial solution, says nothing of where the liquid begins.
+    if (!IsFound(bubble)) return Side::Unknown;
+    return Kelvin(t) > feed.PseudoCriticals().TcMix ? Side::Gas : Side::Liquid;
+  }
   return t > dew->t - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;
 }
 

@@ -215,13 +215,13 @@ SaturationPoint TComposition::TpxSoave(Basis unit, double p, double x, TComposit
 
   // The first K values are those of the first bubble over the first drop.
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  const double tBubble = TBubbleSoave(p, Vap, K).t;
+  const SaturationPoint bubble = TBubbleSoave(p, Vap, K);
   const SaturationPoint dew = TDewSoave(p, Liq, K);
   FormKValues(*this, Vap, Liq, PhaseState::Found, K);
   const WantedSplit split{*this, unit, p, x, Vap, Liq};
   const auto solve = [&] {
     LVCompositions(K, Liq, split.MoleFraction(), Vap);
-    return SolveBetween(split, tBubble, dew.t, K);
+    return SolveBetween(split, bubble.t, dew.t, K);
   };
 
   auto point = Attempt([&] { return SearchPointPastSuperheat(Liq, K, solve); });
@@ -229,7 +229,9 @@ SaturationPoint TComposition::TpxSoave(Basis unit, double p, double x, TComposit
   if (!point || !CanBeLiquid(Liq, Vap, p, point->t)) {
     if (dew.state != PhaseState::Found && p > PseudoCriticals().pcMix)
       CompositionError(CompositionFault::Stated, {}, "The mixture has no two phases at this pressure.");
-    point = BisectBetween(split, tBubble, dew.t, K);
+    // Without a bubble point, as where its search ends on the trivial solution, the liquid may be as cold as any.
+    const double coldest = bubble.state == PhaseState::Found ? bubble.t : kMinMixtureTemperature;
+    point = BisectBetween(split, coldest, dew.t, K);
   }
   const bool trivial = PhasesAlike(Liq, FormKValues(Liq, Vap, Liq, dew.state, K), kTrivialSolution);
   return {p, point->t, trivial ? PhaseState::SinglePhase : dew.state};

@@ -131,6 +131,29 @@ TEST(Flash, ARichGasCondensesSteadilyAsItCools) {
   }
 }
 
+// At 50 bar the bubble-point search of this mixture ends on the trivial solution, near -19 C: no bubble point at all.
+TEST(Flash, AMixtureWithoutABubblePointCondensesSteadilyAsItCools) {
+  TComposition gas = Mixture({{id::kCO2, 70}, {id::kN2, 30}});
+  constexpr double p = 50;
+  double colder = 0.0, hColder = -HUGE_VAL;
+  for (double t = -40; t <= -10; t += 2) {
+    SCOPED_TRACE(testing::Message() << t << " C");
+    const double x = gas.XptMix(PerKmol, p, t).xVapour;
+    const double h = gas.HMix(PerKg, p, t);
+    EXPECT_GE(x, colder);
+    EXPECT_GT(h, hColder);
+    EXPECT_NEAR(gas.TMixph(PerKg, p, h).t, t, 0.1);
+    colder = x;
+    hColder = h;
+  }
+  const double x = gas.XptMix(PerKmol, p, -30).xVapour;
+  EXPECT_GT(x, 0.05);
+  EXPECT_LT(x, 0.95);
+  const SaturationPoint split = gas.TpxMix(PerKmol, p, x, 0);
+  EXPECT_EQ(split.state, PhaseState::Found);
+  EXPECT_NEAR(split.t, -30, 0.1);
+}
+
 TEST(Flash, ACompoundAboveItsCriticalPressureIsLiquidBelowItsCriticalTemperature) {
   TComposition co2 = Pure(id::kCO2);
   Split split;
