@@ -1,7 +1,9 @@
 // The searches on the Lee-Kesler equation that pure compounds and mixtures share.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -61,18 +63,20 @@ Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double
 /// `prLiquid` is the reduced pressure, but no less than that of saturation.
 Root SolveLiquidDensity(const Isotherm& isotherm, const ReducedState& state, double ZRA, double prLiquid);
 
-/// The pressure, bar, at which `volumeAt(p)` is V, m3/kmol: a secant from the pressure of the ideal gas at T.
+/// The pressure, bar, at which `volumeAt(p)` is V, m3/kmol: a secant from `estimate`, or else from the pressure of the
+/// ideal gas at T. It tries no pressure above `highest`, such as that at which the gas would condense.
 template <class Volume>
-double SolvePressure(double V, double T, const Volume& volumeAt) {
+double SolvePressure(double V, double T, const Volume& volumeAt, std::optional<double> estimate = std::nullopt,
+                     double highest = std::numeric_limits<double>::infinity()) {
   constexpr double kKeepSlopeBelow = 0.001;  // a relative step
   const double RT = kGasConstant * T;
   const double tolerance = 1.0e-15 * RT;  // m3/kmol
 
-  const double idealPressure = DivDbl(RT, V) / kPascalPerBar;
-  Secant search([&](double p) { return V - volumeAt(p); }, idealPressure, 0.99 * idealPressure);
+  const double start = std::min(estimate.value_or(DivDbl(RT, V) / kPascalPerBar), highest);
+  Secant search([&](double p) { return V - volumeAt(p); }, start, 0.99 * start);
   for (int step = 1;; ++step) {
     CheckStepCount("Too many iteration in gas pressure calculation", step, kMaxSteps);
-    search.MoveWithinFactors(0.8, 1.25);
+    search.MoveTo(std::min(LimitToRange(0.8 * search.X(), 1.25 * search.X(), search.Proposal()), highest));
     if (std::abs(search.F()) < tolerance) return search.X();
     if (search.Step() > kKeepSlopeBelow * search.X()) search.RenewSlope();
   }

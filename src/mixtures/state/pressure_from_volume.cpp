@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/secant.h"
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/route.h"
@@ -24,17 +25,31 @@ struct Vessel {
   double v;
   double t;
 
+  /// On the routes of a wet gas its volume is not that of the phase model alone: water by itself, for one, follows the
+  /// steam tables. The pressure of the gas is then sought on the volume that its properties are given with.
+  bool wet = false;
+
   double RelativeExcess(double volume) const { return (volume - v) / v; }
 
-  StateAtVolume SinglePhase(MixPhase phase, PhaseState saturation = PhaseState::Found) const {
+  /// A gas lies at or below its dew pressure `highest`.
+  StateAtVolume SinglePhase(MixPhase phase, PhaseState saturation = PhaseState::Found,
+                            double highest = kUnlimited) const {
     CopyToBothPhases(mixture, split.Vap, split.Liq);
-    return {{mixture.FluidPressure(phase, v, t, Basis::PerKmol), t, phase == MixPhase::Gas ? 1.0 : 0.0}, saturation};
+    return {{Pressure(phase, highest), t, phase == MixPhase::Gas ? 1.0 : 0.0}, saturation};
+  }
+
+  double Pressure(MixPhase phase, double highest) const {
+    const double ofModel = mixture.FluidPressure(phase, v, t, Basis::PerKmol);
+    if (!wet || phase != MixPhase::Gas) return ofModel;
+    const auto volumeAt = [this](double p) { return split.Vap->VGas(Basis::PerKmol, p, t); };
+    return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, ofModel, highest);
   }
 
   /// The state of a gas that fills the vessel, if the dew point allows one.
   std::optional<StateAtVolume> AsGas(const SaturatedVolume& dew) const {
     if (dew.state == PhaseState::SinglePhase) return SinglePhase(MixPhase::Gas, PhaseState::SinglePhase);
-    if (v >= dew.v) return SinglePhase(MixPhase::Gas);
+    if (v >= dew.v)
+      return SinglePhase(MixPhase::Gas, PhaseState::Found, dew.state == PhaseState::Found ? dew.p : kUnlimited);
     return std::nullopt;
   }
 
@@ -236,7 +251,7 @@ StateAtVolume TComposition::pvtMix(Basis unit, double v, double t, Phases phases
 StateAtVolume TComposition::pvtDef(Basis unit, double v, double t, Phases phases) {
   KALVOR_ROUTINE("TComposition.pvtDef");
   const TemporaryPhases split(*this, phases);
-  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t};
+  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t, true};
   const Temporary dewLiquid(*this);
   PositionVector K;
   const SaturatedVolume dew = VDewMix(Basis::PerKmol, t, dewLiquid, K);

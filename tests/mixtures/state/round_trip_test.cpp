@@ -159,13 +159,26 @@ TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
   EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, 150)).t, 150, 0.05);
 }
 
+// Water by itself follows the steam tables, and in a gas it has a volume of its own.
+TComposition Water() { return Pure(id::kH2O); }
+TComposition SteamWithNitrogen() { return Mixture({{id::kH2O, 50}, {id::kN2, 50}}); }
+
 TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {
   const struct {
     TComposition (*make)();
     double p, t;
-  } kStates[] = {{sample::DryAir, 50, 300},      {sample::HumidAir, 1, 25},     {sample::Flue, 1, 800},
-                 {sample::Flue, 2, 40},          {sample::Flue, 20, 120},       {sample::NaturalGas, 50, 15},
-                 {sample::PropaneButane, 2, 25}, {sample::PropaneButane, 5, 25}};
+  } kStates[] = {{sample::DryAir, 50, 300},
+                 {sample::HumidAir, 1, 25},
+                 {sample::Flue, 1, 800},
+                 {sample::Flue, 2, 40},
+                 {sample::Flue, 20, 120},
+                 {sample::NaturalGas, 50, 15},
+                 {sample::PropaneButane, 2, 25},
+                 {sample::PropaneButane, 5, 25},
+                 {Water, 10, 300},
+                 {Water, 100, 320},
+                 {SteamWithNitrogen, 10, 200},
+                 {SteamWithNitrogen, 30, 250}};
   for (const Thermo route : kCallerRoutes) {
     const ScopedValue scoped(Thermodynamics, route);
     for (const auto& [make, p, t] : kStates) {
@@ -178,6 +191,7 @@ TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {
       EXPECT_NEAR(found.p, p, 1e-3 * p);
       EXPECT_NEAR(found.xVapour, state.xVapour, 1e-3);
       EXPECT_NEAR(mix.UMixvt(kKg, v, t), u, 0.2);
+      if (mix.IsPureWater()) continue;  // its temperature is sought on the steam tables' own inverses
       // The search from the energy needs a pressure iteration that does not settle in a dry mixture with two phases.
       if (state.xVapour == 1 || mix[id::kH2O] > 0) {
         EXPECT_NEAR(mix.TMixvu(kKg, v, u).t, t, 0.05);
