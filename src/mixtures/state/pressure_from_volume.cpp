@@ -35,7 +35,10 @@ struct Vessel {
   StateAtVolume SinglePhase(MixPhase phase, PhaseState saturation = PhaseState::Found,
                             double highest = kUnlimited) const {
     CopyToBothPhases(mixture, split.Vap, split.Liq);
-    return {{Pressure(phase, highest), t, phase == MixPhase::Gas ? 1.0 : 0.0}, saturation};
+    const double p = Pressure(phase, highest);
+    // A fluid pressed into a small volume soon lies beyond the range of the mixtures.
+    CheckFlashPressure(p, t);
+    return {{p, t, phase == MixPhase::Gas ? 1.0 : 0.0}, saturation};
   }
 
   double Pressure(MixPhase phase, double highest) const {

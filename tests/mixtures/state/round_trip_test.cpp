@@ -115,6 +115,12 @@ TEST(RoundTrip, ASearchThatFindsNothingRaises) {
     EXPECT_THROW(flue.pMixhs(kKg, 500, y), ESimError) << y;
   }
   for (const double v : {1e-6, 0.0, -1.0, kNaN}) EXPECT_THROW(flue.pvtMix(kKg, v, 40), ESimError) << v;
+  // Pressed into a litre a kilogram, the liquid and the gas alike would lie far above 500 bar.
+  for (const auto& [co2, t] : {std::pair{70.0, -40.0}, {30.0, -30.0}}) {
+    TComposition mix = Mixture({{id::kCO2, co2}, {id::kN2, 100 - co2}});
+    EXPECT_RAISES(mix.pvtMix(kKg, 0.001, t), "Pressure out of range");
+    EXPECT_LT(mix.pvtMix(kKg, 0.002, t).p, 500);
+  }
 }
 
 // Whole degrees are where the steps of the search land exactly on the target.
