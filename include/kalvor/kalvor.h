@@ -567,7 +567,8 @@ KALVOR_API double KALVOR_CALL RH_(KalvorVariant Mix, int32_t Psychro, double p, 
 /// `Toggle`, or -9999 on failure.
 KALVOR_API double KALVOR_CALL SetAirComposition(double p, double t, double RH);
 /// The dew point of sulphuric acid once `Conv` % of the SO2 has become SO3; that replaces any SO3 in the gas. Without
-/// SO3 it is the water dew point, and for a dry gas -273.15. Fails when the gas lacks the oxygen for it.
+/// SO3 it is the water dew point, and for a dry gas -273.15. Fails for a `Conv` outside 0 to 100, and when the gas
+/// lacks the oxygen for it.
 KALVOR_API double KALVOR_CALL AcidDewPoint_(KalvorVariant Mix, double p, double Conv);
 /// The dynamic viscosity as a gas, Pa s.
 KALVOR_API double KALVOR_CALL ViscGas_(KalvorVariant Mix, double p, double t);

@@ -3,6 +3,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/secant.h"
+#include "foundation/error.h"
 #include "fuels/checked_routines.h"
 #include "fuels/standard_gases.h"
 #include "kalvor/kalvor.h"
@@ -115,7 +116,8 @@ double WetBulbTemperature(TComposition& gas, double p, double t) { return TWetBu
 
 /// The SO3 is the share of the SO2 that has been oxidised, per cent, whatever SO3 the gas held before.
 double AcidDewPoint(TComposition& gas, double p, double conversion) {
-  const double SO3 = LimitToRange(0.0, 100.0, conversion) / 100.0 * gas[id::kSO2];
+  GeneralRangeCheck("Conversion of SO2 to SO3 out of bounds, %", conversion, 0.0, 100.0);
+  const double SO3 = conversion / 100.0 * gas[id::kSO2];
   gas[id::kSO3] = SO3;
   gas[id::kO2] -= SO3 / 2.0;
   gas[id::kSO2] -= SO3;

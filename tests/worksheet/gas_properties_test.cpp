@@ -157,8 +157,9 @@ TEST_F(GasProperties, TheWetBulbIsFoundAcrossTheJumpsOfTheDewPoint) {
 TEST_F(GasProperties, TheAcidDewPointFollowsTheSulphurThatIsOxidised) {
   Build("Mix", {{"N2", 74.98}, {"CO2", 12}, {"H2O", 10}, {"O2", 3}, {"SO2", 0.02}, {"SO3", 0.01}});
   EXPECT_NEAR(AcidDewPoint_(mix, kAtmosphere, 5), 137, 1.5) << "Verhoff and Banchero: 10 ppm SO3, 10 % water";
-  EXPECT_NEAR(AcidDewPoint_(mix, kAtmosphere, -5), 46.0, 0.2) << "that of the water";
-  EXPECT_EQ(AcidDewPoint_(mix, 1, 150), AcidDewPoint_(mix, 1, 100));
+  EXPECT_NEAR(AcidDewPoint_(mix, kAtmosphere, 0), 46.0, 0.2) << "that of the water";
+  EXPECT_GT(AcidDewPoint_(mix, 1, 100), AcidDewPoint_(mix, 1, 99));
+  for (const double Conv : {-5.0, -1e-9, 100.000001, 150.0}) EXPECT_EQ(AcidDewPoint_(mix, 1, Conv), -9999) << Conv;
 }
 
 TEST_F(GasProperties, AnExpansionAndACompressionFollowTheIdealGasRelations) {
