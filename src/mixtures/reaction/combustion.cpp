@@ -59,6 +59,8 @@ TComposition GasAlone(const TComposition& oxidant) { return oxidant; }
 
 /// Below this ratio the specific amounts are scaled down from it instead of computed.
 constexpr double kLowestComputedLambda = 1.0001;
+/// From this ratio up the fuel burns completely; below it, the flue gas is an equilibrium.
+constexpr double kLeanLimit = 1.00000001;
 
 double SpecificAmount(const TComposition& fuel, double FlueGas::*amount, const TComposition& oxidant, Basis unit,
                       double Lambda) {
@@ -124,7 +126,6 @@ double TComposition::mSpecFlue(const TComposition& oxidant, Basis unit, double L
 std::unique_ptr<TComposition> TComposition::CombustionProducts(const TComposition& oxidant, double Lambda, double p,
                                                                double t) const {
   KALVOR_ROUTINE("TComposition.CombustionProducts");
-  constexpr double kLeanLimit = 1.00000001;
   CheckStreamsDiffer(*this, oxidant);
   const TComposition oxidantGas = GasAlone(oxidant);
   if (Lambda >= kLeanLimit) return FlueGasComposition(oxidantGas, Lambda, Basis::PerKmol).gas;
@@ -137,7 +138,10 @@ std::unique_ptr<TComposition> TComposition::CombustionProducts(const TCompositio
 double TComposition::TCombust(const TComposition& oxidant, double mFuel, double hFuel, double mOx, double hOx,
                               double p) const {
   KALVOR_ROUTINE("TComposition.TCombust");
+  // The oxidant per kg of fuel is read against that at this ratio, so the ratio of stoichiometric air comes out as
+  // 1 / kStoichiometric.
   constexpr double kStoichiometric = 1.000001;
+  constexpr double kLeastLambda = 1.0 - (kStoichiometric - 1.0);
   constexpr double kLambdaWithoutFuel = 1e8;
   CheckClean(*this, "Calculation of TCombust only allowed for clean fuel mixtures, fuel mass fraction = %10.6f ");
   CheckClean(oxidant, "Calculation of TCombust only allowed for clean oxidants, odidant fuel mass fraction = %10.6f ");
@@ -146,13 +150,14 @@ double TComposition::TCombust(const TComposition& oxidant, double mFuel, double 
   const double h = DivDbl(mFuel * hFuel + mOx * hOx, mFuel + mOx);
   const double mStoichiometric = mSpecOx(oxidant, Basis::PerKg, kStoichiometric);
   const double Lambda = mFuel == 0.0 ? kLambdaWithoutFuel : DivDbl(mOx / mFuel, mStoichiometric);
-  if (!(Lambda >= 1.0)) {
+  if (!(Lambda >= kLeastLambda)) {
     throw ESimError(kTCombustTitle,
                     {Format("Calculated Lambda ( %10.4f) out of range (must be >1.00).", Lambda),
                      Format("mass flow rate of fuel = %10.4f, mass flow rate of oxidant= %10.4f ", mFuel, mOx)});
   }
-  // The enthalpies include those of formation, so the flue gas simply has the enthalpy of the two streams.
-  return CombustionProducts(oxidant, Lambda, 0.0, 0.0)->TMixph(Basis::PerKg, p, h).t;
+  // The enthalpies include those of formation, so the flue gas simply has the enthalpy of the two streams. With no
+  // pressure and temperature to take an equilibrium at, the fuel burns completely even with just enough air.
+  return CombustionProducts(oxidant, std::max(Lambda, kLeanLimit), 0.0, 0.0)->TMixph(Basis::PerKg, p, h).t;
 }
 
 double TComposition::TCombustLambda(const TComposition& oxidant, double Lambda, double hFuel, double hOx,

@@ -75,6 +75,14 @@ TEST(Flame, OfMethaneInDryAirReaches1516C) {
   EXPECT_NEAR(methane.TCombust(air, 0, hFuel, 1, hAir, p), 25, 0.1);
   EXPECT_RAISES(methane.TCombust(air, 1, hFuel, 10, hAir, p), "out of range (must be >1.00)");
   EXPECT_RAISES(air.TCombust(air, 1, hAir, 10, hAir, p), "does not have combustible");
+
+  // Just enough air, and a trace more: a part in 10000 more air takes some 0.15 K off the flame.
+  const double stoichiometric = methane.TCombustLambda(air, 1, hFuel, hAir, p);
+  EXPECT_NEAR(stoichiometric, methane.TCombustLambda(air, 1.0001, hFuel, hAir, p) + 0.15, 0.02);
+  for (const double Lambda : {1.0000005, 1.000001, 1.00001}) {
+    EXPECT_NEAR(methane.TCombustLambda(air, Lambda, hFuel, hAir, p), stoichiometric, 0.02) << Lambda;
+  }
+  EXPECT_RAISES(methane.TCombustLambda(air, 0.99999, hFuel, hAir, p), "out of range (must be >1.00)");
 }
 
 TEST(AcidDewPoint, LiesFarAboveThatOfWater) {
