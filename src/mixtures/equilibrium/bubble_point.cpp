@@ -175,7 +175,7 @@ SaturationPoint TComposition::TBubbleSoave(double p, TComposition& Vap, Position
   // The K values of the dew point make the vapour richer in the light compounds than those of the bubble point.
   const ScopedValue estimates(QuickPSat, true);
   TDewRaoult(p, Temporary(*this), K);
-  SpreadKValues(*this, kKSpread, K);
+  SpreadKValues(*this, kKSpread, K, UnitK::Kept);
   EstimateIncipient(Incipient::Gas, *this, K, Vap);
 
   const double start = std::min(raoult.t, Celsius(kWarmestReducedStart * PseudoCriticals().TcMix));

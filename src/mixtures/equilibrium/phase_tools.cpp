@@ -38,8 +38,11 @@ void EnrichWithWater(TComposition& Liq) {
   Liq.SelfNormalise();
 }
 
-void SpreadKValues(const TComposition& mix, double factor, PositionVector& K) {
-  for (const int i : mix.Present()) K[i] = K[i] > 1.0 ? K[i] * factor : K[i] / factor;
+void SpreadKValues(const TComposition& mix, double factor, PositionVector& K, UnitK unit) {
+  for (const int i : mix.Present()) {
+    if (K[i] == 1.0 && unit == UnitK::Kept) continue;
+    K[i] = K[i] > 1.0 ? K[i] * factor : K[i] / factor;
+  }
 }
 
 double FormKValues(const TComposition& mix, const TComposition& Vap, const TComposition& Liq, PhaseState state,

@@ -42,9 +42,12 @@ void CondensePureWater(TComposition& Liq);
 /// Turns a copy of the feed into a first guess of its aqueous liquid: mostly water.
 void EnrichWithWater(TComposition& Liq);
 
-/// Multiplies the K values above 1 by `factor` and divides the others by it. An iteration that starts with the phases
+/// What becomes of a K value of exactly 1 when the K values are spread.
+enum class UnitK { Lowered, Kept };
+
+/// Multiplies the K values above 1 by `factor` and divides those below it. An iteration that starts with the phases
 /// too far apart is less likely to end with two identical ones.
-void SpreadKValues(const TComposition& mix, double factor, PositionVector& K);
+void SpreadKValues(const TComposition& mix, double factor, PositionVector& K, UnitK unit = UnitK::Lowered);
 
 /// Sets K = y/x for the compounds of `mix`, each within a factor `limit` of 1, and returns the root of the sum of
 /// (1 - K)^2, which is small when the phases are alike. Unless the state is `Found`, all K are 1.

@@ -8,6 +8,7 @@
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "mixtures/equilibrium/fugacity_iteration.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/models/phase_model.h"
 #include "tests/mixtures/test_mixtures.h"
 #include "tests/support/errors.h"
@@ -56,6 +57,21 @@ TEST(PhaseSplit, HasOnePhaseWhenAllKValuesLieOnOneSideOfOne) {
   EXPECT_DOUBLE_EQ(feed.xVapFuncMix(K, 0.4), 0.04);
   // Of 1 kmol of fluid, 0.5 is vapour with 0.5 of fuel and 0.5 is clean liquid.
   EXPECT_DOUBLE_EQ(TComposition::xVapCleanToDirty(0.5, 0.5, 0.0), 1.0 / 1.5);
+}
+
+// The bubble temperature's search starts with a compound of K 1 where it is; the other searches count it as heavy.
+TEST(KValues, ASpreadStartLeavesAKOfOneWhereTheBubbleTemperatureAsksIt) {
+  const TComposition feed = Mixture({{id::kCH4, 1}, {id::kC2H6, 1}, {id::kC3H8, 1}});
+  for (const auto& [unit, kept] : {std::pair{UnitK::Lowered, 0.2}, {UnitK::Kept, 1.0}}) {
+    PositionVector K;
+    K[id::kCH4] = 2.0;
+    K[id::kC2H6] = 1.0;
+    K[id::kC3H8] = 0.5;
+    SpreadKValues(feed, 5.0, K, unit);
+    EXPECT_EQ(K[id::kCH4], 10.0);
+    EXPECT_EQ(K[id::kC2H6], kept);
+    EXPECT_EQ(K[id::kC3H8], 0.1);
+  }
 }
 
 TEST(KValues, OfPropaneAndButaneFollowTheDePriesterChartOnBothEquations) {  // 5 bar, 20 C
