@@ -35,7 +35,8 @@ constexpr SaturationSearch kSoavePressure{.sought = Sought::Pressure,
                                           .noise = 1e-6,
                                           .tolerance = 1e-6,
                                           .maxSteps = 50,
-                                          .failure = "Too many iterations in pDewSoave"};
+                                          .failure = "Too many iterations in pDewSoave",
+                                          .failureFloor = 2};
 
 constexpr SaturationSearch kSoaveTemperature{
     .sought = Sought::Temperature,

@@ -59,7 +59,9 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
       return {ended(PhaseState::OutOfRange)};
     }
     if (secant.Steps() > search.maxSteps) {
-      if (!search.failure.empty()) GeneralIntRangeCheck(search.failure, secant.Steps(), 1, search.maxSteps);
+      if (!search.failure.empty()) {
+        GeneralIntRangeCheck(search.failure, secant.Steps(), search.failureFloor, search.maxSteps);
+      }
       return {point};
     }
     if (std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps) return {point};

@@ -43,6 +43,8 @@ struct SaturationSearch {
   int maxSteps;
   /// The error after more than `maxSteps`. Without one the last point counts.
   std::string_view failure = {};
+  /// The least number of steps that the error shows as allowed.
+  int failureFloor = 1;
 
   // Ways to end without a saturation point.
   bool endsWhenFlat = true;                ///< `SinglePhase` when the slope vanishes
