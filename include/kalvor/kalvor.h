@@ -807,8 +807,8 @@ KALVOR_API KalvorVariant* KALVOR_CALL Humidifier_(KalvorVariant* Result, int32_t
 KALVOR_API KalvorVariant* KALVOR_CALL Burner_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                               KalvorVariant Fuel, KalvorVariant Oxidant, double Lambda, double p,
                                               double DutyOrT, double COppm, double NOppm);
-/// Brings a mixture to chemical equilibrium as synthesis gas at p and t. A mixture in which elements other than C, H, O,
-/// N, S, Ar and He make more than 0.01 % of the mass fails. Outlet SYNGAS_REF.
+/// Brings a mixture to chemical equilibrium as synthesis gas at p and t. A mixture in which elements other than C, H,
+/// O, N, S, Ar and He make more than 0.01 % of the mass fails. Outlet SYNGAS_REF.
 KALVOR_API KalvorVariant* KALVOR_CALL Reformer_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p,
                                                 double t);
 /// Brings the CO shift and the hydrolysis of HCN and COS to equilibrium at p. CalcOption DUTY: DutyOrT is the heat
