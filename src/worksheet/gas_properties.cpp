@@ -7,6 +7,7 @@
 #include "foundation/units.h"
 #include "fuels/checked_routines.h"
 #include "kalvor/kalvor.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "worksheet/gas_export.h"
 
 namespace kalvor {
@@ -73,14 +74,22 @@ double PrandtlNumber(TComposition& gas, double p, double t) {
 
 // ---- In a closed vessel ----
 
+// The searches for the pressure and the temperature try states where more than water may condense from a wet gas,
+// although it does not where they end.
+
 double PressureAtVolume(TComposition& gas, double v, double t) {
   if (const TCompound* pure = PureCompoundOf(gas)) return pure->pvt(Basis::PerKg, v, t);
-  return pvtMix(&gas, Basis::PerKg, v, t).p;
+  const double p = WithTrialsUnchecked([&] { return pvtMix(&gas, Basis::PerKg, v, t).p; });
+  RefuseOtherCondensatesOn(gas, p, t);
+  return p;
 }
 
 double EnergyAtVolume(TComposition& gas, double v, double t) {
   if (const TCompound* pure = PureCompoundOf(gas)) return pure->Uvt(Basis::PerKg, v, t);
-  return UMixvt(&gas, Basis::PerKg, v, t);
+  MixState state;
+  const double u = WithTrialsUnchecked([&] { return UMixvt(&gas, Basis::PerKg, v, t, {}, &state); });
+  RefuseOtherCondensatesOn(gas, state.p, t);
+  return u;
 }
 
 /// Also for a mixture that is water alone, on which the searches of the mixtures lose their way.
@@ -90,7 +99,9 @@ const TCompound* PureOrWater(const TComposition& gas) {
 
 double TemperatureAtVolume(TComposition& gas, double v, double u) {
   if (const TCompound* pure = PureOrWater(gas)) return pure->tvu(Basis::PerKg, v, u);
-  return TMixvu(&gas, Basis::PerKg, v, u).t;
+  const MixState state = WithTrialsUnchecked([&] { return TMixvu(&gas, Basis::PerKg, v, u); });
+  RefuseOtherCondensatesOn(gas, state.p, state.t);
+  return state.t;
 }
 
 // ---- At pressure and enthalpy or entropy ----

@@ -7,6 +7,7 @@
 #include "fuels/checked_routines.h"
 #include "fuels/standard_gases.h"
 #include "kalvor/kalvor.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "worksheet/gas_export.h"
 #include "worksheet/recalculation.h"
 
@@ -112,7 +113,13 @@ double HumidityOfReading(TComposition& gas, double p, double t, double tWet) {
   return RelativeHumidity(gas, x, p, t);
 }
 
-double WetBulbTemperature(TComposition& gas, double p, double t) { return TWetBulb(&gas, p, t).value; }
+/// The search starts at the dew point of the water, where more than water may condense although it does not at the wet
+/// bulb.
+double WetBulbTemperature(TComposition& gas, double p, double t) {
+  const double tWet = WithTrialsUnchecked([&] { return TWetBulb(&gas, p, t).value; });
+  RefuseOtherCondensatesOn(gas, p, tWet);
+  return tWet;
+}
 
 /// The SO3 is the share of the SO2 that has been oxidised, per cent, whatever SO3 the gas held before.
 double AcidDewPoint(TComposition& gas, double p, double conversion) {

@@ -117,6 +117,27 @@ TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   EXPECT_EQ(TGasBubble_(air, 1), -9999);
 }
 
+// With any water a gas condenses only that; where its other compounds would condense, the functions fail. The
+// searches try states on their way where these condense and the result does not: a wet bulb starts at the dew point
+// of the water, and a vessel's pressure steps past the one sought.
+TEST_F(GasProperties, AWetGasFailsWhereMoreThanItsWaterCondenses) {
+  Build("LPG", {{"C3H8", 60}, {"n-C4H10", 40}});
+  Build("Wet LPG", {{"C3H8", 60}, {"n-C4H10", 40}, {"H2O", 2e-4}});
+  const Arg lpg("Wet LPG");
+  EXPECT_EQ(XGas_(lpg, 10, 20), -9999);  // the dry gas is liquid here
+  EXPECT_EQ(TGasDew_(lpg, 5), -9999);    // that of the water, -62 C, where the dry gas's is 29 C
+  EXPECT_EQ(TGasWetBulb_(lpg, 10, 20), -9999);
+  EXPECT_EQ(XGas_(lpg, 10, 80), 1);
+  EXPECT_NEAR(TGasph_(lpg, 10, HGas_(lpg, 10, 80)), 80, 0.01);
+  const double wetBulb = TGasWetBulb_(lpg, kAtmosphere, 300);
+  EXPECT_GT(wetBulb, TGasDew_(Arg("LPG"), kAtmosphere));
+  EXPECT_LT(wetBulb, 100);
+
+  EXPECT_NEAR(TGasph_(groningen, 5, HGas_(groningen, 5, -40)), -40, 0.01);
+  EXPECT_NEAR(pGasvt_(groningen, VGas_(groningen, 70, -40), -40), 70, 0.01);
+  EXPECT_NEAR(pGasDew_(groningen, TGasDew_(groningen, 70)), 70, 0.01);
+}
+
 TEST_F(GasProperties, HumidAirFollowsThePsychrometricChart) {  // ASHRAE chart 1
   const struct {
     double t, RH, wetBulb, dew, gramsPerKg;

@@ -1,5 +1,6 @@
 // The flash at pressure and temperature of a mixture with water. Only water condenses: by itself on the fast route, and
-// otherwise with the gases that dissolve in it and the ions they form.
+// otherwise with the gases that dissolve in it and the ions they form. Where anything else would condense, the flash
+// refuses.
 #include <cmath>
 
 #include "compounds/compound.h"
@@ -209,6 +210,7 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
   const double tMelt = steam::tMelt(p);
   const auto allVapour = [&](PhaseState state) {
     CopyToBothPhases(*this, Vap, Liq);
+    RefuseOtherCondensates(Vap, p, t);
     return PhaseSplit{1.0, 0.0, state};
   };
 
@@ -236,6 +238,7 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
     xVapour = flash.Split();
     if (bubble.sum < kNoBubble && xVapour == 0.0) CopyToBothPhases(*this, Vap, Liq);
   }
+  if (xVapour > 0.0) RefuseOtherCondensates(Vap, p, t);
 
   split.xVapour = IncludeFuel(*this, unit, xVapour, Vap, Liq);
   if (IceFraction != 0.0) {

@@ -38,6 +38,18 @@ void EnrichWithWater(TComposition& Liq) {
   Liq.SelfNormalise();
 }
 
+// G. M. Wilson, 65th National AIChE Meeting (1969), paper 15C.
+double WilsonK(const TCompound& compound, double p, double t) {
+  const double exponent = 5.373 * (1.0 + compound.Omega) * (1.0 - DivDbl(compound.GetTCrit(), Kelvin(t)));
+  return DivDbl(compound.GetpCrit(), p) * Expon(exponent);
+}
+
+PositionVector WilsonKValues(const TComposition& mix, double p, double t) {
+  PositionVector K;
+  for (const int i : mix.Present()) K[i] = WilsonK(CompoundAt(i), p, t);
+  return K;
+}
+
 void SpreadKValues(const TComposition& mix, double factor, PositionVector& K, UnitK unit) {
   for (const int i : mix.Present()) {
     if (K[i] == 1.0 && unit == UnitK::Kept) continue;

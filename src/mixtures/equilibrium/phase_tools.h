@@ -7,6 +7,7 @@
 
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
+#include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "mixtures/composition/composition.h"
 #include "steam/engine/conventions.h"
@@ -42,6 +43,11 @@ void CondensePureWater(TComposition& Liq);
 /// Turns a copy of the feed into a first guess of its aqueous liquid: mostly water.
 void EnrichWithWater(TComposition& Liq);
 
+/// Wilson's estimate of the K value of a compound in an ideal mixture, from its critical point and acentric factor.
+double WilsonK(const TCompound& compound, double p, double t);
+/// Those of the compounds of `mix`.
+PositionVector WilsonKValues(const TComposition& mix, double p, double t);
+
 /// What becomes of a K value of exactly 1 when the K values are spread.
 enum class UnitK { Lowered, Kept };
 
@@ -58,6 +64,23 @@ double FormKValues(const TComposition& mix, const TComposition& Vap, const TComp
 /// fugacities that it gives instead mean nothing. A true liquid boils at a higher pressure than that fluid.
 /// Above its critical point the equation is the same for both phases, and the liquid is the one that is less volatile.
 bool CanBeLiquid(const TComposition& Liq, const TComposition& Vap, double p, double t);
+
+/// Raises where a compound other than water would condense from `gas` on the aqueous routes, which keep every other
+/// volatile compound in the gas: where the gas without its water meets Wilson's dew condition and a flash of it, as the
+/// dry gas, has a liquid.
+void RefuseOtherCondensates(const TComposition& gas, double p, double t);
+/// The same on the route that `mixture` takes, for a caller that has not chosen one.
+void RefuseOtherCondensatesOn(TComposition& mixture, double p, double t);
+/// Cleared while a search tries states where more than water may condense although it does not at its result, which
+/// alone is checked.
+inline bool CheckOtherCondensates = true;
+
+/// The result of a search whose trials are not checked for other condensates.
+template <class Search>
+std::invoke_result_t<Search> WithTrialsUnchecked(const Search& search) {
+  const ScopedValue unchecked(CheckOtherCondensates, false);
+  return search();
+}
 
 /// The result of a search, or nothing when it raises: for a caller that has another way to its answer.
 template <class Search>

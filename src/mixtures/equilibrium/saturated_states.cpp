@@ -5,6 +5,7 @@
 #include "foundation/units.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
 
 namespace kalvor {
 namespace {
@@ -23,18 +24,26 @@ SaturationPoint RunCore(TComposition& mix, SaturationCore core, double given, TC
   return (mix.*core)(given, incipient ? *incipient : *Temporary(mix), K ? *K : ownK, Screening::Full);
 }
 
-SaturationPoint PointAtTemperature(TComposition& mix, SaturationCore core, double t, TComposition* incipient,
-                                   PositionVector* K) {
-  const RouteChoice route(mix);
-  mix.CheckTemperature(t);
-  return RunCore(mix, core, t, incipient, K);
+enum class Point { Bubble, Dew };
+
+/// On the aqueous routes the dew point is that of the water, which holds only where nothing else has condensed before.
+SaturationPoint CheckedForOtherCondensates(Point kind, TComposition& mix, const SaturationPoint& point) {
+  if (kind == Point::Dew && point.state == PhaseState::Found) RefuseOtherCondensates(mix, point.p, point.t);
+  return point;
 }
 
-SaturationPoint PointAtPressure(TComposition& mix, SaturationCore core, double p, TComposition* incipient,
+SaturationPoint PointAtTemperature(Point kind, TComposition& mix, SaturationCore core, double t,
+                                   TComposition* incipient, PositionVector* K) {
+  const RouteChoice route(mix);
+  mix.CheckTemperature(t);
+  return CheckedForOtherCondensates(kind, mix, RunCore(mix, core, t, incipient, K));
+}
+
+SaturationPoint PointAtPressure(Point kind, TComposition& mix, SaturationCore core, double p, TComposition* incipient,
                                 PositionVector* K) {
   const RouteChoice route(mix);
   mix.CheckPressure(p);
-  return RunCore(mix, core, p, incipient, K);
+  return CheckedForOtherCondensates(kind, mix, RunCore(mix, core, p, incipient, K));
 }
 
 SaturatedVolume VolumeAt(TComposition& mix, MixPhase phase, Basis unit, const SaturationPoint& point) {
@@ -70,22 +79,22 @@ SaturatedProperty AtBubblePoint(TComposition& mix, SaturationCore core, FlashedP
 
 SaturationPoint TComposition::pBubbleMix(double t, TComposition* Vap, PositionVector* K) {
   KALVOR_ROUTINE("TComposition.pBubbleMix");
-  return PointAtTemperature(*this, &TComposition::pBubbleBasic, t, Vap, K);
+  return PointAtTemperature(Point::Bubble, *this, &TComposition::pBubbleBasic, t, Vap, K);
 }
 
 SaturationPoint TComposition::pDewMix(double t, TComposition* Liq, PositionVector* K) {
   KALVOR_ROUTINE("TComposition.pDewMix");
-  return PointAtTemperature(*this, &TComposition::pDewBasic, t, Liq, K);
+  return PointAtTemperature(Point::Dew, *this, &TComposition::pDewBasic, t, Liq, K);
 }
 
 SaturationPoint TComposition::TBubbleMix(double p, TComposition* Vap, PositionVector* K) {
   KALVOR_ROUTINE("TComposition.TBubbleMix");
-  return PointAtPressure(*this, &TComposition::TBubbleBasic, p, Vap, K);
+  return PointAtPressure(Point::Bubble, *this, &TComposition::TBubbleBasic, p, Vap, K);
 }
 
 SaturationPoint TComposition::TDewMix(double p, TComposition* Liq, PositionVector* K) {
   KALVOR_ROUTINE("TComposition.TDewMix");
-  return PointAtPressure(*this, &TComposition::TDewBasic, p, Liq, K);
+  return PointAtPressure(Point::Dew, *this, &TComposition::TDewBasic, p, Liq, K);
 }
 
 SaturationPoint TComposition::CheckSaturationPoint(const SaturationPoint& point) const {

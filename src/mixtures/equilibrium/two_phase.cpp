@@ -75,17 +75,6 @@ double SoaveSplit(const TComposition& feed, double p, double t, TComposition& Va
   return x;
 }
 
-/// G. M. Wilson, 65th National AIChE Meeting (1969), paper 15C.
-PositionVector WilsonKValues(const TComposition& feed, double p, double t) {
-  PositionVector K;
-  for (const int i : feed.Present()) {
-    const TCompound& compound = CompoundAt(i);
-    const double exponent = 5.373 * (1.0 + compound.Omega) * (1.0 - DivDbl(compound.GetTCrit(), Kelvin(t)));
-    K[i] = DivDbl(compound.GetpCrit(), p) * Expon(exponent);
-  }
-  return K;
-}
-
 double WithFuel(double xVapour, const TComposition& Vap, const TComposition& Liq) {
   return TComposition::xVapCleanToDirty(xVapour, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
 }

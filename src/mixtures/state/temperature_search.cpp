@@ -44,6 +44,7 @@ class Search {
   MixState Run();
 
  private:
+  MixState Bracket();
   Trial Flash(double t) const;
   Trial AsGas(double t) const { return {t, (mixture_.*rules_.family.gas)(unit_, p_, t), 1.0}; }
   MixState Unsplit(const MixState& state) const;
@@ -87,7 +88,14 @@ MixState Search::Unsplit(const MixState& state) const {
   return state;
 }
 
+/// The cold end of the bracket may condense more than water where the result does not.
 MixState Search::Run() {
+  const MixState state = WithTrialsUnchecked([&] { return Bracket(); });
+  if (state.xVapour > 0.0) RefuseOtherCondensates(split_.Vap, p_, state.t);
+  return state;
+}
+
+MixState Search::Bracket() {
   const double pWater = p_ * mixture_[id::kH2O];
   if (IsAllFuel(mixture_)) return Unsplit({p_, rules_.fuelInverse(unit_, p_, Target()), 1.0});
   if (pWater < kDryGasPressure) return AllVapour();

@@ -101,7 +101,7 @@ TEST(Composition, PropertiesDoNotDependOnWhatItHeldBefore) {
                         mix.ViscGas(1, 200),           mix.RGas()};
     };
     const TComposition fresh = make();
-    TComposition reused = Mixture({{kH2O, 50}, {kNHexane, 1}, {kHCl, 1}});
+    TComposition reused = Mixture({{kH2O, 50}, {kNHexane, 1}, {kHCl, 1}, {kN2, 50}});
     reused.HMix(Basis::PerKg, 5, 40);
     for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) reused.SetComp(CompoundAt(i).ID, fresh[i]);
     reused.SelfNormalise();

@@ -5,6 +5,7 @@
 #include "foundation/missing_value.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/models/aqueous_model.h"
 #include "steam/steam.h"
 #include "tests/mixtures/test_mixtures.h"
@@ -217,6 +218,39 @@ TEST(Flash, ReversalSplitsACloseBoilingMixtureByTheLeverRule) {
   EXPECT_NEAR(found.xVapour, 0.3, 0.005);
   EXPECT_GT(found.t, bubble);
   EXPECT_LT(found.t, dew);
+}
+
+// The aqueous routes condense water with what dissolves in it, and keep every other compound in the gas.
+TEST(Flash, RefusesAWetGasWhoseOtherCompoundsCondense) {
+  const TComposition lpg = WithWater(Mixture({{id::kC3H8, 60}, {id::kNButane, 40}}), 2e-6);
+  for (const Thermo route : kCallerRoutes) {
+    SCOPED_TRACE(testing::Message() << "route " << int(route));
+    const ScopedValue mode(Thermodynamics, route);
+    TComposition gas = lpg;
+    const std::string_view refusal = "Compounds other than water condense";
+    EXPECT_RAISES(gas.XptMix(PerKmol, 10, 20), refusal);  // the dry gas is all liquid here
+    EXPECT_RAISES(gas.HMix(PerKg, 10, 20), refusal);
+    EXPECT_RAISES(gas.TDewMix(5), refusal);  // that of the water, -62 C, where the dry gas's is 29 C
+    EXPECT_EQ(gas.XptMix(PerKmol, 10, 80).xVapour, 1.0);
+  }
+}
+
+TEST(Flash, FindsTheSameWaterInAGasWhoseOtherCompoundsStayGaseous) {
+  const TComposition wet = WithWater(sample::NaturalGas(), 1e-4);
+  const struct { double p, t; } kStates[] = {{25, 15}, {70, 5}, {200, 5}, {5, -40}, {70, -40}};
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue mode(Thermodynamics, route);
+    for (const auto& [p, t] : kStates) {
+      SCOPED_TRACE(testing::Message() << "route " << int(route) << ", " << p << " bar, " << t << " C");
+      TComposition gas = wet;
+      const double h = gas.HMix(PerKg, p, t);
+      EXPECT_EQ(h, WithTrialsUnchecked([&] { return gas.HMix(PerKg, p, t); }));
+      // The search brackets the state with -80 C, where the hydrocarbons condense.
+      EXPECT_NEAR(gas.TMixph(PerKg, p, h).t, t, 0.01);
+    }
+    TComposition gas = wet;
+    EXPECT_EQ(gas.TDewMix(70).t, WithTrialsUnchecked([&] { return gas.TDewMix(70).t; }));
+  }
 }
 
 TEST(Flash, RefusesStatesThatItCannotCompute) {

@@ -1,0 +1,65 @@
+// Whether a gas on the aqueous routes would condense anything but water. There the liquid is water with what dissolves
+// in it, and every other volatile compound stays in the gas, whatever its vapour pressure: a wet LPG would be all gas.
+#include <algorithm>
+
+#include "compounds/compound.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/two_phase.h"
+
+namespace kalvor {
+namespace {
+
+KALVOR_UNIT("PROPLB0");
+
+/// Whether the compounds that stay in the gas, the volatile ones that do not dissolve in water, meet Wilson's dew
+/// condition in the gas without its water: a sum of y/K of 1 or more. The ideal K values take no account of the dense
+/// gas that keeps heavy compounds dissolved, so from some tens of bar the condition holds too early: it only says where
+/// to look.
+bool MayCondense(const TComposition& gas, double p, double t) {
+  // Above the critical temperatures of all its compounds the dry gas has no liquid, and its flash says so at once.
+  double highest = 0.0;
+  for (const int i : gas.Present()) {
+    if (i != id::kH2O) highest = std::max(highest, CompoundAt(i).GetTCrit());
+  }
+  if (Kelvin(t) > highest) return false;
+
+  double sum = 0.0;
+  for (const int i : gas.Present()) {
+    const TCompound& compound = CompoundAt(i);
+    if (i != id::kH2O && compound.Volatile && !compound.SolubleGas) sum += DivDbl(gas[i], WilsonK(compound, p, t));
+  }
+  return sum != 0.0 && !(sum < 1.0 - gas[id::kH2O]);
+}
+
+/// Whether the gas without its water has a liquid, by the flash that a dry gas takes. Where that fails, it may have.
+bool DryGasCondenses(const TComposition& gas, double p, double t) {
+  TComposition dry(gas.PhaseModels);
+  for (const int i : gas.Present()) {
+    if (i != id::kH2O) dry[i] = gas[i];
+  }
+  dry.SelfNormalise();
+  const ScopedValue route(Thermodynamics, Thermo::DefaultThermo);
+  const ScopedValue chosen(ThermodynamicsChosen, false);
+  const auto split = Attempt([&] { return dry.XptMix(Basis::PerKmol, p, t); });
+  return !split || WithoutTracePhase(split->xVapour) < 1.0;
+}
+
+}  // namespace
+
+void RefuseOtherCondensates(const TComposition& gas, double p, double t) {
+  // The ideal-gas route only gives estimates on the way to a result, which is checked in its turn.
+  if (!CheckOtherCondensates) return;
+  if (Thermodynamics != Thermo::DefaultThermo && Thermodynamics != Thermo::FastThermodynamics) return;
+  if (MayCondense(gas, p, t) && DryGasCondenses(gas, p, t)) {
+    CompositionError(CompositionFault::Stated, {},
+                     "Compounds other than water condense from this wet gas, and its model condenses only water.");
+  }
+}
+
+void RefuseOtherCondensatesOn(TComposition& mixture, double p, double t) {
+  const RouteChoice route(mixture);
+  RefuseOtherCondensates(mixture, p, t);
+}
+
+}  // namespace kalvor
