@@ -1,6 +1,6 @@
 // The flash at pressure and temperature of a mixture with water. Only water condenses: by itself on the fast route, and
-// otherwise with the gases that dissolve in it and the ions they form. Where anything else would condense, the flash
-// refuses.
+// otherwise, or where it would take up much ammonia or hydrogen chloride, with the gases that dissolve in it and the
+// ions they form. Where anything else would condense, the flash refuses.
 #include <cmath>
 
 #include "compounds/compound.h"
@@ -153,10 +153,12 @@ double SolutionFlash::SumElectro(double pH) {
   return trial_.chargeBalance;
 }
 
+/// Less water than this, kmol/kmol, does not condense on the fast route.
+constexpr double kLeastCondensate = 1e-12;
+
 /// The vapour mole fraction when the gas just keeps the water that saturates it.
 double XptFastThermodynamics(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {
   KALVOR_ROUTINE("TComposition.XptDef.XptFastThermodynamics");
-  constexpr double kLeastCondensate = 1e-12;
   feed.AssignTo(Vap);
   const double condensed = feed.pSatMix(Basis::PerKmol, p, t, &Vap).condensed;
   if (condensed >= kLeastCondensate) {
@@ -225,11 +227,11 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
   const ScopedValue ice(IceFraction, std::abs(t - tMelt) < kMeltingBand ? xIceSpec : 0.0);
   const ScopedValue so3(Compound(id::kSO3).Volatile, t > kSO3Evaporates);
   const bool fast = Thermodynamics == Thermo::FastThermodynamics;
-  double xVapour = 0.0;
+  double xVapour = fast ? XptFastThermodynamics(*this, p, t, Vap, Liq) : 0.0;
   PhaseSplit split;
-  if (fast) {
-    xVapour = XptFastThermodynamics(*this, p, t, Vap, Liq);
-  } else {
+  const bool solution = !fast || (1.0 - xVapour >= kLeastCondensate && DissolvesStrongly(*this));
+  if (solution) {
+    const ScopedValue route(Thermodynamics, fast ? Thermo::DefaultThermo : Thermodynamics);
     SolutionFlash flash(*this, p, t, Vap, Liq);
     if (flash.TestStability(Incipient::Liquid).sum < kNoDrop) return allVapour(PhaseState::Found);
     const IncipientPhase bubble = flash.TestStability(Incipient::Gas);
@@ -242,7 +244,7 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
 
   split.xVapour = IncludeFuel(*this, unit, xVapour, Vap, Liq);
   if (IceFraction != 0.0) {
-    if (!fast) split.xIce = RemoveIce(Liq) * (1.0 - xVapour);
+    if (solution) split.xIce = RemoveIce(Liq) * (1.0 - xVapour);
     if (GetxFuelkg() != 0.0) Liq.SetxFuelkg(DivDbl(GetxFuelkg(), 1.0 - IceFraction));
   }
   return split;

@@ -38,6 +38,11 @@ void EnrichWithWater(TComposition& Liq) {
   Liq.SelfNormalise();
 }
 
+bool DissolvesStrongly(const TComposition& mix) {
+  constexpr double kLevel = 0.001;  // mole fraction
+  return mix[id::kNH3] > kLevel || mix[id::kHCl] > kLevel;
+}
+
 // G. M. Wilson, 65th National AIChE Meeting (1969), paper 15C.
 double WilsonK(const TCompound& compound, double p, double t) {
   const double exponent = 5.373 * (1.0 + compound.Omega) * (1.0 - DivDbl(compound.GetTCrit(), Kelvin(t)));

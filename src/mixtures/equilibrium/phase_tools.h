@@ -48,6 +48,10 @@ double WilsonK(const TCompound& compound, double p, double t);
 /// Those of the compounds of `mix`.
 PositionVector WilsonKValues(const TComposition& mix, double p, double t);
 
+/// Whether the water that condenses from `mix` takes so much ammonia or hydrogen chloride with it that the fast route,
+/// which condenses water alone, does not hold.
+bool DissolvesStrongly(const TComposition& mix);
+
 /// What becomes of a K value of exactly 1 when the K values are spread.
 enum class UnitK { Lowered, Kept };
 

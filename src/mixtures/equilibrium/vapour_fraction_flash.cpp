@@ -201,7 +201,9 @@ SaturationPoint TComposition::TpxDef(Basis unit, double p, double x, double xIce
   }
 
   const WantedSplit split{*this, unit, p, x, Vap, Liq};
-  if (Thermodynamics == Thermo::FastThermodynamics) return TpxFastThermodynamics(split);
+  const bool fast = Thermodynamics == Thermo::FastThermodynamics;
+  if (fast && !DissolvesStrongly(*this)) return TpxFastThermodynamics(split);
+  const ScopedValue route(Thermodynamics, fast ? Thermo::DefaultThermo : Thermodynamics);
   return OnAqueousRoute() ? SolveAqueous(split, start) : SaturationPoint{.p = p};
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/guarded_math.h"
+#include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
@@ -29,6 +30,9 @@ constexpr double kUnboundedHeatCapacity = 1e19;
 double SumOverPhases(const PropertyFamily& family, Speciation speciation, TComposition& Vap, TComposition& Liq,
                      const MixState& state, Basis unit) {
   const RouteChoice route(Liq);
+  // The fast route condenses water alone. A flash that has formed a solution in its place wants the solution's model.
+  const bool solution = Thermodynamics == Thermo::FastThermodynamics && !Liq.IsPureWater();
+  const ScopedValue solutionRoute(Thermodynamics, solution ? Thermo::DefaultThermo : Thermodynamics);
   TComposition::CheckTemperature(state.t, state.p);
   const auto gas = [&] { return (Vap.*family.gas)(unit, state.p, state.t); };
   const auto liquid = [&](Speciation how) { return (Liq.*family.liquid)(unit, how, state.p, state.t); };
@@ -43,7 +47,7 @@ double SumOverPhases(const PropertyFamily& family, Speciation speciation, TCompo
   const double condensed = LimitToRange(0.0, 1.0, 1.0 - x);
   if (condensed < kNoCondensate) return gas();
   const double water = LimitToRange(0.0, 1.0, condensed - state.xIce);
-  double sum = water > kNoWaterOrIce ? water * liquid(speciation) : 0.0;
+  double sum = water > kNoWaterOrIce ? water * liquid(solution ? Speciation::Determine : speciation) : 0.0;
   if (std::abs(state.xIce) > kNoWaterOrIce) {
     sum += state.xIce * (Compound(id::kH2O).*family.ice)(unit, state.p, state.t);
   }

@@ -253,6 +253,22 @@ TEST(Flash, FindsTheSameWaterInAGasWhoseOtherCompoundsStayGaseous) {
   }
 }
 
+// The fast route condenses water alone, which holds for a gas but not for a solution of ammonia or hydrogen chloride.
+TEST(Flash, DissolvesAmmoniaAndHydrogenChlorideInTheWaterOfTheFastRoute) {
+  for (const int solute : {id::kNH3, id::kHCl}) {
+    SCOPED_TRACE(solute);
+    TComposition solution = Mixture({{solute, 1}, {id::kH2O, 99}});
+    const auto at = [&](Thermo route) {
+      const ScopedValue mode(Thermodynamics, route);
+      return std::pair{solution.XptMix(PerKg, 1.01325, 20).xVapour, solution.HMix(PerKg, 1.01325, 20)};
+    };
+    const auto [x, h] = at(Thermo::FastThermodynamics);
+    EXPECT_LT(x, 0.002);
+    EXPECT_EQ(x, at(Thermo::DefaultThermo).first);
+    EXPECT_NEAR(h, at(Thermo::DefaultThermo).second, 0.001);  // kJ/kg, to the tolerance of the search for the pH
+  }
+}
+
 TEST(Flash, RefusesStatesThatItCannotCompute) {
   TComposition air = sample::DryAir();
   Split split;
