@@ -42,7 +42,10 @@ TEST_F(DllInGermany, AnswersAsTheNativeLibraryDoes) {
     ASSERT_TRUE(std::getline(transcript, line));
     const double native = ParseFloat(line.substr(0, line.find(' '))).value();
     const auto [number, text] = Make(call);
-    EXPECT_NEAR(number, native, 1e-9 * std::abs(native)) << call.Text();
+    // A result that is zero but for rounding, as the duty of an adiabatic unit, is the rounding of terms of up to 1e4,
+    // which the two runtimes' exp and log make differently in their last digits.
+    constexpr double kRoundingOfZero = 1e-10;
+    EXPECT_NEAR(number, native, 1e-9 * std::abs(native) + kRoundingOfZero) << call.Text();
     EXPECT_EQ(text, line.substr(line.find(' ') + 1)) << call.Text();
   }
 }
