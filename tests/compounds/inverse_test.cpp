@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "compounds/compound.h"
 #include "compounds/registry.h"
 #include "foundation/units.h"
@@ -66,6 +68,44 @@ TEST(Inverse, DerivativesAreSmoothAcrossTheJumps) {
     for (const double below : {0.8, 0.6, 0.4, 0.2, 0.05, -0.1, -0.3}) {
       EXPECT_NEAR(CO2().Kappaptg(p, tc - below), clear, 0.02 * clear) << p << " bar, " << tc - below << " C";
     }
+  }
+}
+
+TEST(Inverse, LiquidDerivativesStayOnOneSideOfTheShiftOfItsRoot) {
+  // From 0.98 Tc up and below 1.05 pc the liquid's volume and enthalpy jump: its heat capacity there is some 7 % lower.
+  for (const auto& [compound, pr] : {std::pair{id::kCO2, 0.9}, {id::kCO2, 1.0}, {id::kToluene, 0.95}}) {
+    const TCompound& liquid = Compound(compound);
+    const double p = pr * liquid.GetpCrit();
+    const double edge = Celsius(0.98 * liquid.GetTCrit());
+    const auto where = [&](double t) { return liquid.Name + ", " + std::to_string(p) + " bar, " + std::to_string(t); };
+    EXPECT_NEAR(liquid.Cpptl(kKg, p, edge + 0.05) / liquid.Cpptl(kKg, p, edge + 0.2), 1.0, 0.01) << where(edge);
+    EXPECT_NEAR(liquid.JTCoefptl(p, edge + 0.05) / liquid.JTCoefptl(p, edge + 0.2), 1.0, 0.05) << where(edge);
+    for (const double side : {-0.002, 0.002}) {
+      EXPECT_NEAR(liquid.Cppt(kKg, p, edge + side).value / liquid.Cppt(kKg, p, edge + 0.05).value, 1.0, 0.01)
+          << where(edge + side);
+    }
+    // A compression by a tenth warms the liquid by about a kelvin, across the edge from just below it.
+    if (pr < 1.0) {
+      const double below = liquid.Kappaptl(p, edge - 0.05);
+      EXPECT_NEAR(below / liquid.Kappaptl(p, edge + 0.05), 1.0, 0.03) << where(edge);
+      EXPECT_LT(liquid.Kappaptl(p, edge - 0.5), liquid.Kappaptl(p, edge - 2)) << where(edge - 0.5);
+      EXPECT_GT(liquid.Kappaptl(p, edge - 0.5), below) << where(edge - 0.5);
+    }
+  }
+
+  // Compressed from below 1.05 pc, the liquid above 0.98 Tc would leave the shift. Its exponent rises steeply with p.
+  for (const int compound : {id::kCO2, id::kToluene}) {
+    const TCompound& liquid = Compound(compound);
+    const double pc = liquid.GetpCrit();
+    const double t = Celsius(0.985 * liquid.GetTCrit());
+    double last = liquid.Kappaptl(0.95 * pc, t);
+    for (const double pr : {0.96, 0.98, 1.0, 1.02, 1.04, 1.0485, 1.0489, 1.04895, 1.0495, 1.06}) {
+      const double exponent = liquid.Kappaptl(pr * pc, t);
+      EXPECT_GT(exponent, last) << liquid.Name << ", " << pr << " pc";
+      EXPECT_LT(exponent, 1.15 * last) << liquid.Name << ", " << pr << " pc";
+      last = exponent;
+    }
+    EXPECT_NEAR(liquid.JTCoefptl(1.04895 * pc, t) / liquid.JTCoefptl(1.0485 * pc, t), 1.0, 0.01) << liquid.Name;
   }
 }
 

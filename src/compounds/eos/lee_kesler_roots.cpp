@@ -50,7 +50,7 @@ double Bisect(const Residual& residual, double low, double high) {
 
 /// The shift of the liquid's root just below the critical point (see SolveDensity).
 double LiquidShift(const ReducedState& state, double prLiquid) {
-  return prLiquid < 1.05 && state.Tr > 0.98 ? 1.015 : 1.0;
+  return LiquidRootIsShifted(state.Tr, prLiquid) ? 1.015 : 1.0;
 }
 
 double RackettVr(double Tr, double ZRA) { return Power(ZRA, 1.0 + Power(1.0 - Tr, 2.0 / 7.0)); }

@@ -18,6 +18,14 @@ namespace kalvor::lee_kesler {
 inline constexpr double kShiftedGasTr = 0.96;
 constexpr bool GasRootIsShifted(double Tr) { return Tr > kShiftedGasTr && Tr < 1.0; }
 
+/// Above this reduced temperature and below this reduced pressure (that of saturation if it is higher) the root of the
+/// liquid is shifted outwards, so its properties jump at both edges.
+inline constexpr double kShiftedLiquidTr = 0.98;
+inline constexpr double kShiftedLiquidPr = 1.05;
+constexpr bool LiquidRootIsShifted(double Tr, double prLiquid) {
+  return Tr > kShiftedLiquidTr && prLiquid < kShiftedLiquidPr;
+}
+
 inline constexpr int kMaxSteps = 50;
 inline constexpr std::string_view kVolumeNotFound = "Too many iterations. No of iterations:";
 

@@ -1,5 +1,7 @@
 // The properties of a compound at pressure and temperature, and its saturation line.
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "compounds/compound.h"
 #include "compounds/eos/lee_kesler_roots.h"
@@ -7,6 +9,7 @@
 #include "compounds/gas_constant.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "compounds/secant.h"
+#include "foundation/interpolation.h"
 #include "foundation/units.h"
 
 namespace kalvor {
@@ -65,23 +68,156 @@ IsentropicStep StepAlongIsentrope(const TCompound& c, double p, double p2, doubl
   return {-v / p * DivDbl(p - p2, dv), t1, t2};
 }
 
-/// Whether the gas between the temperatures tFrom and tTo, C, passes one at which the shift of its root begins or ends.
-/// There its volume and enthalpy jump, and a difference across the jump is meaningless.
-bool PassesShiftOfGasRoot(const TCompound& c, double tFrom, double tTo) {
-  const auto shifted = [&](double t) { return lee_kesler::GasRootIsShifted(Kelvin(t) / c.GetTCrit()); };
-  return shifted(tFrom) != shifted(tTo);
+/// A state of one side: p is the pressure its single-side operations are given, bar; t in C.
+struct SideState {
+  double p, t;
+};
+
+/// Whether the root of `side` is shifted outwards at a state: that of the gas from 0.96 to 1 Tc, that of the liquid
+/// from 0.98 Tc up below 1.05 pc. (Its vapour pressure there lies below pc.) Where a shift begins or ends the volume
+/// and enthalpy jump, and a difference across the edge is meaningless.
+bool RootIsShifted(const TCompound& c, FluidSide side, SideState state) {
+  const double Tr = Kelvin(state.t) / c.GetTCrit();
+  if (side == FluidSide::Gas) return lee_kesler::GasRootIsShifted(Tr);
+  return lee_kesler::LiquidRootIsShifted(Tr, kIntoLiquid * state.p / c.GetpCrit());
 }
 
-/// The colder end of a difference of the gas over `step` kelvin from `tColder`, moved one step warmer when the
-/// difference would pass a jump of the gas root. The jumps lie much further apart than a step.
-double ClearOfShiftOfGasRoot(const TCompound& c, double tColder, double step) {
-  return PassesShiftOfGasRoot(c, tColder, tColder + step) ? tColder + step : tColder;
+/// Whether a difference of `side` between two states passes the edge of a shift of its root.
+bool PassesShiftOfRoot(const TCompound& c, FluidSide side, SideState from, SideState to) {
+  return RootIsShifted(c, side, from) != RootIsShifted(c, side, to);
 }
 
-/// Whether an expansion of the gas passes a jump of its root, and so may spoil the difference.
-bool MeetsJump(const TCompound& c, const IsentropicStep& expansion) {
+/// The colder end of a difference of `side` at p over `step` kelvin from `tColder`, moved one step warmer when the
+/// difference would pass the edge of a shift, or one step colder where the warmer one would reach `tWarmest`, the
+/// saturation temperature of a liquid. The edges lie much further apart than two steps.
+double ClearOfShiftOfRoot(const TCompound& c, FluidSide side, double p, double tColder, double step,
+                          double tWarmest = std::numeric_limits<double>::infinity()) {
+  if (!PassesShiftOfRoot(c, side, {p, tColder}, {p, tColder + step})) return tColder;
+  return tColder + 2.0 * step <= tWarmest ? tColder + step : tColder - step;
+}
+
+/// Whether a step of `side` along an isentrope from the state (p, t) to p2 passes the edge of a shift of its root, or
+/// ends so near one that the temperature found there may lie on its far side, and so may spoil the difference. Its
+/// ends are evaluated by vapour fraction, which takes each side one pressure shift further in than the state.
+bool MeetsJump(const TCompound& c, FluidSide side, SideState state, double p2, const IsentropicStep& step) {
   constexpr double kResolution = 0.01;  // K, of a temperature that Tps finds within a jump
-  return PassesShiftOfGasRoot(c, expansion.t2 - kResolution, expansion.t1 + kResolution);
+  const double inward = side == FluidSide::Gas ? kIntoGas : kIntoLiquid;
+  const double p = state.p;
+  const SideState ends[] = {{inward * p, step.t1 - kResolution},
+                            {inward * p, step.t1 + kResolution},
+                            {inward * p2, step.t2 - kResolution},
+                            {inward * p2, step.t2 + kResolution}};
+  // The edge at 1.05 pc may also part the liquid's state from both ends.
+  const SideState reference = side == FluidSide::Liquid ? state : ends[0];
+  return std::ranges::any_of(ends, [&](SideState end) { return PassesShiftOfRoot(c, side, reference, end); });
+}
+
+/// The compression over which the isentropic exponent of the liquid is taken, as a multiple of its pressure.
+constexpr double kLiquidCompression = 1.1;
+
+/// Compressions shorter than this multiple of the pressure lose their digits.
+constexpr double kShortestCompression = 1.01;
+
+/// The pressure of the liquid's single-side operations, bar, from which up its root is no longer shifted.
+double EndOfShiftOfLiquidRoot(const TCompound& c) { return lee_kesler::kShiftedLiquidPr * c.GetpCrit() / kIntoLiquid; }
+
+/// The farthest that a compression of the shifted liquid may reach, bar: its far end, one pressure shift further in,
+/// stays short of the edge at 1.05 pc.
+double FarthestShiftedCompression(const TCompound& c) {
+  constexpr double kShortOfEdge = 1.0 - 1.0e-4;
+  return kShortOfEdge * EndOfShiftOfLiquidRoot(c) / kIntoLiquid;
+}
+
+/// Whether the prescribed compression of the shifted liquid from `state` would pass the edge at 1.05 pc.
+bool CompressionLeavesShift(const TCompound& c, SideState state) {
+  return RootIsShifted(c, FluidSide::Liquid, state) && kLiquidCompression * state.p > FarthestShiftedCompression(c);
+}
+
+/// The isentropic exponent of the liquid from its compression, or none where that passes the edge of the shift of its
+/// root. From a shifted state the compression stops short of the edge at 1.05 pc, but must reach 1 % further.
+std::optional<double> ClearCompressionExponent(const TCompound& c, SideState state) {
+  const auto [p, t] = state;
+  double p2 = kLiquidCompression * p;
+  if (CompressionLeavesShift(c, state)) {
+    p2 = FarthestShiftedCompression(c);
+    if (p2 < kShortestCompression * p) return std::nullopt;
+  }
+  const IsentropicStep compression =
+      StepAlongIsentrope(c, p, p2, c.Sptl(Basis::PerKmol, p, t), c.Vptl(Basis::PerKmol, p, t));
+  // Nor may it warm the liquid to Tc, where it would become the gas.
+  const bool reachesTc = Kelvin(std::max(compression.t1, compression.t2)) >= c.GetTCrit();
+  if (reachesTc || MeetsJump(c, FluidSide::Liquid, state, p2, compression)) return std::nullopt;
+  return compression.exponent;
+}
+
+/// A state whose compression is clear of the edge of the shift, as a pressure or a temperature, with its exponent.
+struct ClearCompression {
+  double at, exponent;
+};
+
+/// The nearest state that `stateAt` gives for distances from an edge that double from 1, whose exponent `exponentAt`
+/// finds, with `of` its pressure or temperature.
+template <class StateAt, class ExponentAt, class Of>
+std::optional<ClearCompression> NearestClear(StateAt stateAt, ExponentAt exponentAt, Of of) {
+  constexpr int kMostSteps = 10;
+  double distance = 1.0;
+  for (int step = 1; step <= kMostSteps; ++step, distance *= 2.0) {
+    const SideState at = stateAt(distance);
+    if (const std::optional<double> exponent = exponentAt(at)) return ClearCompression{of(at), *exponent};
+  }
+  return std::nullopt;
+}
+
+/// Linearly between two clear states, at the pressure or temperature `at`.
+std::optional<double> Blend(double at, std::optional<ClearCompression> low, std::optional<ClearCompression> high) {
+  if (!low || !high) return std::nullopt;
+  return LinInterpol(at, low->at, high->at, low->exponent, high->exponent);
+}
+
+/// The exponent of the shifted liquid too near the edge at 1.05 pc for a compression short of it: along p between
+/// the nearest states either side whose compressions are clear.
+std::optional<double> ExponentAtEndOfShift(const TCompound& c, SideState state) {
+  constexpr double kFirstStep = 1.0e-4;  // relative
+  const auto pressure = [](SideState at) { return at.p; };
+  const auto exponentAt = [&](SideState at) { return ClearCompressionExponent(c, at); };
+  const double pLow = FarthestShiftedCompression(c) / kShortestCompression;
+  const double pHigh = EndOfShiftOfLiquidRoot(c);
+  const auto [p, t] = state;
+  return Blend(p,
+               NearestClear(
+                   [&](double d) {
+                     return SideState{(1.0 - d * kFirstStep) * pLow, t};
+                   },
+                   exponentAt, pressure),
+               NearestClear(
+                   [&](double d) {
+                     return SideState{(1.0 + d * kFirstStep) * pHigh, t};
+                   },
+                   exponentAt, pressure));
+}
+
+/// The isentropic exponent of the liquid where its compression may pass the edge of the shift of its root: from a
+/// compression that stops short of the edge at 1.05 pc, or between the nearest states on either side of an edge
+/// whose compressions are clear of it, along p next to the edge at 1.05 pc and along t across that at 0.98 Tc. The
+/// exponent changes little across either edge. None where no such states are found.
+std::optional<double> ExponentAcrossShiftOfLiquidRoot(const TCompound& c, SideState state) {
+  const auto exponentAt = [&](SideState at) {
+    const std::optional<double> exponent = ClearCompressionExponent(c, at);
+    return exponent || !CompressionLeavesShift(c, at) ? exponent : ExponentAtEndOfShift(c, at);
+  };
+  if (CompressionLeavesShift(c, state)) return exponentAt(state);
+
+  // On the warmer side a liquid near saturation is taken at least as compressed as the saturated one.
+  constexpr double kFirstStep = 0.02;  // K, clear of the resolution of Tps
+  const auto temperature = [](SideState at) { return at.t; };
+  const double tEdge = Celsius(lee_kesler::kShiftedLiquidTr * c.GetTCrit());
+  const auto [p, t] = state;
+  const auto colder = [&](double d) { return SideState{p, tEdge - d * kFirstStep}; };
+  const auto warmer = [&](double d) {
+    const double tWarmer = tEdge + d * kFirstStep;
+    return SideState{std::max(p, kJustLiquid * c.pSat(tWarmer)), tWarmer};
+  };
+  return Blend(t, NearestClear(colder, exponentAt, temperature), NearestClear(warmer, exponentAt, temperature));
 }
 
 /// -(dh/dp) / cp at constant temperature, by a difference from p to p2.
@@ -212,14 +348,15 @@ double TCompound::Gptl(Basis basis, double p, double t) const {
 double TCompound::Cpptg(Basis basis, double p, double t) const {
   KALVOR_ROUTINE("TCompound.Cpptg");
   CheckState(p, t);
-  const double tColder = ClearOfShiftOfGasRoot(*this, t, kCpStep);
+  const double tColder = ClearOfShiftOfRoot(*this, FluidSide::Gas, p, t, kCpStep);
   return (Hptg(basis, p, tColder + kCpStep) - Hptg(basis, p, tColder)) / kCpStep;
 }
 
 double TCompound::Cpptl(Basis basis, double p, double t) const {
   KALVOR_ROUTINE("TCompound.Cpptl");
   CheckState(p, t);
-  return (Hptl(basis, p, t) - Hptl(basis, p, t - kCpStep)) / kCpStep;
+  const double tColder = ClearOfShiftOfRoot(*this, FluidSide::Liquid, p, t - kCpStep, kCpStep);
+  return (Hptl(basis, p, tColder + kCpStep) - Hptl(basis, p, tColder)) / kCpStep;
 }
 
 double TCompound::Wptg(double p, double t) const {
@@ -237,11 +374,12 @@ double TCompound::Wptl(double p, double t) const {
 double TCompound::Kappaptg(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappaptg");
   CheckState(p, t);
+  const double p2 = 0.995 * p;
   const auto expand = [&](double from) {
-    return StepAlongIsentrope(*this, p, 0.995 * p, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
+    return StepAlongIsentrope(*this, p, p2, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
   };
   const IsentropicStep expansion = expand(t);
-  if (!MeetsJump(*this, expansion)) return expansion.exponent;
+  if (!MeetsJump(*this, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
 
   // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump. Where
   // the entropy overlaps across a jump, as near the critical pressure or in a metastable vapour, the temperatures found
@@ -249,9 +387,12 @@ double TCompound::Kappaptg(double p, double t) const {
   constexpr double kClearance = 0.003;
   constexpr int kMostClearances = 8;
   constexpr double kUndisturbed = 0.01;  // relative
-  IsentropicStep clear = expand(t + kClearance * Kelvin(t));
-  for (int clearance = 2; clearance <= kMostClearances && MeetsJump(*this, clear); ++clearance) {
-    clear = expand(t + clearance * kClearance * Kelvin(t));
+  double clearFrom = t + kClearance * Kelvin(t);
+  IsentropicStep clear = expand(clearFrom);
+  for (int clearance = 2; clearance <= kMostClearances && MeetsJump(*this, FluidSide::Gas, {p, clearFrom}, p2, clear);
+       ++clearance) {
+    clearFrom = t + clearance * kClearance * Kelvin(t);
+    clear = expand(clearFrom);
   }
   return std::abs(expansion.exponent - clear.exponent) < kUndisturbed * clear.exponent ? expansion.exponent
                                                                                        : clear.exponent;
@@ -260,8 +401,16 @@ double TCompound::Kappaptg(double p, double t) const {
 double TCompound::Kappaptl(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappaptl");
   CheckState(p, t);
-  const double exponent =
-      StepAlongIsentrope(*this, p, 1.1 * p, Sptl(Basis::PerKmol, p, t), Vptl(Basis::PerKmol, p, t)).exponent;
+  // Tps finds temperatures within 0.5 % of Tc too roughly for the edges of the shift to be told apart, and there, as
+  // wherever no compressions clear of an edge are found, the compression across it stands.
+  constexpr double kNearCriticalTr = 0.995;
+  const IsentropicStep compression =
+      StepAlongIsentrope(*this, p, kLiquidCompression * p, Sptl(Basis::PerKmol, p, t), Vptl(Basis::PerKmol, p, t));
+  double exponent = compression.exponent;
+  if (MeetsJump(*this, FluidSide::Liquid, {p, t}, kLiquidCompression * p, compression) &&
+      Kelvin(t) < kNearCriticalTr * GetTCrit()) {
+    exponent = ExponentAcrossShiftOfLiquidRoot(*this, {p, t}).value_or(exponent);
+  }
   // Below about 0.4 Tc the liquid of the generalised equation may expand as it is compressed.
   if (!(exponent > 0.0)) RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
   return exponent;
@@ -276,7 +425,10 @@ double TCompound::JTCoefptg(double p, double t) const {
 double TCompound::JTCoefptl(double p, double t) const {
   KALVOR_ROUTINE("TCompound.JTCoefptl");
   CheckState(p, t);
-  return JouleThomson(*this, &TCompound::Hptl, Cpptl(Basis::PerKg, p, t), p, 1.00001 * p, t);
+  // Compressed, so as to stay liquid; expanded where the compression would leave the shift of its root.
+  const double compressed = 1.00001 * p;
+  const double p2 = PassesShiftOfRoot(*this, FluidSide::Liquid, {p, t}, {compressed, t}) ? 0.99999 * p : compressed;
+  return JouleThomson(*this, &TCompound::Hptl, Cpptl(Basis::PerKg, p, t), p, p2, t);
 }
 
 // The stable phase.
@@ -335,6 +487,7 @@ WithQuality TCompound::Cppt(Basis basis, double p, double t) const {
 
   // The difference is central unless it would reach across the jump of h at saturation or at the critical temperature.
   double tColder = t - kStep / 2.0;
+  double tWarmest = std::numeric_limits<double>::infinity();  // of the difference, in its phase
   const double tc = Celsius(GetTCrit());
   if (t <= tc && p > GetpCrit()) {
     tColder = std::min(tColder, tc - 2.0 * kStep);  // The liquid does not change over its last millikelvins.
@@ -342,10 +495,12 @@ WithQuality TCompound::Cppt(Basis basis, double p, double t) const {
     if (t <= tc + kNearCritical) tColder = t;
   } else if (const double tSaturation = TSat(p); std::abs(t - tSaturation) <= kNearSaturation) {
     tColder = t > tSaturation ? t : t - kStep;
+    if (t < tSaturation) tWarmest = tSaturation;
   }
-  // Nor across a jump of the gas root; the liquid's root is not shifted there.
-  if (const double clear = ClearOfShiftOfGasRoot(*this, tColder, kStep); clear != tColder && !LiquidIsStable(p, t)) {
-    tColder = clear;
+  // Nor across the edge of a shift of the root of the stable phase.
+  const auto clear = [&](FluidSide side) { return ClearOfShiftOfRoot(*this, side, p, tColder, kStep, tWarmest); };
+  if (clear(FluidSide::Gas) != tColder || clear(FluidSide::Liquid) != tColder) {
+    tColder = clear(LiquidIsStable(p, t) ? FluidSide::Liquid : FluidSide::Gas);
   }
   const double hHigh = Hpt(basis, p, tColder + kStep);
   const auto [hLow, x] = Hpt(basis, p, tColder);
