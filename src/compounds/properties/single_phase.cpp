@@ -180,20 +180,12 @@ std::optional<double> ExponentAtEndOfShift(const TCompound& c, SideState state) 
   constexpr double kFirstStep = 1.0e-4;  // relative
   const auto pressure = [](SideState at) { return at.p; };
   const auto exponentAt = [&](SideState at) { return ClearCompressionExponent(c, at); };
-  const double pLow = FarthestShiftedCompression(c) / kShortestCompression;
-  const double pHigh = EndOfShiftOfLiquidRoot(c);
   const auto [p, t] = state;
-  return Blend(p,
-               NearestClear(
-                   [&](double d) {
-                     return SideState{(1.0 - d * kFirstStep) * pLow, t};
-                   },
-                   exponentAt, pressure),
-               NearestClear(
-                   [&](double d) {
-                     return SideState{(1.0 + d * kFirstStep) * pHigh, t};
-                   },
-                   exponentAt, pressure));
+  const auto lower = [&](double d) {
+    return SideState{(1.0 - d * kFirstStep) * (FarthestShiftedCompression(c) / kShortestCompression), t};
+  };
+  const auto higher = [&](double d) { return SideState{(1.0 + d * kFirstStep) * EndOfShiftOfLiquidRoot(c), t}; };
+  return Blend(p, NearestClear(lower, exponentAt, pressure), NearestClear(higher, exponentAt, pressure));
 }
 
 /// The isentropic exponent of the liquid where its compression may pass the edge of the shift of its root: from a
