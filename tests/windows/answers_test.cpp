@@ -42,10 +42,13 @@ TEST_F(DllInGermany, AnswersAsTheNativeLibraryDoes) {
     ASSERT_TRUE(std::getline(transcript, line));
     const double native = ParseFloat(line.substr(0, line.find(' '))).value();
     const auto [number, text] = Make(call);
-    // A result that is zero but for rounding, as the duty of an adiabatic unit, is the rounding of terms of up to 1e4,
-    // which the two runtimes' exp and log make differently in their last digits.
+    // A result that is zero but for rounding, as the duty of an adiabatic unit, keeps the rounding of terms of up to
+    // 1e4, which the two runtimes' exp and log make differently in their last digits. Below a millionth, where such
+    // residues lie, results are compared to within 1e-10.
     constexpr double kRoundingOfZero = 1e-10;
-    EXPECT_NEAR(number, native, 1e-9 * std::abs(native) + kRoundingOfZero) << call.Text();
+    constexpr double kResidues = 1e-6;
+    const double tolerance = std::abs(native) < kResidues ? kRoundingOfZero : 1e-9 * std::abs(native);
+    EXPECT_NEAR(number, native, tolerance) << call.Text();
     EXPECT_EQ(text, line.substr(line.find(' ') + 1)) << call.Text();
   }
 }
