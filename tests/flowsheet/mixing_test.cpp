@@ -80,6 +80,20 @@ TEST_F(Junction, AddsUpTheMolesOfDifferentFluids) {
   }
 }
 
+// Outside the worksheet's short cuts the condensate is a solution, whose fugacity rests on the steam tables: in a gas
+// that is nearly all steam its water must still hold the vapour pressure, and not condense above the boiling point.
+TEST_F(Junction, KeepsSteamWithATraceOfNitrogenAsVapourAboveTheBoilingPoint) {
+  BuildMixture("Vent", {{id::kH2O, 999.0}, {id::kN2, 1.0}});
+  for (const double p : {1.01325, 30.0}) {
+    const double t = tSatC(kWater, p) + 0.1;
+    const double h = HGas_(Arg("Vent"), p, t);
+    cells.Add(Junction_, 3, cells.Add(Feed_, 1, "Vent", 1.0, p, h), cells.Add(Feed_, 2, "Vent", 2.0, p, h), p);
+    EXPECT_EQ(XEquip_(3, 1), 1.0) << p << " bar";
+    EXPECT_NEAR(TEquip_(3, 1), t, 0.01) << p << " bar";
+  }
+  EXPECT_EQ(cells.Errors(), "");
+}
+
 using Flasher = Plant;
 
 TEST_F(Flasher, BlowdownGivesSteamThatCanBeCondensed) {

@@ -10,6 +10,7 @@
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"
 #include "mixtures/composition/composition.h"
+#include "mixtures/composition/route.h"
 #include "mixtures/models/aqueous_model.h"
 
 namespace kalvor {
@@ -66,6 +67,18 @@ void DeterminepH(const TComposition& feed, TComposition& Liq, TComposition& Vap,
   feed.LVCompositions(K, Liq, V, Vap);
 }
 
+// The condensate's fugacity rests on the steam tables and that of the vapour on the gas model, whose steam is more
+// nearly ideal than the tables'. Over a gas rich in steam the two do not meet, and would have the gas hold less water
+// than the vapour pressure of the solution allows, so that it condensed above the boiling point of water.
+void LetTheGasHoldTheVapourPressure(PositionVector& K, const TComposition& feed, TComposition& Liq, double p,
+                                    double t) {
+  if (!OnAqueousRoute() || Thermodynamics == Thermo::IdealGas || !(feed[id::kH2O] > 0.0)) return;
+  PhaseState state = PhaseState::Found;
+  const double pSaturated = Liq.LiquidModelInUse().pSatPureLiq(id::kH2O, state, Kelvin(t));
+  if (state != PhaseState::Found) return;
+  K[id::kH2O] = std::max(K[id::kH2O], DivDbl(pSaturated * Liq.Aqueous().Gamma[aq::kH2O], p));
+}
+
 }  // namespace
 
 bool HasElectrolytes(const TComposition& mix, double trace) {
@@ -74,9 +87,10 @@ bool HasElectrolytes(const TComposition& mix, double trace) {
   return (acidGas && has(id::kNH3)) || has(id::kHCl) || has(id::kSO3) || has(id::kNaOH);
 }
 
-void SetKValues(PositionVector& K, const TComposition& feed, const FugacityCoefficients& phi, const TComposition& Liq,
+void SetKValues(PositionVector& K, const TComposition& feed, const FugacityCoefficients& phi, TComposition& Liq,
                 const TComposition& Vap, double p, double t) {
   for (const int i : feed.Present()) K[i] = DivDbl(phi.liquid[i], phi.gas[i]);
+  LetTheGasHoldTheVapourPressure(K, feed, Liq, p, t);
   if (Thermodynamics != Thermo::DefaultThermo && Thermodynamics != Thermo::IdealGas) return;
   const double waterFugacity = Vap[id::kH2O] * p * phi.gas[id::kH2O];
   for (const int i : feed.Present()) {

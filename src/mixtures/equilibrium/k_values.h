@@ -20,7 +20,7 @@ struct FugacityCoefficients {
 };
 
 /// Sets the K value, phi liquid / phi gas on the mole-fraction scale, of each compound present in `feed`.
-void SetKValues(PositionVector& K, const TComposition& feed, const FugacityCoefficients& phi, const TComposition& Liq,
+void SetKValues(PositionVector& K, const TComposition& feed, const FugacityCoefficients& phi, TComposition& Liq,
                 const TComposition& Vap, double p, double t);
 
 /// The K values of an iteration's last passes. Their mean damps an iteration that has begun to oscillate.

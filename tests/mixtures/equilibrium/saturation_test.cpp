@@ -72,18 +72,25 @@ TEST(SaturationPoint, WaterCondensesAtTheBoilingPointOfItsPartialPressure) {
   }
 }
 
-// The fugacity of the condensate comes from a fit for saturated steam and that of the vapour from the gas model, which
-// for a gas rich in steam would leave it less water than the vapour pressure allows.
+// The condensate's fugacity rests on the steam tables and that of the vapour on the gas model, which for a gas rich in
+// steam would leave it less water than the vapour pressure allows. Over pure water the dew point is that of the water's
+// partial pressure, to within the 1e-4 of the logarithm of the pressure at which the search stops; the air that the
+// solution of the default route takes up raises it by a few thousandths of a kelvin at 30 bar.
 TEST(SaturationPoint, AGasRichInSteamCondensesNoWarmerThanWaterAtItsPartialPressure) {
-  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
-  for (const double xWater : {0.5, 0.8, 0.99, 0.999}) {
-    for (const double p : {0.2, kAtmosphere, 10.0, 30.0}) {
-      SCOPED_TRACE(testing::Message() << xWater << " water at " << p << " bar");
-      TComposition gas = WithWater(sample::DryAir(), xWater);
-      const double tBoil = steam::tSat(p * gas[id::kH2O]);
-      const double dew = gas.TDewMix(p).t;
-      EXPECT_LE(dew, tBoil + 0.005) << "the search stops within 1e-4 of the logarithm of the pressure";
-      EXPECT_EQ(gas.XptMix(PerKmol, p, tBoil + 0.01).xVapour, 1.0);
+  const struct {
+    Thermo route;
+    double margin;  // K
+  } kRoutes[] = {{Thermo::FastThermodynamics, 0.005}, {Thermo::DefaultThermo, 0.01}};
+  for (const auto& [route, margin] : kRoutes) {
+    const ScopedValue mode(Thermodynamics, route);
+    for (const double xWater : {0.5, 0.8, 0.99, 0.999}) {
+      for (const double p : {0.2, kAtmosphere, 10.0, 30.0}) {
+        SCOPED_TRACE(testing::Message() << xWater << " water at " << p << " bar on route " << static_cast<int>(route));
+        TComposition gas = WithWater(sample::DryAir(), xWater);
+        const double tBoil = steam::tSat(p * gas[id::kH2O]);
+        EXPECT_LE(gas.TDewMix(p).t, tBoil + margin);
+        EXPECT_EQ(gas.XptMix(PerKmol, p, tBoil + 2 * margin).xVapour, 1.0);
+      }
     }
   }
 }
