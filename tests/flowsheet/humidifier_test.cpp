@@ -151,6 +151,10 @@ TEST_F(Humidifier, EndsTheRecycleOfItsWater) {
 TEST_F(Humidifier, ReportsTheFailedStepAndWorksAgain) {
   EXPECT_EQ(Run("Spray", 35.0, 20.0, 1.0, 0.0, 80.0), "VAPOUR_HUMID3: UnknownCalcOption(Spray)3");
   EXPECT_EQ(Run("ADIABATIC", 35.0, 60.0, 1.0, 0.0, 30.0), "VAPOUR_HUMID3: TLocalIteration_Error3");
+  // No water saturates steam at a temperature above its saturation temperature.
+  const std::string steam = Call(PCFeed_, 4, "H2O", 1.0, kAtm, HptC(0, kAtm, 150.0));
+  EXPECT_EQ(Call(Humidifier_, 3, "ISOTHERMAL", steam, WaterFeed(2, 1.0, kAtm, 19.0), kAtm, 150.0, 100.0),
+            "VAPOUR_HUMID3: HSatGas_Error3");
   const auto connect = [](const char* gas, const char* liquid) {
     return Call(Humidifier_, 3, "ISOTHERMAL", gas, liquid, kAtm, 40.0, 50.0);
   };

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kMaxPasses = 100;
 constexpr std::string_view kTooManyPasses = "Too many iterations in HSatGas";
+/// A gas is saturated at t when its dew point lies this close below t, K.
+constexpr double kSaturationTolerance = 1e-4;
 
 /// A copy of a mixture without the fuel that it may carry.
 struct GasPart : TemporaryCopy {
@@ -63,7 +65,9 @@ class Humidifier {
     n_gas_ = DivDbl(1.0, normalised->MW());
   }
 
-  bool SaturatedAlready();
+  bool SaturatedAlready() { return Superheat(kProbe * n_gas_) < 0.0; }
+  /// Whether the dew point lies at t, within the tolerance of the search for the saturating amount.
+  bool SaturatedAtDewPoint() { return !(Superheat(kProbe * n_gas_) > kSaturationTolerance); }
   SaturatedGas Drain(Basis unit);
   /// The amount that brings the dew point to t; none when the dew point does not respond.
   std::optional<double> SaturatingAmount();
@@ -75,6 +79,9 @@ class Humidifier {
   /// How far the gas stays above its dew point, K.
   double Superheat(double amount);
   double AmountByWaterPressure(double estimate);
+
+  /// The trace of injection gives even a dry gas the 1e-6 of water that a dew point needs, and moves no other.
+  static constexpr double kProbe = 2e-6;  // kmol/kmol
 
   const TComposition& gas_;
   const TComposition& injection_;
@@ -101,12 +108,6 @@ double Humidifier::Superheat(double amount) {
     return outlet_.TDewBasic(p_, liquid_, K).t;
   };
   return t_ - dew_points_.At(amount, dewPoint);
-}
-
-// The trace of injection gives even a dry gas the 1e-6 of water that a dew point needs, and moves no other.
-bool Humidifier::SaturatedAlready() {
-  constexpr double kProbe = 2e-6;  // kmol/kmol
-  return Superheat(kProbe * n_gas_) < 0.0;
 }
 
 SaturatedGas Humidifier::Drain(Basis unit) {
@@ -138,7 +139,6 @@ std::optional<double> Humidifier::SaturatingAmount() {
   constexpr double kLeastRatio = 0.75, kMostRatio = 1.5;  // of one step
   constexpr double kFlatSlope = 1e-9;
   constexpr double kShortestChord = 1e-9;
-  constexpr double kTolerance = 1e-4;      // K
   constexpr double kMostInjected = 100.0;  // kmol/kmol
   constexpr int kLeastPasses = 3;
 
@@ -156,7 +156,7 @@ std::optional<double> Humidifier::SaturatingAmount() {
     if (secant.X() > kMostInjected * n_gas_) {
       throw ESimError("ERROR IN HSatGas.", {"Mixture injection ratio too high to attain saturation."});
     }
-  } while (!(std::abs(secant.F()) < kTolerance) || secant.Steps() < kLeastPasses);
+  } while (!(std::abs(secant.F()) < kSaturationTolerance) || secant.Steps() < kLeastPasses);
   return secant.X();
 }
 
@@ -175,7 +175,8 @@ SaturatedGas Humidifier::Separate(Basis unit, TComposition* liquidOut) {
   return {TComposition::HMixed(outlet_, liquid_, {p_, t_, flash.xVapour, flash.xIce}, unit), flash.xVapour - 1.0};
 }
 
-/// A gas saturated by injection; or, where the injection cannot move its dew point, the gas flashed as it is.
+/// A gas saturated by injection; or, where the injection cannot move its dew point and that lies at t, the gas flashed
+/// as it is.
 struct Saturation {
   SaturatedGas gas;
   bool dewPointMoves = true;
@@ -195,6 +196,11 @@ Saturation Saturate(const TComposition& gas, Basis unit, double p, double t, TCo
   if (humidifier.SaturatedAlready()) return {humidifier.Drain(unit)};
   const std::optional<double> amount = humidifier.SaturatingAmount();
   if (amount) return {humidifier.Inject(unit, *amount)};
+  // Superheated steam, say, stays so whatever water is sprayed in at t: no gas is saturated there.
+  if (!humidifier.SaturatedAtDewPoint()) {
+    throw ESimError("ERROR IN HSatGas.",
+                    {"The injection does not move the dew point of the mixture up to the temperature."});
+  }
   return {humidifier.Separate(unit, injection), false};
 }
 

@@ -66,15 +66,22 @@ TEST(HumidGas, SteamHasTheWetBulbOfItsSaturationTemperature) {
   }
 }
 
-TEST(HumidGas, AnInjectionThatCannotSaturateAddsNothingOrRaises) {
-  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+// Where the injection cannot move the dew point up to t, no amount of it saturates the gas there: superheated steam
+// stays superheated whatever water is sprayed in.
+TEST(HumidGas, AnInjectionThatCannotSaturateRaises) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    TComposition air = sample::HumidAir();
+    TComposition same = air;
+    EXPECT_RAISES(air.HSatGas(Basis::PerKg, 1, 25, nullptr, &same), "does not move the dew point");
+    for (const double t : {100.1, 150.0, 300.0}) {
+      EXPECT_RAISES(Pure(id::kH2O).HSatGas(Basis::PerKg, kAtmosphere, t), "does not move the dew point") << t;
+    }
+    EXPECT_RAISES(WithWater(sample::DryAir(), 0.99).HSatGas(Basis::PerKg, kAtmosphere, 150),
+                  "injection ratio too high");
+    EXPECT_RAISES(air.HSatGas(Basis::PerKg, 1, 110), "injection ratio too high");
+  }
   TComposition air = sample::HumidAir();
-  TComposition same = air;
-  const SaturatedGas unchanged = air.HSatGas(Basis::PerKg, 1, 25, nullptr, &same);
-  EXPECT_EQ(unchanged.xInject, 0);
-  EXPECT_NEAR(unchanged.value, air.HGas(Basis::PerKg, 1, 25), 1e-9);
-  EXPECT_RAISES(air.HSatGas(Basis::PerKg, 1, 110), "injection ratio too high");
-
   const MessageLog log;
   EXPECT_RAISES(air.HSatGas(Basis::PerKg, 1, 25, &air), "identical composition objects");
 }
