@@ -187,6 +187,15 @@ TEST(Refrigerant, CompressingTheLiquidRaisesItsViscosity) {
   const TCompound& ammonia = Compound(id::kR717);
   const double pc = ammonia.GetpCrit();
   EXPECT_NEAR(ammonia.Viscptl(1.01 * pc, 0.0) / ammonia.Viscptl(0.99 * pc, 0.0), 1.0, 0.03);
+  // At Tc itself the liquid is the saturated one of just below, as at every pressure.
+  for (const int id : kRefrigerants) {
+    const TCompound& fluid = Compound(id);
+    const double tc = Celsius(fluid.GetTCrit());
+    const double justBelow = std::nextafter(tc, 0.0);
+    EXPECT_NEAR(fluid.VisctSatl(tc) / fluid.VisctSatl(justBelow), 1.0, 1e-6) << fluid.Name;
+    const double p = 1.1 * fluid.GetpCrit();
+    EXPECT_NEAR(fluid.Viscptl(p, tc) / fluid.Viscptl(p, justBelow), 1.0, 1e-6) << fluid.Name;
+  }
   // Below -118 C the vapour pressure of R22 lies under its range, but the liquid still has a viscosity.
   const TCompound& r22 = Compound(id::kR22);
   EXPECT_GT(r22.Viscptl(1.0, -125.0), r22.Viscptl(1.0, -115.0));

@@ -93,12 +93,10 @@ double EstimatedViscosity(const TCompound& compound, double T) {
 /// From a fit of the kinematic viscosity of the saturated liquid in units of 1e-7 m2/s, Pa s. Its density is that of
 /// the saturated liquid at t, whatever the pressure, so that the pressure enters by the factor of Lucas alone. Where
 /// the vapour pressure lies below the model's range, the liquid is taken at the lowest pressure instead, which changes
-/// its density by less than a millionth.
-double ViscosityFromKinematic(const TCompound& compound, double p, double t) {
+/// its density by less than a millionth. Up to and at Tc, then; above it there is no liquid.
+double ViscosityFromKinematic(const TCompound& compound, double t) {
   const LiquidViscosityData& fit = compound.LiquidViscosity;
-  const double v = t < Celsius(compound.GetTCrit())
-                       ? compound.Vptl(Basis::PerKg, std::max(kJustLiquid * compound.pSat(t), compound.pLow), t)
-                       : compound.Vptl(Basis::PerKg, p, t);
+  const double v = compound.Vptl(Basis::PerKg, std::max(kJustLiquid * compound.pSat(t), compound.pLow), t);
   return DivDbl(1e-7 * Power(10.0, CubicPolynomial(Kelvin(t) / 1000.0, fit.A, fit.B, fit.C, fit.D)), v);
 }
 
@@ -176,7 +174,7 @@ double LiquidViscosityOf(const TCompound& compound, double p, double t) {
       break;
     case LiquidViscosityMethod::Kinematic:
       if (t > Celsius(compound.GetTCrit())) return 0.0;
-      saturated = ViscosityFromKinematic(compound, p, t);
+      saturated = ViscosityFromKinematic(compound, t);
       break;
     case LiquidViscosityMethod::HardSphere: return HardSphereViscosity(compound, p, t);
     default: return 0.0;
