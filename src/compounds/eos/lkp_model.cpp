@@ -28,8 +28,14 @@ ReducedState Reduce(const TCompound& compound, double p, double T) {
 }
 
 /// Around the critical point the isotherms are so flat that a secant does not converge; there the root is bracketed.
+/// The box spans these reduced temperatures, and reduced pressures within a margin of 1, wider for the gas.
+constexpr double kCriticalBoxLowestTr = 0.99;
+constexpr double kCriticalBoxHighestTr = 1.01;
+constexpr double kGasBoxPrMargin = 0.02;
+constexpr double kLiquidBoxPrMargin = 0.01;
+
 constexpr bool InCriticalBox(double Tr, double pr, double prMargin) {
-  return Tr > 0.99 && Tr < 1.01 && pr > 1.0 - prMargin && pr < 1.0 + prMargin;
+  return Tr > kCriticalBoxLowestTr && Tr < kCriticalBoxHighestTr && pr > 1.0 - prMargin && pr < 1.0 + prMargin;
 }
 
 // The saturation pressure comes from the cubic equation where it can, and from the Lee-Kesler estimate at low pressure,
@@ -50,7 +56,7 @@ double SolvedShare(double Tr, double estimate) {
 
 Root GasRoot(const Isotherm& isotherm, const ReducedState& state, double zStart) {
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptg.IterationLoop");
-  if (NeedsVapourScan(state) || InCriticalBox(state.Tr, state.pr, 0.02)) {
+  if (NeedsVapourScan(state) || InCriticalBox(state.Tr, state.pr, kGasBoxPrMargin)) {
     const std::optional<Root> root = ScanForVapour(isotherm, state);
     if (!root) CheckStepCount(lee_kesler::kVolumeNotFound, kMaxSteps + 1, kMaxSteps);
     return *root;
@@ -64,7 +70,7 @@ Root LiquidRoot(const TCompound& compound, const Isotherm& isotherm, const Reduc
   double pr = state.pr;
   if (state.Tr > 0.98) {  // Further down the saturation pressure does not matter.
     pr = std::max(pr, lee_kesler::pSatLeeKeslerRed(state.Tr, compound.Estimates().OmegaLK));
-    if (InCriticalBox(state.Tr, pr, 0.01)) return ScanForLiquid(isotherm, state, ZRA, pr);
+    if (InCriticalBox(state.Tr, pr, kLiquidBoxPrMargin)) return ScanForLiquid(isotherm, state, ZRA, pr);
   }
   return SolveLiquidDensity(isotherm, state, ZRA, pr);
 }
