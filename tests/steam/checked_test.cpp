@@ -46,6 +46,29 @@ TEST(CheckedSteam, NegativeValuesAreNoFailures) {
   }
 }
 
+TEST(CheckedSteam, APhaseAskedForDeepInTheOthersRegionIsRefused) {
+  // The equation of the phase that x names gives these states a negative enthalpy, -76 kJ/kg to -1e39, no flag, and
+  // such other values as a compressibility factor of -0.6 or a heat capacity of 1e35.
+  const struct {
+    double p, t, x;
+  } kStates[] = {
+      {1, 30, 1},   {1, 20, 1},    {1, -0.25, 1},  {10, 100, 1},   {10, 0, 1},     {150, -0.1, 1},
+      {50, 200, 1}, {200, 340, 1}, {1000, 300, 1}, {1000, 600, 0}, {1000, 700, 0},
+  };
+  using Routine = double (*)(double, double, double);
+  const Routine kRoutines[] = {Zmptx, Gmptx, Vmptx, Hmptx, Smptx, Cpmptx, Wmptx, Kappamptx};
+  for (const auto& [p, t, x] : kStates) {
+    const std::string error = x == 1 ? "vapour phase expected" : "liquid phase expected";
+    for (const Routine& routine : kRoutines) {
+      EXPECT_RAISES(routine(p, t, x), "Phase error: " + error)
+          << "routine " << &routine - kRoutines << ", " << p << " bar, " << t << " C, x " << x;
+    }
+  }
+  EXPECT_GT(Hmptx(1.0, 50.0, 1.0), HpSatl(1.0)) << "vapour cooled below its condensation keeps its enthalpy";
+  EXPECT_LT(Hmptx(1.0, -0.25, 0.0), -0.9) << "and supercooled liquid its own";
+  EXPECT_NEAR(Gmptx(1.0, -0.25, 0.0), Hmptx(1.0, -0.25, 0.0) - 272.9 * Smptx(1.0, -0.25, 0.0), 1e-9);
+}
+
 TEST(CheckedSteam, SupercooledWaterEndsWhereItsEquationStopsBeingWater) {
   // Cooled liquid water carries sound ever more slowly. The equation does so down to -36 C, and then turns.
   const auto sound = [](double t) { return Region1Property(SteamPropertyCode::SoundSpeed, 1.0, t); };

@@ -88,29 +88,45 @@ double Region3PhaseProperty(SteamPropertyCode code, Side side, double p, double 
   return Region3Property(code, 1.0 / v, t);
 }
 
-double PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
-  const bool liquid = side == Side::Liquid;
-  const Location found = IF97Region(p, liquid ? t - kPhaseMargin : t + kPhaseMargin);
-  if (Failed(found.region)) return CodeOf(found.region);
-  if (const int refusal = TestPhase(side, found.side)) return refusal;
-
+/// A property of the phase `side` in the region found for it, on either side of the saturation line.
+double PropertyInRegion(SteamPropertyCode code, Side side, const Location& found, double p, double t) {
   switch (found.region) {
     case Region::NearCritical: return Region3PhaseProperty(code, side, p, t);
     case Region::HighTemperature:
-      if (!liquid) return Region5Property(code, p, t);
+      if (side == Side::Vapour) return Region5Property(code, p, t);
       SteamErrorFlag = true;
       return kTemperatureOutOfRange;
-    default: return liquid ? Region1Property(code, p, t) : Region2Property(code, p, t);
+    default: return side == Side::Liquid ? Region1Property(code, p, t) : Region2Property(code, p, t);
   }
+}
+
+int PhaseError(Side expected) {
+  SteamErrorFlag = true;
+  return expected == Side::Liquid ? kLiquidExpected : kVapourExpected;
+}
+
+/// Whether a phase taken beyond its saturation line, of enthalpy h at t, is still that phase. Only liquid colder than
+/// the triple point has a negative enthalpy; the equation of either phase gives one deep in the other's region.
+bool StillThatPhase(Side side, double t, double h) {
+  return h >= 0.0 || (side == Side::Liquid && t < kTripleTemperature);
+}
+
+double PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
+  const Location found = IF97Region(p, side == Side::Liquid ? t - kPhaseMargin : t + kPhaseMargin);
+  if (Failed(found.region)) return CodeOf(found.region);
+  if (const int refusal = TestPhase(side, found.side)) return refusal;
+
+  const double value = PropertyInRegion(code, side, found, p, t);
+  if (found.side == side || SteamErrorFlag) return value;
+  const double h =
+      code == SteamPropertyCode::Enthalpy ? value : PropertyInRegion(SteamPropertyCode::Enthalpy, side, found, p, t);
+  return StillThatPhase(side, t, h) ? value : PhaseError(side);
 }
 
 }  // namespace
 
 int TestPhase(Side expected, Side found) {
-  if (found != expected && SteamPhaseTest) {
-    SteamErrorFlag = true;
-    return expected == Side::Liquid ? kLiquidExpected : kVapourExpected;
-  }
+  if (found != expected && SteamPhaseTest) return PhaseError(expected);
   Indicate(expected);
   return 0;
 }
