@@ -120,7 +120,8 @@ WithPressure Htx(double t, double x);
 WithPressure Stx(double t, double x);
 WithPressure Cptx(double t, double x);
 
-// The phase that x chooses: liquid at (p, t) below 1e-9 and vapour at (p, t) above 0.999999999, metastable if need be;
+// The phase that x chooses: liquid at (p, t) below 1e-9 and vapour at (p, t) above 0.999999999, metastable if need be
+// but not so deep in the other's region that its equation gives it a negative enthalpy, which raises the phase error;
 // between them wet steam at (p, x), for which t is not used.
 double Zmptx(double p, double t, double x);
 double Gmptx(double p, double t, double x);

@@ -11,7 +11,8 @@ namespace kalvor::steam {
 double LiquidPropertySub(SteamPropertyCode code, double p, double t);
 double VapourPropertySub(SteamPropertyCode code, double p, double t);
 
-/// The one of those two that `side` names, with the phase test suspended: metastable beyond the saturation line.
+/// The one of those two that `side` names, with the phase test suspended: metastable beyond the saturation line, or the
+/// phase error where its equation gives it a negative enthalpy there, as only supercooled liquid has.
 double UntestedProperty(SteamPropertyCode code, Side side, double p, double t);
 
 /// A property of the phase found at (p, t).
