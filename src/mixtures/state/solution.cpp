@@ -71,6 +71,16 @@ double AmountOf(int species, const SpeciesVector& m) { return species == aq::kH2
 
 // Enthalpies, kJ per kg of water
 
+/// The change of a solute's ln H over the step dT below T, K^-1. H holds its value below the lowest temperature of
+/// its correlation, the ice point, where this solution is still liquid; a step reaching below that point would lose
+/// the heat of solution, so there the step is taken at that point instead.
+double LnHenrySlope(int species, const SpeciesVector& m, const BrelviOConnell& solvent,
+                    const BrelviOConnell& coolerSolvent, double p, double T, double dT) {
+  const double lowest = AqueousSolute(species).TMin + dT;
+  if (T < lowest) return LnHenrySlope(species, m, BrelviOConnell(lowest), BrelviOConnell(lowest - dT), p, lowest, dT);
+  return (LnHenry(species, m, solvent, p, T) - LnHenry(species, m, coolerSolvent, p, T - dT)) / dT;
+}
+
 /// That of dissolving the gases as molecules, and that of the solid electrolytes.
 double DissolutionEnthalpy(const AqueousState& solution, double p, double t) {
   constexpr double dT = 0.001;
@@ -82,7 +92,7 @@ double DissolutionEnthalpy(const AqueousState& solution, double p, double t) {
     if (solution.Total[j] == 0.0) continue;
     const TAqueousSpecies& species = AqueousSpeciesRegistry(j);
     if (species.IsMolecularSolute) {
-      const double slope = (LnHenry(j, m, solvent, p, T) - LnHenry(j, m, coolerSolvent, p, T - dT)) / dT;
+      const double slope = LnHenrySlope(j, m, solvent, coolerSolvent, p, T, dT);
       sum -= solution.Total[j] * VantHoffEnthalpy(slope, T);
     } else if (species.IsElectrolyte) {
       sum += m[species.AssociatedIndex] * species.Compound->Hpts(Basis::PerKmol, p, t) / kMolPerKmol;

@@ -48,6 +48,19 @@ TEST(Solution, DilutingHydrochloricAcidGivesOffHeat) {  // Parker (1965): 1.7 kJ
   EXPECT_NEAR(HeatOfSolution({{id::kHCl, 1}}) - HeatOfSolution({{id::kHCl, 1e-5}}) / 1e-5, 1.7, 0.15);
 }
 
+// The Henry constants hold their values below the ice point, where a solution, and water under pressure, stays liquid.
+TEST(Solution, KeepsItsHeatOfSolutionAtAndBelowTheIcePoint) {
+  for (const int solute : {id::kNH3, id::kHCl, id::kCO2}) {
+    TComposition liquid = Solution({{solute, 0.5}});
+    const auto h = [&](double p, double t) { return liquid.HLiq(Basis::PerKg, Determine, p, t); };
+    // The heat of solution of 0.5 mol/kg is 10 to 40 kJ/kg; a step of a hundredth of it across the ice point fails.
+    for (const auto& [p, tCold] : {std::pair{1.0, 0.0}, {100.0, -0.01}}) {
+      const double cp = (h(p, 0.51) - h(p, 0.01)) / 0.5;
+      EXPECT_NEAR(h(p, 0.01) - h(p, tCold), (0.01 - tCold) * cp, 0.1) << Compound(solute).Name << ", " << p << " bar";
+    }
+  }
+}
+
 TEST(Solution, EnthalpyAndGibbsEnergyAgree) {  // Gibbs-Helmholtz
   // The solutions that use up no water; the sums count that of a hydrate as free water too.
   for (const int solute : {id::kN2, id::kH2S, id::kHCl, id::kNaOH}) {
