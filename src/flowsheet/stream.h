@@ -23,6 +23,10 @@ StreamState StateAtph(TComposition& fluid, double m, double p, double h, Phases 
 StreamState StateAtpt(TComposition& fluid, double m, double p, double t, Phases phases = {});
 StreamState StateAtph(const TCompound& fluid, double m, double p, double h);
 
+/// Refuses liquid water below its melting point, where it would freeze: an outlet of liquid water holds no ice, so its
+/// heat of fusion would be missing from the balance. Within the melting line's own width the water counts as melting.
+void RequireUnfrozen(double p, double t);
+
 /// Makes the composition that compound alone, with its ID; for ID 0, an empty mixture.
 void MakePure(TComposition& composition, int CompoundID);
 

@@ -129,6 +129,24 @@ TEST_F(HeatExchangers, ADutyAgainstTheEnthalpyChangeImposesNoFlow) {
   EXPECT_EQ(MEquip_(1, 1), 0.0);
 }
 
+TEST_F(HeatExchangers, CoolNoWaterBelowItsMeltingPoint) {
+  // The melting point falls by 0.0076 K per bar: 0.0068 C at 0.1 bar, -0.084 C at 12 bar, -5 C at 659 bar, where the
+  // line ends. Liquid water below it would freeze, and the duty would miss the 334 kJ/kg that freezing gives off.
+  const struct {
+    double p, t;
+    bool liquid;
+  } kStates[] = {{0.1, 0.0, true},   {0.1, -0.1, false},  {12.0, -0.05, true}, {12.0, -0.3, false},
+                 {1.0, -5.0, false}, {900.0, -4.9, true}, {900.0, -5.1, false}};
+  for (const auto& [p, t, liquid] : kStates) {
+    const std::string water = Call(PCFeed_, 1, "H2O", 1.0, p, HptC(0, p, 20.0));
+    const std::string cooled = Call(Heatex_, 2, "TEMPERATURE", water, t, 0.0, p);
+    EXPECT_EQ(cooled.ends_with('+') || cooled.ends_with('-'), liquid) << p << " bar, " << t << " C: " << cooled;
+    if (!liquid) {
+      EXPECT_EQ(cooled, "FLUID_HEATEX2: Hpt_Error2");
+    }
+  }
+}
+
 TEST_F(HeatExchangers, ACondenserCountsEachInletWithItsOwnEnthalpy) {
   // Water boils at 45.808 C under 0.1 bar, and has 167.54 kJ/kg at 40 C.
   const Cell& steam = cells.Add(PCFeed_, 1, "H2O", 10.0, 0.1, 2300.0);

@@ -97,6 +97,32 @@ TEST_F(Humidifier, SaturatesOnlyWithTheWaterItIsGiven) {
   ExpectMassConserved();
 }
 
+// Water that stays liquid below its melting point would freeze and give off 334 kJ/kg, which a balance of liquid water
+// leaves out. Pressure lowers the melting point by 0.0076 K per bar, to -0.0001 C at 1 atm.
+TEST_F(Humidifier, LeavesNoLiquidWaterBelowItsMeltingPoint) {
+  const struct {
+    const char* option;
+    double tAir, mWater, t, RH;
+  } kFreezing[] = {
+      {"ISOTHERMAL", 5.0, 1.0, -5.0, -1.0},   // the water that the gas does not take up
+      {"ISOTHERMAL", 5.0, 1.0, -5.0, 80.0},   // the water that condenses
+      {"ISOTHERMAL", 5.0, 1.0, -0.02, -1.0},  // just past the melting point
+      {"ADIABATIC", -20.0, 0.01, 0.0, -1.0},  // cooled by what evaporates
+      {"ADIABATIC", -10.0, 1.0, 0.0, 100.0},  // all of it evaporates, into a gas below 0 C
+  };
+  for (const auto& [option, tAir, mWater, t, RH] : kFreezing) {
+    EXPECT_EQ(Run(option, tAir, 50.0, mWater, t, RH), "VAPOUR_HUMID3: Hpt_Error3") << option << " " << t << " " << RH;
+    EXPECT_EQ(MEquip_(2, 1), mWater) << "the failed call imposes no water flow";
+  }
+
+  // Within the width of the melting line the water counts as melting, and stays liquid.
+  const std::string melting = Run("ISOTHERMAL", 5.0, 50.0, 1.0, -0.005, -1.0);
+  ASSERT_TRUE(melting == "VAPOUR_HUMID3+" || melting == "VAPOUR_HUMID3-") << melting;
+  EXPECT_EQ(TEquip_(3, 2), -0.005);
+  EXPECT_GT(MEquip_(3, 2), 0.9);
+  ExpectMassConserved();
+}
+
 TEST_F(Humidifier, AddsNoWaterOfItsOwnToADryGas) {
   const std::string dry = GasFeed(1, {{"N2", 79}, {"O2", 21}}, 1.0, kAtm, 30.0);
   const std::string water = WaterFeed(2, 1.0, kAtm, 19.0);

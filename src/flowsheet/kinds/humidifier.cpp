@@ -159,6 +159,7 @@ void Humidify(const EquipmentCall& call, const KalvorVariant& option, const Kalv
   unit.SetOutletValues(1, {.m = outcome.mGas, .p = p, .t = outcome.t, .h = hGas, .x = 1.0});
   constexpr double kJustBelowBoiling = 0.99;  // of the pressure
   const double tLiquid = std::min(outcome.t, steam::tSat(kJustBelowBoiling * p));
+  RequireUnfrozen(p, tLiquid);
   const double hLiquid = steam::Hptl(p, tLiquid);
   if (findsWaterFlow) {
     const double takenUp = outcome.w * unit.In(1).m;
