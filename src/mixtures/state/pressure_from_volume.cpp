@@ -67,7 +67,7 @@ double MolarVolume(const TComposition& mixture, Basis unit, double v) {
   return ToPerKmol(mixture, unit, v);
 }
 
-// ---- Between the dew and the bubble point ----
+// ---- The aqueous routes ----
 
 double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state) {
   KALVOR_ROUTINE("TComposition.pvtDef.VolumeAtLnP");
@@ -75,13 +75,11 @@ double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state) {
   return vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, vessel.split);
 }
 
-/// The state in which the flash at pressure and temperature gives the vessel's volume, sought from `pFrom` in steps of
-/// the factor `ratio` on the pressure, until the bracket is at most `narrowest` wide in ln p.
-StateAtVolume SearchOnFlash(const Vessel& vessel, double pFrom, double ratio, double narrowest = kUnlimited) {
+StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
+  constexpr double kFirstRatio = 1.5;
   constexpr double kTolerance = 1e-5;
   constexpr double kWidestMean = 0.01;  // in ln p
   constexpr int kMaxSteps = 50;
-  constexpr int kMaxRounds = 30;
 
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
@@ -90,72 +88,144 @@ StateAtVolume SearchOnFlash(const Vessel& vessel, double pFrom, double ratio, do
     xBefore = last.xVapour;
     return vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last));
   };
-  SteppingSearch search(residual, ELog(pFrom), kMaxSteps, "Too many iterations in pVtmix");
-  // From a dew point: the dew-point search and the flash agree only to their tolerances.
-  if (search.Near().f * (ratio - 1.0) <= 0.0) return {last};
-  search.Bracket(std::log(ratio));
-  // Each narrowing of the bracket of the equation of state has a count of its own; a bracket that closes in on a jump
-  // of the flash's volume never meets it.
-  const bool byPressure = narrowest < kUnlimited;
-  int rounds = 0;
+  SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
+  // The dew-point search and the flash agree only to their tolerances.
+  if (search.Near().f <= 0.0) return {last};
+  search.Bracket(std::log(kFirstRatio));
   do {
-    if (byPressure) {
-      GeneralIntRangeCheck("Too many iterations in pVtmix", ++rounds, 1, kMaxRounds);
-      search.RestartCount(kMaxSteps);
-    }
     search.Narrow(3.0);
-  } while (!(std::abs(search.Far().f) < kTolerance && search.Width() <= narrowest));
+  } while (!(std::abs(search.Far().f) < kTolerance));
   // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
   if (search.Width() > kWidestMean) return {last};
   return {{std::exp(search.Middle()), vessel.t, (last.xVapour + xBefore) / 2.0, last.xIce}};
 }
 
-constexpr double kFirstRatio = 1.5;
-/// Next to the bubble point the volume hardly changes with the pressure, so the search of the equation of state closes
-/// in on the pressure itself, in ln p.
-constexpr double kNarrowestBracket = 1e-5;
-
-StateAtVolume CondenseWater(const Vessel& vessel, double pDew) { return SearchOnFlash(vessel, pDew, kFirstRatio); }
-StateAtVolume Condense(const Vessel& vessel, double pDew) {
-  return SearchOnFlash(vessel, pDew, kFirstRatio, kNarrowestBracket);
-}
-
-/// The saturated volumes of the equation of state and its flash at pressure and temperature do not quite agree, and
-/// where no dew point is found the mixture may still split. A state of one phase stands where the flash at its pressure
-/// gives the vessel's volume; otherwise the pressure is sought on the flash, in the direction in which its volume
-/// approaches the vessel's.
-StateAtVolume AsFlashed(const Vessel& vessel, StateAtVolume state) {
-  // The volume of a liquid hardly changes with its pressure, so it has to be met closely.
-  constexpr double kTolerance = 1e-6;
-  MixState flashed{state.p, vessel.t};
-  const double excess = vessel.RelativeExcess(vessel.mixture.VMix(Basis::PerKmol, flashed, StateKey::Temperature));
-  if (std::abs(excess) < kTolerance) return state;
-  StateAtVolume split =
-      SearchOnFlash(vessel, state.p, excess > 0.0 ? kFirstRatio : 1.0 / kFirstRatio, kNarrowestBracket);
-  split.saturation = state.saturation;
-  return split;
-}
-
 // ---- The equation of state ----
 
+/// The two-phase states at the vessel's temperature, flashed by successive substitution.
+class Isotherm {
+ public:
+  Isotherm(const Vessel& vessel, const PositionVector& KDew) : vessel_(vessel), K_dew_(KDew) {
+    ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+    ResetKValues();
+  }
+
+  /// A secant from the geometric mean of the dew and the bubble pressure, and stepping where that fails.
+  MixState Between(double pDew, double pBubble);
+  /// Steps up from the dew pressure by `step` in ln p.
+  MixState StepFrom(double pDew, double step);
+
+ private:
+  void ResetKValues();
+  void DampKValues(const PositionVector& KBefore);
+  double Sub(double lnp);
+  double Residual(double lnp) { return vessel_.RelativeExcess(Sub(lnp)); }
+  MixState StateAt(double lnp) const { return {std::exp(lnp), vessel_.t, xVapour_}; }
+
+  const Vessel& vessel_;
+  const PositionVector& K_dew_;
+  PositionVector K_;
+  double xVapour_ = 0.0;
+};
+
+void Isotherm::ResetKValues() {
+  KALVOR_ROUTINE("TComposition.pvtLK.ResetKValues");
+  constexpr double kSpread = 5.0;
+  K_ = K_dew_;
+  SpreadKValues(vessel_.mixture, kSpread, K_);
+}
+
+void Isotherm::DampKValues(const PositionVector& KBefore) {
+  KALVOR_ROUTINE("TComposition.pvtLK.DampKValues");
+  for (const int i : vessel_.mixture.Present()) K_[i] = 0.5 * K_[i] + 0.5 * KBefore[i];
+}
+
+/// The molar volume at a pressure.
+double Isotherm::Sub(double lnp) {
+  KALVOR_ROUTINE("TComposition.pvtLK.Sub");
+  constexpr double kTolerance = 1e-5;
+  constexpr double kLeastVapour = 5e-4, kMostVapour = 0.9995;
+  constexpr int kMaxPasses = 100;
+  TComposition& mixture = vessel_.mixture;
+  TComposition& Vap = vessel_.split.Vap;
+  TComposition& Liq = vessel_.split.Liq;
+  const double p = std::exp(lnp);
+
+  double x = 0.5;
+  for (int pass = 1;; ++pass) {
+    CheckStepCount("Too many iteration in pvtLK.Sub. ", pass, kMaxPasses);
+    const PositionVector KBefore = K_;
+    const double xBefore = std::exchange(x, mixture.xVapFunc(K_, Vap, Liq));
+    mixture.DeterminekVec(Liq, Vap, p, vessel_.t, x, K_);
+    DampKValues(KBefore);
+    if (std::abs(xBefore - x) < kTolerance || x < kLeastVapour || x > kMostVapour) break;
+  }
+  xVapour_ = mixture.xVapCleanToDirty(x, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
+  return TwoPhaseProperty(MixProperty::V, p, vessel_.t, WithoutTracePhase(xVapour_), Vap, Liq);
+}
+
+MixState Isotherm::Between(double pDew, double pBubble) {
+  constexpr double kFirstChord = 0.01;
+  constexpr double kNearBoundary = 0.1, kShortening = 0.4;
+  constexpr double kTolerance = 1e-4;
+  constexpr int kMaxPasses = 25;
+  const double longestStep = ELog(DivDbl(pBubble, pDew)) / 10.0;
+
+  double lnp = ELog(SqrRoot(pDew * pBubble));
+  const double fMean = Residual(lnp);
+  lnp += kFirstChord;
+  double f = Residual(lnp);
+  double slope = (f - fMean) / kFirstChord;
+  for (int pass = 1; pass <= kMaxPasses && slope != 0.0; ++pass) {
+    double next = lnp - f / slope;
+    const bool nearBoundary =
+        std::abs(next - ELog(pBubble)) < kNearBoundary || std::abs(next - ELog(pDew)) < kNearBoundary;
+    const double limit = nearBoundary ? kShortening * longestStep : longestStep;
+    next = LimitToRange(lnp - limit, lnp + limit, next);
+    next = LimitToRange(ELog(1.0001 * pDew), ELog(0.9999 * pBubble), next);
+    const double fBefore = std::exchange(f, Residual(next));
+    if (std::abs(f) < kTolerance) return StateAt(next);
+    slope = next == lnp ? 0.0 : (f - fBefore) / (next - lnp);
+    lnp = next;
+  }
+  return StepFrom(pDew, longestStep);
+}
+
+MixState Isotherm::StepFrom(double pDew, double step) {
+  constexpr int kMaxSteps = 200;
+  constexpr int kRounds = 4;
+  // The first flash takes the K values as they stand; each later one starts afresh.
+  const auto residual = [this](double lnp) {
+    const double excess = Residual(lnp);
+    ResetKValues();
+    return excess;
+  };
+  SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pvtLK");
+  search.Bracket(step);
+  for (int round = 0; round < kRounds; ++round) {
+    search.RestartCount(kMaxSteps);
+    search.Narrow(10.0);
+  }
+  return StateAt(search.Far().x);
+}
+
 StateAtVolume StateByEquationOfState(const Vessel& vessel) {
+  constexpr double kRatioWithoutBubblePoint = 1.1;
   constexpr double kAtBoundary = 0.001;  // of the range between the saturated volumes
   TComposition& mixture = vessel.mixture;
 
   const Temporary dewLiquid(mixture);
   PositionVector KDew;
   const SaturatedVolume dew = mixture.VDewLK(Basis::PerKmol, vessel.t, dewLiquid, KDew);
-  if (const auto gas = vessel.AsGas(dew)) return AsFlashed(vessel, *gas);
+  if (const auto gas = vessel.AsGas(dew)) return *gas;
 
   const Temporary bubbleVapour(mixture);
   PositionVector KBubble;
   const SaturatedVolume bubble = mixture.vBubbleLK(Basis::PerKmol, vessel.t, bubbleVapour, KBubble);
   if (bubble.state != PhaseState::Found) {
-    StateAtVolume state = Condense(vessel, dew.p);
-    state.saturation = PhaseState::SinglePhase;
-    return state;
+    return {Isotherm(vessel, KDew).StepFrom(dew.p, std::log(kRatioWithoutBubblePoint)), PhaseState::SinglePhase};
   }
-  if (vessel.v <= bubble.v) return AsFlashed(vessel, vessel.SinglePhase(MixPhase::Liquid));
+  if (vessel.v <= bubble.v) return vessel.SinglePhase(MixPhase::Liquid);
 
   const auto isAt = [&](const SaturatedVolume& end) {
     return std::abs((vessel.v - end.v) / (dew.v - bubble.v)) < kAtBoundary;
@@ -163,14 +233,14 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   if (isAt(bubble)) {
     vessel.split.Vap->Assign(*bubbleVapour);
     mixture.AssignTo(*vessel.split.Liq);
-    return AsFlashed(vessel, {{bubble.p, vessel.t, 0.0}});
+    return {{bubble.p, vessel.t, 0.0}};
   }
   if (isAt(dew)) {
     mixture.AssignTo(*vessel.split.Vap);
     vessel.split.Liq->Assign(*dewLiquid);
-    return AsFlashed(vessel, {{dew.p, vessel.t, 1.0}});
+    return {{dew.p, vessel.t, 1.0}};
   }
-  return Condense(vessel, dew.p);
+  return {Isotherm(vessel, KDew).Between(dew.p, bubble.p)};
 }
 
 }  // namespace

@@ -207,40 +207,12 @@ TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {
   }
 }
 
-// Where the saturated volumes of the equation of state miss the split of the flash, or find no dew point at all, the
-// vessel still holds the state that the flash gives at its pressure.
-TEST(RoundTrip, AVesselOfADryMixtureInTwoPhasesHasThePressureOfItsFlash) {
-  const struct {
-    double co2, n2, ch4, c3h8, p, t;
-  } kStates[] = {{70, 30, 0, 0, 100, -20}, {70, 30, 0, 0, 50, -20}, {70, 30, 0, 0, 100, -10},
-                 {0, 0, 80, 20, 70, -30},  {0, 0, 80, 20, 20, -38}, {0, 0, 50, 50, 35, -60}};
-  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
-  for (const auto& [co2, n2, ch4, c3h8, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << ch4 << " % CH4, " << co2 << " % CO2 at " << p << " bar, " << t << " C");
-    TComposition mix =
-        co2 > 0 ? Mixture({{id::kCO2, co2}, {id::kN2, n2}}) : Mixture({{id::kCH4, ch4}, {id::kC3H8, c3h8}});
-    MixState state{p, t};
-    const double v = mix.VMix(kKg, state, StateKey::Temperature);
-    ASSERT_GT(state.xVapour, 0.0);
-    ASSERT_LT(state.xVapour, 1.0);
-    const MixState found = mix.pvtMix(kKg, v, t);
-    EXPECT_NEAR(found.p, p, 1e-3 * p);
-    EXPECT_NEAR(found.xVapour, state.xVapour, 1e-2);
-  }
-}
-
 TEST(RoundTrip, AVesselOfMostlyLiquidIsSteppedToFromEitherSide) {
   TComposition mix = Mixture({{id::kNButane, 50}, {id::kNPentane, 50}});
-  const double v = 0.05;
-  const double t = 6.0;  // the first step down lands on 6 C exactly
-  EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, t)).t, t, 0.01);
-}
-
-// Next to its bubble point the flash of this mixture goes from a tenth of vapour to none at once: no pressure gives it
-// a volume in between.
-TEST(RoundTrip, AVesselThatNoFlashFillsIsRefused) {
-  TComposition mix = Mixture({{id::kNButane, 50}, {id::kNPentane, 50}});
-  EXPECT_THROW(mix.pvtMix(kKg, 0.005, 6.0), ESimError);
+  const double v = 0.005;
+  for (const double t : {6.0, 14.0}) {  // the first step down lands on 6 C exactly
+    EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, t)).t, t, 0.01);
+  }
 }
 
 TEST(RoundTrip, EnthalpyAndEntropyGiveBackThePressure) {
