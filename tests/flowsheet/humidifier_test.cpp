@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/flowsheet/reactors.h"
 
 namespace kalvor {
@@ -108,11 +110,21 @@ TEST_F(Humidifier, LeavesNoLiquidWaterBelowItsMeltingPoint) {
       {"ISOTHERMAL", 5.0, 1.0, -5.0, 80.0},   // the water that condenses
       {"ISOTHERMAL", 5.0, 1.0, -0.02, -1.0},  // just past the melting point
       {"ADIABATIC", -20.0, 0.01, 0.0, -1.0},  // cooled by what evaporates
-      {"ADIABATIC", -10.0, 1.0, 0.0, 100.0},  // all of it evaporates, into a gas below 0 C
   };
   for (const auto& [option, tAir, mWater, t, RH] : kFreezing) {
+    const std::string sound = Run("ISOTHERMAL", 5.0, 50.0, 1.0, 20.0, -1.0);
+    ASSERT_TRUE(sound == "VAPOUR_HUMID3+" || sound == "VAPOUR_HUMID3-") << sound;
+    const double mGas = MEquip_(3, 1);
     EXPECT_EQ(Run(option, tAir, 50.0, mWater, t, RH), "VAPOUR_HUMID3: Hpt_Error3") << option << " " << t << " " << RH;
     EXPECT_EQ(MEquip_(2, 1), mWater) << "the failed call imposes no water flow";
+    EXPECT_EQ(MEquip_(3, 1), mGas) << "nor leaves a new gas outlet";
+  }
+
+  // Where all the water it finds evaporates, none is left to freeze, also in a gas below 0 C.
+  for (const auto& [option, t, RH] : {std::tuple{"ADIABATIC", 0.0, 100.0}, {"ISOTHERMAL", -5.0, 50.0}}) {
+    const std::string humidified = Run(option, -10.0, 50.0, 1.0, t, RH);
+    EXPECT_TRUE(humidified == "VAPOUR_HUMID3+" || humidified == "VAPOUR_HUMID3-") << option << " " << humidified;
+    EXPECT_EQ(MEquip_(3, 2), 1e-9) << option;
   }
 
   // Within the width of the melting line the water counts as melting, and stays liquid.

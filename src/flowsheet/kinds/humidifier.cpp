@@ -155,17 +155,18 @@ void Humidify(const EquipmentCall& call, const KalvorVariant& option, const Kalv
   }
 
   call.Step(": Hpt_Error");
-  const double hGas = HMix(&unit.Out(1).Composition, Basis::PerKg, p, outcome.t);
-  unit.SetOutletValues(1, {.m = outcome.mGas, .p = p, .t = outcome.t, .h = hGas, .x = 1.0});
   constexpr double kJustBelowBoiling = 0.99;  // of the pressure
   const double tLiquid = std::min(outcome.t, steam::tSat(kJustBelowBoiling * p));
-  RequireUnfrozen(p, tLiquid);
+  const double takenUp = outcome.w * unit.In(1).m;
+  if (findsWaterFlow) outcome.mLiquid = outcome.w < 0.0 ? -takenUp : kTrickle;
+  // Only water that leaves as liquid could freeze; the trickle that stands for none cannot.
+  if (outcome.mLiquid > kTrickle) RequireUnfrozen(p, tLiquid);
+  const double hGas = HMix(&unit.Out(1).Composition, Basis::PerKg, p, outcome.t);
+  unit.SetOutletValues(1, {.m = outcome.mGas, .p = p, .t = outcome.t, .h = hGas, .x = 1.0});
   const double hLiquid = steam::Hptl(p, tLiquid);
   if (findsWaterFlow) {
-    const double takenUp = outcome.w * unit.In(1).m;
     unit.XHumidInject = outcome.w;
     unit.SecondInletPropagater.Propagate(outcome.w < 0.0 ? 0.0 : takenUp);
-    outcome.mLiquid = outcome.w < 0.0 ? -takenUp : kTrickle;
   }
   unit.SetOutletValues(2, {.m = outcome.mLiquid, .p = p, .t = tLiquid, .h = hLiquid, .x = 0.0});
 }
