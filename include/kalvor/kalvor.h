@@ -134,7 +134,7 @@ KALVOR_API void KALVOR_CALL RefreshCreatedGases(void);
 //
 // The fluids 6 to 12 follow a generalised equation and are good to a few per cent. Their compressibility factor comes
 // from a simpler one and is up to 20 % above p v / (R T) in the liquid and the dense gas. Within 0.5 % of the critical
-// temperature up to 5 % below the critical pressure (for R744 30 to 32.5 C at 70 to 74 bar), and at the critical
+// temperature up to 5 % below the critical pressure (for R744 29.5 to 32.5 C at 70 to 74 bar), and at the critical
 // temperature within 2 % of the critical pressure, they are not to be relied on.
 
 /// The index of a fluid name, or -1 for any other text. A number is returned as the nearest integer, unchecked. A cell
