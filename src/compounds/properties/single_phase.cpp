@@ -418,8 +418,9 @@ double TCompound::JTCoefptl(double p, double t) const {
   KALVOR_ROUTINE("TCompound.JTCoefptl");
   CheckState(p, t);
   // Compressed, so as to stay liquid; expanded where the compression would leave the shift of its root.
-  const double compressed = 1.00001 * p;
-  const double p2 = PassesShiftOfRoot(*this, FluidSide::Liquid, {p, t}, {compressed, t}) ? 0.99999 * p : compressed;
+  constexpr double kCompressed = 1.00001, kExpanded = 0.99999;  // of the pressure
+  const double compressed = kCompressed * p;
+  const double p2 = PassesShiftOfRoot(*this, FluidSide::Liquid, {p, t}, {compressed, t}) ? kExpanded * p : compressed;
   return JouleThomson(*this, &TCompound::Hptl, Cpptl(Basis::PerKg, p, t), p, p2, t);
 }
 

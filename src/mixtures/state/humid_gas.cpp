@@ -67,7 +67,7 @@ class Humidifier {
 
   bool SaturatedAlready() { return Superheat(kProbe * n_gas_) < 0.0; }
   /// Whether the dew point lies at t, within the tolerance of the search for the saturating amount.
-  bool SaturatedAtDewPoint() { return !(Superheat(kProbe * n_gas_) > kSaturationTolerance); }
+  bool SaturatedAtDewPoint() { return Superheat(kProbe * n_gas_) <= kSaturationTolerance; }
   SaturatedGas Drain(Basis unit);
   /// The amount that brings the dew point to t; none when the dew point does not respond.
   std::optional<double> SaturatingAmount();
