@@ -1,15 +1,14 @@
 // The properties of a compound at pressure and temperature, and its saturation line.
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "compounds/compound.h"
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/eos/pure_phase_model.h"
 #include "compounds/gas_constant.h"
+#include "compounds/properties/root_shifts.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "compounds/secant.h"
-#include "foundation/interpolation.h"
 #include "foundation/units.h"
 
 namespace kalvor {
@@ -52,164 +51,6 @@ double InternalEnergyOf(const TCompound& c, const StateAtVolume& state, double T
     return weight > 0.0 ? weight * ModelProperty(c, side, FluidProperty::InternalEnergy, state.p, T) : 0.0;
   };
   return share(FluidSide::Liquid, 1.0 - state.x) + share(FluidSide::Gas, state.x);
-}
-
-/// A short step along an isentrope.
-struct IsentropicStep {
-  double exponent;  ///< -(v / p) (dp/dv)
-  double t1, t2;    ///< the temperatures at its ends, C
-};
-
-/// The step from p to p2 of a fluid with the entropy s and the volume v, both per kmol.
-IsentropicStep StepAlongIsentrope(const TCompound& c, double p, double p2, double s, double v) {
-  const auto [t1, x1] = c.Tps(Basis::PerKmol, p, s, ExtraOutput::None, ExtraOutput::None);
-  const auto [t2, x2] = c.Tps(Basis::PerKmol, p2, s, ExtraOutput::None, ExtraOutput::None);
-  const double dv = c.Vmptx(Basis::PerKmol, p, t1, x1) - c.Vmptx(Basis::PerKmol, p2, t2, x2);
-  return {-v / p * DivDbl(p - p2, dv), t1, t2};
-}
-
-/// A state of one side: p is the pressure its single-side operations are given, bar; t in C.
-struct SideState {
-  double p, t;
-};
-
-/// Whether the root of `side` is shifted outwards at a state: that of the gas from 0.96 to 1 Tc, that of the liquid
-/// from 0.98 Tc up below 1.05 pc. (Its vapour pressure there lies below pc.) Where a shift begins or ends the volume
-/// and enthalpy jump, and a difference across the edge is meaningless.
-bool RootIsShifted(const TCompound& c, FluidSide side, SideState state) {
-  const double Tr = Kelvin(state.t) / c.GetTCrit();
-  if (side == FluidSide::Gas) return lee_kesler::GasRootIsShifted(Tr);
-  return lee_kesler::LiquidRootIsShifted(Tr, kIntoLiquid * state.p / c.GetpCrit());
-}
-
-/// Whether a difference of `side` between two states passes the edge of a shift of its root.
-bool PassesShiftOfRoot(const TCompound& c, FluidSide side, SideState from, SideState to) {
-  return RootIsShifted(c, side, from) != RootIsShifted(c, side, to);
-}
-
-/// The colder end of a difference of `side` at p over `step` kelvin from `tColder`, moved one step warmer when the
-/// difference would pass the edge of a shift, or one step colder where the warmer one would reach `tWarmest`, the
-/// saturation temperature of a liquid. The edges lie much further apart than two steps.
-double ClearOfShiftOfRoot(const TCompound& c, FluidSide side, double p, double tColder, double step,
-                          double tWarmest = std::numeric_limits<double>::infinity()) {
-  if (!PassesShiftOfRoot(c, side, {p, tColder}, {p, tColder + step})) return tColder;
-  return tColder + 2.0 * step <= tWarmest ? tColder + step : tColder - step;
-}
-
-/// Whether a step of `side` along an isentrope from the state (p, t) to p2 passes the edge of a shift of its root, or
-/// ends so near one that the temperature found there may lie on its far side, and so may spoil the difference. Its
-/// ends are evaluated by vapour fraction, which takes each side one pressure shift further in than the state.
-bool MeetsJump(const TCompound& c, FluidSide side, SideState state, double p2, const IsentropicStep& step) {
-  constexpr double kResolution = 0.01;  // K, of a temperature that Tps finds within a jump
-  const double inward = side == FluidSide::Gas ? kIntoGas : kIntoLiquid;
-  const double p = state.p;
-  const SideState ends[] = {{inward * p, step.t1 - kResolution},
-                            {inward * p, step.t1 + kResolution},
-                            {inward * p2, step.t2 - kResolution},
-                            {inward * p2, step.t2 + kResolution}};
-  // The edge at 1.05 pc may also part the liquid's state from both ends.
-  const SideState reference = side == FluidSide::Liquid ? state : ends[0];
-  return std::ranges::any_of(ends, [&](SideState end) { return PassesShiftOfRoot(c, side, reference, end); });
-}
-
-/// The compression over which the isentropic exponent of the liquid is taken, as a multiple of its pressure.
-constexpr double kLiquidCompression = 1.1;
-
-/// Compressions shorter than this multiple of the pressure lose their digits.
-constexpr double kShortestCompression = 1.01;
-
-/// The pressure of the liquid's single-side operations, bar, from which up its root is no longer shifted.
-double EndOfShiftOfLiquidRoot(const TCompound& c) { return lee_kesler::kShiftedLiquidPr * c.GetpCrit() / kIntoLiquid; }
-
-/// The farthest that a compression of the shifted liquid may reach, bar: its far end, one pressure shift further in,
-/// stays short of the edge at 1.05 pc.
-double FarthestShiftedCompression(const TCompound& c) {
-  constexpr double kShortOfEdge = 1.0 - 1.0e-4;
-  return kShortOfEdge * EndOfShiftOfLiquidRoot(c) / kIntoLiquid;
-}
-
-/// Whether the prescribed compression of the shifted liquid from `state` would pass the edge at 1.05 pc.
-bool CompressionLeavesShift(const TCompound& c, SideState state) {
-  return RootIsShifted(c, FluidSide::Liquid, state) && kLiquidCompression * state.p > FarthestShiftedCompression(c);
-}
-
-/// The isentropic exponent of the liquid from its compression, or none where that passes the edge of the shift of its
-/// root. From a shifted state the compression stops short of the edge at 1.05 pc, but must reach 1 % further.
-std::optional<double> ClearCompressionExponent(const TCompound& c, SideState state) {
-  const auto [p, t] = state;
-  double p2 = kLiquidCompression * p;
-  if (CompressionLeavesShift(c, state)) {
-    p2 = FarthestShiftedCompression(c);
-    if (p2 < kShortestCompression * p) return std::nullopt;
-  }
-  const IsentropicStep compression =
-      StepAlongIsentrope(c, p, p2, c.Sptl(Basis::PerKmol, p, t), c.Vptl(Basis::PerKmol, p, t));
-  // Nor may it warm the liquid to Tc, where it would become the gas.
-  const bool reachesTc = Kelvin(std::max(compression.t1, compression.t2)) >= c.GetTCrit();
-  if (reachesTc || MeetsJump(c, FluidSide::Liquid, state, p2, compression)) return std::nullopt;
-  return compression.exponent;
-}
-
-/// A state whose compression is clear of the edge of the shift, as a pressure or a temperature, with its exponent.
-struct ClearCompression {
-  double at, exponent;
-};
-
-/// The nearest state that `stateAt` gives for distances from an edge that double from 1, whose exponent `exponentAt`
-/// finds, with `of` its pressure or temperature.
-template <class StateAt, class ExponentAt, class Of>
-std::optional<ClearCompression> NearestClear(StateAt stateAt, ExponentAt exponentAt, Of of) {
-  constexpr int kMostSteps = 10;
-  double distance = 1.0;
-  for (int step = 1; step <= kMostSteps; ++step, distance *= 2.0) {
-    const SideState at = stateAt(distance);
-    if (const std::optional<double> exponent = exponentAt(at)) return ClearCompression{of(at), *exponent};
-  }
-  return std::nullopt;
-}
-
-/// Linearly between two clear states, at the pressure or temperature `at`.
-std::optional<double> Blend(double at, std::optional<ClearCompression> low, std::optional<ClearCompression> high) {
-  if (!low || !high) return std::nullopt;
-  return LinInterpol(at, low->at, high->at, low->exponent, high->exponent);
-}
-
-/// The exponent of the shifted liquid too near the edge at 1.05 pc for a compression short of it: along p between
-/// the nearest states either side whose compressions are clear.
-std::optional<double> ExponentAtEndOfShift(const TCompound& c, SideState state) {
-  constexpr double kFirstStep = 1.0e-4;  // relative
-  const auto pressure = [](SideState at) { return at.p; };
-  const auto exponentAt = [&](SideState at) { return ClearCompressionExponent(c, at); };
-  const auto [p, t] = state;
-  const auto lower = [&](double d) {
-    return SideState{(1.0 - d * kFirstStep) * (FarthestShiftedCompression(c) / kShortestCompression), t};
-  };
-  const auto higher = [&](double d) { return SideState{(1.0 + d * kFirstStep) * EndOfShiftOfLiquidRoot(c), t}; };
-  return Blend(p, NearestClear(lower, exponentAt, pressure), NearestClear(higher, exponentAt, pressure));
-}
-
-/// The isentropic exponent of the liquid where its compression may pass the edge of the shift of its root: from a
-/// compression that stops short of the edge at 1.05 pc, or between the nearest states on either side of an edge
-/// whose compressions are clear of it, along p next to the edge at 1.05 pc and along t across that at 0.98 Tc. The
-/// exponent changes little across either edge. None where no such states are found.
-std::optional<double> ExponentAcrossShiftOfLiquidRoot(const TCompound& c, SideState state) {
-  const auto exponentAt = [&](SideState at) {
-    const std::optional<double> exponent = ClearCompressionExponent(c, at);
-    return exponent || !CompressionLeavesShift(c, at) ? exponent : ExponentAtEndOfShift(c, at);
-  };
-  if (CompressionLeavesShift(c, state)) return exponentAt(state);
-
-  // On the warmer side a liquid near saturation is taken at least as compressed as the saturated one.
-  constexpr double kFirstStep = 0.02;  // K, clear of the resolution of Tps
-  const auto temperature = [](SideState at) { return at.t; };
-  const double tEdge = Celsius(lee_kesler::kShiftedLiquidTr * c.GetTCrit());
-  const auto [p, t] = state;
-  const auto colder = [&](double d) { return SideState{p, tEdge - d * kFirstStep}; };
-  const auto warmer = [&](double d) {
-    const double tWarmer = tEdge + d * kFirstStep;
-    return SideState{std::max(p, kJustLiquid * c.pSat(tWarmer)), tWarmer};
-  };
-  return Blend(t, NearestClear(colder, exponentAt, temperature), NearestClear(warmer, exponentAt, temperature));
 }
 
 /// -(dh/dp) / cp at constant temperature, by a difference from p to p2.
