@@ -39,6 +39,10 @@ std::vector<Call> GoodCalls() {
   };
 }
 
+/// CPU seconds after which a call is taken to hang: far above the slowest call on the slowest build, so that only a
+/// search that never ends can reach it. What calls cost is measured in bench/.
+constexpr double kHang = 30.0;
+
 class Robustness : public testing::Test {
  protected:
   Robustness() {
@@ -53,7 +57,7 @@ class Robustness : public testing::Test {
     const std::clock_t start = std::clock();
     const Answer answer = CallLinked(call);
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_LT(seconds, 1.0) << call.Text();
+    EXPECT_LT(seconds, kHang) << call.Text();
     if (seconds > slowest_) RecordProperty("slowest", Format("%f s: %s", slowest_ = seconds, call.Text()));
     EXPECT_TRUE(std::isfinite(answer.number)) << call.Text();
     EXPECT_EQ(IPile, 0) << call.Text();
