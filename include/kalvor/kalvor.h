@@ -716,7 +716,8 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 // On failure the result is the text of the step that failed, followed by the number: "FLUID_PUMP7: Hps_Error7",
 // "CompositionNotFound7". An inlet that names the equipment's own outlet without its sign fails at the step
 // IdenticalNames, with the code -9998; with its sign the equipment reads its own last outlet. The functions with a
-// number as their result give the last error code, or -9999.
+// number as their result give the last error code, or -9999. Where an outlet pressure may lie only on one side of an
+// inlet's, one within a millionth of it counts as the same.
 //
 // An input out of range shows the message "Error in CheckData" and is used all the same: a pressure outside 0.007 to
 // 1000 bar (for the evaporator, condenser, deaerator and desuperheater, above the critical pressure of water), an
@@ -747,23 +748,26 @@ KALVOR_API KalvorVariant* KALVOR_CALL PCFeed_(KalvorVariant* Result, int32_t NoE
 /// (Option FRACTIONAL) or as a flow (ABSOLUTE). Outlets FORK_1_ and FORK_2_.
 KALVOR_API KalvorVariant* KALVOR_CALL Fork_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
                                             int32_t OutAdapt, KalvorVariant Option, double Value);
-/// Mixes two streams adiabatically at p. Its sign stops changing once the outlet repeats, or has not done so in 1000
-/// calls. Without any flow it gives the number -9999. Outlet FLUID_JUNCTION.
+/// Mixes two streams adiabatically at p, which may not lie above the pressure of an inlet that carries flow. Its sign
+/// stops changing once the outlet repeats, or has not done so in 1000 calls. Without any flow it gives the number
+/// -9999. Outlet FLUID_JUNCTION.
 KALVOR_API KalvorVariant* KALVOR_CALL Junction_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet1,
                                                 KalvorVariant Inlet2, double p);
-/// Throttles a stream to p at constant enthalpy. Outlet FLUID_VALVE.
+/// Throttles a stream to p, at most its own pressure, at constant enthalpy. Outlet FLUID_VALVE.
 KALVOR_API KalvorVariant* KALVOR_CALL Valve_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p);
 /// Splits a stream into vapour and liquid at p. CalcOption DUTY: Value is the heat added. ISOTHERMAL, for mixtures
 /// only: Value is the temperature. Outlets VAPOUR_FLASHER and LIQUID_FLASHER.
 KALVOR_API KalvorVariant* KALVOR_CALL Flasher_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                KalvorVariant Inlet, double p, double Value);
-/// Compresses a stream to p2 with an ISENTROPIC or a POLYTROPIC efficiency. Outlet FLUID_COMPRESSOR.
+/// Compresses a stream to p2, at least its own pressure, with an ISENTROPIC or a POLYTROPIC efficiency. Outlet
+/// FLUID_COMPRESSOR.
 KALVOR_API KalvorVariant* KALVOR_CALL Compressor_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                   KalvorVariant Inlet, double Efficiency, double p2);
-/// Pumps a stream to p2 with an isentropic efficiency. Outlet FLUID_PUMP.
+/// Pumps a stream to p2, at least its own pressure, with an isentropic efficiency. Outlet FLUID_PUMP.
 KALVOR_API KalvorVariant* KALVOR_CALL Pump_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
                                             double Efficiency, double p2);
-/// Expands a stream to p2 with an ISENTROPIC or a POLYTROPIC efficiency. Outlet FLUID_EXPANDER.
+/// Expands a stream to p2, at most its own pressure, with an ISENTROPIC or a POLYTROPIC efficiency. Outlet
+/// FLUID_EXPANDER.
 KALVOR_API KalvorVariant* KALVOR_CALL Expander_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                 KalvorVariant Inlet, double Efficiency, double p2);
 /// One side of a heat exchanger, with the outlet at p2. CalcOption DUTY: Value1 is the heat added. TEMPERATURE: Value1
@@ -776,8 +780,8 @@ KALVOR_API KalvorVariant* KALVOR_CALL Heatex_(KalvorVariant* Result, int32_t NoE
 KALVOR_API KalvorVariant* KALVOR_CALL Evaporator_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p,
                                                   double Duty);
 /// Turns one or two streams of a pure fluid into liquid, Subcooling kelvin below saturation at p; Inlet2 may be empty.
-/// CalcOption FLOW finds the heat removed. DUTY finds the flow of Inlet1 that gives off Duty, and does not impose it.
-/// Outlet FLUID_COND.
+/// CalcOption FLOW finds the heat removed, and fails where the inlets would take up heat. DUTY finds the flow of Inlet1
+/// that gives off Duty, and does not impose it. Outlet FLUID_COND.
 KALVOR_API KalvorVariant* KALVOR_CALL Condenser_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                  KalvorVariant Inlet1, KalvorVariant Inlet2, double p,
                                                  double Subcooling, double Duty);

@@ -37,6 +37,25 @@ void EquipmentCall::CheckPressure(double p, double highest) const {
 
 void EquipmentCall::CheckSubcriticalPressure(double p) const { CheckPressure(p, Compound(id::kH2O).GetpCrit()); }
 
+namespace {
+
+/// Pressures closer than this share of the inlet's are the same.
+constexpr double kSamePressure = 1e-6;
+
+}  // namespace
+
+void EquipmentCall::RequireNoPressureRise(double pInlet, double pOutlet) const {
+  if (pOutlet > pInlet * (1.0 + kSamePressure)) {
+    Fail(": OutletPressureAboveInlet", "The outlet pressure lies above that of the inlet.");
+  }
+}
+
+void EquipmentCall::RequireNoPressureFall(double pInlet, double pOutlet) const {
+  if (pOutlet < pInlet * (1.0 - kSamePressure)) {
+    Fail(": OutletPressureBelowInlet", "The outlet pressure lies below that of the inlet.");
+  }
+}
+
 void EquipmentCall::CheckNotOwnOutlet(std::string_view inlet) const {
   if (inlet == Name) FailOnNamingConflict();
 }

@@ -70,6 +70,12 @@ class EquipmentCall {
   /// For equipment that works on the saturation line: up to the critical pressure of water.
   void CheckSubcriticalPressure(double p) const;
 
+  /// Fail when the outlet pressure lies above the inlet's: a stream that is given no work cannot climb. An outlet
+  /// within a millionth of the inlet keeps its pressure.
+  void RequireNoPressureRise(double pInlet, double pOutlet) const;
+  /// Fail when a machine that takes work in, a compressor or a pump, is asked for a lower pressure.
+  void RequireNoPressureFall(double pInlet, double pOutlet) const;
+
   /// Fails when the inlet is named like outlet 1. With a sign behind it the name passes, and the last outlet is read.
   void CheckNotOwnOutlet(std::string_view inlet) const;
   /// Fails with the code `IdenticalNames` in the step of that name.

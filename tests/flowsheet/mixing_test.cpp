@@ -72,7 +72,7 @@ TEST_F(Junction, AddsUpTheMolesOfDifferentFluids) {
   } kAdded[] = {{kWater, id::kH2O, 18.015}, {kR290, id::kC3H8, 44.097}};
   for (const auto& [fluid, compound, molarMass] : kAdded) {
     const Cell& added = cells.Add(PCFeed_, 2, PureFluidIDs[fluid].name, molarMass, 0.1, HptC(fluid, 0.1, 150.0));
-    const Cell& mixer = cells.Add(Junction_, 3, nitrogen, added, 0.2);
+    const Cell& mixer = cells.Add(Junction_, 3, nitrogen, added, 0.1);
     EXPECT_NEAR(MoleFraction(mixer.Value(), compound), 0.5, 1e-4);
     EXPECT_NEAR(TEquip_(3, 1), 150.0, 0.3) << fluid;
     EXPECT_EQ(MEquip_(3, 1), 28.013 + molarMass);

@@ -64,7 +64,7 @@ TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
       {Call(Flasher_, 16, "DUTY", still, 1.0, 0.0), "VAPOUR_FLASHER16: Tph_Error16"},
       {Call(Flasher_, 16, "DUTY", "LIQUID_FLASHER16", 1.0, 0.0), "VAPOUR_FLASHER16: IdenticalNames16"},
       {Call(Pump_, 17, "Air", 0.8, 5.0), "FLUID_PUMP17: InletStreamNameNotFound17"},
-      {Call(Pump_, 17, absurd, 0.8, 5.0), "FLUID_PUMP17: Sph_Error17"},
+      {Call(Pump_, 17, absurd, 0.8, 20.0), "FLUID_PUMP17: Sph_Error17"},
       {Call(Heatex_, 18, "DUTY", still, 1.0, 0.0, 5.0), "FLUID_HEATEX18: ZeroFlow18"},
       {Call(Heatex_, 18, "ENTH_DUTY", water, 200.0, 1.0, 5.0), "FLUID_HEATEX18: ZeroEnthDiff18"},
       {Call(Heatex_, 18, "TEMPERATURE", water, 9000.0, 0.0, 5.0), "FLUID_HEATEX18: Hpt_Error18"},

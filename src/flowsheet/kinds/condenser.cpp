@@ -63,6 +63,7 @@ void Condense(const EquipmentCall& call, const KalvorVariant& option, const Kalv
 
   if (given == Given::Flow) {
     duty = (first.EnthalpyFlow() + second.EnthalpyFlow()) - (first.m + second.m) * h;
+    if (duty < 0.0) call.Fail(": NegativeDuty", "The inlets are colder than the outlet: they would be heated.");
   } else {
     // This flow is not imposed upstream.
     call.Step(": ZeroEnthDiff");
