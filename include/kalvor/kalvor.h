@@ -717,7 +717,7 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 // "CompositionNotFound7". An inlet that names the equipment's own outlet without its sign fails at the step
 // IdenticalNames, with the code -9998; with its sign the equipment reads its own last outlet. The functions with a
 // number as their result give the last error code, or -9999. Where an outlet pressure may lie only on one side of an
-// inlet's, one within a millionth of it counts as the same.
+// inlet's, one within a millionth of it counts as the same. A feed refuses a negative flow.
 //
 // An input out of range shows the message "Error in CheckData" and is used all the same: a pressure outside 0.007 to
 // 1000 bar (for the evaporator, condenser, deaerator and desuperheater, above the critical pressure of water), an
@@ -736,8 +736,8 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 /// A feed of a named mixture, fuel, oxidant or stream, with mass flow, pressure and enthalpy. Outlet FLUID_FEED.
 KALVOR_API KalvorVariant* KALVOR_CALL Feed_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Composition, double m,
                                             double p, double h);
-/// A feed of humid air with the relative humidity RH in %. It also rebuilds the oxidant Air, which all workbooks share.
-/// Outlet AIR.
+/// A feed of humid air with the relative humidity RH in %, from 0 for dry air up to 100, as long as its water's partial
+/// pressure stays below p. It also rebuilds the oxidant Air, which all workbooks share. Outlet AIR.
 KALVOR_API KalvorVariant* KALVOR_CALL AirFeed_(KalvorVariant* Result, int32_t NoEquip, double m, double p, double t,
                                                double RH);
 /// A feed of a pure fluid: H2O, R717, R22, R134A, R152A, R123, R744, R170, R290, RC2H4, R1270, R600A or RTOLUENE.

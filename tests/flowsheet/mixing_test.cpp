@@ -33,6 +33,43 @@ TEST_F(Feeds, AirHasItsHumidityAndAMixtureItsTemperature) {
   EXPECT_NEAR(TEquip_(2, 1), 40.0, 0.01);
 }
 
+TEST_F(Feeds, TakeAnyAirWhoseWaterStaysBelowItsPressure) {
+  // Water boils at 150 C under 4.7617 bar, at 120 C under 1.9867 bar; the air raises that by a few per cent at most.
+  const struct {
+    double p, t, RH, xWater;  // bar, C, %, mol/mol; a water fraction of -1 is a refusal
+  } kAirs[] = {
+      {10.0, 150.0, 5.0, 0.05 * 4.7617 / 10.0},
+      {5.0, 120.0, 0.0, 0.0},
+      {20.0, 600.0, 0.0, 0.0},
+      {5.0, 120.0, 100.0, 1.9867 / 5.0},
+      {1.0, 120.0, 60.0, -1.0},
+      {20.0, 400.0, 1.0, -1.0},
+      {1.0, 15.0, -1.0, -1.0},
+      {1.0, 15.0, 100.1, -1.0},
+  };
+  for (const auto& [p, t, RH, xWater] : kAirs) {
+    const std::string air = Call(AirFeed_, 1, 1.0, p, t, RH);
+    if (xWater < 0.0) {
+      EXPECT_EQ(air, "AIR1: RH_Error1") << p << " bar, " << t << " C, " << RH << " %";
+      continue;
+    }
+    EXPECT_NEAR(MoleFraction(air, id::kH2O), xWater, 0.05 * xWater) << p << " bar, " << t << " C, " << RH << " %";
+    EXPECT_EQ(HEquip_(1, 1), HGas_(Arg(air), p, t));
+  }
+}
+
+TEST_F(Feeds, RefuseANegativeFlow) {
+  BuildMixture("Gas", {{id::kCH4, 1.0}});
+  const double h = HGas_(Arg("Gas"), 10.0, 20.0);
+  const std::pair<std::string, std::string> kFeeds[] = {
+      {Call(AirFeed_, 1, -1.0, 1.01325, 15.0, 60.0), "AIR1: NegativeFlow1"},
+      {Call(PCFeed_, 2, "H2O", -1.0, 10.0, 500.0), "FLUID_PCFEED2: NegativeFlow2"},
+      {Call(Feed_, 3, "Gas", -1.0, 10.0, h), "FLUID_FEED3: NegativeFlow3"},
+  };
+  for (const auto& [result, refusal] : kFeeds) EXPECT_EQ(result, refusal);
+  EXPECT_EQ(Call(Feed_, 3, "Gas", 0.0, 10.0, h), "FLUID_FEED3+");
+}
+
 using Fork = Plant;
 
 TEST_F(Fork, GivesTheRemainderToTheOutletNamed) {

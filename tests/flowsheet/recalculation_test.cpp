@@ -48,7 +48,7 @@ TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
       {Call(Valve_, 10, steam, kNaN), "FLUID_VALVE10: InvalidInput10"},
       {TextResult(Feed_, 11, Arg(5.0), 1.0, 1.0, 1.0), "NoString11"},
       {Call(Feed_, 11, "Air", 1.0, 1.0, 1e9), "FLUID_FEED11: TMixph_Error11"},
-      {Call(AirFeed_, 12, 1.0, 1.0, 15.0, 0.0), "AIR12: RH_Error12"},
+      {Call(AirFeed_, 12, 1.0, 1.0, 15.0, 101.0), "AIR12: RH_Error12"},
       {Call(PCFeed_, 13, "R134", 1.0, 1.0, 1.0), "PCFeed:CompoundNotFound13"},
       {Call(PCFeed_, 13, "H2O", 1.0, 1.0, 1e9), "FLUID_PCFEED13: Tph_Error13"},
       {Call(Fork_, 14, steam, 3, "ABSOLUTE", 1.0), "FORK_1_14: OutAdapt must be either 1 or 214"},
