@@ -95,6 +95,28 @@ double TEquip::Duty() const {
   return (Out(1).EnthalpyFlow() + Out(2).EnthalpyFlow()) - (In(1).EnthalpyFlow() + In(2).EnthalpyFlow());
 }
 
+void TEquip::KeepResults() {
+  kept_.inlets = inlets_;
+  for (int i = 0; i < 2; ++i) {
+    kept_.outlets[i] = outlets_[i];
+    kept_.compositions[i].Assign(outlets_[i].Composition);
+  }
+  kept_.CompoundID = CompoundID;
+  kept_.DutyValue = DutyValue;
+  kept_.PowerValue = PowerValue;
+}
+
+void TEquip::GiveBackResults() {
+  inlets_ = kept_.inlets;
+  for (int i = 0; i < 2; ++i) {
+    static_cast<StreamState&>(outlets_[i]) = kept_.outlets[i];
+    outlets_[i].Composition.Assign(kept_.compositions[i]);
+  }
+  CompoundID = kept_.CompoundID;
+  DutyValue = kept_.DutyValue;
+  PowerValue = kept_.PowerValue;
+}
+
 bool TEquip::Converged() {
   if (Repeats(Out(1), last_outlet_)) {
     unconverged_count_ = 0;

@@ -106,6 +106,18 @@ class TEquip {
   virtual double Duty() const;
   virtual double Power() const { return 0.0; }
 
+  /// The duty that a heat exchanger stores, and the shaft power of a machine.
+  double DutyValue = 0.0;
+  double PowerValue = 0.0;
+
+  // ---- A failed call ----
+
+  /// Keeps what a call of its function may change, which `GiveBackResults` restores after the call has failed: a
+  /// failed equipment keeps its last good results. A class that has results beyond its streams, duty and power keeps
+  /// those too.
+  virtual void KeepResults();
+  virtual void GiveBackResults();
+
   // ---- Imposed flows ----
 
   /// What passes a flow imposed on the outlet further upstream; null where such a flow stops.
@@ -132,6 +144,15 @@ class TEquip {
   std::array<OutletStream, 2> outlets_;
   StreamState last_outlet_;
   int unconverged_count_ = 0;
+
+  struct Kept {
+    std::array<InletStream, 2> inlets;
+    std::array<StreamState, 2> outlets;
+    std::array<TComposition, 2> compositions;
+    int CompoundID = 0;
+    double DutyValue = 0.0;
+    double PowerValue = 0.0;
+  } kept_;
 };
 
 /// Equipment in a line: a flow imposed on its outlet goes on through inlet 1.

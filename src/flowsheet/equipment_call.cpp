@@ -79,6 +79,14 @@ void EquipmentCall::ConnectInlet(TEquip& equip, std::string_view inlet) const {
   equip.CopyInletValues(1, owner.Stream());
 }
 
+TEquip* EquipmentCall::KeepResults() const {
+  if (ActiveWorkbook == nullptr) return nullptr;
+  TEquip* equip = GetEquip(NoEquip);
+  if (equip == nullptr || &equip->Kind != &kind_) return nullptr;
+  equip->KeepResults();
+  return equip;
+}
+
 KalvorVariant EquipmentCall::Finish() const {
   if (ActiveWorkbook == nullptr) return MakeVariant(Name + ": no active workbook");
 

@@ -107,16 +107,21 @@ class EquipmentCall {
   template <class Steps>
   KalvorVariant Run(const Steps& steps) {
     ErrorName.clear();
+    TEquip* kept = nullptr;
     try {
       const ScopedValue route(Thermodynamics, kind_.FastThermodynamics ? Thermo::FastThermodynamics : Thermodynamics);
+      kept = KeepResults();
       steps(*this);
     } catch (const std::exception&) {
       failure_ = Numbered(ErrorName, NoEquip);
+      if (kept != nullptr) kept->GiveBackResults();
     }
     return Finish();
   }
 
  private:
+  /// The equipment of this call, whose results it keeps; none when it is yet to be made, of this kind.
+  TEquip* KeepResults() const;
   KalvorVariant Finish() const;
 
   const EquipKind& kind_;

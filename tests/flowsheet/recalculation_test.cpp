@@ -6,6 +6,7 @@
 
 #include "compounds/compound.h"
 #include "flowsheet/flowsheet.h"
+#include "foundation/units.h"
 #include "tests/flowsheet/plant.h"
 #include "tests/flowsheet/streams.h"
 #include "tests/support/errors.h"
@@ -91,6 +92,49 @@ TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
   EXPECT_EQ(messages.texts, Texts{});
   EXPECT_TRUE(cells.Add(Valve_, 10, steam, 5.0).IsStream());
   EXPECT_EQ(HEquip_(10, 1), 3000.0);
+}
+
+TEST_F(Recalculation, AFailedCallLeavesTheUnitAsItWas) {
+  const std::string air = Call(AirFeed_, 1, 1.0, kAtmosphere, 15.0, 60.0);
+  const std::string water = Call(PCFeed_, 2, "H2O", 1.0, 10.0, 200.0);
+  const std::string drops = Call(PCFeed_, 3, "H2O", 1e-6, kAtmosphere, 60.0);
+  BuildMixture("Wet methane", {{id::kCH4, 25.0}, {id::kH2O, 75.0}});
+  BuildMixture("Acid", {{id::kCH4, 25.0}, {id::kH2O, 70.0}, {id::kHCl, 5.0}});
+  const std::string methane = Call(Feed_, 4, "Wet methane", 1.0, 30.0, HGas_(Arg("Wet methane"), 30.0, 500.0));
+  const std::string acid = Call(Feed_, 5, "Acid", 1.0, 30.0, HGas_(Arg("Acid"), 30.0, 500.0));
+  const auto results = [](int unit, const std::string& outlet) {
+    std::vector<double> values{DutyEquip_(unit), PowerEquip_(unit), MoleFraction(outlet, id::kH2O)};
+    for (const int k : {1, 2}) {
+      values.insert(values.end(),
+                    {MEquip_(unit, k), pEquip_(unit, k), TEquip_(unit, k), HEquip_(unit, k), XEquip_(unit, k)});
+    }
+    return values;
+  };
+  const struct {
+    int unit;
+    std::string outlet;
+    std::function<std::string()> good, failed;
+    std::string failure;
+  } kUnits[] = {
+      {10, "FLUID_HEATEX10", [&] { return Call(Heatex_, 10, "DUTY", air, 100.0, 0.0, 1.0); },
+       [&] { return Call(Heatex_, 10, "DUTY", water, -1e6, 0.0, 1.0); }, "FLUID_HEATEX10: Tph_Error10"},
+      {11, "FLUID_EVAP11", [&] { return Call(Evaporator_, 11, water, 10.0, 5000.0); },
+       [&] { return Call(Evaporator_, 11, drops, 1.0, -5000.0); }, "FLUID_EVAP11: ZeroEnthDiff11"},
+      {12, "VAPOUR_HUMID12", [&] { return Call(Humidifier_, 12, "ADIABATIC", air, water, kAtmosphere, 0.0, 80.0); },
+       [&] { return Call(Humidifier_, 12, "ADIABATIC", air, drops, kAtmosphere, 0.0, 30.0); },
+       "VAPOUR_HUMID12: TLocalIteration_Error12"},
+      {13, "VAPOUR_HUMID13", [&] { return Call(Humidifier_, 13, "ISOTHERMAL", air, water, kAtmosphere, 30.0, 50.0); },
+       [&] { return Call(Humidifier_, 13, "ISOTHERMAL", air, drops, kAtmosphere, 25.0, -1.0); },
+       "VAPOUR_HUMID13: TooLittleWater13"},
+      {14, "SYNGAS_REF14", [&] { return Call(Reformer_, 14, methane, 30.0, 850.0); },
+       [&] { return Call(Reformer_, 14, acid, 20.0, 800.0); }, "SYNGAS_REF14: OtherElementsPresent14"},
+  };
+  for (const auto& [unit, outlet, good, failed, failure] : kUnits) {
+    ASSERT_EQ(good().substr(0, outlet.size()), outlet);
+    const std::vector<double> before = results(unit, outlet);
+    EXPECT_EQ(failed(), failure);
+    EXPECT_EQ(results(unit, outlet), before) << failure;
+  }
 }
 
 TEST_F(Recalculation, AnInputOutOfBoundsIsReportedAndUsed) {

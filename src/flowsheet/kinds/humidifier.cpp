@@ -25,6 +25,18 @@ struct THumidifier : TEquip {
   /// The water taken up per kg of gas, the last time that a humidity was asked for; negative when it condensed.
   double XHumidInject = kErrorResult;
   TSecondInletStreamPropagater SecondInletPropagater{*this};
+
+  void KeepResults() override {
+    TEquip::KeepResults();
+    keptXHumidInject_ = XHumidInject;
+  }
+  void GiveBackResults() override {
+    TEquip::GiveBackResults();
+    XHumidInject = keptXHumidInject_;
+  }
+
+ private:
+  double keptXHumidInject_ = kErrorResult;
 };
 
 enum class Process { Adiabatic = 0, Isothermal = 1 };

@@ -13,8 +13,6 @@ struct TMachine : TStringEquipment {
   using TStringEquipment::TStringEquipment;
   double Duty() const override { return 0.0; }
   double Power() const override { return PowerValue; }
-
-  double PowerValue = 0.0;
 };
 
 struct TCompressor : TMachine {
