@@ -785,10 +785,12 @@ KALVOR_API KalvorVariant* KALVOR_CALL Evaporator_(KalvorVariant* Result, int32_t
 KALVOR_API KalvorVariant* KALVOR_CALL Condenser_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                  KalvorVariant Inlet1, KalvorVariant Inlet2, double p,
                                                  double Subcooling, double Duty);
-/// Heats condensate to saturation at p, and imposes the steam flow needed upstream. Outlet FLUID_DEAERATOR.
+/// Heats condensate to saturation at p, and imposes the steam flow needed upstream. Condensate hotter than saturation
+/// at p fails. Outlet FLUID_DEAERATOR.
 KALVOR_API KalvorVariant* KALVOR_CALL Deaerator_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Condensate,
                                                  KalvorVariant Steam, double p);
-/// Cools steam to t at p by injection, and imposes the water flow needed upstream. Outlet FLUID_DESUP.
+/// Cools steam to t at p by injection, and imposes the water flow needed upstream. A t above that of the steam at p
+/// fails. Outlet FLUID_DESUP.
 KALVOR_API KalvorVariant* KALVOR_CALL Desuperheater_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Steam,
                                                      KalvorVariant Water, double p, double t);
 /// Splits a mixture by the separation-factor list SepFactors, which gives for each compound the share, short of 100 %,

@@ -207,11 +207,12 @@ TEST_F(Deaerator, DrawsTheSteamThatSaturatesTheCondensate) {
   EXPECT_NEAR(TEquip_(3, 1), 120.21, 0.01);
   EXPECT_NEAR(DutyEquip_(3), 0.0, 1e-9);
 
-  // Condensate of 130 C needs none, and holds its own 2.7026 bar.
-  cells.Add(Deaerator_, 3, cells.Add(PCFeed_, 1, "H2O", 10.0, 3.0, HptC(kWater, 3.0, 130.0)), steam, 2.0);
-  EXPECT_EQ(MEquip_(2, 1), 0.0);
-  EXPECT_EQ(MEquip_(3, 1), 10.0);
-  EXPECT_NEAR(pEquip_(3, 1), 2.7026, 0.003);
+  // Condensate of 130 C would boil under 2 bar: it is refused, and the steam keeps the flow it had.
+  const double mSteam = MEquip_(2, 1);
+  EXPECT_EQ(Call(Deaerator_, 3, Call(PCFeed_, 1, "H2O", 10.0, 3.0, HptC(kWater, 3.0, 130.0)), steam.Value(), 2.0),
+            "FLUID_DEAERATOR3: CondensateAboveSaturation3");
+  EXPECT_EQ(MEquip_(2, 1), mSteam);
+  EXPECT_EQ(pEquip_(3, 1), 2.0);
 }
 
 TEST_F(Deaerator, DrawsNoSteamForADrainThatFlashes) {
@@ -237,9 +238,15 @@ TEST_F(Desuperheater, DrawsTheWaterThatCoolsTheSteam) {
   EXPECT_EQ(XEquip_(3, 1), 1.0);
   EXPECT_NEAR(DutyEquip_(3), 0.0, 1e-9);
 
-  cells.Add(Desuperheater_, 3, steam, water, 10.0, 400.0);
+  // A target of the steam's own temperature, within 0.01 K, takes no water; a hotter one is refused, and imposes
+  // nothing.
+  cells.Add(Desuperheater_, 3, steam, water, 10.0, TEquip_(1, 1) + 0.005);
   EXPECT_EQ(MEquip_(2, 1), 0.0);
-  EXPECT_NEAR(TEquip_(3, 1), 350.0, 0.05);
+  EXPECT_EQ(HEquip_(3, 1), 3158.2);
+  Call(PCFeed_, 2, "H2O", 50.0, 12.0, 200.0);
+  EXPECT_EQ(Call(Desuperheater_, 3, steam.Value(), water.Value(), 10.0, 400.0), "FLUID_DESUP3 tTarget>tSteam3");
+  EXPECT_EQ(MEquip_(2, 1), 50.0);
+  EXPECT_EQ(HEquip_(3, 1), 3158.2);
 }
 
 }  // namespace
