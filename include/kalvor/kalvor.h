@@ -749,8 +749,8 @@ KALVOR_API KalvorVariant* KALVOR_CALL PCFeed_(KalvorVariant* Result, int32_t NoE
 KALVOR_API KalvorVariant* KALVOR_CALL Fork_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
                                             int32_t OutAdapt, KalvorVariant Option, double Value);
 /// Mixes two streams adiabatically at p, which may not lie above the pressure of an inlet that carries flow. Its sign
-/// stops changing once the outlet repeats, or has not done so in 1000 calls. Without any flow it gives the number
-/// -9999. Outlet FLUID_JUNCTION.
+/// stops changing once the outlet repeats, or has not done so in 1000 calls; in a recycle it then fails at
+/// RecycleNotConverged. Without any flow it gives the number -9999. Outlet FLUID_JUNCTION.
 KALVOR_API KalvorVariant* KALVOR_CALL Junction_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet1,
                                                 KalvorVariant Inlet2, double p);
 /// Throttles a stream to p, at most its own pressure, at constant enthalpy. Outlet FLUID_VALVE.
@@ -802,8 +802,8 @@ KALVOR_API KalvorVariant* KALVOR_CALL Separator_(KalvorVariant* Result, int32_t 
 /// Lets Gas take up water from Liquid at p, with CalcOption ADIABATIC, or ISOTHERMAL at t. An RH of 0 to 100 % is the
 /// humidity to reach, and the water flow needed is imposed upstream; only ISOTHERMAL can also dry a gas. With an RH of
 /// -10 up to 0 the water flow is that of Liquid, and ISOTHERMAL saturates the gas, or fails when Liquid brings too
-/// little water for that. The sign stops changing once the outlet repeats, or has not done so in 500 calls. Outlets
-/// VAPOUR_HUMID and LIQUID_HUMID, the water left over.
+/// little water for that. The sign stops changing once the outlet repeats, or has not done so in 500 calls; in a
+/// recycle it then fails at RecycleNotConverged. Outlets VAPOUR_HUMID and LIQUID_HUMID, the water left over.
 KALVOR_API KalvorVariant* KALVOR_CALL Humidifier_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                   KalvorVariant Gas, KalvorVariant Liquid, double p, double t,
                                                   double RH);

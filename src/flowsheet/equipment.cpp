@@ -1,6 +1,8 @@
 #include "flowsheet/equipment.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "flowsheet/flowsheet.h"
 #include "foundation/error.h"
@@ -124,6 +126,25 @@ bool TEquip::Converged() {
   }
   if (unconverged_count_ <= Kind.UnconvergedLimit) ++unconverged_count_;
   return unconverged_count_ > Kind.UnconvergedLimit;
+}
+
+bool TEquip::FeedsItself() const {
+  // Far beyond any plant, as is the walk of an imposed flow.
+  constexpr size_t kMostEquipmentUpstream = 2000;
+  std::vector<const TEquip*> seen;
+  std::vector<const TEquip*> unvisited{this};
+  while (!unvisited.empty() && seen.size() < kMostEquipmentUpstream) {
+    const TEquip* equip = unvisited.back();
+    unvisited.pop_back();
+    for (const InletStream& inlet : equip->inlets_) {
+      const TEquip* feed = inlet.Name.empty() ? nullptr : FindStreamOwner(inlet.Name).equip;
+      if (feed == this) return true;
+      if (feed == nullptr || std::ranges::find(seen, feed) != seen.end()) continue;
+      seen.push_back(feed);
+      unvisited.push_back(feed);
+    }
+  }
+  return false;
 }
 
 }  // namespace kalvor

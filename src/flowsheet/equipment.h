@@ -133,6 +133,12 @@ class TEquip {
   int ToggleRecalcSign() { return RecalcSign = -RecalcSign; }
   /// Whether outlet 1 repeats the state that `StoreLastOutlet` kept, or has failed to do so for too long.
   bool Converged();
+  /// Whether the last `Converged` said yes only because outlet 1 had failed to repeat for too long.
+  bool GaveUp() const { return unconverged_count_ > Kind.UnconvergedLimit; }
+  /// Whether a stream comes back to an inlet from its own outlets, through the equipment upstream.
+  bool FeedsItself() const;
+  /// Whether the last call gave up the recycle through it.
+  bool RecycleGivenUp = false;
   void StoreLastOutlet() { last_outlet_ = Out(1); }
 
  private:

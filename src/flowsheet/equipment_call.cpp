@@ -92,11 +92,20 @@ KalvorVariant EquipmentCall::Finish() const {
 
   // The sign moves on after a failure too.
   int sign = 0;
+  std::optional<std::string> failure = failure_;
   if (TEquip* equip = GetEquip(NoEquip)) {
-    sign = kind_.EndsRecycle && equip->Converged() ? equip->RecalcSign : equip->ToggleRecalcSign();
+    const bool settled = kind_.EndsRecycle && equip->Converged();
+    sign = settled ? equip->RecalcSign : equip->ToggleRecalcSign();
+    // A recycle that is given up has not settled, and must not look as if it had. Its failure stops the loop, so the
+    // call after it finds the inlets as they were, and its outlet repeats: that is no settling either.
+    const bool givenUp = settled && !failure && equip->GaveUp() && equip->FeedsItself();
+    if (givenUp || (settled && !failure && equip->RecycleGivenUp)) {
+      failure = Numbered(Name + ": RecycleNotConverged", NoEquip);
+    }
+    equip->RecycleGivenUp = givenUp;
     if (kind_.EndsRecycle) equip->StoreLastOutlet();
   }
-  if (failure_) return MakeVariant(*failure_);
+  if (failure) return MakeVariant(*failure);
   if (no_flow_) return {KALVOR_INTEGER, {}, {.integer = static_cast<int32_t>(kErrorResult)}};
   return MakeVariant(Name + SignChar(sign));
 }

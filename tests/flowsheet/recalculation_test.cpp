@@ -289,11 +289,28 @@ TEST_F(Recycle, StartsByItselfWhenItsMixerFallsBackOnAFeed) {
   EXPECT_NEAR(MEquip_(2, 1), 1.0 / (1.0 - 0.6), 1e-5);
 }
 
-TEST_F(Recycle, IsGivenUpAfterAThousandChanges) {
-  Close(1.0);
-  // The first change was the entering of the mixer.
-  EXPECT_EQ(cells.Recalculate(), 1000);
-  EXPECT_EQ(MEquip_(2, 1), 1002.0);
+TEST_F(Recycle, IsGivenUpAfterAThousandChangesAndSaysSo) {
+  // Of 0.999 sent back the mixer would settle at 1000 kg/s, but gets only some way in a thousand changes.
+  Close(0.999);
+  // The first change was the entering of the mixer; the next calculation gives up, and ends the iteration.
+  EXPECT_EQ(cells.Recalculate(), 1001);
+  EXPECT_EQ(mixer->Value(), "FLUID_JUNCTION2: RecycleNotConverged2");
+  EXPECT_LT(MEquip_(2, 1), 700.0);
+
+  // Calculated once more, as after an edit in the loop, it starts again from where it stopped.
+  mixer->Calculate();
+  EXPECT_TRUE(mixer->IsStream());
+  EXPECT_GT(cells.Recalculate(), 1000);
+  EXPECT_GT(MEquip_(2, 1), 700.0);
+}
+
+TEST_F(Recycle, OnlyALoopIsGivenUp) {
+  // A mixer that is fed new streams at every call, as in a table of cases, has no recycle to settle.
+  const std::string other = Call(PCFeed_, 2, "H2O", 1.0, 5.0, 100.0);
+  for (int call = 0; call < 1100; ++call) {
+    const std::string mixed = Call(Junction_, 3, Call(PCFeed_, 1, "H2O", 1.0 + call, 5.0, 100.0), other, 5.0);
+    ASSERT_TRUE(mixed.starts_with("FLUID_JUNCTION3") && mixed.size() == 16) << mixed;
+  }
 }
 
 using Editing = Plant;
