@@ -185,6 +185,25 @@ TEST_F(Flasher, ConservesMassAndEnergyInOneOrTwoPhases) {
   }
 }
 
+TEST_F(Flasher, ADutyPartsNaturalGasWithoutLosingACompound) {
+  BuildMixture("Gas", {{id::kCH4, 90.0}, {id::kC2H6, 6.0}, {id::kC3H8, 2.0}, {id::kN2, 2.0}});
+  const std::string feed = Call(Feed_, 1, "Gas", 10.0, 40.0, HGas_(Arg("Gas"), 40.0, -60.0));
+  const auto massFlow = [](const char* stream, const char* compound, double m) {
+    return m * CmpGas_(Arg(stream), Arg(compound), Arg("[KG/KG]"));
+  };
+  for (const auto& [p, duty] : {std::pair{4.0, -3000.0}, {10.0, -1000.0}, {20.0, 0.0}}) {
+    ASSERT_EQ(Call(Flasher_, 2, "DUTY", feed, p, duty).substr(0, 15), "VAPOUR_FLASHER2") << p << " bar";
+    ASSERT_GT(MEquip_(2, 1) * MEquip_(2, 2), 0.0) << "two phases at " << p << " bar";
+    EXPECT_NEAR(DutyEquip_(2), duty, 1e-3) << p << " bar";
+    for (const char* compound : {"CH4", "C2H6", "C3H8", "N2"}) {
+      const double fed = massFlow("FLUID_FEED1", compound, 10.0);
+      const double left =
+          massFlow("VAPOUR_FLASHER2", compound, MEquip_(2, 1)) + massFlow("LIQUID_FLASHER2", compound, MEquip_(2, 2));
+      EXPECT_NEAR(left, fed, 1e-4 * fed) << compound << " at " << p << " bar";
+    }
+  }
+}
+
 TEST_F(Flasher, PublishesPhasesThatMixBackToTheFeed) {
   BuildMixture("LPG", {{id::kC3H8, 1.0}, {id::kNButane, 1.0}});
   const Cell& feed = cells.Add(Feed_, 1, "LPG", 2.0, 5.0, HGas_(Arg("LPG"), 5.0, 80.0));
