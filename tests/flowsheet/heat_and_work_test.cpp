@@ -77,6 +77,14 @@ TEST_F(SecondLaw, ACondenserHeatsNoInlet) {
   EXPECT_EQ(Call(Condenser_, 3, "FLOW", cold, "", 1.0, 5.0, 0.0), "FLUID_COND3: NegativeDuty3");
   EXPECT_EQ(Call(Condenser_, 3, "FLOW", steam, cold, 1.0, 5.0, 0.0), "FLUID_COND3-");
   EXPECT_GT(DutyEquip_(3), 0.0);
+
+  // Two condensates already at the outlet's state give off nothing, whichever way their enthalpy flows round.
+  const std::string first =
+      Call(Condenser_, 4, "FLOW", Call(PCFeed_, 1, "H2O", 0.1, 200.0, 2700.0), "", 200.0, 5.0, 0.0);
+  const std::string second =
+      Call(Condenser_, 5, "FLOW", Call(PCFeed_, 2, "H2O", 0.2, 200.0, 2700.0), "", 200.0, 5.0, 0.0);
+  EXPECT_EQ(Call(Condenser_, 6, "FLOW", first, second, 200.0, 5.0, 0.0), "FLUID_COND6+");
+  EXPECT_NEAR(DutyEquip_(6), 0.0, 1e-9);
 }
 
 TEST_F(Machines, ASteamTurbineEndsInTheWetRegion) {
