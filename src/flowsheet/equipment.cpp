@@ -101,7 +101,8 @@ void TEquip::KeepResults() {
   kept_.inlets = inlets_;
   for (int i = 0; i < 2; ++i) {
     kept_.outlets[i] = outlets_[i];
-    kept_.compositions[i].Assign(outlets_[i].Composition);
+    // An outlet without a name publishes no composition.
+    if (!outlets_[i].Name.empty()) kept_.compositions[i].Assign(outlets_[i].Composition);
   }
   kept_.CompoundID = CompoundID;
   kept_.DutyValue = DutyValue;
@@ -112,7 +113,7 @@ void TEquip::GiveBackResults() {
   inlets_ = kept_.inlets;
   for (int i = 0; i < 2; ++i) {
     static_cast<StreamState&>(outlets_[i]) = kept_.outlets[i];
-    outlets_[i].Composition.Assign(kept_.compositions[i]);
+    if (!outlets_[i].Name.empty()) outlets_[i].Composition.Assign(kept_.compositions[i]);
   }
   CompoundID = kept_.CompoundID;
   DutyValue = kept_.DutyValue;
