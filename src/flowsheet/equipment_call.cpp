@@ -87,7 +87,7 @@ TEquip* EquipmentCall::KeepResults() const {
   return equip;
 }
 
-KalvorVariant EquipmentCall::Finish() const {
+KalvorVariant EquipmentCall::Finish(TEquip* kept) const {
   if (ActiveWorkbook == nullptr) return MakeVariant(Name + ": no active workbook");
 
   // The sign moves on after a failure too.
@@ -105,6 +105,7 @@ KalvorVariant EquipmentCall::Finish() const {
     equip->RecycleGivenUp = givenUp;
     if (kind_.EndsRecycle) equip->StoreLastOutlet();
   }
+  if (failure_ && kept != nullptr) kept->GiveBackResults();
   if (failure) return MakeVariant(*failure);
   if (no_flow_) return {KALVOR_INTEGER, {}, {.integer = static_cast<int32_t>(kErrorResult)}};
   return MakeVariant(Name + SignChar(sign));

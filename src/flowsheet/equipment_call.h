@@ -114,15 +114,16 @@ class EquipmentCall {
       steps(*this);
     } catch (const std::exception&) {
       failure_ = Numbered(ErrorName, NoEquip);
-      if (kept != nullptr) kept->GiveBackResults();
     }
-    return Finish();
+    return Finish(kept);
   }
 
  private:
   /// The equipment of this call, whose results it keeps; none when it is yet to be made, of this kind.
   TEquip* KeepResults() const;
-  KalvorVariant Finish() const;
+  /// The sign, and the result. After a failure `kept` gets its results back, once the test for a settled recycle has
+  /// seen the outlet as the call left it.
+  KalvorVariant Finish(TEquip* kept) const;
 
   const EquipKind& kind_;
   std::optional<std::string> failure_;

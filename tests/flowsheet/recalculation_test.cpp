@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "compounds/compound.h"
 #include "flowsheet/flowsheet.h"
@@ -311,6 +313,23 @@ TEST_F(Recycle, OnlyALoopIsGivenUp) {
     const std::string mixed = Call(Junction_, 3, Call(PCFeed_, 1, "H2O", 1.0 + call, 5.0, 100.0), other, 5.0);
     ASSERT_TRUE(mixed.starts_with("FLUID_JUNCTION3") && mixed.size() == 16) << mixed;
   }
+}
+
+TEST_F(Recycle, AMixerThatFailsHasNotSettled) {
+  // A failed mixer gets its last good outlet back, which would repeat; but a loop that fails in its mixer between its
+  // changes has not settled, and is given up all the same. Water has no temperature below 0.006 bar.
+  const std::string other = Call(PCFeed_, 2, "H2O", 1.0, 5.0, 100.0);
+  std::string last;
+  int changes = 0;
+  for (int pair = 0; pair < 1100; ++pair) {
+    const std::string fed = Call(PCFeed_, 1, "H2O", 1.0 + pair, 5.0, 100.0);
+    const std::string mixed = Call(Junction_, 3, fed, other, 5.0);
+    ASSERT_TRUE(mixed.starts_with("FLUID_JUNCTION3") && mixed.size() == 16) << mixed;
+    ASSERT_EQ(Call(Junction_, 3, fed, other, 0.001), "FLUID_JUNCTION3: Tph_Error3");
+    changes += mixed != std::exchange(last, mixed);
+  }
+  EXPECT_LE(changes, 1000);
+  EXPECT_EQ(MEquip_(3, 1), 1100.0 + 1.0);
 }
 
 using Editing = Plant;

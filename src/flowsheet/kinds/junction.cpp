@@ -70,6 +70,9 @@ void Mix(EquipmentCall& call, const KalvorVariant& stream1, const KalvorVariant&
 
   call.Step(": ZeroOutletFlow");
   const double h = DivDbl(in1.EnthalpyFlow() + in2.EnthalpyFlow(), m);
+  // Written before the temperature is sought, so that the test for a settled recycle sees the change if that fails.
+  const StreamState& last = junction.Out(1);
+  junction.SetOutletValues(1, {.m = m, .p = p, .t = last.t, .h = h, .x = last.x});
   call.Step(": Tph_Error");
   junction.SetOutletValues(1, StateAtph(outlet, m, p, h));
 }
