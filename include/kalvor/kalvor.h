@@ -716,7 +716,8 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 // On failure the result is the text of the step that failed, followed by the number: "FLUID_PUMP7: Hps_Error7",
 // "CompositionNotFound7". An inlet that names the equipment's own outlet without its sign fails at the step
 // IdenticalNames, with the code -9998; with its sign the equipment reads its own last outlet. The functions with a
-// number as their result give the last error code, or -9999.
+// number as their result give the last error code, or -9999. Where an outlet pressure may lie only on one side of an
+// inlet's, one within a millionth of it counts as the same. A feed refuses a negative flow.
 //
 // An input out of range shows the message "Error in CheckData" and is used all the same: a pressure outside 0.007 to
 // 1000 bar (for the evaporator, condenser, deaerator and desuperheater, above the critical pressure of water), an
@@ -735,8 +736,8 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 /// A feed of a named mixture, fuel, oxidant or stream, with mass flow, pressure and enthalpy. Outlet FLUID_FEED.
 KALVOR_API KalvorVariant* KALVOR_CALL Feed_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Composition, double m,
                                             double p, double h);
-/// A feed of humid air with the relative humidity RH in %. It also rebuilds the oxidant Air, which all workbooks share.
-/// Outlet AIR.
+/// A feed of humid air with the relative humidity RH in %, from 0 for dry air up to 100, as long as its water's partial
+/// pressure stays below p. It also rebuilds the oxidant Air, which all workbooks share. Outlet AIR.
 KALVOR_API KalvorVariant* KALVOR_CALL AirFeed_(KalvorVariant* Result, int32_t NoEquip, double m, double p, double t,
                                                double RH);
 /// A feed of a pure fluid: H2O, R717, R22, R134A, R152A, R123, R744, R170, R290, RC2H4, R1270, R600A or RTOLUENE.
@@ -747,23 +748,26 @@ KALVOR_API KalvorVariant* KALVOR_CALL PCFeed_(KalvorVariant* Result, int32_t NoE
 /// (Option FRACTIONAL) or as a flow (ABSOLUTE). Outlets FORK_1_ and FORK_2_.
 KALVOR_API KalvorVariant* KALVOR_CALL Fork_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
                                             int32_t OutAdapt, KalvorVariant Option, double Value);
-/// Mixes two streams adiabatically at p. Its sign stops changing once the outlet repeats, or has not done so in 1000
-/// calls. Without any flow it gives the number -9999. Outlet FLUID_JUNCTION.
+/// Mixes two streams adiabatically at p, which may not lie above the pressure of an inlet that carries flow. Its sign
+/// stops changing once the outlet repeats, or has not done so in 1000 calls; in a recycle it then fails at
+/// RecycleNotConverged. Without any flow it gives the number -9999. Outlet FLUID_JUNCTION.
 KALVOR_API KalvorVariant* KALVOR_CALL Junction_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet1,
                                                 KalvorVariant Inlet2, double p);
-/// Throttles a stream to p at constant enthalpy. Outlet FLUID_VALVE.
+/// Throttles a stream to p, at most its own pressure, at constant enthalpy. Outlet FLUID_VALVE.
 KALVOR_API KalvorVariant* KALVOR_CALL Valve_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p);
 /// Splits a stream into vapour and liquid at p. CalcOption DUTY: Value is the heat added. ISOTHERMAL, for mixtures
 /// only: Value is the temperature. Outlets VAPOUR_FLASHER and LIQUID_FLASHER.
 KALVOR_API KalvorVariant* KALVOR_CALL Flasher_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                KalvorVariant Inlet, double p, double Value);
-/// Compresses a stream to p2 with an ISENTROPIC or a POLYTROPIC efficiency. Outlet FLUID_COMPRESSOR.
+/// Compresses a stream to p2, at least its own pressure, with an ISENTROPIC or a POLYTROPIC efficiency. Outlet
+/// FLUID_COMPRESSOR.
 KALVOR_API KalvorVariant* KALVOR_CALL Compressor_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                   KalvorVariant Inlet, double Efficiency, double p2);
-/// Pumps a stream to p2 with an isentropic efficiency. Outlet FLUID_PUMP.
+/// Pumps a stream to p2, at least its own pressure, with an isentropic efficiency. Outlet FLUID_PUMP.
 KALVOR_API KalvorVariant* KALVOR_CALL Pump_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
                                             double Efficiency, double p2);
-/// Expands a stream to p2 with an ISENTROPIC or a POLYTROPIC efficiency. Outlet FLUID_EXPANDER.
+/// Expands a stream to p2, at most its own pressure, with an ISENTROPIC or a POLYTROPIC efficiency. Outlet
+/// FLUID_EXPANDER.
 KALVOR_API KalvorVariant* KALVOR_CALL Expander_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                 KalvorVariant Inlet, double Efficiency, double p2);
 /// One side of a heat exchanger, with the outlet at p2. CalcOption DUTY: Value1 is the heat added. TEMPERATURE: Value1
@@ -776,15 +780,17 @@ KALVOR_API KalvorVariant* KALVOR_CALL Heatex_(KalvorVariant* Result, int32_t NoE
 KALVOR_API KalvorVariant* KALVOR_CALL Evaporator_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet, double p,
                                                   double Duty);
 /// Turns one or two streams of a pure fluid into liquid, Subcooling kelvin below saturation at p; Inlet2 may be empty.
-/// CalcOption FLOW finds the heat removed. DUTY finds the flow of Inlet1 that gives off Duty, and does not impose it.
-/// Outlet FLUID_COND.
+/// CalcOption FLOW finds the heat removed, and fails where the inlets would take up heat. DUTY finds the flow of Inlet1
+/// that gives off Duty, and does not impose it. Outlet FLUID_COND.
 KALVOR_API KalvorVariant* KALVOR_CALL Condenser_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                  KalvorVariant Inlet1, KalvorVariant Inlet2, double p,
                                                  double Subcooling, double Duty);
-/// Heats condensate to saturation at p, and imposes the steam flow needed upstream. Outlet FLUID_DEAERATOR.
+/// Heats condensate to saturation at p, and imposes the steam flow needed upstream. Condensate hotter than saturation
+/// at p fails. Outlet FLUID_DEAERATOR.
 KALVOR_API KalvorVariant* KALVOR_CALL Deaerator_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Condensate,
                                                  KalvorVariant Steam, double p);
-/// Cools steam to t at p by injection, and imposes the water flow needed upstream. Outlet FLUID_DESUP.
+/// Cools steam to t at p by injection, and imposes the water flow needed upstream. A t above that of the steam at p
+/// fails. Outlet FLUID_DESUP.
 KALVOR_API KalvorVariant* KALVOR_CALL Desuperheater_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Steam,
                                                      KalvorVariant Water, double p, double t);
 /// Splits a mixture by the separation-factor list SepFactors, which gives for each compound the share, short of 100 %,
@@ -796,8 +802,8 @@ KALVOR_API KalvorVariant* KALVOR_CALL Separator_(KalvorVariant* Result, int32_t 
 /// Lets Gas take up water from Liquid at p, with CalcOption ADIABATIC, or ISOTHERMAL at t. An RH of 0 to 100 % is the
 /// humidity to reach, and the water flow needed is imposed upstream; only ISOTHERMAL can also dry a gas. With an RH of
 /// -10 up to 0 the water flow is that of Liquid, and ISOTHERMAL saturates the gas, or fails when Liquid brings too
-/// little water for that. The sign stops changing once the outlet repeats, or has not done so in 500 calls. Outlets
-/// VAPOUR_HUMID and LIQUID_HUMID, the water left over.
+/// little water for that. The sign stops changing once the outlet repeats, or has not done so in 500 calls; in a
+/// recycle it then fails at RecycleNotConverged. Outlets VAPOUR_HUMID and LIQUID_HUMID, the water left over.
 KALVOR_API KalvorVariant* KALVOR_CALL Humidifier_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant CalcOption,
                                                   KalvorVariant Gas, KalvorVariant Liquid, double p, double t,
                                                   double RH);

@@ -1,6 +1,8 @@
 #include "flowsheet/equipment.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "flowsheet/flowsheet.h"
 #include "foundation/error.h"
@@ -95,6 +97,29 @@ double TEquip::Duty() const {
   return (Out(1).EnthalpyFlow() + Out(2).EnthalpyFlow()) - (In(1).EnthalpyFlow() + In(2).EnthalpyFlow());
 }
 
+void TEquip::KeepResults() {
+  kept_.inlets = inlets_;
+  for (int i = 0; i < 2; ++i) {
+    kept_.outlets[i] = outlets_[i];
+    // An outlet without a name publishes no composition.
+    if (!outlets_[i].Name.empty()) kept_.compositions[i].Assign(outlets_[i].Composition);
+  }
+  kept_.CompoundID = CompoundID;
+  kept_.DutyValue = DutyValue;
+  kept_.PowerValue = PowerValue;
+}
+
+void TEquip::GiveBackResults() {
+  inlets_ = kept_.inlets;
+  for (int i = 0; i < 2; ++i) {
+    static_cast<StreamState&>(outlets_[i]) = kept_.outlets[i];
+    if (!outlets_[i].Name.empty()) outlets_[i].Composition.Assign(kept_.compositions[i]);
+  }
+  CompoundID = kept_.CompoundID;
+  DutyValue = kept_.DutyValue;
+  PowerValue = kept_.PowerValue;
+}
+
 bool TEquip::Converged() {
   if (Repeats(Out(1), last_outlet_)) {
     unconverged_count_ = 0;
@@ -102,6 +127,25 @@ bool TEquip::Converged() {
   }
   if (unconverged_count_ <= Kind.UnconvergedLimit) ++unconverged_count_;
   return unconverged_count_ > Kind.UnconvergedLimit;
+}
+
+bool TEquip::FeedsItself() const {
+  // Far beyond any plant, as is the walk of an imposed flow.
+  constexpr size_t kMostEquipmentUpstream = 2000;
+  std::vector<const TEquip*> seen;
+  std::vector<const TEquip*> unvisited{this};
+  while (!unvisited.empty() && seen.size() < kMostEquipmentUpstream) {
+    const TEquip* equip = unvisited.back();
+    unvisited.pop_back();
+    for (const InletStream& inlet : equip->inlets_) {
+      const TEquip* feed = inlet.Name.empty() ? nullptr : FindStreamOwner(inlet.Name).equip;
+      if (feed == this) return true;
+      if (feed == nullptr || std::ranges::find(seen, feed) != seen.end()) continue;
+      seen.push_back(feed);
+      unvisited.push_back(feed);
+    }
+  }
+  return false;
 }
 
 }  // namespace kalvor

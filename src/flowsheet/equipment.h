@@ -106,6 +106,18 @@ class TEquip {
   virtual double Duty() const;
   virtual double Power() const { return 0.0; }
 
+  /// The duty that a heat exchanger stores, and the shaft power of a machine.
+  double DutyValue = 0.0;
+  double PowerValue = 0.0;
+
+  // ---- A failed call ----
+
+  /// Keeps what a call of its function may change, which `GiveBackResults` restores after the call has failed: a
+  /// failed equipment keeps its last good results. A class that has results beyond its streams, duty and power keeps
+  /// those too.
+  virtual void KeepResults();
+  virtual void GiveBackResults();
+
   // ---- Imposed flows ----
 
   /// What passes a flow imposed on the outlet further upstream; null where such a flow stops.
@@ -121,6 +133,12 @@ class TEquip {
   int ToggleRecalcSign() { return RecalcSign = -RecalcSign; }
   /// Whether outlet 1 repeats the state that `StoreLastOutlet` kept, or has failed to do so for too long.
   bool Converged();
+  /// Whether the last `Converged` said yes only because outlet 1 had failed to repeat for too long.
+  bool GaveUp() const { return unconverged_count_ > Kind.UnconvergedLimit; }
+  /// Whether a stream comes back to an inlet from its own outlets, through the equipment upstream.
+  bool FeedsItself() const;
+  /// Whether the last call gave up the recycle through it.
+  bool RecycleGivenUp = false;
   void StoreLastOutlet() { last_outlet_ = Out(1); }
 
  private:
@@ -132,6 +150,15 @@ class TEquip {
   std::array<OutletStream, 2> outlets_;
   StreamState last_outlet_;
   int unconverged_count_ = 0;
+
+  struct Kept {
+    std::array<InletStream, 2> inlets;
+    std::array<StreamState, 2> outlets;
+    std::array<TComposition, 2> compositions;
+    int CompoundID = 0;
+    double DutyValue = 0.0;
+    double PowerValue = 0.0;
+  } kept_;
 };
 
 /// Equipment in a line: a flow imposed on its outlet goes on through inlet 1.

@@ -37,6 +37,25 @@ void EquipmentCall::CheckPressure(double p, double highest) const {
 
 void EquipmentCall::CheckSubcriticalPressure(double p) const { CheckPressure(p, Compound(id::kH2O).GetpCrit()); }
 
+namespace {
+
+/// Pressures closer than this share of the inlet's are the same.
+constexpr double kSamePressure = 1e-6;
+
+}  // namespace
+
+void EquipmentCall::RequireNoPressureRise(double pInlet, double pOutlet) const {
+  if (pOutlet > pInlet * (1.0 + kSamePressure)) {
+    Fail(": OutletPressureAboveInlet", "The outlet pressure lies above that of the inlet.");
+  }
+}
+
+void EquipmentCall::RequireNoPressureFall(double pInlet, double pOutlet) const {
+  if (pOutlet < pInlet * (1.0 - kSamePressure)) {
+    Fail(": OutletPressureBelowInlet", "The outlet pressure lies below that of the inlet.");
+  }
+}
+
 void EquipmentCall::CheckNotOwnOutlet(std::string_view inlet) const {
   if (inlet == Name) FailOnNamingConflict();
 }
@@ -60,16 +79,34 @@ void EquipmentCall::ConnectInlet(TEquip& equip, std::string_view inlet) const {
   equip.CopyInletValues(1, owner.Stream());
 }
 
-KalvorVariant EquipmentCall::Finish() const {
+TEquip* EquipmentCall::KeepResults() const {
+  if (ActiveWorkbook == nullptr) return nullptr;
+  TEquip* equip = GetEquip(NoEquip);
+  if (equip == nullptr || &equip->Kind != &kind_) return nullptr;
+  equip->KeepResults();
+  return equip;
+}
+
+KalvorVariant EquipmentCall::Finish(TEquip* kept) const {
   if (ActiveWorkbook == nullptr) return MakeVariant(Name + ": no active workbook");
 
   // The sign moves on after a failure too.
   int sign = 0;
+  std::optional<std::string> failure = failure_;
   if (TEquip* equip = GetEquip(NoEquip)) {
-    sign = kind_.EndsRecycle && equip->Converged() ? equip->RecalcSign : equip->ToggleRecalcSign();
+    const bool settled = kind_.EndsRecycle && equip->Converged();
+    sign = settled ? equip->RecalcSign : equip->ToggleRecalcSign();
+    // A recycle that is given up has not settled, and must not look as if it had. Its failure stops the loop, so the
+    // call after it finds the inlets as they were, and its outlet repeats: that is no settling either.
+    const bool givenUp = settled && !failure && equip->GaveUp() && equip->FeedsItself();
+    if (givenUp || (settled && !failure && equip->RecycleGivenUp)) {
+      failure = Numbered(Name + ": RecycleNotConverged", NoEquip);
+    }
+    equip->RecycleGivenUp = givenUp;
     if (kind_.EndsRecycle) equip->StoreLastOutlet();
   }
-  if (failure_) return MakeVariant(*failure_);
+  if (failure_ && kept != nullptr) kept->GiveBackResults();
+  if (failure) return MakeVariant(*failure);
   if (no_flow_) return {KALVOR_INTEGER, {}, {.integer = static_cast<int32_t>(kErrorResult)}};
   return MakeVariant(Name + SignChar(sign));
 }

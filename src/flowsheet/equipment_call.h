@@ -70,6 +70,12 @@ class EquipmentCall {
   /// For equipment that works on the saturation line: up to the critical pressure of water.
   void CheckSubcriticalPressure(double p) const;
 
+  /// Fail when the outlet pressure lies above the inlet's: a stream that is given no work cannot climb. An outlet
+  /// within a millionth of the inlet keeps its pressure.
+  void RequireNoPressureRise(double pInlet, double pOutlet) const;
+  /// Fail when a machine that takes work in, a compressor or a pump, is asked for a lower pressure.
+  void RequireNoPressureFall(double pInlet, double pOutlet) const;
+
   /// Fails when the inlet is named like outlet 1. With a sign behind it the name passes, and the last outlet is read.
   void CheckNotOwnOutlet(std::string_view inlet) const;
   /// Fails with the code `IdenticalNames` in the step of that name.
@@ -101,17 +107,23 @@ class EquipmentCall {
   template <class Steps>
   KalvorVariant Run(const Steps& steps) {
     ErrorName.clear();
+    TEquip* kept = nullptr;
     try {
       const ScopedValue route(Thermodynamics, kind_.FastThermodynamics ? Thermo::FastThermodynamics : Thermodynamics);
+      kept = KeepResults();
       steps(*this);
     } catch (const std::exception&) {
       failure_ = Numbered(ErrorName, NoEquip);
     }
-    return Finish();
+    return Finish(kept);
   }
 
  private:
-  KalvorVariant Finish() const;
+  /// The equipment of this call, whose results it keeps; none when it is yet to be made, of this kind.
+  TEquip* KeepResults() const;
+  /// The sign, and the result. After a failure `kept` gets its results back, once the test for a settled recycle has
+  /// seen the outlet as the call left it.
+  KalvorVariant Finish(TEquip* kept) const;
 
   const EquipKind& kind_;
   std::optional<std::string> failure_;

@@ -1,5 +1,6 @@
 #include "fuels/standard_gases.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -87,20 +88,31 @@ template <class... Values>
   throw ESimError("ERROR IN COMPOSITIONAIR ROUTINE", {Format(format, values...)});
 }
 
-void CheckAirData(double p, double t, double RH) {
+/// Where humid air may lie, beyond the pressures between the triple and critical points of water.
+struct AirBounds {
+  double highestTemperature;  ///< C
+  bool mayBeDry;
+};
+
+/// The humid air of the worksheet functions and of the dialog, with their limits.
+constexpr AirBounds kHumidAir{.highestTemperature = kHighestAirTemperature, .mayBeDry = false};
+/// That of a stream, hot from a compressor or dry: only its water must stay below its pressure.
+constexpr AirBounds kAirStream{.highestTemperature = std::numeric_limits<double>::infinity(), .mayBeDry = true};
+
+void CheckAirData(double p, double t, double RH, const AirBounds& bounds) {
   if (!(p > kLowestAirPressure && p < kHighestAirPressure)) {
     RefuseAir(
         "Pressure given out of bounds. Pressure given: %10.4f [bar]. Minimum allowed pressure: %10.4f [bar]. Maximum "
         "allowed pressure: %10.4f [bar].",
         p, kLowestAirPressure, kHighestAirPressure);
   }
-  if (!(t > kLowestAirTemperature && t < kHighestAirTemperature)) {
+  if (!(t > kLowestAirTemperature && t < bounds.highestTemperature)) {
     RefuseAir(
         "Temperature given out of bounds. Tressure given: %10.4f [C]. Minimum allowed temperature: %10.4f [C]. Maximum "
         "allowed temperature: %10.4f [C].",
-        t, kLowestAirTemperature, kHighestAirTemperature);
+        t, kLowestAirTemperature, bounds.highestTemperature);
   }
-  if (!(RH > 0.0 && RH <= 100.0)) {
+  if (!((RH > 0.0 || (bounds.mayBeDry && RH == 0.0)) && RH <= 100.0)) {
     RefuseAir(
         "Relative humidity (RH) given out of bounds. RH given: %10.4f [bar]. Minimum allowed RH: %10.4f [%%]. Maximum "
         "allowed RH: %10.4f [%%].",
@@ -108,19 +120,18 @@ void CheckAirData(double p, double t, double RH) {
   }
 }
 
-}  // namespace
-
-const TComposition& CompositionAir(double p, double t, double RH) {
+const TComposition& BuildAir(double p, double t, double RH, const AirBounds& bounds) {
   KALVOR_ROUTINE("CompositionAir");
-  CheckAirData(p, t, RH);
+  CheckAirData(p, t, RH, bounds);
   TComposition air(*Air);
   air.Normalise(*IsoAir);
   air[id::kH2O] = 0.0;
   air.SelfNormalise();
 
-  // The humidity refers to the saturation pressure over the humid air itself, a little above that of pure water.
-  double pSat = Compound(id::kH2O).pSat(t);
-  for (int pass = 0; pass < kHumidAirPasses; ++pass) {
+  // The humidity refers to the saturation pressure over the humid air itself, a little above that of pure water. Dry
+  // air needs none, and may be hotter than water has one.
+  double pSat = RH > 0.0 ? Compound(id::kH2O).pSat(t) : 0.0;
+  for (int pass = 0; pass < kHumidAirPasses && RH > 0.0; ++pass) {
     const PositionVector before = air.Fractions;
     air[id::kH2O] = DivDbl(RH * pSat, 100.0 * p);
     if (air[id::kH2O] > 1.0) {
@@ -135,6 +146,12 @@ const TComposition& CompositionAir(double p, double t, double RH) {
   Air->Assign(air);
   return *Air;
 }
+
+}  // namespace
+
+const TComposition& CompositionAir(double p, double t, double RH) { return BuildAir(p, t, RH, kHumidAir); }
+
+const TComposition& CompositionAirStream(double p, double t, double RH) { return BuildAir(p, t, RH, kAirStream); }
 
 void Initialise_Props() {
   KALVOR_ROUTINE("Initialise_Props");

@@ -23,6 +23,9 @@ inline constexpr double ExergyDilution = 1e10;
 
 /// Rebuilds `Air` for a relative humidity in per cent and returns it. When it raises, `Air` is as it was.
 const TComposition& CompositionAir(double p, double t, double RH);
+/// The same for a stream of air, which may be dry (RH 0) and as hot as it likes, as long as the partial pressure of its
+/// water, RH / 100 of the vapour pressure at t, stays below p.
+const TComposition& CompositionAirStream(double p, double t, double RH);
 
 /// Makes the gases, all but `AmbientAir`.
 void Initialise_Props();

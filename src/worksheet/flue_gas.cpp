@@ -1,5 +1,7 @@
 #include "worksheet/flue_gas.h"
 
+#include <algorithm>
+
 #include "mixtures/reaction/rich_combustion.h"
 
 namespace kalvor {
@@ -21,8 +23,10 @@ std::unique_ptr<TComposition> LeanFlueGas(const Reactants& streams, double Lambd
 
 std::unique_ptr<TComposition> CombustFuel(RichFlame mode, const Reactants& streams, double Lambda, double p, double t,
                                           Pollutants pollutants) {
-  constexpr double kLeanLimit = 1.00001;
-  if (Lambda >= kLeanLimit) return LeanFlueGas(streams, Lambda, pollutants);
+  // Just enough oxidant burns the fuel completely, as the flame temperature of the combustion functions has it. The
+  // stoichiometric oxidant is known to a part in a million.
+  constexpr double kStoichiometric = 1.0 - 1e-6;
+  if (Lambda >= kStoichiometric) return LeanFlueGas(streams, std::max(Lambda, 1.0), pollutants);
 
   CheckStreamsDiffer(streams.fuel, streams.oxidant);
   TComposition start;

@@ -37,8 +37,9 @@ enum class RichFlame {
   AtomBalance,  ///< the oxygen goes to CO, then to CO2, then to water
 };
 
-/// The normalised flue gas, never null. From Lambda 1.00001 up combustion is complete but for the pollutants. Below
-/// that they do not count, and `mode` decides; p in bar and t in degrees Celsius serve the equilibrium alone.
+/// The normalised flue gas, never null. From Lambda 1 up, within a part in a million, combustion is complete but for
+/// the pollutants. Below that they do not count, and `mode` decides; p in bar and t in degrees Celsius serve the
+/// equilibrium alone.
 std::unique_ptr<TComposition> CombustFuel(RichFlame mode, const Reactants& streams, double Lambda, double p, double t,
                                           Pollutants pollutants);
 

@@ -41,6 +41,18 @@ TEST_F(Burner, ReachesThePublishedFlameTemperatures) {
   ExpectElementsConservedFrom(1.0);
 }
 
+TEST_F(Burner, BurnsJustEnoughAirAsTheFlameTemperatureDoes) {
+  // With the CO and NO asked for, and no dissociation: the adiabatic flame of the combustion functions.
+  for (const double Lambda : {0.9999995, 1.0, 1.000001, 1.000005, 1.00001}) {
+    ASSERT_TRUE(Call(Burner_, 3, "LAMBDA_DUTY", "FLUID_FEED1", "FLUID_FEED2", Lambda, 1.0, 0.0, 100.0, 50.0)
+                    .starts_with("FLUE_BURNER3"));
+    EXPECT_NEAR(TEquip_(3, 1), TCombLambda_(Arg("Mix1"), Arg("Mix2"), 1.0, 25.0, 25.0, 1.0, 100.0, 50.0), 0.05)
+        << Lambda;
+    EXPECT_NEAR(MoleFraction("FLUE_BURNER3", "CO"), 100e-6, 1e-8) << Lambda;
+    EXPECT_NEAR(MoleFraction("FLUE_BURNER3", "NO"), 50e-6, 1e-8) << Lambda;
+  }
+}
+
 TEST_F(Burner, ItsThreeOptionsAgree) {
   Burn("LAMBDA_DUTY", 1.3, 20000.0);
   EXPECT_NEAR(DutyEquip_(3), -20000.0, 1e-4);

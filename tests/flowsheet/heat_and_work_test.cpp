@@ -1,5 +1,7 @@
 // Valve, machines and heat exchangers. Steam-table values are those of IAPWS-IF97.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "tests/flowsheet/plant.h"
 #include "tests/flowsheet/streams.h"
@@ -24,17 +26,65 @@ TEST_F(Valve, KeepsTheEnthalpy) {
 
 using Machines = Plant;
 
-TEST_F(Machines, TheEfficiencyWorksWithThePressuresNotWithTheKind) {
+TEST_F(Machines, APumpTakesTheWorkOfTheVolumeAndItsEfficiency) {
   // The work of an ideal pump is v dp, and water at 20 C takes 1.0018 l/kg, a little less under pressure. The
   // backward equations are good to 25 mK, which is 0.1 kJ/kg.
   const Cell& water = cells.Add(PCFeed_, 1, "H2O", 10.0, 51.0, HptC(kWater, 51.0, 20.0));
   cells.Add(Pump_, 2, water, 0.8, 101.0);
   EXPECT_NEAR(PowerEquip_(2), 10.0 * 5.0 / 0.8, 1.0);
   EXPECT_EQ(DutyEquip_(2), 0.0);
-  cells.Add(Pump_, 2, water, 0.8, 1.0);
-  EXPECT_NEAR(PowerEquip_(2), -10.0 * 5.0 * 0.8, 1.0);
-  cells.Add(Expander_, 3, "ISENTROPIC", water, 0.8, 101.0);
-  EXPECT_NEAR(PowerEquip_(3), -10.0 * 5.0 / 0.8, 1.0);
+}
+
+using SecondLaw = Plant;
+
+TEST_F(SecondLaw, NoUnitTakesAStreamWhereItCannotGo) {
+  // Throttling and mixing without work only lower the pressure; a compressor or a pump that lowered it would be an
+  // expander, and an expander that raised it a compressor.
+  const std::string steam = Call(PCFeed_, 1, "H2O", 1.0, 10.0, 3000.0);
+  const std::string air = Call(AirFeed_, 2, 1.0, 1.0, 15.0, 60.0);
+  const std::string water = Call(PCFeed_, 3, "H2O", 2.0, 50.0, 100.0);
+  const struct {
+    std::function<std::string(double)> call;
+    double pInlet, pAllowed;  // bar
+    std::string refusal;
+  } kUnits[] = {
+      {[&](double p) { return Call(Valve_, 4, steam, p); }, 10.0, 9.0, "FLUID_VALVE4: OutletPressureAboveInlet4"},
+      {[&](double p) { return Call(Expander_, 5, "ISENTROPIC", steam, 0.8, p); }, 10.0, 9.0,
+       "FLUID_EXPANDER5: OutletPressureAboveInlet5"},
+      {[&](double p) { return Call(Compressor_, 6, "POLYTROPIC", air, 0.8, p); }, 1.0, 1.1,
+       "FLUID_COMPRESSOR6: OutletPressureBelowInlet6"},
+      {[&](double p) { return Call(Pump_, 7, water, 0.8, p); }, 50.0, 51.0, "FLUID_PUMP7: OutletPressureBelowInlet7"},
+      {[&](double p) { return Call(Junction_, 8, steam, water, p); }, 10.0, 9.0,
+       "FLUID_JUNCTION8: OutletPressureAboveInlet8"},
+  };
+  const auto isStream = [](const std::string& result) { return result.ends_with('+') || result.ends_with('-'); };
+  for (const auto& [call, pInlet, pAllowed, refusal] : kUnits) {
+    // Within a millionth the pressure is kept, and that is allowed both ways.
+    for (const double p : {pAllowed, pInlet, pInlet * (1.0 + 1e-7), pInlet * (1.0 - 1e-7)}) {
+      EXPECT_TRUE(isStream(call(p))) << refusal << " at " << p << " bar";
+    }
+    EXPECT_EQ(call(pInlet + 2.0 * (pInlet - pAllowed)), refusal);
+  }
+  // An inlet without flow sets no bound.
+  EXPECT_TRUE(isStream(Call(Junction_, 8, steam, Call(PCFeed_, 9, "H2O", 0.0, 1.0, 100.0), 10.0)));
+}
+
+TEST_F(SecondLaw, ACondenserHeatsNoInlet) {
+  // Water at 20 C lies below the condensate of 1 bar, 5 K under 99.6 C; it is refused alone, not beside the steam
+  // that heats it.
+  const std::string cold = Call(PCFeed_, 1, "H2O", 1.0, 1.0, HptC(kWater, 1.0, 20.0));
+  const std::string steam = Call(PCFeed_, 2, "H2O", 1.0, 1.0, 2700.0);
+  EXPECT_EQ(Call(Condenser_, 3, "FLOW", cold, "", 1.0, 5.0, 0.0), "FLUID_COND3: NegativeDuty3");
+  EXPECT_EQ(Call(Condenser_, 3, "FLOW", steam, cold, 1.0, 5.0, 0.0), "FLUID_COND3-");
+  EXPECT_GT(DutyEquip_(3), 0.0);
+
+  // Two condensates already at the outlet's state give off nothing, whichever way their enthalpy flows round.
+  const std::string first =
+      Call(Condenser_, 4, "FLOW", Call(PCFeed_, 1, "H2O", 0.1, 200.0, 2700.0), "", 200.0, 5.0, 0.0);
+  const std::string second =
+      Call(Condenser_, 5, "FLOW", Call(PCFeed_, 2, "H2O", 0.2, 200.0, 2700.0), "", 200.0, 5.0, 0.0);
+  EXPECT_EQ(Call(Condenser_, 6, "FLOW", first, second, 200.0, 5.0, 0.0), "FLUID_COND6+");
+  EXPECT_NEAR(DutyEquip_(6), 0.0, 1e-9);
 }
 
 TEST_F(Machines, ASteamTurbineEndsInTheWetRegion) {

@@ -60,6 +60,20 @@ TEST_F(Humidifier, SaturatesAirOfAnyTemperature) {
   }
 }
 
+TEST_F(Humidifier, QuenchesAHotFlueGasToNearlySaturated) {
+  // Close to saturation the humidity of a hot gas rises ever more steeply with the water taken up.
+  for (const double tGas : {250.0, 400.0, 600.0}) {
+    const std::string flue = GasFeed(1, {{"CO2", 9}, {"H2O", 18}, {"N2", 70}, {"O2", 3}}, 1.0, 1.05, tGas);
+    for (const double RH : {99.0, 99.9, 99.95}) {
+      const std::string quench = Call(Humidifier_, 3, "ADIABATIC", flue, WaterFeed(2, 1.0, 1.05, 15.0), 1.05, 0.0, RH);
+      ASSERT_TRUE(quench.starts_with("VAPOUR_HUMID3") && quench.size() == 14) << quench << ", " << tGas << " C";
+      EXPECT_NEAR(RH_(Arg("VAPOUR_HUMID3"), 0, 1.05, TEquip_(3, 1), 0.0), RH, 1e-3) << tGas << " C";
+      EXPECT_NEAR(DutyEquip_(3), 0.0, 1e-3) << tGas << " C";
+      ExpectMassConserved("FLUID_FEED1");
+    }
+  }
+}
+
 // Cengel and Boles, the window air conditioner: 11.25 kg of dry air from 30 C and 80 % to saturation at 14 C go from
 // 0.0216 to 0.0100 kg/kg and give off 511 kJ.
 TEST_F(Humidifier, DriesAirOnACoolingCoil) {

@@ -33,6 +33,43 @@ TEST_F(Feeds, AirHasItsHumidityAndAMixtureItsTemperature) {
   EXPECT_NEAR(TEquip_(2, 1), 40.0, 0.01);
 }
 
+TEST_F(Feeds, TakeAnyAirWhoseWaterStaysBelowItsPressure) {
+  // Water boils at 150 C under 4.7617 bar, at 120 C under 1.9867 bar; the air raises that by a few per cent at most.
+  const struct {
+    double p, t, RH, xWater;  // bar, C, %, mol/mol; a water fraction of -1 is a refusal
+  } kAirs[] = {
+      {10.0, 150.0, 5.0, 0.05 * 4.7617 / 10.0},
+      {5.0, 120.0, 0.0, 0.0},
+      {20.0, 600.0, 0.0, 0.0},
+      {5.0, 120.0, 100.0, 1.9867 / 5.0},
+      {1.0, 120.0, 60.0, -1.0},
+      {20.0, 400.0, 1.0, -1.0},
+      {1.0, 15.0, -1.0, -1.0},
+      {1.0, 15.0, 100.1, -1.0},
+  };
+  for (const auto& [p, t, RH, xWater] : kAirs) {
+    const std::string air = Call(AirFeed_, 1, 1.0, p, t, RH);
+    if (xWater < 0.0) {
+      EXPECT_EQ(air, "AIR1: RH_Error1") << p << " bar, " << t << " C, " << RH << " %";
+      continue;
+    }
+    EXPECT_NEAR(MoleFraction(air, id::kH2O), xWater, 0.05 * xWater) << p << " bar, " << t << " C, " << RH << " %";
+    EXPECT_EQ(HEquip_(1, 1), HGas_(Arg(air), p, t));
+  }
+}
+
+TEST_F(Feeds, RefuseANegativeFlow) {
+  BuildMixture("Gas", {{id::kCH4, 1.0}});
+  const double h = HGas_(Arg("Gas"), 10.0, 20.0);
+  const std::pair<std::string, std::string> kFeeds[] = {
+      {Call(AirFeed_, 1, -1.0, 1.01325, 15.0, 60.0), "AIR1: NegativeFlow1"},
+      {Call(PCFeed_, 2, "H2O", -1.0, 10.0, 500.0), "FLUID_PCFEED2: NegativeFlow2"},
+      {Call(Feed_, 3, "Gas", -1.0, 10.0, h), "FLUID_FEED3: NegativeFlow3"},
+  };
+  for (const auto& [result, refusal] : kFeeds) EXPECT_EQ(result, refusal);
+  EXPECT_EQ(Call(Feed_, 3, "Gas", 0.0, 10.0, h), "FLUID_FEED3+");
+}
+
 using Fork = Plant;
 
 TEST_F(Fork, GivesTheRemainderToTheOutletNamed) {
@@ -72,7 +109,7 @@ TEST_F(Junction, AddsUpTheMolesOfDifferentFluids) {
   } kAdded[] = {{kWater, id::kH2O, 18.015}, {kR290, id::kC3H8, 44.097}};
   for (const auto& [fluid, compound, molarMass] : kAdded) {
     const Cell& added = cells.Add(PCFeed_, 2, PureFluidIDs[fluid].name, molarMass, 0.1, HptC(fluid, 0.1, 150.0));
-    const Cell& mixer = cells.Add(Junction_, 3, nitrogen, added, 0.2);
+    const Cell& mixer = cells.Add(Junction_, 3, nitrogen, added, 0.1);
     EXPECT_NEAR(MoleFraction(mixer.Value(), compound), 0.5, 1e-4);
     EXPECT_NEAR(TEquip_(3, 1), 150.0, 0.3) << fluid;
     EXPECT_EQ(MEquip_(3, 1), 28.013 + molarMass);
@@ -148,6 +185,25 @@ TEST_F(Flasher, ConservesMassAndEnergyInOneOrTwoPhases) {
   }
 }
 
+TEST_F(Flasher, ADutyPartsNaturalGasWithoutLosingACompound) {
+  BuildMixture("Gas", {{id::kCH4, 90.0}, {id::kC2H6, 6.0}, {id::kC3H8, 2.0}, {id::kN2, 2.0}});
+  const std::string feed = Call(Feed_, 1, "Gas", 10.0, 40.0, HGas_(Arg("Gas"), 40.0, -60.0));
+  const auto massFlow = [](const char* stream, const char* compound, double m) {
+    return m * CmpGas_(Arg(stream), Arg(compound), Arg("[KG/KG]"));
+  };
+  for (const auto& [p, duty] : {std::pair{4.0, -3000.0}, {10.0, -1000.0}, {20.0, 0.0}}) {
+    ASSERT_EQ(Call(Flasher_, 2, "DUTY", feed, p, duty).substr(0, 15), "VAPOUR_FLASHER2") << p << " bar";
+    ASSERT_GT(MEquip_(2, 1) * MEquip_(2, 2), 0.0) << "two phases at " << p << " bar";
+    EXPECT_NEAR(DutyEquip_(2), duty, 1e-3) << p << " bar";
+    for (const char* compound : {"CH4", "C2H6", "C3H8", "N2"}) {
+      const double fed = massFlow("FLUID_FEED1", compound, 10.0);
+      const double left =
+          massFlow("VAPOUR_FLASHER2", compound, MEquip_(2, 1)) + massFlow("LIQUID_FLASHER2", compound, MEquip_(2, 2));
+      EXPECT_NEAR(left, fed, 1e-4 * fed) << compound << " at " << p << " bar";
+    }
+  }
+}
+
 TEST_F(Flasher, PublishesPhasesThatMixBackToTheFeed) {
   BuildMixture("LPG", {{id::kC3H8, 1.0}, {id::kNButane, 1.0}});
   const Cell& feed = cells.Add(Feed_, 1, "LPG", 2.0, 5.0, HGas_(Arg("LPG"), 5.0, 80.0));
@@ -170,11 +226,12 @@ TEST_F(Deaerator, DrawsTheSteamThatSaturatesTheCondensate) {
   EXPECT_NEAR(TEquip_(3, 1), 120.21, 0.01);
   EXPECT_NEAR(DutyEquip_(3), 0.0, 1e-9);
 
-  // Condensate of 130 C needs none, and holds its own 2.7026 bar.
-  cells.Add(Deaerator_, 3, cells.Add(PCFeed_, 1, "H2O", 10.0, 3.0, HptC(kWater, 3.0, 130.0)), steam, 2.0);
-  EXPECT_EQ(MEquip_(2, 1), 0.0);
-  EXPECT_EQ(MEquip_(3, 1), 10.0);
-  EXPECT_NEAR(pEquip_(3, 1), 2.7026, 0.003);
+  // Condensate of 130 C would boil under 2 bar: it is refused, and the steam keeps the flow it had.
+  const double mSteam = MEquip_(2, 1);
+  EXPECT_EQ(Call(Deaerator_, 3, Call(PCFeed_, 1, "H2O", 10.0, 3.0, HptC(kWater, 3.0, 130.0)), steam.Value(), 2.0),
+            "FLUID_DEAERATOR3: CondensateAboveSaturation3");
+  EXPECT_EQ(MEquip_(2, 1), mSteam);
+  EXPECT_EQ(pEquip_(3, 1), 2.0);
 }
 
 TEST_F(Deaerator, DrawsNoSteamForADrainThatFlashes) {
@@ -200,9 +257,15 @@ TEST_F(Desuperheater, DrawsTheWaterThatCoolsTheSteam) {
   EXPECT_EQ(XEquip_(3, 1), 1.0);
   EXPECT_NEAR(DutyEquip_(3), 0.0, 1e-9);
 
-  cells.Add(Desuperheater_, 3, steam, water, 10.0, 400.0);
+  // A target of the steam's own temperature, within 0.01 K, takes no water; a hotter one is refused, and imposes
+  // nothing.
+  cells.Add(Desuperheater_, 3, steam, water, 10.0, TEquip_(1, 1) + 0.005);
   EXPECT_EQ(MEquip_(2, 1), 0.0);
-  EXPECT_NEAR(TEquip_(3, 1), 350.0, 0.05);
+  EXPECT_EQ(HEquip_(3, 1), 3158.2);
+  Call(PCFeed_, 2, "H2O", 50.0, 12.0, 200.0);
+  EXPECT_EQ(Call(Desuperheater_, 3, steam.Value(), water.Value(), 10.0, 400.0), "FLUID_DESUP3 tTarget>tSteam3");
+  EXPECT_EQ(MEquip_(2, 1), 50.0);
+  EXPECT_EQ(HEquip_(3, 1), 3158.2);
 }
 
 }  // namespace

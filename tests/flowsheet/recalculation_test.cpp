@@ -3,9 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "compounds/compound.h"
 #include "flowsheet/flowsheet.h"
+#include "foundation/units.h"
 #include "tests/flowsheet/plant.h"
 #include "tests/flowsheet/streams.h"
 #include "tests/support/errors.h"
@@ -48,7 +51,7 @@ TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
       {Call(Valve_, 10, steam, kNaN), "FLUID_VALVE10: InvalidInput10"},
       {TextResult(Feed_, 11, Arg(5.0), 1.0, 1.0, 1.0), "NoString11"},
       {Call(Feed_, 11, "Air", 1.0, 1.0, 1e9), "FLUID_FEED11: TMixph_Error11"},
-      {Call(AirFeed_, 12, 1.0, 1.0, 15.0, 0.0), "AIR12: RH_Error12"},
+      {Call(AirFeed_, 12, 1.0, 1.0, 15.0, 101.0), "AIR12: RH_Error12"},
       {Call(PCFeed_, 13, "R134", 1.0, 1.0, 1.0), "PCFeed:CompoundNotFound13"},
       {Call(PCFeed_, 13, "H2O", 1.0, 1.0, 1e9), "FLUID_PCFEED13: Tph_Error13"},
       {Call(Fork_, 14, steam, 3, "ABSOLUTE", 1.0), "FORK_1_14: OutAdapt must be either 1 or 214"},
@@ -64,7 +67,7 @@ TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
       {Call(Flasher_, 16, "DUTY", still, 1.0, 0.0), "VAPOUR_FLASHER16: Tph_Error16"},
       {Call(Flasher_, 16, "DUTY", "LIQUID_FLASHER16", 1.0, 0.0), "VAPOUR_FLASHER16: IdenticalNames16"},
       {Call(Pump_, 17, "Air", 0.8, 5.0), "FLUID_PUMP17: InletStreamNameNotFound17"},
-      {Call(Pump_, 17, absurd, 0.8, 5.0), "FLUID_PUMP17: Sph_Error17"},
+      {Call(Pump_, 17, absurd, 0.8, 20.0), "FLUID_PUMP17: Sph_Error17"},
       {Call(Heatex_, 18, "DUTY", still, 1.0, 0.0, 5.0), "FLUID_HEATEX18: ZeroFlow18"},
       {Call(Heatex_, 18, "ENTH_DUTY", water, 200.0, 1.0, 5.0), "FLUID_HEATEX18: ZeroEnthDiff18"},
       {Call(Heatex_, 18, "TEMPERATURE", water, 9000.0, 0.0, 5.0), "FLUID_HEATEX18: Hpt_Error18"},
@@ -91,6 +94,49 @@ TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
   EXPECT_EQ(messages.texts, Texts{});
   EXPECT_TRUE(cells.Add(Valve_, 10, steam, 5.0).IsStream());
   EXPECT_EQ(HEquip_(10, 1), 3000.0);
+}
+
+TEST_F(Recalculation, AFailedCallLeavesTheUnitAsItWas) {
+  const std::string air = Call(AirFeed_, 1, 1.0, kAtmosphere, 15.0, 60.0);
+  const std::string water = Call(PCFeed_, 2, "H2O", 1.0, 10.0, 200.0);
+  const std::string drops = Call(PCFeed_, 3, "H2O", 1e-6, kAtmosphere, 60.0);
+  BuildMixture("Wet methane", {{id::kCH4, 25.0}, {id::kH2O, 75.0}});
+  BuildMixture("Acid", {{id::kCH4, 25.0}, {id::kH2O, 70.0}, {id::kHCl, 5.0}});
+  const std::string methane = Call(Feed_, 4, "Wet methane", 1.0, 30.0, HGas_(Arg("Wet methane"), 30.0, 500.0));
+  const std::string acid = Call(Feed_, 5, "Acid", 1.0, 30.0, HGas_(Arg("Acid"), 30.0, 500.0));
+  const auto results = [](int unit, const std::string& outlet) {
+    std::vector<double> values{DutyEquip_(unit), PowerEquip_(unit), MoleFraction(outlet, id::kH2O)};
+    for (const int k : {1, 2}) {
+      values.insert(values.end(),
+                    {MEquip_(unit, k), pEquip_(unit, k), TEquip_(unit, k), HEquip_(unit, k), XEquip_(unit, k)});
+    }
+    return values;
+  };
+  const struct {
+    int unit;
+    std::string outlet;
+    std::function<std::string()> good, failed;
+    std::string failure;
+  } kUnits[] = {
+      {10, "FLUID_HEATEX10", [&] { return Call(Heatex_, 10, "DUTY", air, 100.0, 0.0, 1.0); },
+       [&] { return Call(Heatex_, 10, "DUTY", water, -1e6, 0.0, 1.0); }, "FLUID_HEATEX10: Tph_Error10"},
+      {11, "FLUID_EVAP11", [&] { return Call(Evaporator_, 11, water, 10.0, 5000.0); },
+       [&] { return Call(Evaporator_, 11, drops, 1.0, -5000.0); }, "FLUID_EVAP11: ZeroEnthDiff11"},
+      {12, "VAPOUR_HUMID12", [&] { return Call(Humidifier_, 12, "ADIABATIC", air, water, kAtmosphere, 0.0, 80.0); },
+       [&] { return Call(Humidifier_, 12, "ADIABATIC", air, drops, kAtmosphere, 0.0, 30.0); },
+       "VAPOUR_HUMID12: TLocalIteration_Error12"},
+      {13, "VAPOUR_HUMID13", [&] { return Call(Humidifier_, 13, "ISOTHERMAL", air, water, kAtmosphere, 30.0, 50.0); },
+       [&] { return Call(Humidifier_, 13, "ISOTHERMAL", air, drops, kAtmosphere, 25.0, -1.0); },
+       "VAPOUR_HUMID13: TooLittleWater13"},
+      {14, "SYNGAS_REF14", [&] { return Call(Reformer_, 14, methane, 30.0, 850.0); },
+       [&] { return Call(Reformer_, 14, acid, 20.0, 800.0); }, "SYNGAS_REF14: OtherElementsPresent14"},
+  };
+  for (const auto& [unit, outlet, good, failed, failure] : kUnits) {
+    ASSERT_EQ(good().substr(0, outlet.size()), outlet);
+    const std::vector<double> before = results(unit, outlet);
+    EXPECT_EQ(failed(), failure);
+    EXPECT_EQ(results(unit, outlet), before) << failure;
+  }
 }
 
 TEST_F(Recalculation, AnInputOutOfBoundsIsReportedAndUsed) {
@@ -245,11 +291,45 @@ TEST_F(Recycle, StartsByItselfWhenItsMixerFallsBackOnAFeed) {
   EXPECT_NEAR(MEquip_(2, 1), 1.0 / (1.0 - 0.6), 1e-5);
 }
 
-TEST_F(Recycle, IsGivenUpAfterAThousandChanges) {
-  Close(1.0);
-  // The first change was the entering of the mixer.
-  EXPECT_EQ(cells.Recalculate(), 1000);
-  EXPECT_EQ(MEquip_(2, 1), 1002.0);
+TEST_F(Recycle, IsGivenUpAfterAThousandChangesAndSaysSo) {
+  // Of 0.999 sent back the mixer would settle at 1000 kg/s, but gets only some way in a thousand changes.
+  Close(0.999);
+  // The first change was the entering of the mixer; the next calculation gives up, and ends the iteration.
+  EXPECT_EQ(cells.Recalculate(), 1001);
+  EXPECT_EQ(mixer->Value(), "FLUID_JUNCTION2: RecycleNotConverged2");
+  EXPECT_LT(MEquip_(2, 1), 700.0);
+
+  // Calculated once more, as after an edit in the loop, it starts again from where it stopped.
+  mixer->Calculate();
+  EXPECT_TRUE(mixer->IsStream());
+  EXPECT_GT(cells.Recalculate(), 1000);
+  EXPECT_GT(MEquip_(2, 1), 700.0);
+}
+
+TEST_F(Recycle, OnlyALoopIsGivenUp) {
+  // A mixer that is fed new streams at every call, as in a table of cases, has no recycle to settle.
+  const std::string other = Call(PCFeed_, 2, "H2O", 1.0, 5.0, 100.0);
+  for (int call = 0; call < 1100; ++call) {
+    const std::string mixed = Call(Junction_, 3, Call(PCFeed_, 1, "H2O", 1.0 + call, 5.0, 100.0), other, 5.0);
+    ASSERT_TRUE(mixed.starts_with("FLUID_JUNCTION3") && mixed.size() == 16) << mixed;
+  }
+}
+
+TEST_F(Recycle, AMixerThatFailsHasNotSettled) {
+  // A failed mixer gets its last good outlet back, which would repeat; but a loop that fails in its mixer between its
+  // changes has not settled, and is given up all the same. Water has no temperature below 0.006 bar.
+  const std::string other = Call(PCFeed_, 2, "H2O", 1.0, 5.0, 100.0);
+  std::string last;
+  int changes = 0;
+  for (int pair = 0; pair < 1100; ++pair) {
+    const std::string fed = Call(PCFeed_, 1, "H2O", 1.0 + pair, 5.0, 100.0);
+    const std::string mixed = Call(Junction_, 3, fed, other, 5.0);
+    ASSERT_TRUE(mixed.starts_with("FLUID_JUNCTION3") && mixed.size() == 16) << mixed;
+    ASSERT_EQ(Call(Junction_, 3, fed, other, 0.001), "FLUID_JUNCTION3: Tph_Error3");
+    changes += mixed != std::exchange(last, mixed);
+  }
+  EXPECT_LE(changes, 1000);
+  EXPECT_EQ(MEquip_(3, 1), 1100.0 + 1.0);
 }
 
 using Editing = Plant;

@@ -1,4 +1,6 @@
 // One or two streams of a pure fluid leave as subcooled liquid. Its duty is the heat removed.
+#include <cmath>
+
 #include "compounds/compound.h"
 #include "flowsheet/equipment_call.h"
 #include "flowsheet/kinds/heat_exchanger.h"
@@ -24,6 +26,8 @@ constexpr Keyword<Given> kOptions[] = {{"FLOW", Given::Flow}, {"DUTY", Given::Du
 constexpr double kLeastSubcooling = 0.001;
 constexpr double kMostSubcooling = 374.0;
 constexpr double kIntoLiquid = 1.001;
+/// Of an enthalpy flow, what its sums and differences may lose to rounding.
+constexpr double kEnthalpyRoundOff = 1e-12;
 
 /// Connects the inlets, of which the second may be missing, and gives the outlet their fluid.
 TCondenser& Connect(const EquipmentCall& call, const KalvorVariant& stream1, const KalvorVariant& stream2) {
@@ -63,6 +67,9 @@ void Condense(const EquipmentCall& call, const KalvorVariant& option, const Kalv
 
   if (given == Given::Flow) {
     duty = (first.EnthalpyFlow() + second.EnthalpyFlow()) - (first.m + second.m) * h;
+    // Inlets at the outlet's own state give off nothing, to the rounding of their enthalpy flows.
+    const double roundOff = kEnthalpyRoundOff * (std::abs(first.EnthalpyFlow()) + std::abs(second.EnthalpyFlow()));
+    if (duty < -roundOff) call.Fail(": NegativeDuty", "The inlets are colder than the outlet: they would be heated.");
   } else {
     // This flow is not imposed upstream.
     call.Step(": ZeroEnthDiff");

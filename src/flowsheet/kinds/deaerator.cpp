@@ -16,17 +16,22 @@ struct TDeaerator : TEquip {
   TSecondInletStreamPropagater SecondInletPropagater{*this};
 };
 
+/// Condensate within this share of the deaerator's saturation pressure is at saturation.
+constexpr double kSameSaturationPressure = 1e-6;
+
 struct Heating {
   double mSteam;
   StreamState outlet;
 };
 
-Heating Heat(const EquipmentCall& call, const TCompound& compound, StreamState condensate, double hSteam, double p) {
+Heating Heat(const EquipmentCall& call, const TCompound& compound, const StreamState& condensate, double hSteam,
+             double p) {
   const auto refuseSteam = [&call] { call.Fail(" hCondens.>hSteam", "The steam is too cold to heat the condensate."); };
-  // Condensate that is hotter than saturation at p needs no steam, and raises the pressure to its own.
-  condensate.p = compound.pSat(condensate.t);
   if (condensate.h > hSteam) refuseSteam();
-  if (condensate.p > p) return {0.0, condensate};
+  // Condensate that is hotter than saturation at p would boil off part of itself, which the deaerator cannot hold.
+  if (compound.pSat(condensate.t) > p * (1.0 + kSameSaturationPressure)) {
+    call.Fail(": CondensateAboveSaturation", "The condensate is hotter than saturation at the deaerator's pressure.");
+  }
 
   const auto [h, t] = compound.HpSatl(Basis::PerKg, p);
   if (hSteam <= h) refuseSteam();

@@ -18,6 +18,9 @@ struct TDesuperHeater : TEquip {
   TSecondInletStreamPropagater SecondInletPropagater{*this};
 };
 
+/// A target this close to the steam's temperature, K, is that temperature.
+constexpr double kSameTemperature = 0.01;
+
 struct Injection {
   double mWater;
   StreamState outlet;
@@ -28,7 +31,12 @@ Injection Inject(const EquipmentCall& call, const TCompound& compound, const Str
   const auto refuseWater = [&call] { call.Fail(" hWater>hSteam", "The water is too hot to cool the steam."); };
   if (hWater > steam.h) refuseWater();
   const double hTarget = compound.Hptg(Basis::PerKg, p, t);
-  if (hTarget > steam.h) return {0.0, StateAtph(compound, steam.m, p, steam.h)};
+  if (hTarget > steam.h) {
+    // Water only cools; a target at the steam's own temperature needs none.
+    const StreamState outlet = StateAtph(compound, steam.m, p, steam.h);
+    if (t > outlet.t + kSameTemperature) call.Fail(" tTarget>tSteam", "The target is hotter than the steam.");
+    return {0.0, outlet};
+  }
   if (hWater > hTarget) refuseWater();
   const double mWater = DivDbl(steam.h - hTarget, hTarget - hWater) * steam.m;
   return {mWater, {.m = steam.m + mWater, .p = p, .t = t, .h = hTarget, .x = 1.0}};

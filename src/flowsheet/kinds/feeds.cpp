@@ -26,8 +26,14 @@ struct TPCFeed : TEquip {
   using TEquip::TEquip;
 };
 
+/// A feed brings a stream into the plant; a negative flow would take one out.
+void CheckFlow(const EquipmentCall& call, double m) {
+  if (m < 0.0) call.Fail(": NegativeFlow", "The flow of a feed cannot be negative.");
+}
+
 void FeedComposition(const EquipmentCall& call, const KalvorVariant& composition, double m, double p, double h) {
   call.CheckPressure(p);
+  CheckFlow(call, m);
   call.Step(": InletMixNotFound");
   const TComposition fluid = NamedGas(composition);
 
@@ -42,13 +48,14 @@ void FeedComposition(const EquipmentCall& call, const KalvorVariant& composition
 
 void FeedAir(const EquipmentCall& call, double m, double p, double t, double RH) {
   call.CheckPressure(p);
+  CheckFlow(call, m);
   call.Step(": InletMixNotFound");
   auto& feed = UpdateEquipmentList<TAirFeed>(call.NoEquip, NamedGas("AIR").PureCompoundID);
   TComposition& outlet = call.OwnComposition(feed);
   feed.AirRH = RH;
 
   call.Step(": RH_Error");
-  outlet.Assign(CompositionAir(p, t, RH));
+  outlet.Assign(CompositionAirStream(p, t, RH));
 
   call.Step(": HMix_Error");
   feed.SetOutletValues(1, StateAtpt(outlet, m, p, t));
@@ -64,6 +71,7 @@ void FeedPureFluid(const EquipmentCall& call, const KalvorVariant& compound, dou
   ErrorName = "PCFeed:CompoundNotFound";
   const int CompoundID = PureFluidID(compound);
   call.CheckPressure(p);
+  CheckFlow(call, m);
   auto& feed = UpdateEquipmentList<TPCFeed>(call.NoEquip, CompoundID);
   feed.ResetCompositions();
   TComposition& outlet = call.OwnComposition(feed);

@@ -1,7 +1,9 @@
 // A drum that parts a stream into vapour and liquid in equilibrium.
 #include <cmath>
+#include <limits>
 
 #include "compounds/compound.h"
+#include "compounds/secant.h"
 #include "flowsheet/equipment_call.h"
 #include "foundation/guarded_math.h"
 #include "fuels/checked_routines.h"
@@ -24,6 +26,8 @@ constexpr Keyword<Flash> kOptions[] = {{"DUTY", Flash::Duty}, {"ISOTHERMAL", Fla
 
 /// A phase with a smaller share of the mass than this does not leave.
 constexpr double kTrace = 1e-6;
+/// Of the secant on the temperature that meets a duty.
+constexpr int kMostFlashSteps = 50;
 
 bool AllLiquid(const StreamState& drum) { return drum.x <= kTrace; }
 bool AllVapour(const StreamState& drum) { return std::abs(drum.x - 1.0) < kTrace; }
@@ -73,6 +77,65 @@ PhaseEnthalpies OfMixture(const EquipmentCall& call, Phases phases, const Stream
   return h;
 }
 
+/// Whether the two phases hold every compound of the feed, and the enthalpy hDrum, kJ/kg, with the vapour share x.
+bool Balanced(const TComposition& feed, Phases phases, double x, const PhaseEnthalpies& h, double hDrum) {
+  constexpr double kCompoundShare = 1e-6;  // of its moles
+  constexpr double kEnthalpy = 0.01;       // kJ/kg
+  if (!(std::abs(x * h.vapour + (1.0 - x) * h.liquid - hDrum) < kEnthalpy)) return false;
+  // kmol per kg of feed
+  const double nFeed = DivDbl(1.0, feed.MW());
+  const double nVapour = x > 0.0 ? DivDbl(x, phases.Vap->MW()) : 0.0;
+  const double nLiquid = x < 1.0 ? DivDbl(1.0 - x, phases.Liq->MW()) : 0.0;
+  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
+    const double fed = nFeed * feed[i];
+    const double left = nVapour * (*phases.Vap)[i] + nLiquid * (*phases.Liq)[i];
+    if (!(std::abs(left - fed) <= kCompoundShare * fed)) return false;
+  }
+  return true;
+}
+
+/// The share of the drum's mass that leaves as vapour.
+double VapourShare(const StreamState& drum) { return AllLiquid(drum) ? 0.0 : (AllVapour(drum) ? 1.0 : drum.x); }
+
+/// A mixture's drum after a duty, at the temperature where the phases of the isothermal flash carry the enthalpy
+/// hDrum, kJ/kg. The flash at p and h can leave its phases a little off the feed, in composition and in enthalpy; that
+/// at p and t holds the feed. Where the enthalpy of the phases steps over hDrum, no temperature gives it, and the call
+/// fails.
+StreamState IsothermalDrum(const EquipmentCall& call, TComposition& fluid, const StreamState& drum, double hDrum,
+                           Phases phases, PhaseEnthalpies& h) {
+  constexpr double kEnthalpy = 1e-5;     // kJ/kg
+  constexpr double kFirstStep = 0.01;    // K
+  constexpr double kLongestStep = 10.0;  // K
+  constexpr int kMostHalvings = 60;
+  StreamState state = drum;
+  // The last temperatures at which the phases held too little enthalpy, and too much.
+  double tooCold = std::numeric_limits<double>::quiet_NaN(), tooWarm = tooCold;
+  const auto excess = [&](double t) {
+    call.Step(": Tph_Error");
+    state = StateAtpt(fluid, drum.m, drum.p, t, phases);
+    if (AllVapour(state)) phases.Liq->Zero();
+    h = OfMixture(call, phases, state);
+    const double x = VapourShare(state);
+    const double excess = x * h.vapour + (1.0 - x) * h.liquid - hDrum;
+    (excess < 0.0 ? tooCold : tooWarm) = t;
+    return excess;
+  };
+  const auto found = [&](double excess) { return std::abs(excess) < kEnthalpy; };
+
+  Secant secant(excess, drum.t, drum.t + kFirstStep);
+  while (!found(secant.F()) && secant.Steps() < kMostFlashSteps) {
+    secant.StepTo(LimitToRange(secant.X() - kLongestStep, secant.X() + kLongestStep, secant.Proposal()));
+  }
+  bool settled = found(secant.F());
+  for (int halving = 0; !settled && halving < kMostHalvings && std::isfinite(tooCold + tooWarm); ++halving) {
+    settled = found(excess(0.5 * (tooCold + tooWarm)));
+  }
+  call.Step(": Tph_Error");
+  if (!settled) throw ESimError("No temperature of the flash gives the enthalpy after the duty.");
+  // The last point evaluated is the one found.
+  return state;
+}
+
 void FlashStream(const EquipmentCall& call, const KalvorVariant& calcOption, const KalvorVariant& stream, double p,
                  double value) {
   LastErrorCode = ErrorCode::None;
@@ -86,12 +149,19 @@ void FlashStream(const EquipmentCall& call, const KalvorVariant& calcOption, con
 
   flasher.ResetCompositions();
   const Phases phases{&flasher.Out(1).Composition, &flasher.Out(2).Composition};
-  const StreamState drum = DrumState(call, fluid, flasher.In(1), option, p, value, phases);
+  StreamState drum = DrumState(call, fluid, flasher.In(1), option, p, value, phases);
   if (AllVapour(drum)) phases.Liq->Zero();
 
   const TCompound* compound = PureCompoundOf(fluid);
-  const PhaseEnthalpies h = compound != nullptr ? OfPureFluid(call, *compound, drum) : OfMixture(call, phases, drum);
-  const double x = AllLiquid(drum) ? 0.0 : (AllVapour(drum) ? 1.0 : drum.x);
+  PhaseEnthalpies h = compound != nullptr ? OfPureFluid(call, *compound, drum) : OfMixture(call, phases, drum);
+  double x = VapourShare(drum);
+  if (compound == nullptr && option == Flash::Duty && x > 0.0 && x < 1.0) {
+    const double hDrum = DivDbl(flasher.In(1).EnthalpyFlow() + value, drum.m);
+    if (!Balanced(fluid, phases, x, h, hDrum)) {
+      drum = IsothermalDrum(call, fluid, drum, hDrum, phases, h);
+      x = VapourShare(drum);
+    }
+  }
   flasher.SetOutletValues(1, {.m = x * drum.m, .p = p, .t = drum.t, .h = h.vapour, .x = 1.0});
   flasher.SetOutletValues(2, {.m = (1.0 - x) * drum.m, .p = p, .t = drum.t, .h = h.liquid, .x = 0.0});
 }

@@ -11,8 +11,6 @@ struct THeatex : TStringEquipment {
   static constexpr EquipKind kKind{.ClassName = "THeatex", .EquipLabel = "Heatex", .FluidPrefix = "FLUID_HEATEX"};
   using TStringEquipment::TStringEquipment;
   double Duty() const override { return DutyValue; }
-
-  double DutyValue = 0.0;
 };
 
 /// The flow that takes up a duty with the enthalpy rise dh, in the step ": ZeroEnthDiff". A duty against the direction

@@ -1,4 +1,7 @@
 // A gas (inlet 1) takes up water from a liquid (inlet 2). Outlet 1 is the humid gas, outlet 2 the water left over.
+#include <cmath>
+#include <limits>
+
 #include "compounds/compound.h"
 #include "flowsheet/equipment_call.h"
 #include "flowsheet/mixing.h"
@@ -25,6 +28,18 @@ struct THumidifier : TEquip {
   /// The water taken up per kg of gas, the last time that a humidity was asked for; negative when it condensed.
   double XHumidInject = kErrorResult;
   TSecondInletStreamPropagater SecondInletPropagater{*this};
+
+  void KeepResults() override {
+    TEquip::KeepResults();
+    keptXHumidInject_ = XHumidInject;
+  }
+  void GiveBackResults() override {
+    TEquip::GiveBackResults();
+    XHumidInject = keptXHumidInject_;
+  }
+
+ private:
+  double keptXHumidInject_ = kErrorResult;
 };
 
 enum class Process { Adiabatic = 0, Isothermal = 1 };
@@ -40,6 +55,9 @@ constexpr SecantSearch kInjectionSearch{
 /// At the dew point `TMixph` changes its method and steps by less than 0.001 K. A search for saturation can then circle
 /// that step for good, with a humidity this close, %.
 constexpr double kHumidityStepAtDewPoint = 0.01;
+/// Of the interval that holds the target, after the secant search: it then spans a 2^-60th of what it did.
+constexpr int kMostHalvings = 60;
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 
 /// What a calculation comes to, beside the composition of the humid gas.
 struct Outcome {
@@ -61,13 +79,26 @@ Outcome InjectAdiabatically(const EquipmentCall& call, THumidifier& unit, const 
                             double RH) {
   call.Step(": TLocalIteration_Error");
   double w = 0.0, t = 0.0, shortfall = 0.0;
-  const auto found = kInjectionSearch.FindZero([&](double injected) {
+  // The last injections that fell short of the humidity, and that went beyond it.
+  double tooLittle = kUnknown, tooMuch = kUnknown;
+  const auto shortfallAt = [&](double injected) {
     w = injected;
     TComposition humid = AddWaterInjection(gas, w);
     t = TMixph(&humid, Basis::PerKg, p, (unit.In(1).h + w * unit.In(2).h) / (1.0 + w)).t;
-    return shortfall = RH - DivDbl(100.0 * humid[id::kH2O] * p, pSatMix(&humid, Basis::PerKg, p, t).p);
-  });
-  if (!found && !(std::abs(shortfall) < kHumidityStepAtDewPoint)) {
+    shortfall = RH - DivDbl(100.0 * humid[id::kH2O] * p, pSatMix(&humid, Basis::PerKg, p, t).p);
+    (shortfall > 0.0 ? tooLittle : tooMuch) = w;
+    return shortfall;
+  };
+  bool found = kInjectionSearch.FindZero(shortfallAt).has_value();
+  const auto settled = [&] { return found || std::abs(shortfall) < kHumidityStepAtDewPoint; };
+  // Close to saturation the humidity of a hot gas bends so sharply with the injection that the secant can circle the
+  // target; the interval between the last injections on either side of it holds the target all the same.
+  if (!settled()) {
+    for (int halving = 0; !found && halving < kMostHalvings && std::isfinite(tooLittle + tooMuch); ++halving) {
+      found = std::abs(shortfallAt(0.5 * (tooLittle + tooMuch))) < kInjectionSearch.tolerance;
+    }
+  }
+  if (!settled()) {
     GeneralIntRangeCheck("Too many iterations in TLocalIteration", kMostSecantSteps + 1, 1, kMostSecantSteps);
   }
   unit.Out(1).Composition.Assign(AddWaterInjection(gas, w));

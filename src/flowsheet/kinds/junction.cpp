@@ -51,6 +51,10 @@ void Mix(EquipmentCall& call, const KalvorVariant& stream1, const KalvorVariant&
   StreamState in2 = owner2.Stream();
   const double m = in1.m + in2.m;
   if (m < kSmallestFlow) return call.ReportNoFlow();
+  // An inlet without flow brings no pressure that the mixture would have to fall from.
+  for (const StreamState* in : {&in1, &in2}) {
+    if (in->m >= kSmallestFlow) call.RequireNoPressureRise(in->p, p);
+  }
 
   TComposition& outlet = junction.Out(1).Composition;
   if (mixing.IsPure()) {

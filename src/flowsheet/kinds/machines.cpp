@@ -1,5 +1,5 @@
-// Compressor, pump and expander. Whether the fluid is compressed or expanded follows from the pressures alone; the kind
-// of machine only decides which way its power counts as positive.
+// Compressor, pump and expander. A compressor or a pump raises the pressure and an expander lowers it; each may also
+// keep it, and then does no work.
 #include "compounds/compound.h"
 #include "flowsheet/equipment_call.h"
 #include "fuels/checked_routines.h"
@@ -13,8 +13,6 @@ struct TMachine : TStringEquipment {
   using TStringEquipment::TStringEquipment;
   double Duty() const override { return 0.0; }
   double Power() const override { return PowerValue; }
-
-  double PowerValue = 0.0;
 };
 
 struct TCompressor : TMachine {
@@ -82,6 +80,7 @@ void Compress(const EquipmentCall& call, const KalvorVariant& option, const Kalv
   call.CheckPressure(p2);
   CheckEfficiency(call, efficiency);
   auto& compressor = call.PassThrough<TCompressor>(inlet);
+  call.RequireNoPressureFall(compressor.In(1).p, p2);
   compressor.PowerValue = ChangePressure(call, compressor, kind, efficiency, p2);
 }
 
@@ -89,6 +88,7 @@ void Pump(const EquipmentCall& call, const KalvorVariant& inlet, double efficien
   CheckEfficiency(call, efficiency);
   call.CheckPressure(p2);
   auto& pump = call.PassThrough<TPump>(inlet, ListedComposition);
+  call.RequireNoPressureFall(pump.In(1).p, p2);
   pump.PowerValue = ChangePressure(call, pump, EfficiencyKind::Isentropic, efficiency, p2);
 }
 
@@ -98,6 +98,7 @@ void Expand(const EquipmentCall& call, const KalvorVariant& option, const Kalvor
   CheckEfficiency(call, efficiency);
   call.CheckPressure(p2);
   auto& expander = call.PassThrough<TExpander>(inlet);
+  call.RequireNoPressureRise(expander.In(1).p, p2);
   expander.PowerValue = -ChangePressure(call, expander, kind, efficiency, p2);
 }
 

@@ -40,8 +40,18 @@ class TReactor : public TStringEquipment {
   /// Brings a feed that has its reactions to equilibrium at p and the inlet temperature, for the inlet's soot factors.
   void EquilibrateInlet(TComposition& feed, double p);
 
+  void KeepResults() override {
+    TStringEquipment::KeepResults();
+    kept_soot_ = soot_;
+  }
+  void GiveBackResults() override {
+    TStringEquipment::GiveBackResults();
+    soot_ = kept_soot_;
+  }
+
  private:
   std::array<SootRisk, 2> soot_;
+  std::array<SootRisk, 2> kept_soot_;
 };
 
 }  // namespace kalvor

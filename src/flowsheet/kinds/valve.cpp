@@ -1,4 +1,4 @@
-// Throttling at constant enthalpy.
+// Throttling at constant enthalpy, to a pressure no higher than the inlet's.
 #include "flowsheet/equipment_call.h"
 
 namespace kalvor {
@@ -22,6 +22,7 @@ void Throttle(const EquipmentCall& call, const KalvorVariant& stream, double p) 
     ErrorName = "Valve:IdenticalNames";
     FailWith(ErrorCode::IdenticalNames, "Naming conflict of compositions");
   }
+  call.RequireNoPressureRise(owner.Stream().p, p);
   TComposition& outlet = call.OwnComposition(valve);
   outlet.Assign(fluid);
   valve.CopyInletValues(1, owner.Stream());
