@@ -79,6 +79,20 @@ TEST(FluidSweep, AllWaysToAStateAgree) {
   }
 }
 
+TEST(FluidSweep, OnTheSaturationLineTheOffsetFunctionsGiveTheVapour) {
+  for (int fluid = 0; fluid < kFluidCount; ++fluid) {
+    for (const double share : {0.02, 0.15, 0.6}) {
+      const double p = share * pCritC(fluid), t = tSatC(fluid, p);
+      for (const Property& y : kProperties) {
+        if (!y.pUnsat) continue;
+        SCOPED_TRACE(testing::Message() << y.name << " of fluid " << fluid << " at " << p << " bar");
+        EXPECT_EQ(XUnsatC(fluid, 0.0), 1.0);
+        ExpectAlike(y, y.pSatg(fluid, p), {y.pUnsat(fluid, p, 0.0), y.tUnsat(fluid, t, 0.0)});
+      }
+    }
+  }
+}
+
 TEST(FluidSweep, TheIsochoricFunctionsAgreeWithTheIsobaricOnes) {
   for (int fluid = 0; fluid < kFluidCount; ++fluid) {
     SCOPED_TRACE(testing::Message() << "fluid " << fluid);
