@@ -171,6 +171,12 @@ TEST_F(Expansion, AWetStageLosesEfficiencyByItsMeanWetness) {
   EXPECT_NEAR((h1 - HExpanSmallC(kWater, 2.0, h1, 0.5, 0.9)) / ideal, 0.9, 1e-9);
 }
 
+TEST_F(Expansion, AStageThatItsWetnessLeavesNoEfficiencyIsRefused) {
+  // Dense water from above the critical point that ends a third vapour, and the liquid, which is all wetness.
+  EXPECT_EQ(HExpanSmallC(kWater, 330.96, 1803.746, 33.096, 0.5), kFailed);
+  EXPECT_EQ(HExpanSmallC(kWater, 11.0, HptC(kWater, 11.0, 24.0), 5.5, 0.7), kFailed);
+}
+
 TEST_F(Expansion, ManyStagesApproachThePolytropicRelation) {
   const double h1 = HptC(kWater, 1.0, 400.0);  // nearly an ideal gas
   SetNStages(20);
