@@ -137,11 +137,14 @@ StagedPath Staged(const TCompound& fluid, double p1, double h1, double p2, doubl
   }
 }
 
-/// The isentropic exponent at a machine's inlet, which must be dry.
+/// The isentropic exponent at a machine's inlet, which must be dry. The relations between the efficiencies are those of
+/// an ideal gas, whose exponent exceeds 1; below it, in a dense fluid, they would have the reheat work backwards.
 double InletKappa(const TCompound& fluid, double p1, double h1) {
   const auto [t1, x] = StateAt(fluid, p1, h1);
   if (!(x >= kWettestGas)) throw ESimError("The efficiency of a machine with a wet inlet cannot be converted.");
-  return fluid.Kappaptg(p1, t1);
+  const double kappa = fluid.Kappaptg(p1, t1);
+  if (!(kappa > 1.0)) throw ESimError("The efficiency of a machine on so dense a fluid cannot be converted.");
+  return kappa;
 }
 
 double PolytropicEfficiency(double etaIs, double r, double kappa) {

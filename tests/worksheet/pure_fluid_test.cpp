@@ -191,6 +191,16 @@ TEST_F(Expansion, ManyStagesApproachThePolytropicRelation) {
   EXPECT_EQ(IsToPolC(kWater, 0.8, 1.0, 2500.0, 0.5), kFailed);
 }
 
+// Propane vapour 1 K above its dew point has an isentropic exponent of 0.96, as no ideal gas has.
+TEST_F(Expansion, TheEfficienciesOfAFluidWithAnExponentBelowOneAreNotConverted) {
+  const double p1 = 12.754, h1 = HptC(kPropane, p1, 37.41);
+  ASSERT_LT(KappaptC(kPropane, p1, 37.41), 1.0);
+  for (const double p2 : {2.551, 25.508}) {
+    EXPECT_EQ(IsToPolC(kPropane, 0.8, p1, h1, p2), kFailed) << p2;
+    EXPECT_EQ(PolToIsC(kPropane, 0.8, p1, h1, p2), kFailed) << p2;
+  }
+}
+
 TEST_F(Expansion, SettingsAreLimitedAndStartAfreshWithTheLibrary) {
   EXPECT_EQ(SetNStages(250), 100);
   EXPECT_EQ(SetNStages(-3), 0);
