@@ -129,6 +129,16 @@ double Cpptl(double p, double t) { return Checked<"Cpptl">(CpptlSub, P(p), T(t))
 double Wptl(double p, double t) { return Checked<"Wptl">(WptlSub, P(p), T(t)); }
 double Kappaptl(double p, double t) { return Checked<"Kappaptl">(KappaptlSub, P(p), T(t)); }
 
+double JTCoefptl(double p, double t) {
+  return Checked<"JTCoefptl", kByFlag>([](double p, double t) { return JouleThomsonSub(Side::Liquid, p, t); }, P(p),
+                                       T(t));
+}
+double JTCoefptg(double p, double t) {
+  return Checked<"JTCoefptg", kByFlag>([](double p, double t) { return JouleThomsonSub(Side::Vapour, p, t); }, P(p),
+                                       T(t));
+}
+bool NearCritical(double p, double t) { return NearCriticalSub(p, t); }
+
 double Zptg(double p, double t) { return Checked<"Zptg">(ZptgSub, P(p), T(t)); }
 double Vptg(double p, double t) { return Checked<"Vptg", kPositive>(VptgSub, P(p), T(t)); }
 double Hptg(double p, double t) { return Checked<"Hptg", kByFlag>(HptgSub, P(p), T(t)); }

@@ -38,6 +38,13 @@ double Cpptl(double p, double t);
 double Wptl(double p, double t);
 double Kappaptl(double p, double t);
 
+// Joule-Thomson coefficient, K/bar, of the liquid and of the vapour at (p, t), from the derivatives of the equation,
+// and whether (p, t) lies in region 3, where a state at (p, t) comes from a search for its density. An enthalpy
+// there is good to the tolerance of that search, too coarse for a difference over a small step in pressure.
+double JTCoefptl(double p, double t);
+double JTCoefptg(double p, double t);
+bool NearCritical(double p, double t);
+
 // Vapour or supercritical fluid at (p, t). A state more than 0.03 K below its saturation temperature is refused.
 double Zptg(double p, double t);
 double Vptg(double p, double t);

@@ -56,6 +56,18 @@ TEST(WaterCompound, WithoutFormationValuesTheVapourAt25CHasNoEnthalpy) {
   EXPECT_EQ(Water().Sptg(PerKg, 0.01, 25.0), steam::Sptg(0.01, 25.0));
 }
 
+// Near the critical point, where a state at (p, t) comes from a search for its density, the coefficient is still the
+// slope of the enthalpy; a difference over 2 % of p stands for it.
+TEST(WaterCompound, TheJouleThomsonCoefficientIsTheSlopeOfTheEnthalpy) {
+  const struct { double p, t; } kStates[] = {{250, 380}, {300, 400}, {200, 360}, {200, 370}, {600, 450}, {900, 600}};
+  for (const auto& [p, t] : kStates) {
+    const WithQuality h1 = Water().Hpt(PerKg, 1.01 * p, t), h2 = Water().Hpt(PerKg, 0.99 * p, t);
+    ASSERT_EQ(h1.x, h2.x) << p << " bar, " << t << " C";
+    const double slope = -(h1.value - h2.value) / (0.02 * p) / Water().Cppt(PerKg, p, t).value;
+    EXPECT_NEAR(Water().JTCoefpt(p, t).value, slope, 0.02 * std::abs(slope)) << p << " bar, " << t << " C";
+  }
+}
+
 TEST(WaterCompound, ContinuesBelowTheTriplePoint) {
   const double cp = steam::Cpptl(1.0, 0.011);
   EXPECT_NEAR(Water().Hptl(PerKg, 1.0, -5.0) - Water().Hptl(PerKg, 1.0, 0.02), -5.02 * cp, 1e-5);

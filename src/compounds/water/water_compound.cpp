@@ -147,6 +147,17 @@ double TCompoundH2O::Kappaptl(double p, double t) const {
   return steam::Kappaptl(p, t);
 }
 
+// Near the critical point from the equation's derivatives; elsewhere by the difference of the compounds.
+double TCompoundH2O::JTCoefptg(double p, double t) const {
+  KALVOR_WATER_OPERATION(JTCoefptg, p, t);
+  return steam::NearCritical(p, t) ? steam::JTCoefptg(p, t) : TCompound::JTCoefptg(p, t);
+}
+
+double TCompoundH2O::JTCoefptl(double p, double t) const {
+  KALVOR_WATER_OPERATION(JTCoefptl, p, t);
+  return steam::NearCritical(p, t) ? steam::JTCoefptl(p, t) : TCompound::JTCoefptl(p, t);
+}
+
 WithQuality TCompoundH2O::Zpt(double p, double t) const {
   KALVOR_WATER_OPERATION(Zpt, p, t);
   return steam::Zpt(p, t);

@@ -37,6 +37,8 @@ class TCompoundH2O : public TKernelCompound {
   double Cpptl(Basis basis, double p, double t) const override;
   double Wptl(double p, double t) const override;
   double Kappaptl(double p, double t) const override;
+  double JTCoefptg(double p, double t) const override;
+  double JTCoefptl(double p, double t) const override;
 
   // The phase found at (p, t); Kappaptx does not use x.
   WithQuality Zpt(double p, double t) const override;
