@@ -31,13 +31,8 @@ void Admit(const SteamInput& input) {
   RefuseUnless(std::isfinite(input.value) && !(absolute && input.value <= -kZeroCelsius), input);
 }
 
-/// C. Colder than this the liquid's equation, taken beyond the triple point, stops describing supercooled water: its
-/// speed of sound passes a minimum at -36.1 C and rises again, and further down its heat capacity, viscosity and
-/// conductivity run away. The vapour pressure of ice is no such state, and goes further.
-constexpr double kLowestTemperature = -36.0;
-
 bool TooCold(const SteamInput& input) {
-  return input.code == SteamPropertyCode::Temperature && input.inUse && input.value < kLowestTemperature;
+  return input.code == SteamPropertyCode::Temperature && input.inUse && input.value < kColdestLiquid;
 }
 
 /// What tells a failure: the result itself; `SteamErrorFlag`, for a property that can be negative; or, for a volume,

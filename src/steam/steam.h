@@ -18,6 +18,11 @@
 
 namespace kalvor::steam {
 
+/// C. Colder than this the liquid's equation, taken beyond the triple point, stops describing supercooled water: its
+/// speed of sound passes a minimum at -36.1 C and rises again, and further down its heat capacity, viscosity and
+/// conductivity run away. Every routine refuses a colder temperature, but the vapour pressure of ice goes further.
+inline constexpr double kColdestLiquid = -36.0;
+
 /// Saturation pressure; at and below 0.01 C the sublimation pressure of ice.
 double pSat(double t);
 /// Saturation temperature; below the triple point the sublimation temperature, which stops at -89.92 C below 1e-7 bar.

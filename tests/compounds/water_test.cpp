@@ -69,10 +69,19 @@ TEST(WaterCompound, TheJouleThomsonCoefficientIsTheSlopeOfTheEnthalpy) {
 }
 
 TEST(WaterCompound, ContinuesBelowTheTriplePoint) {
-  const double cp = steam::Cpptl(1.0, 0.011);
-  EXPECT_NEAR(Water().Hptl(PerKg, 1.0, -5.0) - Water().Hptl(PerKg, 1.0, 0.02), -5.02 * cp, 1e-5);
-  EXPECT_NEAR(Water().Sptl(PerKg, 1.0, -5.0) - Water().Sptl(PerKg, 1.0, 0.02), cp * std::log(268.15 / 273.17), 1e-7);
-  EXPECT_EQ(Water().Vptl(PerKg, 1.0, -5.0), steam::Vptl(1.0, 0.011));
+  // The liquid is that of the steam tables, supercooled, whichever function gives it, and cp is the slope of its h.
+  for (const double t : {-0.5, -20.0, -35.9}) {
+    EXPECT_EQ(Water().Hptl(PerKg, 1.0, t), Water().Hpt(PerKg, 1.0, t).value) << t;
+    EXPECT_EQ(Water().Sptl(PerKg, 1.0, t), Water().Spt(PerKg, 1.0, t).value) << t;
+    EXPECT_EQ(Water().Vptl(PerKg, 1.0, t), Water().Vpt(PerKg, 1.0, t).value) << t;
+    const double slope = (Water().Hptl(PerKg, 1.0, t + 0.05) - Water().Hptl(PerKg, 1.0, t - 0.05)) / 0.1;
+    EXPECT_NEAR(slope, Water().Cpptl(PerKg, 1.0, t), 1e-3) << t;
+  }
+  // Colder, it goes on with the heat capacity that it has at -36 C.
+  const double cp = steam::Cpptl(1.0, -36.0);
+  EXPECT_NEAR(Water().Hptl(PerKg, 1.0, -50.0) - Water().Hptl(PerKg, 1.0, -36.0), -14.0 * cp, 1e-9);
+  EXPECT_NEAR(Water().Sptl(PerKg, 1.0, -50.0) - Water().Sptl(PerKg, 1.0, -36.0), cp * std::log(223.15 / 237.15), 1e-9);
+  EXPECT_EQ(Water().Vptl(PerKg, 1.0, -50.0), steam::Vptl(1.0, -36.0));
   EXPECT_NEAR(Water().Vptg(PerKg, 0.00612, -5.0), 0.461526 * 268.15 / 0.612, 0.2) << "nearly an ideal gas";
 }
 
