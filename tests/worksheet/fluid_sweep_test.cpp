@@ -117,6 +117,18 @@ TEST(FluidSweep, AColdLiquidIsFoundFromItsVolumeAndEnergy) {
   }
 }
 
+// Far below their triple points, where the energy is so steep along an isochore that the vapour fraction comes from a
+// line between two temperatures.
+TEST(FluidSweep, TheVapourFractionOfAColdLiquidIsNoLessThanZero) {
+  const struct {
+    int fluid;
+    double p, t;
+  } kStates[] = {{6, 200.0, -218.0}, {8, 200.0, -194.0}, {10, 200.0, -224.0}};
+  for (const auto& [fluid, p, t] : kStates) {
+    EXPECT_EQ(XvuC(fluid, VptC(fluid, p, t), UptC(fluid, p, t)), 0.0) << fluid;
+  }
+}
+
 TEST(FluidSweep, ALiquidIsFoundFromItsEnthalpyAndEntropy) {
   const struct {
     int fluid;
