@@ -55,10 +55,14 @@ double LeverRule(SteamPropertyCode code, SaturationClass saturation, double ps, 
 /// its own to judge.
 bool DescribesAState(Side side, double p, double t) {
   constexpr double kMoisture = 0.05;
+  // C. The liquid's equation turns unstable no cooler than 337.4 C, which it reaches at the lowest pressures; below
+  // this it is stable at every pressure, and the test would cost two thirds of the call.
+  constexpr double kSurelyStableLiquid = 330.0;
   const Location found = IF97Region(p, t);
   if (Failed(found.region) || found.region == Region::HighTemperature) return true;
   if (found.side == side || p >= kCriticalPressure) return true;
   if (side == Side::Liquid) {
+    if (t < kSurelyStableLiquid) return true;
     return t <= kRegion3Temperature && Region1Property(Cp, p, t) > 0.0 && Region1Property(DvDp, p, t) < 0.0 &&
            Region1Property(Kappa, p, t) > 0.0;
   }
