@@ -109,11 +109,13 @@ struct StagedPath {
   Isentropes isentropes;
 };
 
-/// An expansion that takes in work, or a compression that gives it out, is no result.
+/// Whether the enthalpy goes the way of the pressure, as it does in every machine that takes in or gives out work.
 bool GoesThePressuresWay(double p1, double h1, double p2, double h2) { return (h2 - h1) * (p2 - p1) > 0.0; }
 
+/// An expansion that takes in work, or a compression that gives it out, is no result. One that does no work, with no
+/// efficiency or no change of pressure, or none beyond round-off, keeps its inlet's enthalpy and stands.
 StagedPath Sound(StagedPath path, double p1, double h1, double p2) {
-  if (p2 != p1 && !GoesThePressuresWay(p1, h1, p2, path.h2)) {
+  if ((path.h2 - h1) * (p2 - p1) < 0.0) {
     throw ESimError("The stages have taken the enthalpy against the pressure.");
   }
   return path;

@@ -175,6 +175,12 @@ TEST_F(Expansion, AStageThatItsWetnessLeavesNoEfficiencyIsRefused) {
   // Dense water from above the critical point that ends a third vapour, and the liquid, which is all wetness.
   EXPECT_EQ(HExpanSmallC(kWater, 330.96, 1803.746, 33.096, 0.5), kFailed);
   EXPECT_EQ(HExpanSmallC(kWater, 11.0, HptC(kWater, 11.0, 24.0), 5.5, 0.7), kFailed);
+
+  // A dry expansion with no efficiency does no work: its enthalpy stays the inlet's, and stands.
+  for (const auto& [fluid, t] : {std::pair{kWater, 300.0}, {kPropane, 80.0}}) {
+    const double h1 = HptC(fluid, 10.0, t);
+    EXPECT_EQ(HExpanSmallC(fluid, 10.0, h1, 5.0, 0.0), h1) << fluid;
+  }
 }
 
 TEST_F(Expansion, ManyStagesApproachThePolytropicRelation) {
