@@ -1,5 +1,7 @@
 #include "fuels/moisture.h"
 
+#include <algorithm>
+
 #include "compounds/compound.h"
 #include "compounds/registry.h"
 #include "foundation/guarded_math.h"
@@ -43,6 +45,10 @@ double VMois(double t) {
   return steam::VpSatl(SaturationPressure(t));
 }
 
-double CpMois(double t) { return steam::CppSatl(SaturationPressure(t)); }
+double CpMois(double t) {
+  // Below the triple point there is no saturated liquid: take that of the triple point.
+  constexpr double kTriplePointTemperature = 0.01;  // C
+  return steam::CppSatl(SaturationPressure(std::max(t, kTriplePointTemperature)));
+}
 
 }  // namespace kalvor
