@@ -46,7 +46,10 @@ double VMois(double t) {
 }
 
 double CpMois(double t) {
-  // Below the triple point there is no saturated liquid: take that of the triple point.
+  // Below its melting point the moisture is ice, as in its enthalpy. At the melting point itself, where the searches
+  // of a fuel's temperature take their first slope, and below the triple point, where there is no saturated liquid,
+  // it is the liquid of the triple point.
+  if (t < 0.0) return kIceHeatCapacity;
   constexpr double kTriplePointTemperature = 0.01;  // C
   return steam::CppSatl(SaturationPressure(std::max(t, kTriplePointTemperature)));
 }
