@@ -126,8 +126,9 @@ KALVOR_API void KALVOR_CALL RefreshCreatedGases(void);
 // h and u are in kJ/kg, s in kJ/(kg K), v in m3/kg. A function for the liquid or the gas fails where the other is
 // stable. In the `ptx` functions x = 0 chooses the liquid and x = 1 the gas at p and t, and any x between them two
 // phases at p. For water they also answer where the liquid is superheated or the gas subcooled, where the liquid or the
-// gas function fails: `HptxC`(0, 1, 120, 0) is 503.7, `HptlC`(0, 1, 120) -9999. Deep in the other phase's region,
-// where the equation of the phase asked for gives a negative enthalpy, they fail too: `HptxC`(0, 1, 20, 1) is -9999.
+// gas function fails: `HptxC`(0, 1, 120, 0) is 503.7, `HptlC`(0, 1, 120) -9999. The superheated liquid ends at 350 C
+// or where its equation stops giving a stable phase, the subcooled gas at the enthalpy of wet steam with 5 % moisture;
+// beyond, they fail too: `HptxC`(0, 1, 50, 1) is -9999.
 //
 // Enthalpy and entropy are those of the steam tables for water; 200 kJ/kg and 1 kJ/(kg K) for the saturated liquid at
 // 0 C for the fluids 1 to 5; and zero at 0 C and 1.01325 bar for the fluids 6 to 12.

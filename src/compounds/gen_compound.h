@@ -171,7 +171,7 @@ class TGenCompound {
   virtual WithQuality JTCoefpt(double p, double t) const;
   virtual double Xpt(double p, double t) const;
 
-  // dT kelvin above saturation: at (p, TSat(p) + dT) and at (pSat(t), t + dT).
+  // dT kelvin above saturation: at (p, TSat(p) + dT) and at (pSat(t), t + dT); at dT = 0 the vapour.
   virtual double ZpUnsat(double p, double dT) const;
   virtual double GpUnsat(Basis basis, double p, double dT) const;
   virtual double HpUnsat(Basis basis, double p, double dT) const;

@@ -1,5 +1,7 @@
 #include "fuels/moisture.h"
 
+#include <algorithm>
+
 #include "compounds/compound.h"
 #include "compounds/registry.h"
 #include "foundation/guarded_math.h"
@@ -43,6 +45,13 @@ double VMois(double t) {
   return steam::VpSatl(SaturationPressure(t));
 }
 
-double CpMois(double t) { return steam::CppSatl(SaturationPressure(t)); }
+double CpMois(double t) {
+  // Below its melting point the moisture is ice, as in its enthalpy. At the melting point itself, where the searches
+  // of a fuel's temperature take their first slope, and below the triple point, where there is no saturated liquid,
+  // it is the liquid of the triple point.
+  if (t < 0.0) return kIceHeatCapacity;
+  constexpr double kTriplePointTemperature = 0.01;  // C
+  return steam::CppSatl(SaturationPressure(std::max(t, kTriplePointTemperature)));
+}
 
 }  // namespace kalvor

@@ -213,6 +213,14 @@ WithQuality TRefrigerant::Cppt(Basis basis, double p, double t) const {
   return LiquidIsStable(p, t) ? WithQuality{Cpptl(basis, p, t), 0.0} : WithQuality{Cpptg(basis, p, t), 1.0};
 }
 
+// A refrigerant is never part of a mixture, so its gas need not continue into the liquid's region for one: there,
+// far from the saturation line, the dilute-gas fits run away.
+double TRefrigerant::Lambdaptg(double p, double t) const {
+  KALVOR_ROUTINE("TRefrigerant.Lambdaptg");
+  CheckPhase(FluidSide::Gas, p, t);
+  return TCompound::Lambdaptg(p, t);
+}
+
 double TRefrigerant::Lambdaptl(double p, double t) const {
   KALVOR_ROUTINE("TRefrigerant.Lambdaptl");
   constexpr double kHotLiquid = 95.0;  // C

@@ -50,6 +50,7 @@ class TRefrigerant : public TCompound {
   double Cvvtl(Basis basis, double v, double t) const override;
   double Cvvtg(Basis basis, double v, double t) const override;
 
+  double Lambdaptg(double p, double t) const override;
   double Lambdaptl(double p, double t) const override;
 
  private:

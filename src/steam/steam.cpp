@@ -31,13 +31,8 @@ void Admit(const SteamInput& input) {
   RefuseUnless(std::isfinite(input.value) && !(absolute && input.value <= -kZeroCelsius), input);
 }
 
-/// C. Colder than this the liquid's equation, taken beyond the triple point, stops describing supercooled water: its
-/// speed of sound passes a minimum at -36.1 C and rises again, and further down its heat capacity, viscosity and
-/// conductivity run away. The vapour pressure of ice is no such state, and goes further.
-constexpr double kLowestTemperature = -36.0;
-
 bool TooCold(const SteamInput& input) {
-  return input.code == SteamPropertyCode::Temperature && input.inUse && input.value < kLowestTemperature;
+  return input.code == SteamPropertyCode::Temperature && input.inUse && input.value < kColdestLiquid;
 }
 
 /// What tells a failure: the result itself; `SteamErrorFlag`, for a property that can be negative; or, for a volume,
@@ -128,6 +123,16 @@ double Sptl(double p, double t) { return Checked<"Sptl">(SptlSub, P(p), T(t)); }
 double Cpptl(double p, double t) { return Checked<"Cpptl">(CpptlSub, P(p), T(t)); }
 double Wptl(double p, double t) { return Checked<"Wptl">(WptlSub, P(p), T(t)); }
 double Kappaptl(double p, double t) { return Checked<"Kappaptl">(KappaptlSub, P(p), T(t)); }
+
+double JTCoefptl(double p, double t) {
+  return Checked<"JTCoefptl", kByFlag>([](double p, double t) { return JouleThomsonSub(Side::Liquid, p, t); }, P(p),
+                                       T(t));
+}
+double JTCoefptg(double p, double t) {
+  return Checked<"JTCoefptg", kByFlag>([](double p, double t) { return JouleThomsonSub(Side::Vapour, p, t); }, P(p),
+                                       T(t));
+}
+bool NearCritical(double p, double t) { return NearCriticalSub(p, t); }
 
 double Zptg(double p, double t) { return Checked<"Zptg">(ZptgSub, P(p), T(t)); }
 double Vptg(double p, double t) { return Checked<"Vptg", kPositive>(VptgSub, P(p), T(t)); }

@@ -18,6 +18,11 @@
 
 namespace kalvor::steam {
 
+/// C. Colder than this the liquid's equation, taken beyond the triple point, stops describing supercooled water: its
+/// speed of sound passes a minimum at -36.1 C and rises again, and further down its heat capacity, viscosity and
+/// conductivity run away. Every routine refuses a colder temperature, but the vapour pressure of ice goes further.
+inline constexpr double kColdestLiquid = -36.0;
+
 /// Saturation pressure; at and below 0.01 C the sublimation pressure of ice.
 double pSat(double t);
 /// Saturation temperature; below the triple point the sublimation temperature, which stops at -89.92 C below 1e-7 bar.
@@ -37,6 +42,13 @@ double Sptl(double p, double t);
 double Cpptl(double p, double t);
 double Wptl(double p, double t);
 double Kappaptl(double p, double t);
+
+// Joule-Thomson coefficient, K/bar, of the liquid and of the vapour at (p, t), from the derivatives of the equation,
+// and whether (p, t) lies in region 3, where a state at (p, t) comes from a search for its density. An enthalpy
+// there is good to the tolerance of that search, too coarse for a difference over a small step in pressure.
+double JTCoefptl(double p, double t);
+double JTCoefptg(double p, double t);
+bool NearCritical(double p, double t);
 
 // Vapour or supercritical fluid at (p, t). A state more than 0.03 K below its saturation temperature is refused.
 double Zptg(double p, double t);

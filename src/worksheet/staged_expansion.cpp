@@ -62,7 +62,8 @@ struct StageEnd {
   double h, x;
 };
 
-/// A stage that ends wet at p. Its efficiency depends on the wetness at its end, and that on the efficiency.
+/// A stage that ends wet at p. Its efficiency depends on the wetness at its end, and that on the efficiency. Where the
+/// wetness would take all of it, or more, and have the stage take in work, Baumann's rule no longer holds.
 StageEnd WetStage(const TCompound& fluid, double p, StageEnd inlet, StageEnd isentropic, double eta) {
   constexpr int kMaxSteps = 20;
   constexpr double kTolerance = 0.001;
@@ -70,9 +71,13 @@ StageEnd WetStage(const TCompound& fluid, double p, StageEnd inlet, StageEnd ise
   for (int step = 1;; ++step) {
     CheckStepCount("Too many iterations in a wet expansion stage", step, kMaxSteps);
     const double xMean = (inlet.x + x) / 2.0;
-    const double h = inlet.h + (eta - (1.0 - xMean) * XCorr) * (isentropic.h - inlet.h);
+    const double etaWet = eta - (1.0 - xMean) * XCorr;
+    const double h = inlet.h + etaWet * (isentropic.h - inlet.h);
     const double xOld = std::exchange(x, StateAt(fluid, p, h).x);
-    if (std::abs(x - xOld) < kTolerance) return {h, x};
+    if (std::abs(x - xOld) < kTolerance) {
+      if (!(etaWet > 0.0)) throw ESimError("An expansion stage this wet has no efficiency left.");
+      return {h, x};
+    }
   }
 }
 
@@ -104,6 +109,18 @@ struct StagedPath {
   Isentropes isentropes;
 };
 
+/// Whether the enthalpy goes the way of the pressure, as it does in every machine that takes in or gives out work.
+bool GoesThePressuresWay(double p1, double h1, double p2, double h2) { return (h2 - h1) * (p2 - p1) > 0.0; }
+
+/// An expansion that takes in work, or a compression that gives it out, is no result. One that does no work, with no
+/// efficiency or no change of pressure, or none beyond round-off, keeps its inlet's enthalpy and stands.
+StagedPath Sound(StagedPath path, double p1, double h1, double p2) {
+  if ((path.h2 - h1) * (p2 - p1) < 0.0) {
+    throw ESimError("The stages have taken the enthalpy against the pressure.");
+  }
+  return path;
+}
+
 /// Goes by the fluid's own readings, as one step does, unless what they add over the stages spoils the result.
 StagedPath Staged(const TCompound& fluid, double p1, double h1, double p2, double eta) {
   constexpr double kLargestDrift = 0.1;  // of the change in enthalpy
@@ -111,22 +128,25 @@ StagedPath Staged(const TCompound& fluid, double p1, double h1, double p2, doubl
     return StagedPath{PassStages(isentropes, p1, h1, p2, eta), isentropes};
   };
   const StagedPath usual = pass({fluid});
-  if (std::max(p1, p2) <= fluid.GetpCrit() || fluid.ID == id::kH2O) return usual;
+  if (std::max(p1, p2) <= fluid.GetpCrit() || fluid.ID == id::kH2O) return Sound(usual, p1, h1, p2);
   try {
     const StagedPath exact = pass({.fluid = fluid, .reversible = true});
-    return std::abs(usual.h2 - exact.h2) <= kLargestDrift * std::abs(exact.h2 - h1) ? usual : exact;
+    return Sound(std::abs(usual.h2 - exact.h2) <= kLargestDrift * std::abs(exact.h2 - h1) ? usual : exact, p1, h1, p2);
   } catch (const ESimError&) {
     // With nothing to compare it with, the result stands if the enthalpy at least goes the way of the pressure.
-    if ((usual.h2 - h1) * (p2 - p1) > 0.0) return usual;
+    if (GoesThePressuresWay(p1, h1, p2, usual.h2)) return usual;
     throw;
   }
 }
 
-/// The isentropic exponent at a machine's inlet, which must be dry.
+/// The isentropic exponent at a machine's inlet, which must be dry. The relations between the efficiencies are those of
+/// an ideal gas, whose exponent exceeds 1; below it, in a dense fluid, they would have the reheat work backwards.
 double InletKappa(const TCompound& fluid, double p1, double h1) {
   const auto [t1, x] = StateAt(fluid, p1, h1);
   if (!(x >= kWettestGas)) throw ESimError("The efficiency of a machine with a wet inlet cannot be converted.");
-  return fluid.Kappaptg(p1, t1);
+  const double kappa = fluid.Kappaptg(p1, t1);
+  if (!(kappa > 1.0)) throw ESimError("The efficiency of a machine on so dense a fluid cannot be converted.");
+  return kappa;
 }
 
 double PolytropicEfficiency(double etaIs, double r, double kappa) {

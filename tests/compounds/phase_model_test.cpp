@@ -126,6 +126,18 @@ TEST(PhaseModels, SaturationPressureRisesUpToTheCriticalPoint) {
   }
 }
 
+// A liquid's volume hardly moves with its pressure, so Z / p holds still along an isotherm, however small Z becomes.
+TEST(PhaseModels, TheCompressibilityOfALiquidFallsInProportionWithItsPressure) {
+  for (const int id : {id::kC3H8, id::kToluene}) {
+    const TCompound& c = Compound(id);
+    const double t = Celsius(0.35 * c.GetTCrit());
+    const double atOneBar = c.Zptl(1.0, t);
+    for (const double p : {3e-4, 1e-3, 0.01, 0.1}) {
+      EXPECT_NEAR(c.Zptl(p, t) / p, atOneBar, 1e-3 * atOneBar) << c.Name << " at " << p << " bar, " << t << " C";
+    }
+  }
+}
+
 TEST(PhaseModels, RegionTestRefusesTheWrongSideUnlessSuppressed) {
   const TCompound& c = Compound(id::kC3H8);
   const double pSaturation = LKPModel->pSat(c, 300.0);

@@ -56,11 +56,32 @@ TEST(WaterCompound, WithoutFormationValuesTheVapourAt25CHasNoEnthalpy) {
   EXPECT_EQ(Water().Sptg(PerKg, 0.01, 25.0), steam::Sptg(0.01, 25.0));
 }
 
+// Near the critical point, where a state at (p, t) comes from a search for its density, the coefficient is still the
+// slope of the enthalpy; a difference over 2 % of p stands for it.
+TEST(WaterCompound, TheJouleThomsonCoefficientIsTheSlopeOfTheEnthalpy) {
+  const struct { double p, t; } kStates[] = {{250, 380}, {300, 400}, {200, 360}, {200, 370}, {600, 450}, {900, 600}};
+  for (const auto& [p, t] : kStates) {
+    const WithQuality h1 = Water().Hpt(PerKg, 1.01 * p, t), h2 = Water().Hpt(PerKg, 0.99 * p, t);
+    ASSERT_EQ(h1.x, h2.x) << p << " bar, " << t << " C";
+    const double slope = -(h1.value - h2.value) / (0.02 * p) / Water().Cppt(PerKg, p, t).value;
+    EXPECT_NEAR(Water().JTCoefpt(p, t).value, slope, 0.02 * std::abs(slope)) << p << " bar, " << t << " C";
+  }
+}
+
 TEST(WaterCompound, ContinuesBelowTheTriplePoint) {
-  const double cp = steam::Cpptl(1.0, 0.011);
-  EXPECT_NEAR(Water().Hptl(PerKg, 1.0, -5.0) - Water().Hptl(PerKg, 1.0, 0.02), -5.02 * cp, 1e-5);
-  EXPECT_NEAR(Water().Sptl(PerKg, 1.0, -5.0) - Water().Sptl(PerKg, 1.0, 0.02), cp * std::log(268.15 / 273.17), 1e-7);
-  EXPECT_EQ(Water().Vptl(PerKg, 1.0, -5.0), steam::Vptl(1.0, 0.011));
+  // The liquid is that of the steam tables, supercooled, whichever function gives it, and cp is the slope of its h.
+  for (const double t : {-0.5, -20.0, -35.9}) {
+    EXPECT_EQ(Water().Hptl(PerKg, 1.0, t), Water().Hpt(PerKg, 1.0, t).value) << t;
+    EXPECT_EQ(Water().Sptl(PerKg, 1.0, t), Water().Spt(PerKg, 1.0, t).value) << t;
+    EXPECT_EQ(Water().Vptl(PerKg, 1.0, t), Water().Vpt(PerKg, 1.0, t).value) << t;
+    const double slope = (Water().Hptl(PerKg, 1.0, t + 0.05) - Water().Hptl(PerKg, 1.0, t - 0.05)) / 0.1;
+    EXPECT_NEAR(slope, Water().Cpptl(PerKg, 1.0, t), 1e-3) << t;
+  }
+  // Colder, it goes on with the heat capacity that it has at -36 C.
+  const double cp = steam::Cpptl(1.0, -36.0);
+  EXPECT_NEAR(Water().Hptl(PerKg, 1.0, -50.0) - Water().Hptl(PerKg, 1.0, -36.0), -14.0 * cp, 1e-9);
+  EXPECT_NEAR(Water().Sptl(PerKg, 1.0, -50.0) - Water().Sptl(PerKg, 1.0, -36.0), cp * std::log(223.15 / 237.15), 1e-9);
+  EXPECT_EQ(Water().Vptl(PerKg, 1.0, -50.0), steam::Vptl(1.0, -36.0));
   EXPECT_NEAR(Water().Vptg(PerKg, 0.00612, -5.0), 0.461526 * 268.15 / 0.612, 0.2) << "nearly an ideal gas";
 }
 

@@ -69,7 +69,7 @@ TEST(Fuel, MoistureFollowsTheSteamTables) {
 
 TEST(Fuel, HeatCapacityIsTheSlopeOfTheEnthalpy) {
   const TFuelComposition coal = Coal();
-  for (const double t : {5.0, 80.0, 250.0}) {
+  for (const double t : {-20.0, 5.0, 80.0, 250.0}) {  // frozen moisture too
     const double slope = coal.HFuel(kKg, kAtmosphere, t + 0.5) - coal.HFuel(kKg, kAtmosphere, t - 0.5);
     EXPECT_NEAR(coal.CpFuel(kKg, t), slope, 0.01) << t;
   }

@@ -110,6 +110,8 @@ TEST(Refrigerant, GivesAMetastablePhaseOnlyNearSaturationAndWhereItExists) {
   EXPECT_NEAR(1.0 / r134a.Vptg(kKg, 33.5, 90.0), 251.26, 0.01);
   EXPECT_RAISES(r134a.Vptg(kKg, 34.0, 90.0), "Phase Error");
   EXPECT_RAISES(r134a.Hptg(kKg, 6.1, 20.0), "Phase Error");
+  EXPECT_RAISES(r134a.Lambdaptg(6.1, 20.0), "Phase Error");
+  EXPECT_RAISES(Compound(id::kR22).Lambdaptg(1.0, -157.0), "Phase Error");  // where the fit is negative
   EXPECT_RAISES(r134a.Hptl(kKg, 5.0, 20.0), "Phase Error");
 
   const ScopedValue suppressed(SuppressCompoundErrors, true);

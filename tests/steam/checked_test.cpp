@@ -64,9 +64,39 @@ TEST(CheckedSteam, APhaseAskedForDeepInTheOthersRegionIsRefused) {
           << "routine " << &routine - kRoutines << ", " << p << " bar, " << t << " C, x " << x;
     }
   }
-  EXPECT_GT(Hmptx(1.0, 50.0, 1.0), HpSatl(1.0)) << "vapour cooled below its condensation keeps its enthalpy";
+  EXPECT_GT(Hmptx(1.0, 60.0, 1.0), HpSatl(1.0)) << "vapour cooled below its condensation keeps its enthalpy";
   EXPECT_LT(Hmptx(1.0, -0.25, 0.0), -0.9) << "and supercooled liquid its own";
   EXPECT_NEAR(Gmptx(1.0, -0.25, 0.0), Hmptx(1.0, -0.25, 0.0) - 272.9 * Smptx(1.0, -0.25, 0.0), 1e-9);
+}
+
+// Taken past its saturation line, the liquid holds while it is stable and no hotter than 350 C; the vapour down to an
+// enthalpy of 5 % equilibrium moisture. Beyond, they would give the 1.3E8 kJ/kg of liquid at 1 bar and 400 C, or
+// vapour at 1 bar and 50 C with a heat capacity of 22 kJ/(kg K).
+TEST(CheckedSteam, APhasePastItsSaturationLineEndsWhereItsEquationStopsDescribingIt) {
+  const struct {
+    double p, t, x;
+    bool answers;
+  } kStates[] = {
+      {1, 320, 0, true},    {1, 340, 0, false},   {1, 399.6, 0, false}, {1, 800, 0, false},  {10, 379.9, 0, false},
+      {100, 340, 0, true},  {100, 371, 0, false}, {1, 60, 1, true},     {1, 49.6, 1, false}, {10, 129.9, 1, false},
+      {100, 291, 1, false}, {200, 360, 1, false}, {300, 400, 0, true},  {250, 373, 1, true},
+  };
+  using Routine = double (*)(double, double, double);
+  const Routine kRoutines[] = {Zmptx, Gmptx, Vmptx, Hmptx, Smptx, Cpmptx, Wmptx, Kappamptx};
+  for (const auto& [p, t, x, answers] : kStates) {
+    for (const Routine& routine : kRoutines) {
+      SCOPED_TRACE(testing::Message() << "routine " << &routine - kRoutines << ", " << p << " bar, " << t << " C, x "
+                                      << x);
+      if (answers) {
+        EXPECT_NO_THROW(routine(p, t, x));
+      } else {
+        EXPECT_RAISES(routine(p, t, x), x == 1 ? "vapour phase expected" : "liquid phase expected");
+      }
+    }
+  }
+  // The end of the vapour at 1 bar lies between 59 and 60 C, where it passes the wet steam of x = 0.95.
+  EXPECT_NEAR(Hmptx(1.0, 60.0, 1.0), Hpx(1.0, 0.95).value, 1.0);
+  EXPECT_RAISES(Hmptx(1.0, 59.0, 1.0), "vapour phase expected");
 }
 
 TEST(CheckedSteam, SupercooledWaterEndsWhereItsEquationStopsBeingWater) {

@@ -59,6 +59,21 @@ TEST(SteamSaturation, IceSublimesAndMelts) {
   for (const double p : {-0.1, 700.0, 1200.0}) EXPECT_RAISES(tMelt(p), "Pressure out of bounds");
 }
 
+TEST(SteamSaturation, TheVapourPressureRisesThroughTheTriplePoint) {
+  double below = 0.0;
+  for (const double t : {-0.5, -0.01, 0.0, 0.0099, 0.01, 0.0101, 0.0105, 0.02}) {
+    EXPECT_GT(pSat(t), below) << t;
+    below = pSat(t);
+  }
+  const WithPressure liquid = HtSatl(kTripleTemperature);
+  EXPECT_NEAR(liquid.p, kTriplePressure, 1e-9);
+  EXPECT_NEAR(tSat(liquid.p), kTripleTemperature, 1e-4);
+  // The liquid at the triple point has no energy and no entropy, so its enthalpy is p v.
+  EXPECT_NEAR(liquid.value, kTriplePressure * 100.0 * VtSatl(kTripleTemperature), 1e-4);
+  EXPECT_NEAR(StSatl(kTripleTemperature), 0.0, 1e-6);
+  EXPECT_RAISES(HtSatl(0.0), "Temperature out of bounds") << "colder, no liquid is saturated";
+}
+
 TEST(SteamSaturation, TransportPropertiesJoinThoseOfThePhases) {
   for (const double p : {1.0, 100.0, 200.0}) {
     SCOPED_TRACE(p);

@@ -79,6 +79,20 @@ TEST(FluidSweep, AllWaysToAStateAgree) {
   }
 }
 
+TEST(FluidSweep, OnTheSaturationLineTheOffsetFunctionsGiveTheVapour) {
+  for (int fluid = 0; fluid < kFluidCount; ++fluid) {
+    for (const double share : {0.02, 0.15, 0.6}) {
+      const double p = share * pCritC(fluid), t = tSatC(fluid, p);
+      for (const Property& y : kProperties) {
+        if (!y.pUnsat) continue;
+        SCOPED_TRACE(testing::Message() << y.name << " of fluid " << fluid << " at " << p << " bar");
+        EXPECT_EQ(XUnsatC(fluid, 0.0), 1.0);
+        ExpectAlike(y, y.pSatg(fluid, p), {y.pUnsat(fluid, p, 0.0), y.tUnsat(fluid, t, 0.0)});
+      }
+    }
+  }
+}
+
 TEST(FluidSweep, TheIsochoricFunctionsAgreeWithTheIsobaricOnes) {
   for (int fluid = 0; fluid < kFluidCount; ++fluid) {
     SCOPED_TRACE(testing::Message() << "fluid " << fluid);
@@ -100,6 +114,18 @@ TEST(FluidSweep, AColdLiquidIsFoundFromItsVolumeAndEnergy) {
     EXPECT_NEAR(TvuC(fluid, v, u), t, 0.01) << fluid;
     EXPECT_EQ(XvuC(fluid, v, u), 0.0) << fluid;
     EXPECT_EQ(TvuC(fluid, v, u + 2000.0), kFailed) << fluid;
+  }
+}
+
+// Far below their triple points, where the energy is so steep along an isochore that the vapour fraction comes from a
+// line between two temperatures.
+TEST(FluidSweep, TheVapourFractionOfAColdLiquidIsNoLessThanZero) {
+  const struct {
+    int fluid;
+    double p, t;
+  } kStates[] = {{6, 200.0, -218.0}, {8, 200.0, -194.0}, {10, 200.0, -224.0}};
+  for (const auto& [fluid, p, t] : kStates) {
+    EXPECT_EQ(XvuC(fluid, VptC(fluid, p, t), UptC(fluid, p, t)), 0.0) << fluid;
   }
 }
 

@@ -171,6 +171,18 @@ TEST_F(Expansion, AWetStageLosesEfficiencyByItsMeanWetness) {
   EXPECT_NEAR((h1 - HExpanSmallC(kWater, 2.0, h1, 0.5, 0.9)) / ideal, 0.9, 1e-9);
 }
 
+TEST_F(Expansion, AStageThatItsWetnessLeavesNoEfficiencyIsRefused) {
+  // Dense water from above the critical point that ends a third vapour, and the liquid, which is all wetness.
+  EXPECT_EQ(HExpanSmallC(kWater, 330.96, 1803.746, 33.096, 0.5), kFailed);
+  EXPECT_EQ(HExpanSmallC(kWater, 11.0, HptC(kWater, 11.0, 24.0), 5.5, 0.7), kFailed);
+
+  // A dry expansion with no efficiency does no work: its enthalpy stays the inlet's, and stands.
+  for (const auto& [fluid, t] : {std::pair{kWater, 300.0}, {kPropane, 80.0}}) {
+    const double h1 = HptC(fluid, 10.0, t);
+    EXPECT_EQ(HExpanSmallC(fluid, 10.0, h1, 5.0, 0.0), h1) << fluid;
+  }
+}
+
 TEST_F(Expansion, ManyStagesApproachThePolytropicRelation) {
   const double h1 = HptC(kWater, 1.0, 400.0);  // nearly an ideal gas
   SetNStages(20);
@@ -183,6 +195,16 @@ TEST_F(Expansion, ManyStagesApproachThePolytropicRelation) {
   EXPECT_EQ(PolToIsC(kWater, 0.8, 1.0, h1, 1.0), kFailed);
   EXPECT_EQ(PolToIsC(kWater, 0.8, 1.0, 2500.0, 0.5), kFailed);
   EXPECT_EQ(IsToPolC(kWater, 0.8, 1.0, 2500.0, 0.5), kFailed);
+}
+
+// Propane vapour 1 K above its dew point has an isentropic exponent of 0.96, as no ideal gas has.
+TEST_F(Expansion, TheEfficienciesOfAFluidWithAnExponentBelowOneAreNotConverted) {
+  const double p1 = 12.754, h1 = HptC(kPropane, p1, 37.41);
+  ASSERT_LT(KappaptC(kPropane, p1, 37.41), 1.0);
+  for (const double p2 : {2.551, 25.508}) {
+    EXPECT_EQ(IsToPolC(kPropane, 0.8, p1, h1, p2), kFailed) << p2;
+    EXPECT_EQ(PolToIsC(kPropane, 0.8, p1, h1, p2), kFailed) << p2;
+  }
 }
 
 TEST_F(Expansion, SettingsAreLimitedAndStartAfreshWithTheLibrary) {

@@ -32,6 +32,23 @@ CubicRoots SolveRedlichKwong(double A, double B, double two27ths) {
   return {smallest, largest};
 }
 
+double RedlichKwongLiquidRoot(double A, double B, double estimate) {
+  constexpr int kMaxSteps = 50;
+  constexpr double kTolerance = 1.0e-13;  // relative
+
+  // Where the cubic is concave, a step from either side of the root ends to the left of it, and the next ones close in.
+  const double linear = A - B - B * B;
+  double Z = std::max(estimate, B);
+  for (int step = 1; step <= kMaxSteps; ++step) {
+    const double residual = ((Z - 1.0) * Z + linear) * Z - A * B;
+    const double slope = (3.0 * Z - 2.0) * Z + linear;
+    const double change = DivDbl(residual, slope);
+    Z -= change;
+    if (!(std::abs(change) > kTolerance * Z)) break;
+  }
+  return Z;
+}
+
 double SoaveAlpha(double Tr, double omega) {
   const double m = 0.48 + 1.574 * omega - 0.176 * omega * omega;
   return Square(1.0 + m * (1.0 - SqrRoot(Tr)));

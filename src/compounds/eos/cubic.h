@@ -13,6 +13,10 @@ struct CubicRoots {
 /// root at low pressure is small enough to feel its last digits, so each model states the value it uses.
 CubicRoots SolveRedlichKwong(double A, double B, double two27ths = 2.0 / 27.0);
 
+/// The liquid root of the same cubic, of the order of B at a few millibar, by Newton's method from `estimate` or from
+/// B, the co-volume, which the root must exceed. It stays below 1/3, where the cubic is concave.
+double RedlichKwongLiquidRoot(double A, double B, double estimate);
+
 /// Soave's temperature function of the attraction term (Chem. Eng. Sci. 27 (1972) 1197).
 double SoaveAlpha(double Tr, double omega);
 

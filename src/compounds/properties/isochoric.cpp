@@ -88,10 +88,11 @@ WithPressureAndQuality StepAlongIsochore(const TCompound& c, Basis basis, double
     if (step < kNarrowest) break;
   }
 
-  // The energy is too steep here for the temperature to settle the vapour fraction.
+  // The energy is too steep here for the temperature to settle the vapour fraction, which the line between the two
+  // may carry a little past 0 or 1.
   const WithPressureAndQuality colder = c.Uvt(basis, v, end.t - 2.0 * kNarrowest);
   const WithPressureAndQuality warmer = c.Uvt(basis, v, end.t + 2.0 * kNarrowest);
-  return {end.t, end.state.p, LinInterpol(u, colder.value, warmer.value, colder.x, warmer.x)};
+  return {end.t, end.state.p, LimitToRange(0.0, 1.0, LinInterpol(u, colder.value, warmer.value, colder.x, warmer.x))};
 }
 
 /// Whether a state that the compound refuses has too low a pressure, and not too high a one.

@@ -227,64 +227,77 @@ double TCompound::TUnsat(double p, double dT) const {
   return TSat(p) + dT;
 }
 
+namespace {
+
+/// The property at a distance dT from the saturation line: of the phase that is stable there, and exactly on the line
+/// of the vapour, as `XUnsat` has it.
+template <class Gas, class Stable, class... OptionalBasis>
+double OffSaturation(const TCompound& c, Gas gas, Stable stable, double dT, double p, double t,
+                     OptionalBasis... basis) {
+  const WithQuality found = (c.*stable)(basis..., p, t);
+  return dT == 0.0 && found.x < 1.0 ? (c.*gas)(basis..., p, t) : found.value;
+}
+
+}  // namespace
+
 double TCompound::ZpUnsat(double p, double dT) const {
   KALVOR_ROUTINE("TCompound.ZpUnsat");
   CheckPressure(p);
-  return Zpt(p, TUnsat(p, dT));
+  return OffSaturation(*this, &TCompound::Zptg, &TCompound::Zpt, dT, p, TUnsat(p, dT));
 }
 
 double TCompound::GpUnsat(Basis basis, double p, double dT) const {
   KALVOR_ROUTINE("TCompound.GpUnsat");
   CheckPressure(p);
-  return Gpt(basis, p, TUnsat(p, dT));
+  return OffSaturation(*this, &TCompound::Gptg, &TCompound::Gpt, dT, p, TUnsat(p, dT), basis);
 }
 
 double TCompound::HpUnsat(Basis basis, double p, double dT) const {
   KALVOR_ROUTINE("TCompound.HpUnsat");
   CheckPressure(p);
-  return Hpt(basis, p, TUnsat(p, dT));
+  return OffSaturation(*this, &TCompound::Hptg, &TCompound::Hpt, dT, p, TUnsat(p, dT), basis);
 }
 
 double TCompound::SpUnsat(Basis basis, double p, double dT) const {
   KALVOR_ROUTINE("TCompound.SpUnsat");
   CheckPressure(p);
-  return Spt(basis, p, TUnsat(p, dT));
+  return OffSaturation(*this, &TCompound::Sptg, &TCompound::Spt, dT, p, TUnsat(p, dT), basis);
 }
 
 double TCompound::VpUnsat(Basis basis, double p, double dT) const {
   KALVOR_ROUTINE("TCompound.VpUnsat");
   CheckPressure(p);
-  return Vpt(basis, p, TUnsat(p, dT));
+  return OffSaturation(*this, &TCompound::Vptg, &TCompound::Vpt, dT, p, TUnsat(p, dT), basis);
 }
 
 double TCompound::ZtUnsat(double t, double dT) const {
   KALVOR_ROUTINE("TCompound.ZtUnsat");
   CheckTemperature(t + dT);
-  return Zpt(pUnsat(t, dT), t + dT);
+  return OffSaturation(*this, &TCompound::Zptg, &TCompound::Zpt, dT, pUnsat(t, dT), t + dT);
 }
 
 double TCompound::GtUnsat(Basis basis, double t, double dT) const {
   KALVOR_ROUTINE("TCompound.GtUnsat");
   CheckTemperature(t + dT);
-  return Gpt(basis, pUnsat(t, dT), t + dT);
+  return OffSaturation(*this, &TCompound::Gptg, &TCompound::Gpt, dT, pUnsat(t, dT), t + dT, basis);
 }
 
 double TCompound::HtUnsat(Basis basis, double t, double dT) const {
   KALVOR_ROUTINE("TCompound.HtUnsat");
   CheckTemperature(t + dT);
-  return Hpt(basis, pUnsat(t, dT), t + dT);
+  return OffSaturation(*this, &TCompound::Hptg, &TCompound::Hpt, dT, pUnsat(t, dT), t + dT, basis);
 }
 
 double TCompound::StUnsat(Basis basis, double t, double dT) const {
   KALVOR_ROUTINE("TCompound.StUnsat");
   CheckTemperature(t + dT);
-  return Spt(basis, pUnsat(t, dT), t + dT);
+  return OffSaturation(*this, &TCompound::Sptg, &TCompound::Spt, dT, pUnsat(t, dT), t + dT, basis);
 }
 
 double TCompound::VtUnsat(Basis basis, double t, double dT) const {
   KALVOR_ROUTINE("TCompound.VtUnsat");
   CheckTemperature(t + dT);
-  return Vpt(basis, pUnsat(t, dT), t + dT);
+  return OffSaturation(*this, &TCompound::Vptg, &TCompound::Vpt, dT, pUnsat(t, dT), t + dT, basis);
 }
 
 }  // namespace kalvor

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "compounds/compound.h"
+#include "compounds/eos/cubic.h"
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/eos/pure_phase_model.h"
 #include "compounds/gas_constant.h"
@@ -20,6 +21,18 @@ namespace {
 /// The temperature step of the heat capacity of one side, K. It leads away from the saturation line.
 constexpr double kCpStep = 0.1;
 
+/// The liquid root of the cubic. Where it is small, at low pressure, the rounding of the reduced cubic moves it, by
+/// 1E-6 of itself at Z = 0.004 and by more than itself below a millibar, where it falls below the co-volume and turns
+/// negative; there the root is polished on the full cubic.
+double LiquidCompressibility(const CubicSolution& cubic) {
+  constexpr double kSmallRoot = 0.05;
+  constexpr double kRounding = 1.0e-6;  // relative
+  const double Z = cubic.roots.Zl;
+  if (!(Z < kSmallRoot) || !(Z < cubic.roots.Zv)) return Z;
+  const double polished = RedlichKwongLiquidRoot(cubic.A, cubic.B, Z);
+  return std::abs(polished - Z) > kRounding * polished ? polished : Z;
+}
+
 /// A property of one side at (p, T) by the compound's phase model, per kmol.
 double ModelProperty(const TCompound& c, FluidSide side, FluidProperty property, double p, double T) {
   const TPC_PhaseModel& model = *c.PhaseModel;
@@ -30,8 +43,8 @@ double ModelProperty(const TCompound& c, FluidSide side, FluidProperty property,
       return gas ? lnPhi.vapour : lnPhi.liquid;
     }
     case FluidProperty::Compressibility: {
-      const CubicRoots roots = model.FluidVolume(c, p, T).roots;
-      return gas ? roots.Zv : roots.Zl;
+      const CubicSolution cubic = model.FluidVolume(c, p, T);
+      return gas ? cubic.roots.Zv : LiquidCompressibility(cubic);
     }
     case FluidProperty::Volume:
       return gas ? model.Vptg(c, p, T, model.FluidVolume(c, p, T).roots.Zv) : model.Vptl(c, p, T);

@@ -13,19 +13,26 @@ namespace {
 
 KALVOR_UNIT("COMPLIB0");
 
-/// C. The steam tables start at the triple point; colder states continue from this one with a constant heat capacity.
-constexpr double kAnchor = 0.011;
+/// Where the steam tables end for a phase, and the state from which a colder one continues with a constant heat
+/// capacity, C. The vapour's tables start at the triple point; the liquid's go on, supercooled, to the coldest liquid.
+struct ColdEnd {
+  double last, anchor;
 
-bool IsCold(double t) { return t <= 0.01; }
+  bool Passed(double t) const { return t <= last; }
+};
+
+constexpr ColdEnd kVapourEnd{0.01, 0.011};
+constexpr ColdEnd kLiquidEnd{steam::kColdestLiquid, steam::kColdestLiquid};
 
 using SteamRoutine = double (*)(double p, double t);
 
-double ContinuedEnthalpy(SteamRoutine enthalpy, SteamRoutine cp, double p, double t) {
-  return IsCold(t) ? cp(p, kAnchor) * (t - kAnchor) + enthalpy(p, kAnchor) : enthalpy(p, t);
+double ContinuedEnthalpy(SteamRoutine enthalpy, SteamRoutine cp, ColdEnd end, double p, double t) {
+  return end.Passed(t) ? cp(p, end.anchor) * (t - end.anchor) + enthalpy(p, end.anchor) : enthalpy(p, t);
 }
 
-double ContinuedEntropy(SteamRoutine entropy, SteamRoutine cp, double p, double t) {
-  return IsCold(t) ? cp(p, kAnchor) * ELog(Kelvin(t) / Kelvin(kAnchor)) + entropy(p, kAnchor) : entropy(p, t);
+double ContinuedEntropy(SteamRoutine entropy, SteamRoutine cp, ColdEnd end, double p, double t) {
+  return end.Passed(t) ? cp(p, end.anchor) * ELog(Kelvin(t) / Kelvin(end.anchor)) + entropy(p, end.anchor)
+                       : entropy(p, t);
 }
 
 // The density of ice falls linearly with T.
@@ -72,17 +79,18 @@ double TCompoundH2O::Zptg(double p, double t) const {
 
 double TCompoundH2O::Hptg(Basis basis, double p, double t) const {
   KALVOR_WATER_OPERATION(Hptg, basis, p, t);
-  return EnthalpyIn(basis, ContinuedEnthalpy(steam::Hptg, steam::Cpptg, p, t));
+  return EnthalpyIn(basis, ContinuedEnthalpy(steam::Hptg, steam::Cpptg, kVapourEnd, p, t));
 }
 
 double TCompoundH2O::Sptg(Basis basis, double p, double t) const {
   KALVOR_WATER_OPERATION(Sptg, basis, p, t);
-  return In(basis, ContinuedEntropy(steam::Sptg, steam::Cpptg, p, t));
+  return In(basis, ContinuedEntropy(steam::Sptg, steam::Cpptg, kVapourEnd, p, t));
 }
 
 double TCompoundH2O::Vptg(Basis basis, double p, double t) const {
   KALVOR_WATER_OPERATION(Vptg, basis, p, t);
-  return In(basis, IsCold(t) ? steam::Vptg(p, kAnchor) * Kelvin(t) / Kelvin(kAnchor) : steam::Vptg(p, t));
+  return In(basis, kVapourEnd.Passed(t) ? steam::Vptg(p, kVapourEnd.anchor) * Kelvin(t) / Kelvin(kVapourEnd.anchor)
+                                        : steam::Vptg(p, t));
 }
 
 double TCompoundH2O::Uptg(Basis basis, double p, double t) const {
@@ -113,17 +121,17 @@ double TCompoundH2O::Zptl(double p, double t) const {
 
 double TCompoundH2O::Hptl(Basis basis, double p, double t) const {
   KALVOR_WATER_OPERATION(Hptl, basis, p, t);
-  return EnthalpyIn(basis, ContinuedEnthalpy(steam::Hptl, steam::Cpptl, p, t));
+  return EnthalpyIn(basis, ContinuedEnthalpy(steam::Hptl, steam::Cpptl, kLiquidEnd, p, t));
 }
 
 double TCompoundH2O::Sptl(Basis basis, double p, double t) const {
   KALVOR_WATER_OPERATION(Sptl, basis, p, t);
-  return In(basis, ContinuedEntropy(steam::Sptl, steam::Cpptl, p, t));
+  return In(basis, ContinuedEntropy(steam::Sptl, steam::Cpptl, kLiquidEnd, p, t));
 }
 
 double TCompoundH2O::Vptl(Basis basis, double p, double t) const {
   KALVOR_WATER_OPERATION(Vptl, basis, p, t);
-  return In(basis, steam::Vptl(p, std::max(t, kAnchor)));
+  return In(basis, steam::Vptl(p, std::max(t, kLiquidEnd.anchor)));
 }
 
 double TCompoundH2O::Uptl(Basis basis, double p, double t) const {
@@ -145,6 +153,17 @@ double TCompoundH2O::Wptl(double p, double t) const {
 double TCompoundH2O::Kappaptl(double p, double t) const {
   KALVOR_WATER_OPERATION(Kappaptl, p, t);
   return steam::Kappaptl(p, t);
+}
+
+// Near the critical point from the equation's derivatives; elsewhere by the difference of the compounds.
+double TCompoundH2O::JTCoefptg(double p, double t) const {
+  KALVOR_WATER_OPERATION(JTCoefptg, p, t);
+  return steam::NearCritical(p, t) ? steam::JTCoefptg(p, t) : TCompound::JTCoefptg(p, t);
+}
+
+double TCompoundH2O::JTCoefptl(double p, double t) const {
+  KALVOR_WATER_OPERATION(JTCoefptl, p, t);
+  return steam::NearCritical(p, t) ? steam::JTCoefptl(p, t) : TCompound::JTCoefptl(p, t);
 }
 
 WithQuality TCompoundH2O::Zpt(double p, double t) const {

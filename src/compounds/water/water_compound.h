@@ -20,7 +20,8 @@ class TCompoundH2O : public TKernelCompound {
   double TSat(double p) const override;
   double Tpx(double p, double x) const override;
 
-  // Vapour and liquid at (p, t). H, S and V continue below the triple point.
+  // Vapour and liquid at (p, t). H, S and V of the vapour continue below the triple point, and of the liquid below the
+  // coldest supercooled liquid of the steam tables.
   double Zptg(double p, double t) const override;
   double Hptg(Basis basis, double p, double t) const override;
   double Sptg(Basis basis, double p, double t) const override;
@@ -37,6 +38,8 @@ class TCompoundH2O : public TKernelCompound {
   double Cpptl(Basis basis, double p, double t) const override;
   double Wptl(double p, double t) const override;
   double Kappaptl(double p, double t) const override;
+  double JTCoefptg(double p, double t) const override;
+  double JTCoefptl(double p, double t) const override;
 
   // The phase found at (p, t); Kappaptx does not use x.
   WithQuality Zpt(double p, double t) const override;

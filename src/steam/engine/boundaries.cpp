@@ -27,11 +27,19 @@ SaturationClass Flagged(SaturationClass saturation) {
   return saturation;
 }
 
-/// Vapour pressure of ice, bar. The correlation is in mmHg; at the triple point it lies 0.4 % above IF97.
-double SublimationPressure(double t) {
+/// The vapour pressure of ice by a correlation in mmHg, bar. At the triple point it lies 0.4 % above IF97.
+double IcePressureCorrelation(double t) {
   const double T = Kelvin(t);
   const double exponent = 3.857 * SteamLog10(T) - 2462.0 / T + 1.207 - 0.00341 * T + 4.9e-8 * T * T;
   return SteamPower(10.0, exponent) * 1.013 / 760.0;
+}
+
+/// Vapour pressure of ice, bar: the correlation, scaled to meet IF97's saturation line at the triple point, so that
+/// the saturation pressure rises through it without a step.
+double SublimationPressure(double t) {
+  static const double kCorrelationAtTriplePoint = IcePressureCorrelation(kTripleTemperature);
+  static const double kSaturationAtTriplePoint = SatPressure(kTripleTemperature);
+  return kSaturationAtTriplePoint * (IcePressureCorrelation(t) / kCorrelationAtTriplePoint);
 }
 
 /// Searches in 1/T, in which ln p is nearly straight.

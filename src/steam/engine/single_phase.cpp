@@ -140,6 +140,18 @@ double UntestedProperty(SteamPropertyCode code, Side side, double p, double t) {
   return PhaseProperty(code, side, p, t);
 }
 
+double JouleThomsonSub(Side side, double p, double t) {
+  const double v = PhaseProperty(SteamPropertyCode::Volume, side, p, t);
+  if (SteamErrorFlag) return v;
+  const double dvdp = PhaseProperty(SteamPropertyCode::DvDp, side, p, t);
+  const double dpdt = PhaseProperty(SteamPropertyCode::DpDt, side, p, t);
+  const double cp = PhaseProperty(SteamPropertyCode::Cp, side, p, t);
+  constexpr double kKJPerM3Bar = 100.0;
+  return -kKJPerM3Bar * (v + Kelvin(t) * dpdt * dvdp) / cp;
+}
+
+bool NearCriticalSub(double p, double t) { return IF97Region(p, t).region == Region::NearCritical; }
+
 WithQuality PropertyPtSub(SteamPropertyCode code, double p, double t) {
   const Location found = IF97Region(p, t);
   if (Failed(found.region)) return {CodeOf(found.region)};

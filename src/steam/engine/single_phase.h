@@ -15,6 +15,13 @@ double VapourPropertySub(SteamPropertyCode code, double p, double t);
 /// phase error where its equation gives it a negative enthalpy there, as only supercooled liquid has.
 double UntestedProperty(SteamPropertyCode code, Side side, double p, double t);
 
+/// -(dh/dp) / cp at constant t, K/bar, of the liquid or the vapour, from the derivatives of its equation at (p, t):
+/// (dh/dp) = v - T (dv/dT) at constant p, with (dv/dT) = -(dp/dT) (dv/dp). Fails as the property routines do.
+double JouleThomsonSub(Side side, double p, double t);
+
+/// Whether (p, t) lies in region 3, whose equation gives a state at (p, t) only by a search for its density.
+bool NearCriticalSub(double p, double t);
+
 /// A property of the phase found at (p, t).
 WithQuality PropertyPtSub(SteamPropertyCode code, double p, double t);
 

@@ -47,6 +47,31 @@ double LeverRule(SteamPropertyCode code, SaturationClass saturation, double ps, 
          x * Region1Or2Saturated(code, Side::Vapour, ps, ts);
 }
 
+/// Whether the phase `side` at (p, t), taken past its saturation line, still describes a state. The liquid does up to
+/// 350 C, the end of region 1, while its equation gives it a positive heat capacity, a positive compressibility and a
+/// real speed of sound: at 1 bar the speed of sound is 508 m/s at 320 C and imaginary from 340 C. The vapour does down
+/// to the line of 5 % equilibrium moisture, the end of the metastable vapour of IAPWS-IF97, which at p has the enthalpy
+/// of that wet steam. Above the critical pressure no saturation line lies between the two; region 5 has no liquid of
+/// its own to judge.
+bool DescribesAState(Side side, double p, double t) {
+  constexpr double kMoisture = 0.05;
+  // C. The liquid's equation turns unstable no cooler than 337.4 C, which it reaches at the lowest pressures; below
+  // this it is stable at every pressure, and the test would cost two thirds of the call.
+  constexpr double kSurelyStableLiquid = 330.0;
+  const Location found = IF97Region(p, t);
+  if (Failed(found.region) || found.region == Region::HighTemperature) return true;
+  if (found.side == side || p >= kCriticalPressure) return true;
+  if (side == Side::Liquid) {
+    if (t < kSurelyStableLiquid) return true;
+    return t <= kRegion3Temperature && Region1Property(Cp, p, t) > 0.0 && Region1Property(DvDp, p, t) < 0.0 &&
+           Region1Property(Kappa, p, t) > 0.0;
+  }
+  const double h = UntestedProperty(Enthalpy, Side::Vapour, p, t);
+  if (SteamErrorFlag) return false;
+  const double hMoist = LeverRule(Enthalpy, PressureClass(p), p, SatTemperature(p), 1.0 - kMoisture);
+  return h >= hMoist;
+}
+
 }  // namespace
 
 Region3Equilibrium SatRegion3Volumes(double p, double t) {
@@ -146,7 +171,14 @@ WithTemperature WpxSub(double p, double x) {
 }
 
 double PropertymptxSub(SteamPropertyCode code, double p, double t, double x) {
-  if (!IsWet(x)) return UntestedProperty(code, x < 0.5 ? Side::Liquid : Side::Vapour, p, t);
+  if (!IsWet(x)) {
+    const Side side = x < 0.5 ? Side::Liquid : Side::Vapour;
+    if (!DescribesAState(side, p, t)) {
+      SteamErrorFlag = true;
+      return side == Side::Liquid ? kLiquidExpected : kVapourExpected;
+    }
+    return UntestedProperty(code, side, p, t);
+  }
   switch (code) {
     case Cp: return CppxSub(p, x).value;
     case SoundSpeed: return WpxSub(p, x).value;

@@ -17,7 +17,8 @@ struct Region3Equilibrium {
 Region3Equilibrium SatRegion3Volumes(double p, double t);
 
 // A property of the saturated vapour or liquid. Region 3 takes over at 351 C, but at 350 C for `VpSatgSub`, `VpSatlSub`
-// and wet steam. By temperature the pressure is that of `pSatSub`, which reaches the triple point's at -0.0375 C.
+// and wet steam. By temperature the pressure is that of `pSatSub`, under the triple point's below 0.01 C, where they
+// are refused.
 WithTemperature PropertypSatgSub(SteamPropertyCode code, double p);
 WithTemperature PropertypSatlSub(SteamPropertyCode code, double p);
 WithPressure PropertytSatgSub(SteamPropertyCode code, double t);
