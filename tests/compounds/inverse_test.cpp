@@ -106,6 +106,22 @@ TEST(Inverse, LiquidDerivativesStayOnOneSideOfTheShiftOfItsRoot) {
       last = exponent;
     }
     EXPECT_NEAR(liquid.JTCoefptl(1.04895 * pc, t) / liquid.JTCoefptl(1.0485 * pc, t), 1.0, 0.01) << liquid.Name;
+
+    // From a little below 1.05 pc / 1.1 and 0.98 Tc the compression ends in the shifted liquid where its temperature
+    // is found, one pressure shift short of where its volume is.
+    const double pInBand = 1.05 / 1.1 / 1.0015 * pc;
+    const double tBelow = Celsius(0.978 * liquid.GetTCrit());
+    for (const double outside : {0.997, 1.003}) {
+      EXPECT_NEAR(liquid.Wptl(pInBand, tBelow) / liquid.Wptl(outside * pInBand, tBelow), 1.0, 0.02) << liquid.Name;
+    }
+  }
+
+  // Metastable CO2 within 0.6 % of Tc, whose compression would warm it past Tc.
+  double last = CO2().Kappaptl(70.44, 29.2);
+  for (double t = 29.25; t < 29.5; t += 0.05) {
+    const double exponent = CO2().Kappaptl(70.44, t);
+    EXPECT_LT(exponent, last) << t << " C";
+    last = exponent;
   }
 }
 
