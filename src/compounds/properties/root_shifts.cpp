@@ -13,8 +13,8 @@ namespace kalvor {
 namespace {
 
 /// Whether the root of `side` is shifted outwards at a state: that of the gas from 0.96 to 1 Tc, that of the liquid
-/// from 0.98 Tc up below 1.05 pc. (Its vapour pressure there lies below pc.) Where a shift begins or ends the volume
-/// and enthalpy jump, and a difference across the edge is meaningless.
+/// from 0.98 Tc up below 1.05 pc. (Its vapour pressure there lies below pc.) Where the liquid's shift begins or ends
+/// its volume and enthalpy jump, and where the gas's does, their slopes: a difference across the edge mixes two sides.
 bool RootIsShifted(const TCompound& c, FluidSide side, SideState state) {
   const double Tr = Kelvin(state.t) / c.GetTCrit();
   if (side == FluidSide::Gas) return lee_kesler::GasRootIsShifted(Tr);
