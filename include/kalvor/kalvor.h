@@ -346,7 +346,8 @@ KALVOR_API double KALVOR_CALL JTCoefptgC(int32_t Comp, double p, double t);
 KALVOR_API double KALVOR_CALL JTCoefptC(int32_t Comp, double p, double t);
 /// Joule-Thomson coefficient of the phase or phases that x chooses, K/bar.
 KALVOR_API double KALVOR_CALL JTCoefptxC(int32_t Comp, double p, double t, double x);
-/// Dynamic viscosity of the liquid at p and t, Pa s.
+/// Dynamic viscosity of the liquid at p and t, Pa s. Above the critical pressure it runs straight from its value at
+/// 0.98 Tc onto the gas's at Tc.
 KALVOR_API double KALVOR_CALL ViscptlC(int32_t Comp, double p, double t);
 /// Dynamic viscosity of the gas at p and t, Pa s. That of R152a is 15 % high at 25 C and 30 % at -30 C.
 KALVOR_API double KALVOR_CALL ViscptgC(int32_t Comp, double p, double t);
@@ -360,7 +361,8 @@ KALVOR_API double KALVOR_CALL ViscpSatlC(int32_t Comp, double p);
 KALVOR_API double KALVOR_CALL VisctSatgC(int32_t Comp, double t);
 /// Dynamic viscosity of the saturated liquid at t, Pa s.
 KALVOR_API double KALVOR_CALL VisctSatlC(int32_t Comp, double t);
-/// Thermal conductivity of the liquid at p and t, W/(m K).
+/// Thermal conductivity of the liquid at p and t, W/(m K). Above the critical pressure it runs straight from its value
+/// at 0.98 Tc onto the gas's at Tc.
 KALVOR_API double KALVOR_CALL LambdaptlC(int32_t Comp, double p, double t);
 /// Thermal conductivity of the gas at p and t, W/(m K).
 KALVOR_API double KALVOR_CALL LambdaptgC(int32_t Comp, double p, double t);

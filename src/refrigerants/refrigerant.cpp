@@ -5,6 +5,8 @@
 
 #include "compounds/gas_constant.h"
 #include "compounds/properties/saturation_shifts.h"
+#include "compounds/transport/liquid_into_gas.h"
+#include "compounds/transport/liquid_transport.h"
 #include "foundation/guarded_math.h"
 #include "foundation/interpolation.h"
 #include "foundation/pile.h"
@@ -226,8 +228,11 @@ double TRefrigerant::Lambdaptl(double p, double t) const {
   constexpr double kHotLiquid = 95.0;  // C
   CheckPhase(FluidSide::Liquid, p, t);
   const auto& line = data_.hotLiquidConductivity;
-  if (!line || t < kHotLiquid) return TCompound::Lambdaptl(p, t);
-  return LinInterpol(t, line->t0, line->t1, line->lambda0, line->lambda1);
+  const auto liquidAt = [&](double tLiquid) {
+    if (!line || tLiquid < kHotLiquid) return LiquidConductivityOf(*this, tLiquid);
+    return LinInterpol(tLiquid, line->t0, line->t1, line->lambda0, line->lambda1);
+  };
+  return LiquidIntoGas(*this, p, t, liquidAt, [&](double tGas) { return Lambdaptg(p, tGas); });
 }
 
 // The state at (v, t).

@@ -26,48 +26,82 @@ TEST(Inverse, ReachesDenseAndVeryHotCarbonDioxideInEitherBasis) {
 }
 
 TEST(Inverse, EndsInsideTheJumpsOfTheModel) {
+  // Above the critical pressure the liquid turns into the gas at Tc.
   const TCompound& c = CO2();
-  for (const double p : {40.0, 75.0}) {
-    const double t = Celsius((p < c.GetpCrit() ? 0.96 : 1.0) * c.GetTCrit());
-    const auto inJump = [&](auto property) {
-      return ((c.*property)(kKg, p, t - 0.001) + (c.*property)(kKg, p, t + 0.001)) / 2;
-    };
-    EXPECT_NEAR(c.Tph(kKg, p, inJump(&TCompound::Hpt), ExtraOutput::S, kNone), t, 0.01) << p;
-    EXPECT_NEAR(c.Tps(kKg, p, inJump(&TCompound::Spt), ExtraOutput::H, kNone), t, 0.01) << p;
-    EXPECT_NEAR(c.Tpv(kKg, p, inJump(&TCompound::Vpt), ExtraOutput::H, kNone), t, 0.01) << p;
-  }
+  const double p = 75.0;
+  const double t = Celsius(c.GetTCrit());
+  const auto inJump = [&](auto property) {
+    return ((c.*property)(kKg, p, t - 0.001) + (c.*property)(kKg, p, t + 0.001)) / 2;
+  };
+  EXPECT_NEAR(c.Tph(kKg, p, inJump(&TCompound::Hpt), ExtraOutput::S, kNone), t, 0.01);
+  EXPECT_NEAR(c.Tps(kKg, p, inJump(&TCompound::Spt), ExtraOutput::H, kNone), t, 0.01);
+  EXPECT_NEAR(c.Tpv(kKg, p, inJump(&TCompound::Vpt), ExtraOutput::H, kNone), t, 0.01);
 
   const auto [vGas, tSaturation] = c.VpSatg(kKg, 20);
   EXPECT_NEAR(c.Tpv(kKg, 20, 1.0005 * vGas, kNone, kNone), tSaturation, 1e-9);
 }
 
-TEST(Inverse, DerivativesAreSmoothAcrossTheJumps) {
+TEST(Inverse, DerivativesStayOnOneSideOfTheEdgesOfTheShiftOfTheGasRoot) {
+  // The gas's root is shifted between 0.96 and 1 Tc. The shift grows over the hundredth of Tc above 0.96 Tc and fades
+  // over that below Tc, and the derivatives of the gas step where it begins and ends.
   for (const auto& [compound, p] :
        {std::pair{id::kCO2, 5.0}, {id::kCO2, 30.0}, {id::kC2H6, 10.0}, {id::kToluene, 17.51}}) {
     const TCompound& gas = Compound(compound);
     for (const double Tr : {0.96, 1.0}) {
-      const double jump = Celsius(Tr * gas.GetTCrit());
-      const double clear = gas.Kappaptg(p, jump + 1);
-      for (const double above : {-0.02, 0.005, 0.04, 0.1, 0.2, 0.3, 0.4}) {
-        EXPECT_NEAR(gas.Kappaptg(p, jump + above), clear, 0.01 * clear) << gas.Name << ", " << jump + above << " C";
+      const double edge = Celsius(Tr * gas.GetTCrit());
+      const double clear = gas.Kappaptg(p, edge + 1);
+      // An expansion cools the gas by about 0.1 K: from nearer the edge it reaches past the step.
+      for (const double above : {0.1, 0.2, 0.3, 0.4}) {
+        EXPECT_NEAR(gas.Kappaptg(p, edge + above), clear, 0.01 * clear) << gas.Name << ", " << edge + above << " C";
       }
-      EXPECT_NEAR(gas.Cpptg(kKg, p, jump - 0.05) / gas.Cpptg(kKg, p, jump + 0.2), 1.0, 0.005) << gas.Name;
-      // A central difference that would reach across the jump.
-      const double cp = gas.Cppt(kKg, p, jump - 0.002).value;
-      for (const double side : {-0.05, 0.05}) {
-        EXPECT_NEAR(cp / gas.Cppt(kKg, p, jump + side).value, 1.0, 0.05) << gas.Name << ", " << jump << " C";
-      }
+      EXPECT_NEAR(gas.Cpptg(kKg, p, edge + 0.05) / gas.Cpptg(kKg, p, edge + 0.2), 1.0, 0.005) << gas.Name;
+      // A central difference that would reach across the edge.
+      const double cp = gas.Cppt(kKg, p, edge - 0.002).value;
+      EXPECT_NEAR(cp / gas.Cppt(kKg, p, edge + 0.05).value, 1.0, 0.05) << gas.Name << ", " << edge << " C";
     }
   }
   EXPECT_NEAR(CO2().Cppt(kKg, 200, Celsius(CO2().GetTCrit())) / CO2().Cppt(kKg, 200, 30.9), 1.0, 0.005);
 
-  // Nearer the critical pressure an isentrope from within a kelvin of Tc is found on both sides of the jump there.
+  // Nearer the critical pressure an isentrope from within a kelvin of Tc stays on its side of Tc.
   const double tc = Celsius(CO2().GetTCrit());
   for (const double p : {0.8 * CO2().GetpCrit(), 0.9 * CO2().GetpCrit()}) {
-    const double clear = CO2().Kappaptg(p, tc + 1);
-    for (const double below : {0.8, 0.6, 0.4, 0.2, 0.05, -0.1, -0.3}) {
-      EXPECT_NEAR(CO2().Kappaptg(p, tc - below), clear, 0.02 * clear) << p << " bar, " << tc - below << " C";
+    const double fading = CO2().Kappaptg(p, tc - 1);
+    for (const double below : {0.8, 0.6, 0.4, 0.2, 0.05}) {
+      EXPECT_NEAR(CO2().Kappaptg(p, tc - below), fading, 0.02 * fading) << p << " bar, " << tc - below << " C";
     }
+    const double clear = CO2().Kappaptg(p, tc + 1);
+    for (const double above : {0.1, 0.3}) {
+      EXPECT_NEAR(CO2().Kappaptg(p, tc + above), clear, 0.02 * clear) << p << " bar, " << tc + above << " C";
+    }
+  }
+}
+
+TEST(Inverse, GasRunsOnContinuouslyIntoAndOutOfTheShiftOfItsRoot) {
+  for (const int compound : {id::kCO2, id::kC2H6, id::kToluene}) {
+    const TCompound& c = Compound(compound);
+    const double Tc = c.GetTCrit();
+    // Across the edge h and v rise no more than over as long a step beside it. At 0.96 Tc the gas condenses from
+    // about 0.7 pc.
+    for (const auto& [Tr, pr] : {std::pair{0.96, 0.3}, {0.96, 0.6}, {1.0, 0.3}, {1.0, 0.68}, {1.0, 0.9}, {1.0, 0.98}}) {
+      const double p = pr * c.GetpCrit();
+      const double dt = 0.0001 * Tc;
+      const double t = Celsius(Tr * Tc) - dt;
+      for (const auto property : {&TCompound::Hptg, &TCompound::Vptg}) {
+        const auto at = [&](double steps) { return (c.*property)(kKg, p, t + steps * dt); };
+        const auto where = [&] { return c.Name + ", " + std::to_string(p) + " bar, " + std::to_string(t) + " C"; };
+        EXPECT_GT(at(2) - at(0), 0.0) << where();
+        EXPECT_LT(at(2) - at(0), 1.5 * (at(4) - at(2))) << where();
+        EXPECT_LT(at(2) - at(0), 1.5 * (at(0) - at(-2))) << where();
+      }
+    }
+    // The saturated vapour shrinks as it warms, into the shift and out of it at the critical point.
+    double last = c.VtSatg(kKg, Celsius(0.955 * Tc)).value;
+    for (double Tr = 0.9555; Tr < 0.99995; Tr += 0.0005) {
+      const double v = c.VtSatg(kKg, Celsius(Tr * Tc)).value;
+      EXPECT_LT(v, last) << c.Name << ", " << Tr << " Tc";
+      last = v;
+    }
+    EXPECT_LT(c.VtSatg(kKg, Celsius(0.99999 * Tc)).value / c.VtSatg(kKg, Celsius(Tc)).value, 1.01) << c.Name;
   }
 }
 
@@ -106,6 +140,22 @@ TEST(Inverse, LiquidDerivativesStayOnOneSideOfTheShiftOfItsRoot) {
       last = exponent;
     }
     EXPECT_NEAR(liquid.JTCoefptl(1.04895 * pc, t) / liquid.JTCoefptl(1.0485 * pc, t), 1.0, 0.01) << liquid.Name;
+
+    // From a little below 1.05 pc / 1.1 and 0.98 Tc the compression ends in the shifted liquid where its temperature
+    // is found, one pressure shift short of where its volume is.
+    const double pInBand = 1.05 / 1.1 / 1.0015 * pc;
+    const double tBelow = Celsius(0.978 * liquid.GetTCrit());
+    for (const double outside : {0.997, 1.003}) {
+      EXPECT_NEAR(liquid.Wptl(pInBand, tBelow) / liquid.Wptl(outside * pInBand, tBelow), 1.0, 0.02) << liquid.Name;
+    }
+  }
+
+  // Metastable CO2 within 0.6 % of Tc, whose compression would warm it past Tc.
+  double last = CO2().Kappaptl(70.44, 29.2);
+  for (double t = 29.25; t < 29.5; t += 0.05) {
+    const double exponent = CO2().Kappaptl(70.44, t);
+    EXPECT_LT(exponent, last) << t << " C";
+    last = exponent;
   }
 }
 

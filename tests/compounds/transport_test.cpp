@@ -10,6 +10,7 @@
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "tests/support/errors.h"
+#include "tests/support/transport.h"
 
 namespace kalvor {
 namespace {
@@ -151,6 +152,12 @@ TEST(Transport, FittedMethodsFollowTheirCoefficients) {
   EXPECT_NEAR(dilute(2 * kZeroCelsius), 0.04, 1e-7);
   // In the liquid's region the dense-gas term stays that of the saturated vapour.
   EXPECT_EQ(fluid.TCompound::Lambdaptg(20, 0), fluid.TCompound::Lambdaptg(30, 0));
+}
+
+TEST(Transport, RunsOnFromTheLiquidIntoTheGasAbovePc) {
+  for (const int compound : {id::kCO2, id::kC2H6, id::kC3H8, id::kToluene}) {
+    ExpectTransportRunsIntoTheGasAbovePc(Compound(compound));
+  }
 }
 
 TEST(Transport, ThePhaseIsFoundOrRefused) {

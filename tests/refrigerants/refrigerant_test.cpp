@@ -9,6 +9,7 @@
 #include "foundation/units.h"
 #include "refrigerants/start_up.h"
 #include "tests/support/errors.h"
+#include "tests/support/transport.h"
 
 namespace kalvor {
 namespace {
@@ -168,8 +169,12 @@ TEST(Refrigerant, HasTheTransportPropertiesOfTheHandbooks) {
   EXPECT_NEAR(r22.Lambdaptg(0.01, -100.0), 0.0030, 1e-5);
   EXPECT_NEAR(r22.Lambdaptg(0.01, 251.85), 0.0239, 1e-5);
   EXPECT_RAISES(r22.Viscptg(0.004, -112.0), "Temperature out of range");
-  EXPECT_NEAR(r22.Lambdaptl(60.0, 95.0), 0.032863, 1e-6);
-  EXPECT_NEAR(Compound(id::kR134a).Lambdaptl(60.0, 100.0), 0.05559, 1e-9);
+  EXPECT_NEAR(r22.Lambdaptl(49.5, 95.0), 0.032863, 1e-6);
+  EXPECT_NEAR(Compound(id::kR134a).Lambdaptl(40.3, 100.0), 0.05559, 1e-9);
+}
+
+TEST(Refrigerant, TransportRunsOnFromTheLiquidIntoTheGasAbovePc) {
+  for (const int id : kRefrigerants) ExpectTransportRunsIntoTheGasAbovePc(Compound(id));
 }
 
 TEST(Refrigerant, CompressingTheLiquidRaisesItsViscosity) {

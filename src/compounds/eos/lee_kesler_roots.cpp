@@ -53,14 +53,20 @@ double LiquidShift(const ReducedState& state, double prLiquid) {
   return LiquidRootIsShifted(state.Tr, prLiquid) ? 1.015 : 1.0;
 }
 
+/// The shift of the gas's root (see SolveDensity) whose full value is `full`.
+double GasShift(double full, double Tr, GasShiftEdges edges) {
+  const double share = GasShiftShare(Tr, edges);
+  return share == 1.0 ? full : 1.0 - share * (1.0 - full);
+}
+
 double RackettVr(double Tr, double ZRA) { return Power(ZRA, 1.0 + Power(1.0 - Tr, 2.0 / 7.0)); }
 
 }  // namespace
 
-std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state) {
+std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state, GasShiftEdges edges) {
   constexpr double kScanStep = 0.05;
   constexpr int kScanSteps = 19;  // one more would reach zero volume
-  const double shift = GasRootIsShifted(state.Tr) ? 0.98 : 1.0;
+  const double shift = GasShift(0.98, state.Tr, edges);
   const double ideal = state.IdealVr();
   double Z = 0.0;
   const auto residual = [&](double Vr) {
@@ -113,8 +119,9 @@ Root ScanForLiquid(const Isotherm& isotherm, const ReducedState& state, double Z
   }
 }
 
-Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity) {
-  const double shift = state.pr < 1.05 && GasRootIsShifted(state.Tr) ? 0.985 : 1.0;
+Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity,
+                     GasShiftEdges edges) {
+  const double shift = state.pr < 1.05 ? GasShift(0.985, state.Tr, edges) : 1.0;
   return SolveDensity(isotherm, state, VrStart, shift,
                       {.secondPoint = secondDensity,
                        .largestStep = 0.1,

@@ -13,8 +13,8 @@ namespace kalvor {
 namespace {
 
 /// Whether the root of `side` is shifted outwards at a state: that of the gas from 0.96 to 1 Tc, that of the liquid
-/// from 0.98 Tc up below 1.05 pc. (Its vapour pressure there lies below pc.) Where a shift begins or ends the volume
-/// and enthalpy jump, and a difference across the edge is meaningless.
+/// from 0.98 Tc up below 1.05 pc. (Its vapour pressure there lies below pc.) Where the liquid's shift begins or ends
+/// its volume and enthalpy jump, and where the gas's does, their slopes: a difference across the edge mixes two sides.
 bool RootIsShifted(const TCompound& c, FluidSide side, SideState state) {
   const double Tr = Kelvin(state.t) / c.GetTCrit();
   if (side == FluidSide::Gas) return lee_kesler::GasRootIsShifted(Tr);
@@ -46,15 +46,16 @@ double ClearOfShiftOfRoot(const TCompound& c, FluidSide side, double p, double t
 
 /// Whether a step of `side` along an isentrope from the state (p, t) to p2 passes the edge of a shift of its root, or
 /// ends so near one that the temperature found there may lie on its far side, and so may spoil the difference. Its
-/// ends are evaluated by vapour fraction, which takes each side one pressure shift further in than the state.
+/// temperatures are found at the side's pressures, and its volumes by vapour fraction, which takes each side one
+/// pressure shift further in; an edge between the two spoils it as well.
 bool MeetsJump(const TCompound& c, FluidSide side, SideState state, double p2, const IsentropicStep& step) {
   constexpr double kResolution = 0.01;  // K, of a temperature that Tps finds within a jump
   const double inward = side == FluidSide::Gas ? kIntoGas : kIntoLiquid;
   const double p = state.p;
-  const SideState ends[] = {{inward * p, step.t1 - kResolution},
-                            {inward * p, step.t1 + kResolution},
-                            {inward * p2, step.t2 - kResolution},
-                            {inward * p2, step.t2 + kResolution}};
+  const SideState ends[] = {{inward * p, step.t1 - kResolution},  {inward * p, step.t1 + kResolution},
+                            {inward * p2, step.t2 - kResolution}, {inward * p2, step.t2 + kResolution},
+                            {p, step.t1 - kResolution},           {p, step.t1 + kResolution},
+                            {p2, step.t2 - kResolution},          {p2, step.t2 + kResolution}};
   // The edge at 1.05 pc may also part the liquid's state from both ends.
   const SideState reference = side == FluidSide::Liquid ? state : ends[0];
   return std::ranges::any_of(ends, [&](SideState end) { return PassesShiftOfRoot(c, side, reference, end); });
@@ -80,15 +81,17 @@ bool CompressionLeavesShift(const TCompound& c, SideState state) {
   return RootIsShifted(c, FluidSide::Liquid, state) && kLiquidCompression * state.p > FarthestShiftedCompression(c);
 }
 
+/// Whether the shifted liquid at `state` lies too near the edge at 1.05 pc for a compression short of it.
+bool TooNearEndOfShift(const TCompound& c, SideState state) {
+  return CompressionLeavesShift(c, state) && kShortestCompression * state.p > FarthestShiftedCompression(c);
+}
+
 /// The isentropic exponent of the liquid from its compression, or none where that passes the edge of the shift of its
 /// root. From a shifted state the compression stops short of the edge at 1.05 pc, but must reach 1 % further.
 std::optional<double> ClearCompressionExponent(const TCompound& c, SideState state) {
   const auto [p, t] = state;
-  double p2 = kLiquidCompression * p;
-  if (CompressionLeavesShift(c, state)) {
-    p2 = FarthestShiftedCompression(c);
-    if (p2 < kShortestCompression * p) return std::nullopt;
-  }
+  if (TooNearEndOfShift(c, state)) return std::nullopt;
+  const double p2 = CompressionLeavesShift(c, state) ? FarthestShiftedCompression(c) : kLiquidCompression * p;
   const IsentropicStep compression =
       StepAlongIsentrope(c, p, p2, c.Sptl(Basis::PerKmol, p, t), c.Vptl(Basis::PerKmol, p, t));
   // Nor may it warm the liquid to Tc, where it would become the gas.
@@ -144,7 +147,7 @@ std::optional<double> ExponentAtEndOfShift(const TCompound& c, SideState state) 
 std::optional<double> ExponentAcrossShiftOfLiquidRoot(const TCompound& c, SideState state) {
   const auto exponentAt = [&](SideState at) {
     const std::optional<double> exponent = ClearCompressionExponent(c, at);
-    return exponent || !CompressionLeavesShift(c, at) ? exponent : ExponentAtEndOfShift(c, at);
+    return exponent || !TooNearEndOfShift(c, at) ? exponent : ExponentAtEndOfShift(c, at);
   };
   if (CompressionLeavesShift(c, state)) return exponentAt(state);
 

@@ -4,6 +4,7 @@
 #include "compounds/compound.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "compounds/transport/gas_transport.h"
+#include "compounds/transport/liquid_into_gas.h"
 #include "compounds/transport/liquid_transport.h"
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
@@ -68,7 +69,9 @@ double TCompound::Viscptg(double p, double t) const {
 double TCompound::Viscptl(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Viscptl");
   CheckPhase(FluidSide::Liquid, p, t);
-  return LiquidViscosityOf(*this, p, t);
+  return LiquidIntoGas(
+      *this, p, t, [&](double tLiquid) { return LiquidViscosityOf(*this, p, tLiquid); },
+      [&](double tGas) { return Viscptg(p, tGas); });
 }
 
 WithQuality TCompound::Viscpt(double p, double t) const {
@@ -112,7 +115,9 @@ double TCompound::Lambdaptg(double p, double t) const {
 double TCompound::Lambdaptl(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Lambdaptl");
   CheckPhase(FluidSide::Liquid, p, t);
-  return LiquidConductivityOf(*this, t);
+  return LiquidIntoGas(
+      *this, p, t, [&](double tLiquid) { return LiquidConductivityOf(*this, tLiquid); },
+      [&](double tGas) { return Lambdaptg(p, tGas); });
 }
 
 WithQuality TCompound::Lambdapt(double p, double t) const {
