@@ -40,14 +40,15 @@ class DryingGas {
     feed_MW_ = gas_.MW();
   }
 
-  /// Lets water condense until its partial pressure is no more than `pWater`.
-  void LimitWaterPressure(double pWater) {
+  /// Lets water condense until its partial pressure is no more than `pWater`. False if the gas stays as it was.
+  bool LimitWaterPressure(double pWater) {
     const double water = feed_[id::kH2O];
     const double dry = 1.0 - water;
     const double remaining = pWater < p_ * water ? DivDbl(dry * pWater, p_ - pWater) : water;
-    if (water - remaining == condensed_) return;
+    if (water - remaining == condensed_) return false;
     condensed_ = water - remaining;
     for (const int i : gas_.Present()) gas_[i] = (i == id::kH2O ? remaining : feed_[i]) / (dry + remaining);
+    return true;
   }
 
   const TComposition& Gas() const { return gas_; }
@@ -65,10 +66,13 @@ class DryingGas {
   double condensed_ = 0.0;  ///< kmol/kmol
 };
 
-/// The partial pressure at which water in the gas has the fugacity of the condensate. The gas starts at the vapour
-/// pressure and, unless it is `fixed`, follows each estimate, because its fugacity coefficient depends on its water.
+/// The partial pressure at which water in the gas has the fugacity of the condensate. Unless it is `fixed`, the gas
+/// starts at the vapour pressure and follows each estimate, because its fugacity coefficient depends on its water. A
+/// `fixed` gas is taken as it is: at its dew point, that is the gas in equilibrium with the first drop.
 double SaturationPressure(DryingGas& gas, double p, double t, bool fixed) {
-  constexpr double kTolerance = 0.005;  // on the fugacity coefficient
+  // On the fugacity coefficient. Near the dew point of a gas at 200 bar, 0.005 would leave the saturation pressure some
+  // 0.15 % short, and the first drop 0.14 K too warm.
+  constexpr double kTolerance = 1e-4;
   constexpr int kMaxPasses = 51;
   const double pSaturated = Compound(id::kH2O).pSat(t);
   const double poynting = CondensatePoyntingFactor(p, pSaturated, t);
@@ -77,7 +81,7 @@ double SaturationPressure(DryingGas& gas, double p, double t, bool fixed) {
     return poynting * pSaturated;
   }
   const double phiLiquid = SaturatedSteamPhi(pSaturated) * poynting;
-  gas.LimitWaterPressure(pSaturated);
+  if (!fixed) gas.LimitWaterPressure(pSaturated);
   double phi = phiLiquid;
   for (int pass = 1;; ++pass) {
     const double previous = phi;
@@ -86,8 +90,7 @@ double SaturationPressure(DryingGas& gas, double p, double t, bool fixed) {
     // gas rich in steam they do not meet, and would have it hold less water than the vapour pressure allows.
     const double enhancement = std::max(1.0, DivDbl(phiLiquid, phi));
     const double pWater = enhancement * pSaturated;
-    if (fixed) return pWater;
-    gas.LimitWaterPressure(pWater);
+    if (fixed || !gas.LimitWaterPressure(pWater)) return pWater;  // a gas unchanged would give phi again
     if (pass == kMaxPasses || std::abs(phi - previous) < kTolerance) return pWater;
   }
 }

@@ -165,20 +165,25 @@ TEST(WaterSaturation, HasTheEnhancementOfMoistAirAndCondensesTheExcess) {
     EXPECT_NEAR(p * saturated[id::kH2O], pWater, 1e-12);
     EXPECT_NEAR(condensed + (1.0 - condensed) * saturated[id::kH2O], 0.1, 1e-12);
     EXPECT_NEAR(wet.pSatMix(Basis::PerKg, p, 20).condensed, condensed * Compound(id::kH2O).GetMW() / wet.MW(), 1e-12);
-    EXPECT_NEAR(wet.pSatMixFixedGas(p, 20), pWater, 1e-4 * pWater);
+    // Taken as it is, the saturated gas is at its dew point.
+    EXPECT_NEAR(saturated.pSatMixFixedGas(p, 20), pWater, 1e-6 * pWater);
   }
   const ScopedValue ideal(Thermodynamics, Thermo::IdealGas);
   EXPECT_NEAR(wet.pSatMix(Basis::PerKmol, 100, 20).p / pSteam, std::exp(0.001002 * 99.98e5 / (461.5 * 293.15)), 1e-3);
 }
 
-TEST(WaterSaturation, OfAFlueGasMatchesAHandCalculation) {  // Redlich-Kwong and IAPWS-IF97, worked separately
+// Redlich-Kwong and IAPWS-IF97, worked separately: the fixed point of the substitution. At 1 atm the search meets it;
+// at 20 bar it stops one pass short, where the fugacity coefficient changes by less than 1e-4: 2.6e-8 bar and 1.2e-9
+// kmol/kmol away.
+TEST(WaterSaturation, OfAFlueGasMatchesAHandCalculation) {
   const struct {
-    double p, t, pWater, condensed;
-  } kStates[] = {{1.01325, 40, 0.0742633088, 0.1043563153}, {20, 100, 1.0972043168, 0.1218230214}};
-  for (const auto& [p, t, pWater, condensed] : kStates) {
+    double p, t, pWater, condensed, pTolerance, condensedTolerance;
+  } kStates[] = {{1.01325, 40, 0.0742633088, 0.1043563153, 1e-9, 1e-9},
+                 {20, 100, 1.0972081326, 0.1218228441, 4e-8, 2e-9}};
+  for (const auto& [p, t, pWater, condensed, pTolerance, condensedTolerance] : kStates) {
     const WaterSaturation saturation = sample::Flue().pSatMix(Basis::PerKmol, p, t);
-    EXPECT_NEAR(saturation.p, pWater, 1e-9) << p;
-    EXPECT_NEAR(saturation.condensed, condensed, 1e-9) << p;
+    EXPECT_NEAR(saturation.p, pWater, pTolerance) << p;
+    EXPECT_NEAR(saturation.condensed, condensed, condensedTolerance) << p;
   }
 }
 

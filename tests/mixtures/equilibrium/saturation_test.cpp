@@ -95,6 +95,26 @@ TEST(SaturationPoint, AGasRichInSteamCondensesNoWarmerThanWaterAtItsPartialPress
   }
 }
 
+// At the dew point the gas is the whole feed, with the fugacity that it has there; the flash must find its first drop
+// at the same temperature, or a gas would be saturated without condensing.
+TEST(SaturationPoint, OfTheFastRouteIsWhereTheFlashFirstCondenses) {
+  const ScopedValue mode(Thermodynamics, Thermo::FastThermodynamics);
+  const struct {
+    TComposition gas;
+    double p;
+  } kGases[] = {{sample::Flue(), 40},
+                {sample::Flue(), 100},
+                {WithWater(sample::DryAir(), 0.43), 100},
+                {WithWater(sample::DryAir(), 0.43), 200},
+                {WithWater(sample::DryAir(), 0.8), 150}};
+  for (auto [gas, p] : kGases) {
+    SCOPED_TRACE(testing::Message() << gas[id::kH2O] << " water at " << p << " bar");
+    const double dew = gas.TDewMix(p).t;
+    EXPECT_EQ(gas.XptMix(PerKmol, p, dew + 0.02).xVapour, 1.0);
+    EXPECT_LT(gas.XptMix(PerKmol, p, dew - 0.02).xVapour, 1.0);
+  }
+}
+
 TEST(SaturationPoint, ATraceOfAmmoniaLowersTheBoilingPointOfWater) {
   TComposition solution = Mixture({{id::kH2O, 99.9}, {id::kNH3, 0.1}});
   TComposition vapour;
