@@ -167,6 +167,17 @@ TEST_F(GasProperties, HumidAirFollowsThePsychrometricChart) {  // ASHRAE chart 1
   EXPECT_NEAR(RH_(air, 0, 1, 20, 0), 100, 0.01);
 }
 
+TEST_F(GasProperties, AGasThatHoldsCondensateIsSaturated) {
+  Build("Mix", {{"CO2", 8.6}, {"H2O", 17}, {"O2", 2.6}, {"N2", 71}, {"Ar", 0.8}});
+  for (const auto& [p, t] : {std::pair{kAtmosphere, 40.0}, {10.0, 60.0}}) {
+    ASSERT_LT(XGas_(mix, p, t), 1) << p << " bar, " << t << " C";
+    EXPECT_EQ(RH_(mix, 0, p, t, 0), 100) << p << " bar, " << t << " C";
+  }
+  EXPECT_EQ(RH_(mix, 1, kAtmosphere, 40, 40), 100) << "a reading in mist";
+  SetAirComposition(kAtmosphere, 20, 60);
+  EXPECT_EQ(RH_(air, 0, kAtmosphere, 5, 0), 100) << "below the dew point";
+}
+
 TEST_F(GasProperties, TheWetBulbIsFoundAcrossTheJumpsOfTheDewPoint) {
   for (const auto& [t, RH] : {std::pair{0.28, 95}, {2.0, 80}, {3.04, 50}, {8.76, 50}, {8.2, 80}, {35.1, 20}}) {
     SetAirComposition(kAtmosphere, t, RH);
