@@ -90,6 +90,27 @@ TEST_F(GasProperties, AWetFluidOfOneCompoundKeepsItsVapourFraction) {
   EXPECT_NEAR(HGasps_(mix, 5, quarter(SGas_)), quarter(HGas_), 1);
 }
 
+// Up to 800 C a gas of one compound has the compound's own properties, and the phase models above.
+TEST_F(GasProperties, AGasOfOneCompoundGoesOnWithoutAStepAt800C) {
+  Build("Argon", {{"Ar", 1}});
+  Build("Propane", {{"C3H8", 1}});
+  for (const char* name : {"Oxygen", "Argon", "Methane", "Propane"}) {
+    const Arg gas(name);
+    for (const double p : {kAtmosphere, 40.0}) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
+      for (const auto property : {HGas_, SGas_, VGas_, UGas_}) {
+        // Across the switch the property changes as over the steps beside it.
+        const double across = property(gas, p, 800.0) - property(gas, p, 799.9);
+        const double beside = (property(gas, p, 800.1) - property(gas, p, 799.8)) / 3;
+        EXPECT_NEAR(across, beside, 1e-3 * std::abs(beside));
+      }
+      EXPECT_NEAR(CpGas_(gas, p, 799.5), CpGas_(gas, p, 801), 1e-3 * CpGas_(gas, p, 801));
+      EXPECT_NEAR(KappaGas_(gas, p, 799.5), KappaGas_(gas, p, 801), 1e-3);
+      EXPECT_GT(KappaGas_(gas, p, 800), 1);
+    }
+  }
+}
+
 TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   Build("Mix", {{"C3H8", 1}, {"n-C4H10", 1}});
   const double dew = TGasDew_(mix, 5), bubble = TGasBubble_(mix, 5);
