@@ -111,6 +111,27 @@ TEST_F(GasProperties, AGasOfOneCompoundGoesOnWithoutAStepAt800C) {
   }
 }
 
+TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
+  Build("Argon", {{"Ar", 1}});
+  Build("Hydrogen", {{"H2", 1}});
+  Build("Ethane", {{"C2H6", 1}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"Argon", kAtmosphere, 700},   {"Argon", kAtmosphere, 975}, {"Argon", 10, 500},
+                 {"Oxygen", kAtmosphere, 1000}, {"Hydrogen", 40, 1200},      {"Methane", 100, -50},
+                 {"Methane", kAtmosphere, 800}, {"Ethane", 40, 25},          {"Hydrogen", 0.05, 1500}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), v = VGas_(gas, p, t);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 1e-3);
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 1e-3);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 1e-3 * CpGas_(gas, p, t));
+    EXPECT_NEAR(pGasvt_(gas, v, t), p, 1e-6 * p);
+  }
+}
+
 TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   Build("Mix", {{"C3H8", 1}, {"n-C4H10", 1}});
   const double dew = TGasDew_(mix, 5), bubble = TGasBubble_(mix, 5);
