@@ -175,6 +175,13 @@ TEST_F(GasProperties, AWetGasFailsWhereMoreThanItsWaterCondenses) {
   EXPECT_GT(wetBulb, TGasDew_(Arg("LPG"), kAtmosphere));
   EXPECT_LT(wetBulb, 100);
 
+  // Gases that dissolve in the water condense by themselves too: the CO2 of a biogas under pressure.
+  Build("Biogas", {{"CH4", 60}, {"CO2", 36.5}, {"H2O", 3}, {"N2", 0.5}});
+  const Arg biogas("Biogas");
+  EXPECT_EQ(HGasExpan_(0, 1, biogas, 60, HGas_(biogas, 60, -40), 30), -9999) << "an outlet at -77 C";
+  EXPECT_EQ(XGas_(biogas, 40, -40), -9999);
+  EXPECT_LT(HGasExpan_(0, 1, biogas, 60, HGas_(biogas, 60, 20), 30), HGas_(biogas, 60, 20));
+
   EXPECT_NEAR(TGasph_(groningen, 5, HGas_(groningen, 5, -40)), -40, 0.01);
   EXPECT_NEAR(pGasvt_(groningen, VGas_(groningen, 70, -40), -40), 70, 0.01);
   EXPECT_NEAR(pGasDew_(groningen, TGasDew_(groningen, 70)), 70, 0.01);

@@ -12,10 +12,11 @@ namespace {
 
 KALVOR_UNIT("PROPLB0");
 
-/// Whether the compounds that stay in the gas, the volatile ones that do not dissolve in water, meet Wilson's dew
-/// condition in the gas without its water: a sum of y/K of 1 or more. The ideal K values take no account of the dense
-/// gas that keeps heavy compounds dissolved, so from some tens of bar the condition holds too early: it only says where
-/// to look.
+/// Whether the volatile compounds other than water meet Wilson's dew condition in the gas without its water: a sum of
+/// y/K of 1 or more. Those that dissolve in water count too, since the water takes up little of them and they
+/// condense by themselves where their own vapour pressure is reached, as the CO2 of a biogas does under pressure. The
+/// ideal K values take no account of the dense gas that keeps heavy compounds dissolved, so from some tens of bar the
+/// condition holds too early: it only says where to look.
 bool MayCondense(const TComposition& gas, double p, double t) {
   // Above the critical temperatures of all its compounds the dry gas has no liquid, and its flash says so at once.
   double highest = 0.0;
@@ -27,7 +28,7 @@ bool MayCondense(const TComposition& gas, double p, double t) {
   double sum = 0.0;
   for (const int i : gas.Present()) {
     const TCompound& compound = CompoundAt(i);
-    if (i != id::kH2O && compound.Volatile && !compound.SolubleGas) sum += DivDbl(gas[i], WilsonK(compound, p, t));
+    if (i != id::kH2O && compound.Volatile) sum += DivDbl(gas[i], WilsonK(compound, p, t));
   }
   return sum != 0.0 && !(sum < 1.0 - gas[id::kH2O]);
 }
