@@ -159,6 +159,22 @@ TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   EXPECT_EQ(TGasBubble_(air, 1), -9999);
 }
 
+// Under 1 ppm of water a gas takes the route of a dry one, where water has no dew point of its own.
+TEST_F(GasProperties, ATraceOfWaterHasADewPointFrom1Ppm) {
+  Build("Traces", {{"O2", 21}, {"N2", 79 - 0.9999e-4}, {"H2O", 0.9999e-4}});
+  Build("Ppm", {{"O2", 21}, {"N2", 79 - 1.0001e-4}, {"H2O", 1.0001e-4}});
+  const Arg traces("Traces"), ppm("Ppm");
+  EXPECT_EQ(TGasDew_(traces, kAtmosphere), -9999);
+  EXPECT_EQ(pGasDew_(traces, -73.76), -9999);
+  const double frostPoint = TGasDew_(ppm, kAtmosphere);
+  EXPECT_NEAR(pGasDew_(ppm, frostPoint), kAtmosphere, 1e-3);
+  EXPECT_NEAR(RH_(ppm, 0, kAtmosphere, frostPoint, 0), 100, 0.01);
+
+  Build("Gas", {{"CH4", 90}, {"C2H6", 5}, {"C3H8", 3}, {"n-C4H10", 2}, {"H2O", 0.5e-4}});
+  Build("Dry gas", {{"CH4", 90}, {"C2H6", 5}, {"C3H8", 3}, {"n-C4H10", 2}});
+  EXPECT_NEAR(TGasDew_(Arg("Gas"), 10), TGasDew_(Arg("Dry gas"), 10), 0.01) << "that of the hydrocarbons";
+}
+
 // With any water a gas condenses only that; where its other compounds would condense, the functions fail. The
 // searches try states on their way where these condense and the result does not: a wet bulb starts at the dew point
 // of the water, and a vessel's pressure steps past the one sought.
