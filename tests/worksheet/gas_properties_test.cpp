@@ -243,6 +243,21 @@ TEST_F(GasProperties, AGasThatHoldsCondensateIsSaturated) {
   EXPECT_EQ(RH_(air, 0, kAtmosphere, 5, 0), 100) << "below the dew point";
 }
 
+// On the melting line the temperature does not fix how much of the condensate is ice; the enthalpy and the entropy do.
+TEST_F(GasProperties, ACondensateThatFreezesIsFoundOnTheMeltingLine) {
+  Build("Mix", {{"O2", 21}, {"N2", 77}, {"H2O", 2}});
+  const double tMelt = tMeltC(kAtmosphere);
+  const auto quarter = [&](auto property) {
+    return 0.75 * property(mix, kAtmosphere, tMelt - 0.01) + 0.25 * property(mix, kAtmosphere, tMelt + 0.01);
+  };
+  const double h = quarter(HGas_), s = quarter(SGas_);
+  ASSERT_GT(HGas_(mix, kAtmosphere, tMelt + 0.01) - HGas_(mix, kAtmosphere, tMelt - 0.01), 2) << "the heat of fusion";
+  EXPECT_NEAR(TGasph_(mix, kAtmosphere, h), tMelt, 1e-9);
+  EXPECT_NEAR(SGasph_(mix, kAtmosphere, h), s, 1e-4);  // the entropy of 0.02 K of the gas
+  EXPECT_NEAR(HGasps_(mix, kAtmosphere, s), h, 0.01);
+  EXPECT_NEAR(VGasph_(mix, kAtmosphere, h), quarter(VGas_), 1e-4 * quarter(VGas_));
+}
+
 TEST_F(GasProperties, TheWetBulbIsFoundAcrossTheJumpsOfTheDewPoint) {
   for (const auto& [t, RH] : {std::pair{0.28, 95}, {2.0, 80}, {3.04, 50}, {8.76, 50}, {8.2, 80}, {35.1, 20}}) {
     SetAirComposition(kAtmosphere, t, RH);
