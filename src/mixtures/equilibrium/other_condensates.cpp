@@ -10,8 +10,6 @@
 namespace kalvor {
 namespace {
 
-KALVOR_UNIT("PROPLB0");
-
 /// Whether the volatile compounds other than water meet Wilson's dew condition in the gas without its water: a sum of
 /// y/K of 1 or more. Those that dissolve in water count too, since the water takes up little of them and they
 /// condense by themselves where their own vapour pressure is reached, as the CO2 of a biogas does under pressure. The
