@@ -197,6 +197,11 @@ TEST_F(GasProperties, AWetGasFailsWhereMoreThanItsWaterCondenses) {
   EXPECT_EQ(HGasExpan_(0, 1, biogas, 60, HGas_(biogas, 60, -40), 30), -9999) << "an outlet at -77 C";
   EXPECT_EQ(XGas_(biogas, 40, -40), -9999);
   EXPECT_LT(HGasExpan_(0, 1, biogas, 60, HGas_(biogas, 60, 20), 30), HGas_(biogas, 60, 20));
+  // Hydrochloric acid is all liquid, although hydrogen chloride by itself condenses at 40 bar and 5 C.
+  Build("Acid", {{"HCl", 5}, {"H2O", 95}});
+  const Arg acid("Acid");
+  ASSERT_LT(XGas_(acid, 40, 5), 1e-5);
+  EXPECT_NEAR(HGas_(acid, 40, 5) - HGas_(acid, 20, 5), VGas_(acid, 20, 5) * 2000, 0.1) << "dh = v dp, kJ/kg";
 
   EXPECT_NEAR(TGasph_(groningen, 5, HGas_(groningen, 5, -40)), -40, 0.01);
   EXPECT_NEAR(pGasvt_(groningen, VGas_(groningen, 70, -40), -40), 70, 0.01);
