@@ -222,11 +222,12 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
   if (IcePointCheck && t < tMelt) RefuseFrozenElectrolytes(*this);
   if (t > SafelyAboveDewPoint(p * Fractions[id::kH2O])) return allVapour(PhaseState::Found);
 
-  const ScopedValue ice(IceFraction, std::abs(t - tMelt) < kMeltingBand ? xIceSpec : 0.0);
+  // Below its melting point the water condenses as ice, which takes up nothing of what dissolves in the liquid. The
+  // band of the melting line begins where the ice ends, so that no temperature falls between the two.
+  const bool frozen = t < tMelt - kMeltingBand;
+  const ScopedValue ice(IceFraction, !frozen && t - tMelt < kMeltingBand ? xIceSpec : 0.0);
   const ScopedValue so3(Compound(id::kSO3).Volatile, t > kSO3Evaporates);
   const bool fast = Thermodynamics == Thermo::FastThermodynamics;
-  // Below its melting point the water condenses as ice, which takes up nothing of what dissolves in the liquid.
-  const bool frozen = t < tMelt - kMeltingBand;
   double xVapour = fast || frozen ? XptFastThermodynamics(*this, p, t, Vap, Liq) : 0.0;
   PhaseSplit split;
   const bool solution = !(fast || frozen) || (1.0 - xVapour >= kLeastCondensate && DissolvesStrongly(*this));

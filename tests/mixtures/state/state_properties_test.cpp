@@ -136,6 +136,13 @@ TEST(StateProperties, BelowTheMeltingPointTheCondensateIsIce) {
     EXPECT_NEAR(state.xIce, 1 - state.xVapour, 1e-12);
     EXPECT_NEAR(h, state.xVapour * Vap.HGas(kKg, 1, -20) + state.xIce * water.Hpts(kKg, 1, -20), 1e-9 * std::abs(h));
     EXPECT_NEAR(Vap[id::kH2O], water.pSat(-20), 0.02 * Vap[id::kH2O]);
+
+    // The melting line's band, in which ice and water are both there, begins where all is ice.
+    for (const double t : {tMelt - kMeltingBand, std::nextafter(tMelt - kMeltingBand, tMelt)}) {
+      MixState edge{.p = 1, .t = t};
+      flue.HMix(kKg, edge, StateKey::Temperature);
+      EXPECT_GT(edge.xIce, 0) << t - tMelt << " K from the melting point";
+    }
   }
 }
 
