@@ -251,7 +251,7 @@ double SecantOnGasOfOneCompound(TComposition& gas, MixProperty property, Basis u
   constexpr int kMaxSteps = 30;
   const auto excess = [&](double at) { return gas.FluidProp(MixPhase::Gas, property, p, at, unit) - value; };
   Secant secant(excess, t, t + kFirstChord);
-  while (std::abs(secant.Proposal() - secant.X()) >= kLastStep) {
+  while (!(std::abs(secant.Proposal() - secant.X()) < kLastStep)) {
     if (secant.Steps() > 0 && secant.Step() < kLastStep) return secant.X();
     CheckStepCount("Too many iterations in VLE-Reversal", secant.Steps() + 1, kMaxSteps);
     secant.StepTo(LimitToRange(secant.X() - longestStep, secant.X() + longestStep, secant.Proposal()), kShortestChord);
