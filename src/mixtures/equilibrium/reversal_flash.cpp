@@ -272,14 +272,13 @@ ReversalResult ReverseCompound(TComposition& mixture, const TCompound& compound,
                       [&](ExtraOutput output) { return (mixture.*FamilyOf(output).gas)(unit, p, t); });
     return ReversalResult{t, 1.0, tSaturation, tSaturation};
   };
-  WithQuality found;
-  try {
-    found = (compound.*inverse.ofCompound)(unit, p, value, SideA, SideB);
-  } catch (const ESimError&) {
-    const double tHottest = Celsius(TComposition::kHottestPureCompound);
-    if (!(value > mixture.FluidProp(MixPhase::Gas, property, p, tHottest, unit))) throw;
+  // Hotter, the compound's own inverse has nothing to give, and would raise on the way to a sound answer.
+  const double tHottest = Celsius(TComposition::kHottestPureCompound);
+  const auto hottest = Attempt([&] { return mixture.FluidProp(MixPhase::Gas, property, p, tHottest, unit); });
+  if (hottest && value > *hottest) {
     return gasAt(SecantOnGasOfOneCompound(mixture, property, unit, p, value, tHottest, kStepWhenHot));
   }
+  const WithQuality found = (compound.*inverse.ofCompound)(unit, p, value, SideA, SideB);
   if (found.x != 1.0) return {found.value, found.x, tSaturation, tSaturation};
   return gasAt(SecantOnGasOfOneCompound(mixture, property, unit, p, value, found.value, kStepNearSaturation));
 }
