@@ -202,6 +202,13 @@ TEST_F(GasProperties, AWetGasFailsWhereMoreThanItsWaterCondenses) {
   const Arg acid("Acid");
   ASSERT_LT(XGas_(acid, 40, 5), 1e-5);
   EXPECT_NEAR(HGas_(acid, 40, 5) - HGas_(acid, 20, 5), VGas_(acid, 20, 5) * 2000, 0.1) << "dh = v dp, kJ/kg";
+  // So is a sour water, although the H2S and CO2 of the trace of vapour over it condense by themselves at 80 bar, 65 C.
+  Build("Sour water", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
+  const Arg sour("Sour water");
+  ASSERT_LT(XGas_(sour, 80, 65), 1e-5);
+  const double h80 = HGas_(sour, 80, 65), h60 = HGas_(sour, 60, 65);
+  EXPECT_NEAR(h80 - h60, h60 - HGas_(sour, 40, 65), 0.01) << "a liquid's h runs straight in p";
+  EXPECT_NEAR(TGasph_(sour, 80, h80), 65, 0.01);
 
   EXPECT_NEAR(TGasph_(groningen, 5, HGas_(groningen, 5, -40)), -40, 0.01);
   EXPECT_NEAR(pGasvt_(groningen, VGas_(groningen, 70, -40), -40), 70, 0.01);

@@ -241,7 +241,7 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
     xVapour = flash.Split();
     if (bubble.sum < kNoBubble && xVapour == 0.0) CopyToBothPhases(*this, Vap, Liq);
   }
-  if (xVapour > 0.0) RefuseOtherCondensates(Vap, p, t);
+  RefuseOtherCondensatesFrom(Vap, xVapour, p, t);
 
   split.xVapour = IncludeFuel(*this, unit, xVapour, Vap, Liq);
   if (frozen && 1.0 - xVapour >= kLeastCondensate) {

@@ -58,6 +58,10 @@ void RefuseOtherCondensates(const TComposition& gas, double p, double t) {
   }
 }
 
+void RefuseOtherCondensatesFrom(const TComposition& Vap, double xVapour, double p, double t) {
+  if (WithoutTracePhase(xVapour) > 0.0) RefuseOtherCondensates(Vap, p, t);
+}
+
 void RefuseOtherCondensatesOn(TComposition& mixture, double p, double t) {
   const RouteChoice route(mixture);
   RefuseOtherCondensates(mixture, p, t);
