@@ -80,16 +80,16 @@ double PrandtlNumber(TComposition& gas, double p, double t) {
 
 double PressureAtVolume(TComposition& gas, double v, double t) {
   if (const TCompound* pure = PureCompoundOf(gas)) return pure->pvt(Basis::PerKg, v, t);
-  const double p = WithTrialsUnchecked([&] { return pvtMix(&gas, Basis::PerKg, v, t).p; });
-  RefuseOtherCondensatesOn(gas, p, t);
-  return p;
+  const MixState state = WithTrialsUnchecked([&] { return pvtMix(&gas, Basis::PerKg, v, t); });
+  RefuseOtherCondensatesOn(gas, state);
+  return state.p;
 }
 
 double EnergyAtVolume(TComposition& gas, double v, double t) {
   if (const TCompound* pure = PureCompoundOf(gas)) return pure->Uvt(Basis::PerKg, v, t);
   MixState state;
   const double u = WithTrialsUnchecked([&] { return UMixvt(&gas, Basis::PerKg, v, t, {}, &state); });
-  RefuseOtherCondensatesOn(gas, state.p, t);
+  RefuseOtherCondensatesOn(gas, state);
   return u;
 }
 
@@ -101,7 +101,7 @@ const TCompound* PureOrWater(const TComposition& gas) {
 double TemperatureAtVolume(TComposition& gas, double v, double u) {
   if (const TCompound* pure = PureOrWater(gas)) return pure->tvu(Basis::PerKg, v, u);
   const MixState state = WithTrialsUnchecked([&] { return TMixvu(&gas, Basis::PerKg, v, u); });
-  RefuseOtherCondensatesOn(gas, state.p, state.t);
+  RefuseOtherCondensatesOn(gas, state);
   return state.t;
 }
 

@@ -209,6 +209,8 @@ TEST_F(GasProperties, AWetGasFailsWhereMoreThanItsWaterCondenses) {
   const double h80 = HGas_(sour, 80, 65), h60 = HGas_(sour, 60, 65);
   EXPECT_NEAR(h80 - h60, h60 - HGas_(sour, 40, 65), 0.01) << "a liquid's h runs straight in p";
   EXPECT_NEAR(TGasph_(sour, 80, h80), 65, 0.01);
+  const double v = VGas_(sour, 80, 10);  // a vessel of it, as full as at 80 bar, 10 C
+  EXPECT_NEAR(TGasvu_(sour, v, UGasvt_(sour, v, 10)), 10, 0.01);
 
   EXPECT_NEAR(TGasph_(groningen, 5, HGas_(groningen, 5, -40)), -40, 0.01);
   EXPECT_NEAR(pGasvt_(groningen, VGas_(groningen, 70, -40), -40), 70, 0.01);

@@ -67,4 +67,8 @@ void RefuseOtherCondensatesOn(TComposition& mixture, double p, double t) {
   RefuseOtherCondensates(mixture, p, t);
 }
 
+void RefuseOtherCondensatesOn(TComposition& mixture, const MixState& state) {
+  if (WithoutTracePhase(state.xVapour) > 0.0) RefuseOtherCondensatesOn(mixture, state.p, state.t);
+}
+
 }  // namespace kalvor

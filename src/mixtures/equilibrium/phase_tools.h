@@ -79,6 +79,9 @@ void RefuseOtherCondensates(const TComposition& gas, double p, double t);
 void RefuseOtherCondensatesFrom(const TComposition& Vap, double xVapour, double p, double t);
 /// The same on the route that `mixture` takes, for a caller that has not chosen one.
 void RefuseOtherCondensatesOn(TComposition& mixture, double p, double t);
+/// The same at a state that a search has found. Where its vapour is a trace, it is a solution with nothing else to
+/// condense.
+void RefuseOtherCondensatesOn(TComposition& mixture, const MixState& state);
 /// Cleared while a search tries states where more than water may condense although it does not at its result, which
 /// alone is checked.
 inline bool CheckOtherCondensates = true;
