@@ -565,8 +565,8 @@ KALVOR_API double KALVOR_CALL pGasBubble_(KalvorVariant Mix, double t);
 /// The wet-bulb temperature, which is that of adiabatic saturation. Fails for a gas without any water.
 KALVOR_API double KALVOR_CALL TGasWetBulb_(KalvorVariant Mix, double p, double t);
 /// The relative humidity, %. With `Psychro` 0 it is that of the gas; otherwise that of its dry part with the water for
-/// which a wet bulb reads `tWet`. A `tWet` more than 0.01 K above `t` gives -9999; one too cold for any gas gives
-/// about 0. -9999 on any failure.
+/// which a wet bulb reads `tWet`. A gas that holds condensate gives 100. A `tWet` more than 0.01 K above `t` gives
+/// -9999; one too cold for any gas gives about 0. -9999 on any failure.
 KALVOR_API double KALVOR_CALL RH_(KalvorVariant Mix, int32_t Psychro, double p, double t, double tWet);
 /// Makes Air, for all workbooks, the humid air at (p, t) and a relative humidity above 0 %. Gives the next value of
 /// `Toggle`, or -9999 on failure.

@@ -8,6 +8,7 @@
 #include "fuels/checked_routines.h"
 #include "kalvor/kalvor.h"
 #include "mixtures/equilibrium/phase_tools.h"
+#include "steam/steam.h"
 #include "worksheet/gas_export.h"
 
 namespace kalvor {
@@ -79,16 +80,16 @@ double PrandtlNumber(TComposition& gas, double p, double t) {
 
 double PressureAtVolume(TComposition& gas, double v, double t) {
   if (const TCompound* pure = PureCompoundOf(gas)) return pure->pvt(Basis::PerKg, v, t);
-  const double p = WithTrialsUnchecked([&] { return pvtMix(&gas, Basis::PerKg, v, t).p; });
-  RefuseOtherCondensatesOn(gas, p, t);
-  return p;
+  const MixState state = WithTrialsUnchecked([&] { return pvtMix(&gas, Basis::PerKg, v, t); });
+  RefuseOtherCondensatesOn(gas, state);
+  return state.p;
 }
 
 double EnergyAtVolume(TComposition& gas, double v, double t) {
   if (const TCompound* pure = PureCompoundOf(gas)) return pure->Uvt(Basis::PerKg, v, t);
   MixState state;
   const double u = WithTrialsUnchecked([&] { return UMixvt(&gas, Basis::PerKg, v, t, {}, &state); });
-  RefuseOtherCondensatesOn(gas, state.p, t);
+  RefuseOtherCondensatesOn(gas, state);
   return u;
 }
 
@@ -100,7 +101,7 @@ const TCompound* PureOrWater(const TComposition& gas) {
 double TemperatureAtVolume(TComposition& gas, double v, double u) {
   if (const TCompound* pure = PureOrWater(gas)) return pure->tvu(Basis::PerKg, v, u);
   const MixState state = WithTrialsUnchecked([&] { return TMixvu(&gas, Basis::PerKg, v, u); });
-  RefuseOtherCondensatesOn(gas, state.p, state.t);
+  RefuseOtherCondensatesOn(gas, state);
   return state.t;
 }
 
@@ -129,7 +130,7 @@ double TemperatureAtEntropy(TComposition& gas, double p, double s) {
 }
 
 // The other properties are those at the pressure and the temperature found. These two do not fix a boiling fluid of one
-// compound, which is therefore asked at the enthalpy or the entropy itself.
+// compound, nor a condensate that is melting, which are therefore asked at the enthalpy or the entropy itself.
 
 /// Whether the compound is in one phase at the temperature found, and in the same one when asked at that temperature.
 bool FixedByTemperature(const TCompound& compound, double p, WithQuality found) {
@@ -140,13 +141,20 @@ bool BoilsAtOneTemperature(const TComposition& gas, const MixState& state) {
   return gas.IsPureCompound() != nullptr && state.xVapour > 0.0 && state.xVapour < 1.0;
 }
 
+/// Whether the state holds both water and ice at their melting point, in a share that the temperature does not fix.
+bool MeltsAtOneTemperature(const MixState& state) { return state.xIce > 0.0 && state.t == steam::tMelt(state.p); }
+
+bool FixedByItsTemperature(const TComposition& gas, const MixState& state) {
+  return !BoilsAtOneTemperature(gas, state) && !MeltsAtOneTemperature(state);
+}
+
 double EntropyAtEnthalpy(TComposition& gas, double p, double h) {
   if (const TCompound* pure = PureOrWater(gas)) {
     const WithQuality t = Tph(*pure, p, h);
     return FixedByTemperature(*pure, p, t) ? pure->Spt(Basis::PerKg, p, t) : pure->Sph(Basis::PerKg, p, h);
   }
   const MixState state = StateAtEnthalpy(gas, p, h);
-  return BoilsAtOneTemperature(gas, state) ? SMixph(&gas, Basis::PerKg, p, h) : Entropy(gas, p, state.t);
+  return FixedByItsTemperature(gas, state) ? Entropy(gas, p, state.t) : SMixph(&gas, Basis::PerKg, p, h);
 }
 
 double VolumeAtEnthalpy(TComposition& gas, double p, double h) {
@@ -155,7 +163,7 @@ double VolumeAtEnthalpy(TComposition& gas, double p, double h) {
     return FixedByTemperature(*pure, p, t) ? pure->Vpt(Basis::PerKg, p, t) : pure->Vph(Basis::PerKg, p, h);
   }
   const MixState state = StateAtEnthalpy(gas, p, h);
-  return BoilsAtOneTemperature(gas, state) ? gas.VMixph(Basis::PerKg, p, h) : Volume(gas, p, state.t).value;
+  return FixedByItsTemperature(gas, state) ? Volume(gas, p, state.t).value : gas.VMixph(Basis::PerKg, p, h);
 }
 
 double VapourFractionAtEnthalpy(TComposition& gas, double p, double h) {
@@ -170,7 +178,7 @@ double EnthalpyAtEntropy(TComposition& gas, double p, double s) {
     return FixedByTemperature(*pure, p, t) ? pure->Hpt(Basis::PerKg, p, t) : pure->Hps(Basis::PerKg, p, s);
   }
   const MixState state = StateAtEntropy(gas, p, s);
-  return BoilsAtOneTemperature(gas, state) ? HMixps(&gas, Basis::PerKg, p, s) : GasEnthalpy(gas, p, state.t);
+  return FixedByItsTemperature(gas, state) ? GasEnthalpy(gas, p, state.t) : HMixps(&gas, Basis::PerKg, p, s);
 }
 
 // ---- Dew and bubble points ----

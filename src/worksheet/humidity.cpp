@@ -1,4 +1,5 @@
 // The exports for the water and the acid in a gas: humidity, wet-bulb temperature and acid dew point.
+#include <algorithm>
 #include <cmath>
 
 #include "compounds/compound.h"
@@ -95,9 +96,11 @@ class Psychrometer {
   double x_saturated_, h_saturated_, h_water_;
 };
 
-/// Per cent, of a gas with the water mole fraction x.
+/// Per cent, of a gas with the water mole fraction x. Water beyond saturation is condensate, over which the gas is
+/// saturated.
 double RelativeHumidity(const TComposition& gas, double x, double p, double t) {
-  return DivDbl(100.0 * x * p, pSatMix(&gas, Basis::PerKg, p, t).p);
+  constexpr double kSaturated = 100.0;
+  return std::min(DivDbl(100.0 * x * p, pSatMix(&gas, Basis::PerKg, p, t).p), kSaturated);
 }
 
 double HumidityOfGas(const TComposition& gas, double p, double t, double /*tWet*/) {

@@ -215,6 +215,15 @@ TEST_F(Flasher, PublishesPhasesThatMixBackToTheFeed) {
   EXPECT_NEAR(TEquip_(3, 1), 25.0, 0.05);
 }
 
+TEST_F(Flasher, FreezesTheWaterThatCondensesBelowItsMeltingPoint) {
+  const Cell& air = cells.Add(AirFeed_, 1, 10.0, 1.01325, 20.0, 80.0);
+  cells.Add(Flasher_, 2, "ISOTHERMAL", air, 1.01325, -20.0);
+  ASSERT_GT(MEquip_(2, 2), 0.1);
+  // Liquid water at -20 C has -84 kJ/kg, and freezing gives up the 289 kJ/kg of fusion there.
+  EXPECT_NEAR(HEquip_(2, 2), -84.3 - 289, 3);
+  EXPECT_NEAR(DutyEquip_(2), 10.0 * (HGas_(Arg(air.Value()), 1.01325, -20.0) - HEquip_(1, 1)), 1e-6);
+}
+
 using Deaerator = Plant;
 
 TEST_F(Deaerator, DrawsTheSteamThatSaturatesTheCondensate) {

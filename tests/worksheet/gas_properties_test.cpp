@@ -90,6 +90,48 @@ TEST_F(GasProperties, AWetFluidOfOneCompoundKeepsItsVapourFraction) {
   EXPECT_NEAR(HGasps_(mix, 5, quarter(SGas_)), quarter(HGas_), 1);
 }
 
+// Up to 800 C a gas of one compound has the compound's own properties, and the phase models above.
+TEST_F(GasProperties, AGasOfOneCompoundGoesOnWithoutAStepAt800C) {
+  Build("Argon", {{"Ar", 1}});
+  Build("Propane", {{"C3H8", 1}});
+  for (const char* name : {"Oxygen", "Argon", "Methane", "Propane"}) {
+    const Arg gas(name);
+    for (const double p : {kAtmosphere, 40.0}) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
+      for (const auto property : {HGas_, SGas_, VGas_, UGas_}) {
+        // Across the switch the property changes as over the steps beside it.
+        const double across = property(gas, p, 800.0) - property(gas, p, 799.9);
+        const double beside = (property(gas, p, 800.1) - property(gas, p, 799.8)) / 3;
+        EXPECT_NEAR(across, beside, 1e-3 * std::abs(beside));
+      }
+      EXPECT_NEAR(CpGas_(gas, p, 799.5), CpGas_(gas, p, 801), 1e-3 * CpGas_(gas, p, 801));
+      EXPECT_NEAR(KappaGas_(gas, p, 799.5), KappaGas_(gas, p, 801), 1e-3);
+      EXPECT_GT(KappaGas_(gas, p, 800), 1);
+    }
+  }
+}
+
+TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
+  Build("Argon", {{"Ar", 1}});
+  Build("Hydrogen", {{"H2", 1}});
+  Build("Ethane", {{"C2H6", 1}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"Argon", kAtmosphere, 700},   {"Argon", kAtmosphere, 975}, {"Argon", 10, 500},
+                 {"Oxygen", kAtmosphere, 1000}, {"Hydrogen", 40, 1200},      {"Methane", 100, -50},
+                 {"Methane", kAtmosphere, 800}, {"Ethane", 40, 25},          {"Hydrogen", 0.05, 1500}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), v = VGas_(gas, p, t);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 1e-3);
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 1e-3);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 1e-3 * CpGas_(gas, p, t));
+    EXPECT_NEAR(pGasvt_(gas, v, t), p, 1e-6 * p);
+  }
+}
+
 TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   Build("Mix", {{"C3H8", 1}, {"n-C4H10", 1}});
   const double dew = TGasDew_(mix, 5), bubble = TGasBubble_(mix, 5);
@@ -117,6 +159,22 @@ TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   EXPECT_EQ(TGasBubble_(air, 1), -9999);
 }
 
+// Under 1 ppm of water a gas takes the route of a dry one, where water has no dew point of its own.
+TEST_F(GasProperties, ATraceOfWaterHasADewPointFrom1Ppm) {
+  Build("Traces", {{"O2", 21}, {"N2", 79 - 0.9999e-4}, {"H2O", 0.9999e-4}});
+  Build("Ppm", {{"O2", 21}, {"N2", 79 - 1.0001e-4}, {"H2O", 1.0001e-4}});
+  const Arg traces("Traces"), ppm("Ppm");
+  EXPECT_EQ(TGasDew_(traces, kAtmosphere), -9999);
+  EXPECT_EQ(pGasDew_(traces, -73.76), -9999);
+  const double frostPoint = TGasDew_(ppm, kAtmosphere);
+  EXPECT_NEAR(pGasDew_(ppm, frostPoint), kAtmosphere, 1e-3);
+  EXPECT_NEAR(RH_(ppm, 0, kAtmosphere, frostPoint, 0), 100, 0.01);
+
+  Build("Gas", {{"CH4", 90}, {"C2H6", 5}, {"C3H8", 3}, {"n-C4H10", 2}, {"H2O", 0.5e-4}});
+  Build("Dry gas", {{"CH4", 90}, {"C2H6", 5}, {"C3H8", 3}, {"n-C4H10", 2}});
+  EXPECT_NEAR(TGasDew_(Arg("Gas"), 10), TGasDew_(Arg("Dry gas"), 10), 0.01) << "that of the hydrocarbons";
+}
+
 // With any water a gas condenses only that; where its other compounds would condense, the functions fail. The
 // searches try states on their way where these condense and the result does not: a wet bulb starts at the dew point
 // of the water, and a vessel's pressure steps past the one sought.
@@ -132,6 +190,27 @@ TEST_F(GasProperties, AWetGasFailsWhereMoreThanItsWaterCondenses) {
   const double wetBulb = TGasWetBulb_(lpg, kAtmosphere, 300);
   EXPECT_GT(wetBulb, TGasDew_(Arg("LPG"), kAtmosphere));
   EXPECT_LT(wetBulb, 100);
+
+  // Gases that dissolve in the water condense by themselves too: the CO2 of a biogas under pressure.
+  Build("Biogas", {{"CH4", 60}, {"CO2", 36.5}, {"H2O", 3}, {"N2", 0.5}});
+  const Arg biogas("Biogas");
+  EXPECT_EQ(HGasExpan_(0, 1, biogas, 60, HGas_(biogas, 60, -40), 30), -9999) << "an outlet at -77 C";
+  EXPECT_EQ(XGas_(biogas, 40, -40), -9999);
+  EXPECT_LT(HGasExpan_(0, 1, biogas, 60, HGas_(biogas, 60, 20), 30), HGas_(biogas, 60, 20));
+  // Hydrochloric acid is all liquid, although hydrogen chloride by itself condenses at 40 bar and 5 C.
+  Build("Acid", {{"HCl", 5}, {"H2O", 95}});
+  const Arg acid("Acid");
+  ASSERT_LT(XGas_(acid, 40, 5), 1e-5);
+  EXPECT_NEAR(HGas_(acid, 40, 5) - HGas_(acid, 20, 5), VGas_(acid, 20, 5) * 2000, 0.1) << "dh = v dp, kJ/kg";
+  // So is a sour water, although the H2S and CO2 of the trace of vapour over it condense by themselves at 80 bar, 65 C.
+  Build("Sour water", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
+  const Arg sour("Sour water");
+  ASSERT_LT(XGas_(sour, 80, 65), 1e-5);
+  const double h80 = HGas_(sour, 80, 65), h60 = HGas_(sour, 60, 65);
+  EXPECT_NEAR(h80 - h60, h60 - HGas_(sour, 40, 65), 0.01) << "a liquid's h runs straight in p";
+  EXPECT_NEAR(TGasph_(sour, 80, h80), 65, 0.01);
+  const double v = VGas_(sour, 80, 10);  // a vessel of it, as full as at 80 bar, 10 C
+  EXPECT_NEAR(TGasvu_(sour, v, UGasvt_(sour, v, 10)), 10, 0.01);
 
   EXPECT_NEAR(TGasph_(groningen, 5, HGas_(groningen, 5, -40)), -40, 0.01);
   EXPECT_NEAR(pGasvt_(groningen, VGas_(groningen, 70, -40), -40), 70, 0.01);
@@ -165,6 +244,32 @@ TEST_F(GasProperties, HumidAirFollowsThePsychrometricChart) {  // ASHRAE chart 1
   EXPECT_EQ(SetAirComposition(1, 20, -5), -9999);
   EXPECT_EQ(SetAirComposition(1, 20, 150), -toggle);
   EXPECT_NEAR(RH_(air, 0, 1, 20, 0), 100, 0.01);
+}
+
+TEST_F(GasProperties, AGasThatHoldsCondensateIsSaturated) {
+  Build("Mix", {{"CO2", 8.6}, {"H2O", 17}, {"O2", 2.6}, {"N2", 71}, {"Ar", 0.8}});
+  for (const auto& [p, t] : {std::pair{kAtmosphere, 40.0}, {10.0, 60.0}}) {
+    ASSERT_LT(XGas_(mix, p, t), 1) << p << " bar, " << t << " C";
+    EXPECT_EQ(RH_(mix, 0, p, t, 0), 100) << p << " bar, " << t << " C";
+  }
+  EXPECT_EQ(RH_(mix, 1, kAtmosphere, 40, 40), 100) << "a reading in mist";
+  SetAirComposition(kAtmosphere, 20, 60);
+  EXPECT_EQ(RH_(air, 0, kAtmosphere, 5, 0), 100) << "below the dew point";
+}
+
+// On the melting line the temperature does not fix how much of the condensate is ice; the enthalpy and the entropy do.
+TEST_F(GasProperties, ACondensateThatFreezesIsFoundOnTheMeltingLine) {
+  Build("Mix", {{"O2", 21}, {"N2", 77}, {"H2O", 2}});
+  const double tMelt = tMeltC(kAtmosphere);
+  const auto quarter = [&](auto property) {
+    return 0.75 * property(mix, kAtmosphere, tMelt - 0.01) + 0.25 * property(mix, kAtmosphere, tMelt + 0.01);
+  };
+  const double h = quarter(HGas_), s = quarter(SGas_);
+  ASSERT_GT(HGas_(mix, kAtmosphere, tMelt + 0.01) - HGas_(mix, kAtmosphere, tMelt - 0.01), 2) << "the heat of fusion";
+  EXPECT_NEAR(TGasph_(mix, kAtmosphere, h), tMelt, 1e-9);
+  EXPECT_NEAR(SGasph_(mix, kAtmosphere, h), s, 1e-4);  // the entropy of 0.02 K of the gas
+  EXPECT_NEAR(HGasps_(mix, kAtmosphere, s), h, 0.01);
+  EXPECT_NEAR(VGasph_(mix, kAtmosphere, h), quarter(VGas_), 1e-4 * quarter(VGas_));
 }
 
 TEST_F(GasProperties, TheWetBulbIsFoundAcrossTheJumpsOfTheDewPoint) {

@@ -8,6 +8,8 @@
 #include "foundation/guarded_math.h"
 #include "fuels/checked_routines.h"
 #include "mixtures/composition/route.h"
+#include "mixtures/state/results.h"
+#include "steam/steam.h"
 
 namespace kalvor {
 namespace {
@@ -68,12 +70,20 @@ double VapourEnthalpy(TComposition& vapour, const StreamState& drum) {
   return HGas(&vapour, Basis::PerKg, drum.p, drum.t);
 }
 
+/// Water that condenses below its melting point leaves as ice.
+double LiquidEnthalpy(TComposition& liquid, const StreamState& drum) {
+  if (liquid.IsPureWater() && drum.t < steam::tMelt(drum.p) - kMeltingBand) {
+    return Compound(id::kH2O).Hpts(Basis::PerKg, drum.p, drum.t);
+  }
+  return HLiq(&liquid, Basis::PerKg, Speciation::Determine, drum.p, drum.t);
+}
+
 PhaseEnthalpies OfMixture(const EquipmentCall& call, Phases phases, const StreamState& drum) {
   PhaseEnthalpies h;
   call.Step(": hMix_Error");
   if (!AllLiquid(drum)) h.vapour = VapourEnthalpy(*phases.Vap, drum);
   call.Step(": hLiq_Error");
-  if (!AllVapour(drum)) h.liquid = HLiq(phases.Liq, Basis::PerKg, Speciation::Determine, drum.p, drum.t);
+  if (!AllVapour(drum)) h.liquid = LiquidEnthalpy(*phases.Liq, drum);
   return h;
 }
 

@@ -166,6 +166,9 @@ class TComposition : public TGenComposition {
 
   /// The model of the liquid on the route in force: `LiquidModel` on the equation-of-state route, else `AqueousModel`.
   const TPhaseModel& LiquidModelInUse() const;
+  /// Up to this temperature, K, a mixture of one compound has that compound's own properties. The steam tables end just
+  /// above it.
+  static constexpr double kHottestPureCompound = 1073.05;
   /// A property of the whole mixture as that phase, whether or not it is stable. An aqueous liquid has its properties
   /// from `HSolution` and its kin instead; here they are 0.
   virtual double FluidProp(MixPhase phase, MixProperty property, double p, double t, Basis unit);

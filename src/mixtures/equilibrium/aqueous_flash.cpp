@@ -20,8 +20,6 @@ namespace {
 KALVOR_UNIT("PROPLB0");
 
 constexpr double kHighestPressure = 1000.0;
-/// This close to the melting temperature, K, ice and water are both there.
-constexpr double kMeltingBand = 1e-4;
 /// An electrolyte counts above this mole fraction.
 constexpr double kElectrolyteLevel = 1e-6;
 /// Above this temperature sulphur trioxide counts as volatile.
@@ -224,12 +222,15 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
   if (IcePointCheck && t < tMelt) RefuseFrozenElectrolytes(*this);
   if (t > SafelyAboveDewPoint(p * Fractions[id::kH2O])) return allVapour(PhaseState::Found);
 
-  const ScopedValue ice(IceFraction, std::abs(t - tMelt) < kMeltingBand ? xIceSpec : 0.0);
+  // Below its melting point the water condenses as ice, which takes up nothing of what dissolves in the liquid. The
+  // band of the melting line begins where the ice ends, so that no temperature falls between the two.
+  const bool frozen = t < tMelt - kMeltingBand;
+  const ScopedValue ice(IceFraction, !frozen && t - tMelt < kMeltingBand ? xIceSpec : 0.0);
   const ScopedValue so3(Compound(id::kSO3).Volatile, t > kSO3Evaporates);
   const bool fast = Thermodynamics == Thermo::FastThermodynamics;
-  double xVapour = fast ? XptFastThermodynamics(*this, p, t, Vap, Liq) : 0.0;
+  double xVapour = fast || frozen ? XptFastThermodynamics(*this, p, t, Vap, Liq) : 0.0;
   PhaseSplit split;
-  const bool solution = !fast || (1.0 - xVapour >= kLeastCondensate && DissolvesStrongly(*this));
+  const bool solution = !(fast || frozen) || (1.0 - xVapour >= kLeastCondensate && DissolvesStrongly(*this));
   if (solution) {
     const ScopedValue route(Thermodynamics, fast ? Thermo::DefaultThermo : Thermodynamics);
     SolutionFlash flash(*this, p, t, Vap, Liq);
@@ -240,11 +241,25 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
     xVapour = flash.Split();
     if (bubble.sum < kNoBubble && xVapour == 0.0) CopyToBothPhases(*this, Vap, Liq);
   }
-  if (xVapour > 0.0) RefuseOtherCondensates(Vap, p, t);
+  RefuseOtherCondensatesFrom(Vap, xVapour, p, t);
 
   split.xVapour = IncludeFuel(*this, unit, xVapour, Vap, Liq);
+  if (frozen && 1.0 - xVapour >= kLeastCondensate) {
+    // Ice holds neither the ions of a strong solution nor a share of the fuel.
+    if (solution || GetxFuelkg() != 0.0) {
+      CompositionError(CompositionFault::Stated, {},
+                       "Water that condenses below its melting point is ice, which takes up nothing of this mixture.");
+    }
+    split.xIce = 1.0 - split.xVapour;
+    return split;
+  }
   if (IceFraction != 0.0) {
-    if (solution) split.xIce = RemoveIce(Liq) * (1.0 - xVapour);
+    if (solution) {
+      const double ice = RemoveIce(Liq) * (1.0 - xVapour);  // kmol per kmol of the mixture
+      split.xIce = unit == Basis::PerKg ? InUnit(unit, ice * Compound(id::kH2O).GetMW()) : ice;
+    } else if (1.0 - xVapour >= kLeastCondensate) {
+      split.xIce = IceFraction * (1.0 - split.xVapour);
+    }
     if (GetxFuelkg() != 0.0) Liq.SetxFuelkg(DivDbl(GetxFuelkg(), 1.0 - IceFraction));
   }
   return split;

@@ -5,6 +5,7 @@
 #include "foundation/pile.h"
 #include "foundation/units.h"
 #include "mixtures/composition/composition.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/models/aqueous_model.h"
 
@@ -13,10 +14,6 @@ namespace kalvor {
 KALVOR_UNIT("PROPLB0");
 
 namespace {
-
-/// Up to this temperature, K, a mixture of one compound has that compound's own properties. The steam tables end just
-/// above it.
-constexpr double kHottestPureCompound = 1073.05;
 
 /// Per kg.
 double CompoundProperty(const TCompound& compound, MixPhase phase, MixProperty property, double p, double t) {
@@ -62,13 +59,22 @@ const TPhaseModel& TComposition::LiquidModelInUse() const {
 double TComposition::FluidProp(MixPhase phase, MixProperty property, double p, double t, Basis unit) {
   KALVOR_ROUTINE("TComposition.FluidProp");
   const TCompound* pure = IsPureCompound();
-  if (pure != nullptr && Kelvin(t) <= kHottestPureCompound && Thermodynamics != Thermo::IdealGas &&
-      property != MixProperty::Z) {
+  const bool ownProperties = pure != nullptr && Thermodynamics != Thermo::IdealGas && property != MixProperty::Z;
+  if (ownProperties && Kelvin(t) <= kHottestPureCompound) {
     const double perKg = CompoundProperty(*pure, phase, property, p, t);
     return unit == Basis::PerKg ? perKg : perKg * MW();
   }
   const double M = MW();  // First: it refuses an empty mixture, and brings the share of a fuel up to date.
-  const double perKmol = ModelProperty(*this, phase, property, p, t);
+  // Hotter, a gas of one compound goes on from its own properties along the phase models, without a step between them;
+  // unless the compound has no gas of its own at that pressure.
+  double step = 0.0;
+  if (ownProperties && phase == MixPhase::Gas) {
+    const double tHottest = Celsius(kHottestPureCompound);
+    if (const auto own = Attempt([&] { return CompoundProperty(*pure, phase, property, p, tHottest); })) {
+      step = *own * M - ModelProperty(*this, phase, property, p, tHottest);
+    }
+  }
+  const double perKmol = ModelProperty(*this, phase, property, p, t) + step;
   return unit == Basis::PerKg && property != MixProperty::Z ? DivDbl(perKmol, M) : perKmol;
 }
 

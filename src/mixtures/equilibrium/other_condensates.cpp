@@ -10,12 +10,12 @@
 namespace kalvor {
 namespace {
 
-KALVOR_UNIT("PROPLB0");
-
-/// Whether the compounds that stay in the gas, the volatile ones that do not dissolve in water, meet Wilson's dew
-/// condition in the gas without its water: a sum of y/K of 1 or more. The ideal K values take no account of the dense
-/// gas that keeps heavy compounds dissolved, so from some tens of bar the condition holds too early: it only says where
-/// to look.
+/// Whether the volatile compounds other than water meet Wilson's dew condition in the gas without its water: a sum of
+/// y/K of 1 or more. Those that dissolve in water count too, since the water takes up little of them and they
+/// condense by themselves where their own vapour pressure is reached, as the CO2 of a biogas does under pressure.
+/// Ammonia and hydrogen chloride do not: the water takes them up, and over a solution of them that is all liquid the
+/// vapour left is a trace whose dry part means nothing. The ideal K values take no account of the dense gas that keeps
+/// heavy compounds dissolved, so from some tens of bar the condition holds too early: it only says where to look.
 bool MayCondense(const TComposition& gas, double p, double t) {
   // Above the critical temperatures of all its compounds the dry gas has no liquid, and its flash says so at once.
   double highest = 0.0;
@@ -27,7 +27,8 @@ bool MayCondense(const TComposition& gas, double p, double t) {
   double sum = 0.0;
   for (const int i : gas.Present()) {
     const TCompound& compound = CompoundAt(i);
-    if (i != id::kH2O && compound.Volatile && !compound.SolubleGas) sum += DivDbl(gas[i], WilsonK(compound, p, t));
+    const bool takenUp = i == id::kH2O || i == id::kNH3 || i == id::kHCl;
+    if (!takenUp && compound.Volatile) sum += DivDbl(gas[i], WilsonK(compound, p, t));
   }
   return sum != 0.0 && !(sum < 1.0 - gas[id::kH2O]);
 }
@@ -57,9 +58,17 @@ void RefuseOtherCondensates(const TComposition& gas, double p, double t) {
   }
 }
 
+void RefuseOtherCondensatesFrom(const TComposition& Vap, double xVapour, double p, double t) {
+  if (WithoutTracePhase(xVapour) > 0.0) RefuseOtherCondensates(Vap, p, t);
+}
+
 void RefuseOtherCondensatesOn(TComposition& mixture, double p, double t) {
   const RouteChoice route(mixture);
   RefuseOtherCondensates(mixture, p, t);
+}
+
+void RefuseOtherCondensatesOn(TComposition& mixture, const MixState& state) {
+  if (WithoutTracePhase(state.xVapour) > 0.0) RefuseOtherCondensatesOn(mixture, state.p, state.t);
 }
 
 }  // namespace kalvor

@@ -73,8 +73,15 @@ bool CanBeLiquid(const TComposition& Liq, const TComposition& Vap, double p, dou
 /// volatile compound in the gas: where the gas without its water meets Wilson's dew condition and a flash of it, as the
 /// dry gas, has a liquid.
 void RefuseOtherCondensates(const TComposition& gas, double p, double t);
+/// The same for the vapour of a split that is the share `xVapour` of the mixture. A trace of vapour over a liquid is
+/// left out of the properties, and so is what would condense from it: over a solution that is all liquid it is mostly
+/// the gases that the water gives off, whose dry part means nothing.
+void RefuseOtherCondensatesFrom(const TComposition& Vap, double xVapour, double p, double t);
 /// The same on the route that `mixture` takes, for a caller that has not chosen one.
 void RefuseOtherCondensatesOn(TComposition& mixture, double p, double t);
+/// The same at a state that a search has found. Where its vapour is a trace, it is a solution with nothing else to
+/// condense.
+void RefuseOtherCondensatesOn(TComposition& mixture, const MixState& state);
 /// Cleared while a search tries states where more than water may condense although it does not at its result, which
 /// alone is checked.
 inline bool CheckOtherCondensates = true;

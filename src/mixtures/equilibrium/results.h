@@ -32,7 +32,7 @@ struct SaturatedProperty {
 /// How a mixture divides at a given pressure and temperature.
 struct PhaseSplit {
   double xVapour = 0.0;
-  double xIce = 0.0;  ///< kmol per kmol of mixture, whatever the unit
+  double xIce = 0.0;  ///< of the mixture, in the unit of the call, as `xVapour`
   PhaseState state = PhaseState::Found;
 };
 

@@ -241,11 +241,46 @@ void Reversal::ScanBracket(double cold, double coldExcess, double warm) {
   ExcessAt(LinInterpol(0.0, coldExcess, excess, cold, t));
 }
 
-ReversalResult ReverseCompound(const TCompound& compound, const Inverse& inverse, Basis unit, double p, double value,
-                               ExtraOutput SideA, ExtraOutput SideB) {
-  const auto [t, x] = (compound.*inverse.ofCompound)(unit, p, value, SideA, SideB);
+/// Where a gas of one compound has the value: a secant on the mixture's gas property from t, with steps of no more than
+/// `longestStep`, K.
+double SecantOnGasOfOneCompound(TComposition& gas, MixProperty property, Basis unit, double p, double value, double t,
+                                double longestStep) {
+  constexpr double kFirstChord = 0.01;     // K
+  constexpr double kShortestChord = 1e-4;  // K; below it the slope is kept
+  constexpr double kLastStep = 1e-6;       // K; the properties may step by a few parts in 1e9
+  constexpr int kMaxSteps = 30;
+  const auto excess = [&](double at) { return gas.FluidProp(MixPhase::Gas, property, p, at, unit) - value; };
+  Secant secant(excess, t, t + kFirstChord);
+  while (!(std::abs(secant.Proposal() - secant.X()) < kLastStep)) {
+    if (secant.Steps() > 0 && secant.Step() < kLastStep) return secant.X();
+    CheckStepCount("Too many iterations in VLE-Reversal", secant.Steps() + 1, kMaxSteps);
+    secant.StepTo(LimitToRange(secant.X() - longestStep, secant.X() + longestStep, secant.Proposal()), kShortestChord);
+  }
+  return secant.Proposal();
+}
+
+ReversalResult ReverseCompound(TComposition& mixture, const TCompound& compound, const Inverse& inverse,
+                               MixProperty property, Basis unit, double p, double value, ExtraOutput SideA,
+                               ExtraOutput SideB) {
+  // The compound's own search is coarser than the mixtures', and knows nothing of the phase models along which the gas
+  // goes on above the compound's own properties. Near saturation the steps of the refinement stay short; a gas hotter
+  // than the compound's own range is sought from the hottest state of its own properties, far from saturation.
+  constexpr double kStepNearSaturation = 5.0, kStepWhenHot = 500.0;  // K
   const double tSaturation = compound.GetpCrit() > p ? compound.TSat(p) : 0.0;
-  return {t, x, tSaturation, tSaturation};
+  const auto gasAt = [&](double t) {
+    StoreExtraOutputs(ExtraOutput::None, SideA, SideB,
+                      [&](ExtraOutput output) { return (mixture.*FamilyOf(output).gas)(unit, p, t); });
+    return ReversalResult{t, 1.0, tSaturation, tSaturation};
+  };
+  // Hotter, the compound's own inverse has nothing to give, and would raise on the way to a sound answer.
+  const double tHottest = Celsius(TComposition::kHottestPureCompound);
+  const auto hottest = Attempt([&] { return mixture.FluidProp(MixPhase::Gas, property, p, tHottest, unit); });
+  if (hottest && value > *hottest) {
+    return gasAt(SecantOnGasOfOneCompound(mixture, property, unit, p, value, tHottest, kStepWhenHot));
+  }
+  const WithQuality found = (compound.*inverse.ofCompound)(unit, p, value, SideA, SideB);
+  if (found.x != 1.0) return {found.value, found.x, tSaturation, tSaturation};
+  return gasAt(SecantOnGasOfOneCompound(mixture, property, unit, p, value, found.value, kStepNearSaturation));
 }
 
 }  // namespace
@@ -257,7 +292,7 @@ ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, doub
   // A compound's own inverse knows nothing of a fuel that it carries.
   if (int position = 0; PureCompound(position) && GetxFuelkmol() == 0.0) {
     CopyToBothPhases(*this, Vap, Liq);
-    return ReverseCompound(CompoundAt(position), inverse, unit, p, value, SideA, SideB);
+    return ReverseCompound(*this, CompoundAt(position), inverse, property, unit, p, value, SideA, SideB);
   }
 
   DeterminePseudoCriticalProperties();

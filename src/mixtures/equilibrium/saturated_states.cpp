@@ -1,5 +1,6 @@
 // What callers ask of the bubble and dew points: the points themselves on the route that suits the mixture, the
 // properties there, and the states a given distance from them.
+#include "compounds/compound_ids.h"
 #include "foundation/error.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
@@ -27,8 +28,17 @@ SaturationPoint RunCore(TComposition& mix, SaturationCore core, double given, TC
 enum class Point { Bubble, Dew };
 
 /// On the aqueous routes the dew point is that of the water, which holds only where nothing else has condensed before.
-SaturationPoint CheckedForOtherCondensates(Point kind, TComposition& mix, const SaturationPoint& point) {
-  if (kind == Point::Dew && point.state == PhaseState::Found) RefuseOtherCondensates(mix, point.p, point.t);
+/// A gas with less than 1 ppm of water takes the equation of state instead, which knows no ice and puts a liquid water
+/// far below the range it was made for: where mostly water condenses, the point found is no sound one.
+SaturationPoint CheckedDewPoint(Point kind, TComposition& mix, const SaturationPoint& point,
+                                const TComposition& incipient) {
+  constexpr double kMostlyWater = 0.5;
+  if (kind != Point::Dew || point.state != PhaseState::Found) return point;
+  if (!OnAqueousRoute() && mix[id::kH2O] > 0.0 && incipient[id::kH2O] > kMostlyWater) {
+    CompositionError(CompositionFault::Stated, {},
+                     "A gas with less than 1 ppm of water has no dew point of its water; give it 1 ppm or more.");
+  }
+  RefuseOtherCondensates(mix, point.p, point.t);
   return point;
 }
 
@@ -36,14 +46,16 @@ SaturationPoint PointAtTemperature(Point kind, TComposition& mix, SaturationCore
                                    TComposition* incipient, PositionVector* K) {
   const RouteChoice route(mix);
   mix.CheckTemperature(t);
-  return CheckedForOtherCondensates(kind, mix, RunCore(mix, core, t, incipient, K));
+  const Temporary phase(mix, incipient);
+  return CheckedDewPoint(kind, mix, RunCore(mix, core, t, phase.get(), K), *phase);
 }
 
 SaturationPoint PointAtPressure(Point kind, TComposition& mix, SaturationCore core, double p, TComposition* incipient,
                                 PositionVector* K) {
   const RouteChoice route(mix);
   mix.CheckPressure(p);
-  return CheckedForOtherCondensates(kind, mix, RunCore(mix, core, p, incipient, K));
+  const Temporary phase(mix, incipient);
+  return CheckedDewPoint(kind, mix, RunCore(mix, core, p, phase.get(), K), *phase);
 }
 
 SaturatedVolume VolumeAt(TComposition& mix, MixPhase phase, Basis unit, const SaturationPoint& point) {

@@ -15,27 +15,22 @@ KALVOR_UNIT("PROPLB0");
 
 namespace {
 
-// The flash keeps the condensate of a mixture liquid on both sides of the melting line. So a state that a search puts
-// on that line holds no heat of fusion, whatever its ice fraction, and its other properties must not get any.
-bool OnMeltingLineAsLiquid(const TComposition& mixture, const MixState& state) {
-  return !mixture.IsPureWater() && state.t == steam::tMelt(state.p);
-}
-
 /// A property of the state that a search found, from the phases that it left.
-double FromPhasesFound(const PropertyFamily& family, const TComposition& mixture, Basis unit, MixState state,
-                       const TemporaryPhases& split) {
-  if (OnMeltingLineAsLiquid(mixture, state)) state.xIce = 0.0;
+double FromPhasesFound(const PropertyFamily& family, Basis unit, const MixState& state, const TemporaryPhases& split) {
   return family.phaseSum(split.Vap, split.Liq, state, unit);
 }
 
 /// The same from a new flash at its temperature, unless that cannot tell: a pure compound boils and melts at one
-/// temperature.
+/// temperature. A mixture that a search puts on the melting line keeps the share of its condensate that is ice.
 double FromNewFlash(const PropertyFamily& family, TComposition& mixture, Basis unit, MixState state,
                     const TemporaryPhases& split) {
   const bool twoPhases = (state.xVapour > 0.0 && state.xVapour < 1.0) || state.xIce > 0.0;
-  if (twoPhases && mixture.IsPureCompound() != nullptr) return FromPhasesFound(family, mixture, unit, state, split);
-  const StateKey key = OnMeltingLineAsLiquid(mixture, state) ? StateKey::MeltingLine : StateKey::Temperature;
-  return (mixture.*family.flashAndSum)(unit, state, key, split, /*xIceSpec=*/0.0);
+  if (twoPhases && mixture.IsPureCompound() != nullptr) return FromPhasesFound(family, unit, state, split);
+  if (mixture.IsPureWater() || state.t != steam::tMelt(state.p)) {
+    return (mixture.*family.flashAndSum)(unit, state, StateKey::Temperature, split, /*xIceSpec=*/0.0);
+  }
+  const double iceShare = state.xIce > 0.0 ? LimitToRange(0.0, 1.0, DivDbl(state.xIce, 1.0 - state.xVapour)) : 0.0;
+  return (mixture.*family.flashAndSum)(unit, state, StateKey::MeltingLine, split, iceShare);
 }
 
 MixState FindState(const SearchRules& rules, ExtraOutput given, TComposition& mixture, Basis unit, double p, double y,
@@ -102,13 +97,13 @@ double TComposition::VMixph(Basis unit, double p, double h, Phases phases, MixSt
 double TComposition::HMixps(Basis unit, double p, double s, Phases phases, MixState* found) {
   KALVOR_ROUTINE("TComposition.HMixps");
   const TemporaryPhases split(*this, phases);
-  return FromPhasesFound(kEnthalpy, *this, unit, Report(TMixps(unit, p, s, split), found), split);
+  return FromPhasesFound(kEnthalpy, unit, Report(TMixps(unit, p, s, split), found), split);
 }
 
 double TComposition::VMixps(Basis unit, double p, double s, Phases phases, MixState* found) {
   KALVOR_ROUTINE("TComposition.VMixps");
   const TemporaryPhases split(*this, phases);
-  return FromPhasesFound(kVolume, *this, unit, Report(TMixps(unit, p, s, split), found), split);
+  return FromPhasesFound(kVolume, unit, Report(TMixps(unit, p, s, split), found), split);
 }
 
 // Along an isenthalp the entropy of a gas is nearly linear in ln p: a secant from 1 and 10 bar.
@@ -124,7 +119,7 @@ MixState TComposition::pMixhs(Basis unit, double h, double s) {
   MixState state;
   const auto defectAt = [&](double lnp) {
     state = TMixph(unit, std::exp(lnp), h, split);
-    return s - FromPhasesFound(kEntropy, *this, unit, state, split);
+    return s - FromPhasesFound(kEntropy, unit, state, split);
   };
   Secant secant(defectAt, 0.0, std::log(10.0));
   do {

@@ -26,8 +26,9 @@ struct Vessel {
   double t;
 
   /// On the routes of a wet gas its volume is not that of the phase model alone: water by itself, for one, follows the
-  /// steam tables. The pressure of the gas is then sought on the volume that its properties are given with.
-  bool wet = false;
+  /// steam tables; and a gas of one compound has that compound's own volume. The pressure of the gas is then sought on
+  /// the volume that its properties are given with.
+  bool ownGasVolume = false;
 
   double RelativeExcess(double volume) const { return (volume - v) / v; }
 
@@ -43,7 +44,7 @@ struct Vessel {
 
   double Pressure(MixPhase phase, double highest) const {
     const double ofModel = mixture.FluidPressure(phase, v, t, Basis::PerKmol);
-    if (!wet || phase != MixPhase::Gas) return ofModel;
+    if (!ownGasVolume || phase != MixPhase::Gas) return ofModel;
     const auto volumeAt = [this](double p) { return split.Vap->VGas(Basis::PerKmol, p, t); };
     return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, ofModel, highest);
   }
@@ -266,7 +267,7 @@ StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases)
   KALVOR_ROUTINE("TComposition.pvtLK");
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   const TemporaryPhases split(*this, phases);
-  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t};
+  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t, IsPureCompound() != nullptr};
   return vessel.InUnit(unit, StateByEquationOfState(vessel));
 }
 

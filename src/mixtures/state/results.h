@@ -19,6 +19,9 @@ inline constexpr double kDefaultIceShare = 0.5;
 /// Ice and water are evaluated this far to either side of the melting line, K.
 inline constexpr double kBesideMeltingPoint = 0.01;
 
+/// This close to the melting temperature, K, ice and water are both there; below, the condensed water is ice.
+inline constexpr double kMeltingBand = 1e-4;
+
 /// Passes the state on, and leaves it in `found` for a caller that wants it.
 inline MixState Report(const MixState& state, MixState* found) {
   if (found != nullptr) *found = state;

@@ -91,7 +91,7 @@ MixState Search::Unsplit(const MixState& state) const {
 /// The cold end of the bracket may condense more than water where the result does not.
 MixState Search::Run() {
   const MixState state = WithTrialsUnchecked([&] { return Bracket(); });
-  if (state.xVapour > 0.0) RefuseOtherCondensates(split_.Vap, p_, state.t);
+  RefuseOtherCondensatesFrom(split_.Vap, state.xVapour, p_, state.t);
   return state;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "compounds/compound.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "mixtures/composition/route.h"
@@ -111,6 +112,37 @@ TEST(StateProperties, OnTheMeltingLineLessEnthalpyMeansMoreIce) {
     EXPECT_LT(state.xIce, 1 - state.xVapour);
     EXPECT_NEAR(flue.HMixps(kKg, 1, s), h, 0.02);
     EXPECT_NEAR(flue.SMixph(kKg, 1, h), s, 1e-4);
+  }
+}
+
+TEST(StateProperties, BelowTheMeltingPointTheCondensateIsIce) {
+  const TCompound& water = Compound(id::kH2O);
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    TComposition flue = sample::Flue();
+    const double tMelt = steam::tMelt(1), thawed = tMelt + 0.01, frozen = tMelt - 0.01;
+    const double condensed = 1 - flue.Xpt(kKg, 1, frozen);
+    // The heat and the entropy of fusion of water, 333.4 kJ/kg at 273.15 K, beside 0.02 K of the mixture's own.
+    const double fusion = water.Hptl(kKg, 1, thawed) - water.Hpts(kKg, 1, frozen);
+    EXPECT_NEAR(fusion, 333.4, 0.01 * 333.4);
+    EXPECT_NEAR(flue.HMix(kKg, 1, thawed) - flue.HMix(kKg, 1, frozen), condensed * fusion, 0.01 * condensed * fusion);
+    EXPECT_NEAR(flue.SMix(kKg, 1, thawed) - flue.SMix(kKg, 1, frozen), condensed * fusion / Kelvin(tMelt),
+                0.01 * condensed * fusion / Kelvin(tMelt));
+
+    // Colder, the gas over the ice holds what the ice's vapour pressure allows.
+    TComposition Vap, Liq;
+    MixState state{.p = 1, .t = -20};
+    const double h = flue.HMix(kKg, state, StateKey::Temperature, {&Vap, &Liq});
+    EXPECT_NEAR(state.xIce, 1 - state.xVapour, 1e-12);
+    EXPECT_NEAR(h, state.xVapour * Vap.HGas(kKg, 1, -20) + state.xIce * water.Hpts(kKg, 1, -20), 1e-9 * std::abs(h));
+    EXPECT_NEAR(Vap[id::kH2O], water.pSat(-20), 0.02 * Vap[id::kH2O]);
+
+    // The melting line's band, in which ice and water are both there, begins where all is ice.
+    for (const double t : {tMelt - kMeltingBand, std::nextafter(tMelt - kMeltingBand, tMelt)}) {
+      MixState edge{.p = 1, .t = t};
+      flue.HMix(kKg, edge, StateKey::Temperature);
+      EXPECT_GT(edge.xIce, 0) << t - tMelt << " K from the melting point";
+    }
   }
 }
 
