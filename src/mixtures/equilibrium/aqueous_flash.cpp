@@ -174,8 +174,12 @@ PhaseSplit FlashWater(double p, double t, double tMelt, double xIceSpec) {
   return {0.0, t < tMelt - kMeltingBand ? 1.0 : t <= tMelt + kMeltingBand ? xIceSpec : 0.0};
 }
 
-/// A temperature above which no water condenses, with a margin for what dissolves in it.
-double SafelyAboveDewPoint(double pWater) { return Compound(id::kH2O).TSat(pWater >= 50.0 ? pWater : 3.0 * pWater); }
+/// A temperature above which no water condenses, with a margin for what dissolves in it. Under more steam than its
+/// critical pressure water condenses up to its critical temperature.
+double SafelyAboveDewPoint(double pWater) {
+  if (pWater >= kWaterCriticalPressure) return kWaterCriticalTemperature;
+  return Compound(id::kH2O).TSat(pWater >= 50.0 ? pWater : 3.0 * pWater);
+}
 
 void RefuseFrozenElectrolytes(const TComposition& feed) {
   for (const int solute : {id::kHCl, id::kSO3, id::kNH3, id::kNaOH}) {

@@ -39,6 +39,7 @@ struct EnergySearch {
   double PressureFromVolume(double t) const;
   MixState AsGas() const;
   MixState ByStepping() const;
+  bool Overfilled(double t) const;
 };
 
 MixState EnergySearch::Run() const {
@@ -92,6 +93,12 @@ MixState EnergySearch::AsGas() const {
   return state;
 }
 
+/// Whether the mixture as a liquid fills more than the vessel at the highest pressure of the mixtures.
+bool EnergySearch::Overfilled(double t) const {
+  const TemporaryCopy liquid(mixture);
+  return v < liquid->VLiq(Basis::PerKmol, Speciation::Determine, kMaxMixturePressure, t);
+}
+
 MixState EnergySearch::ByStepping() const {
   constexpr double kStart = 10.0;                      // degrees Celsius
   constexpr double kStepUp = 100.0, kStepDown = -4.0;  // K
@@ -101,7 +108,13 @@ MixState EnergySearch::ByStepping() const {
   MixState state;
   const auto defectAt = [&](double t) {
     work.Check();
-    return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state);
+    try {
+      return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state);
+    } catch (const ESimError&) {
+      // A liquid that has no state there because it would burst the vessel lies above the energy sought.
+      if (t > kStart && Overfilled(t)) return -HUGE_VAL;
+      throw;
+    }
   };
   SteppingSearch search(defectAt, kStart, kMaxBracketSteps, "Too many iterations in TMixvu");
   search.Bracket(search.Near().f > 0.0 ? kStepUp : kStepDown);

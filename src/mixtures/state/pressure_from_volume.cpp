@@ -75,9 +75,37 @@ double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state) {
   return vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, vessel.split);
 }
 
+/// Mixes the phases of two flashes in the shares `first` and `second` of the feed, which each of them splits whole.
+void BlendPhases(const Temporary& fromVap, const Temporary& fromLiq, double xFrom, double first, TComposition& Vap,
+                 TComposition& Liq, double xTo, double second) {
+  const auto blend = [](const TComposition& from, double a, TComposition& to, double b) {
+    if (!(a > 0.0)) return;
+    const double mixed = a + b;
+    for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) to[i] = (a * from[i] + b * to[i]) / mixed;
+    to.SelfNormalise();
+  };
+  blend(*fromVap, first * xFrom, Vap, second * xTo);
+  blend(*fromLiq, first * (1.0 - xFrom), Liq, second * (1.0 - xTo));
+}
+
+/// Where the pressure is fixed closer than the flash can tell, the volume may still jump across it: a solution that
+/// takes up a gas which keeps no vapour of its own condenses whole at one pressure. The vessel then holds the states on
+/// either side of the jump side by side, in the shares that fill it.
+StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, double fAbove, const MixState& above) {
+  const double share = fBelow / (fBelow - fAbove);  // of the state above
+  const TemporaryPhases below(vessel.mixture);
+  MixState state{std::exp(lnpBelow), vessel.t};
+  vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, below);
+  BlendPhases(below.Vap, below.Liq, state.xVapour, 1.0 - share, vessel.split.Vap, vessel.split.Liq, above.xVapour,
+              share);
+  const double x = (1.0 - share) * state.xVapour + share * above.xVapour;
+  return {{above.p, vessel.t, x, above.xIce}};
+}
+
 StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
   constexpr double kFirstRatio = 1.5;
   constexpr double kTolerance = 1e-5;
+  constexpr double kResolution = 1e-7;  // in ln p
   constexpr double kWidestMean = 0.01;  // in ln p
   constexpr int kMaxSteps = 50;
 
@@ -94,7 +122,10 @@ StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
   search.Bracket(std::log(kFirstRatio));
   do {
     search.Narrow(3.0);
-  } while (!(std::abs(search.Far().f) < kTolerance));
+  } while (!(std::abs(search.Far().f) < kTolerance) && !(search.Width() < kResolution));
+  if (!(std::abs(search.Far().f) < kTolerance)) {
+    return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
+  }
   // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
   if (search.Width() > kWidestMean) return {last};
   return {{std::exp(search.Middle()), vessel.t, (last.xVapour + xBefore) / 2.0, last.xIce}};

@@ -207,6 +207,41 @@ TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {
   }
 }
 
+// Hydrochloric acid keeps no vapour of its own over its solution, so at one temperature the whole gas condenses at a
+// single pressure: a vessel between the volumes of the liquid and the gas holds both, side by side.
+TEST(RoundTrip, AVesselOfAGasThatDissolvesInItsWaterGivesBackTheState) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  const auto acid = [] { return Mixture({{id::kH2O, 99}, {id::kHCl, 1}}); };
+  const auto ammonia = [] { return Mixture({{id::kH2O, 99}, {id::kNH3, 1}}); };
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kStates[] = {{acid, kAtmosphere, 900}, {ammonia, 5, 60}, {ammonia, kAtmosphere, 400}};
+  for (const auto& [make, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition mix = make();
+    const double v = mix.VMix(kKg, p, t);
+    const double u = mix.HMix(kKg, p, t) - 100 * p * v;
+    EXPECT_NEAR(mix.TMixvu(kKg, v, u).t, t, 0.01);
+  }
+
+  TComposition mix = acid();
+  const double t = 10;
+  const double v = 1.0;  // m3/kg: the gas at 10 C fills a hundred times more, the liquid a thousand times less
+  const MixState found = mix.pvtMix(kKg, v, t);
+  ASSERT_GT(found.xVapour, 0.0);
+  ASSERT_LT(found.xVapour, 1.0);
+  const auto energy = [&](double p, double& volume) {
+    volume = mix.VMix(kKg, p, t);
+    return mix.HMix(kKg, p, t) - 100 * p * volume;
+  };
+  double vGas, vLiquid;
+  const double uGas = energy(0.999 * found.p, vGas), uLiquid = energy(1.001 * found.p, vLiquid);
+  const double x = (v - vLiquid) / (vGas - vLiquid);
+  EXPECT_NEAR(found.xVapour, x, 0.002);
+  EXPECT_NEAR(mix.UMixvt(kKg, v, t), x * uGas + (1 - x) * uLiquid, 0.5);
+}
+
 TEST(RoundTrip, AVesselOfMostlyLiquidIsSteppedToFromEitherSide) {
   TComposition mix = Mixture({{id::kNButane, 50}, {id::kNPentane, 50}});
   const double v = 0.005;
