@@ -2,11 +2,13 @@
 // otherwise, or where it would take up much ammonia or hydrogen chloride, with the gases that dissolve in it and the
 // ions they form. Where anything else would condense, the flash refuses.
 #include <cmath>
+#include <optional>
 
 #include "compounds/compound.h"
 #include "foundation/error.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/standard_mixtures.h"
+#include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/fugacity_iteration.h"
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/phase_tools.h"
@@ -56,6 +58,12 @@ class SolutionFlash {
   double x_ = 0.0;  ///< the running vapour fraction
   PositionVector K_;
   TrialPH trial_;
+
+  struct TrialSplit : TemporaryPhases {
+    using TemporaryPhases::TemporaryPhases;
+    PositionVector K;
+  };
+  std::optional<TrialSplit> trial_split_;
 };
 
 void SolutionFlash::Restart() {
@@ -66,8 +74,20 @@ void SolutionFlash::Restart() {
 }
 
 IncipientPhase SolutionFlash::TestStability(Incipient phase) {
+  constexpr double kTrialVapour = 0.999;
   Restart();
-  feed_.DeterminekVec(Liq_, Vap_, p_, t_, 0.999, K_);
+  // The trial split costs more than all the rest of the flash, and both tests start from the same one.
+  if (trial_split_) {
+    Vap_.Assign(trial_split_->Vap);
+    Liq_.Assign(trial_split_->Liq);
+    K_ = trial_split_->K;
+  } else {
+    feed_.DeterminekVec(Liq_, Vap_, p_, t_, kTrialVapour, K_);
+    trial_split_.emplace(feed_);
+    trial_split_->Vap->Assign(Vap_);
+    trial_split_->Liq->Assign(Liq_);
+    trial_split_->K = K_;
+  }
   return IterateFugs(phase, Liq_, Vap_, p_, t_, 1e-5);
 }
 
