@@ -75,14 +75,17 @@ void SolutionFlash::Restart() {
 
 IncipientPhase SolutionFlash::TestStability(Incipient phase) {
   constexpr double kTrialVapour = 0.999;
+  // The tests iterate the incipient phase to their own tolerance, and take the split only for their start. Over a
+  // solution it may not settle at all, and a hundred passes, each with its speciation, cost more than the whole rest.
+  constexpr int kTrialSplitPasses = 10;
   Restart();
-  // The trial split costs more than all the rest of the flash, and both tests start from the same one.
+  // Both tests start from the same trial split.
   if (trial_split_) {
     Vap_.Assign(trial_split_->Vap);
     Liq_.Assign(trial_split_->Liq);
     K_ = trial_split_->K;
   } else {
-    feed_.DeterminekVec(Liq_, Vap_, p_, t_, kTrialVapour, K_);
+    feed_.DeterminekVec(Liq_, Vap_, p_, t_, kTrialVapour, K_, nullptr, kTrialSplitPasses);
     trial_split_.emplace(feed_);
     trial_split_->Vap->Assign(Vap_);
     trial_split_->Liq->Assign(Liq_);
