@@ -172,10 +172,17 @@ double TAqueousModel::RelaxGammas(TComposition& liquid, double p, double T, int 
   return solution.IonicStrength;
 }
 
+// Above 573 K it runs on along its slope over the last kelvin, so that the excess enthalpy, its derivative over a
+// kelvin, keeps its value there.
 double TAqueousModel::DebyeHueckelA(double p, double T, SolventState solvent) {
+  constexpr double kHottest = 573.0;  // K
+  if (T > kHottest) {
+    const double A = DebyeHueckelA(p, kHottest, solvent);
+    return A + (A - DebyeHueckelA(p, kHottest - 1.0, solvent)) * (T - kHottest);
+  }
   constexpr double kTwoPiAvogadroPerLitre = 3.78437656e21;
   constexpr double kChargeSquaredOverBoltzmann = 0.001671038314317795;  // cm K
-  const double Tw = LimitToRange(274.0, 573.0, T);
+  const double Tw = std::max(274.0, T);
   const double t = Celsius(Tw);
   double v, epsilon;
   if (solvent == SolventState::Saturated) {
