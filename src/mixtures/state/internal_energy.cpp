@@ -32,7 +32,9 @@ struct EnergySearch {
   double v;
   double u;
   double tolerance;  ///< of the stepping search, kJ/kmol
-  WorkLimit work{"Too many iterations in TMixvu"};
+  /// Each trial is a search for the pressure of its own. Over a solution of ammonia or hydrogen chloride every flash
+  /// costs some ten of a dry gas, and a vessel of sour water takes up to 1.25e7.
+  WorkLimit work{"Too many iterations in TMixvu", 10.0 * WorkLimit::kFlashes};
 
   MixState Run() const;
   bool MayBeGas() const;

@@ -213,10 +213,11 @@ TEST(RoundTrip, AVesselOfAGasThatDissolvesInItsWaterGivesBackTheState) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
   const auto acid = [] { return Mixture({{id::kH2O, 99}, {id::kHCl, 1}}); };
   const auto ammonia = [] { return Mixture({{id::kH2O, 99}, {id::kNH3, 1}}); };
+  const auto sour = [] { return Mixture({{id::kH2O, 95}, {id::kNH3, 3}, {id::kH2S, 1}, {id::kCO2, 1}}); };
   const struct {
     TComposition (*make)();
     double p, t;
-  } kStates[] = {{acid, kAtmosphere, 900}, {ammonia, 5, 60}, {ammonia, kAtmosphere, 400}};
+  } kStates[] = {{acid, kAtmosphere, 900}, {ammonia, 5, 60}, {ammonia, kAtmosphere, 400}, {sour, 5, 60}};
   for (const auto& [make, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition mix = make();
