@@ -2,6 +2,7 @@
 // temperature; between them the pressure is sought on a logarithmic scale.
 
 #include <cmath>
+#include <utility>
 
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/secant.h"
@@ -106,6 +107,7 @@ StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
   constexpr double kFirstRatio = 1.5;
   constexpr double kTolerance = 1e-5;
   constexpr double kResolution = 1e-7;  // in ln p: the flash tells no closer pressures apart
+  constexpr double kKept = 0.9;         // of the change of volume across the bracket, as it narrows
   constexpr double kWidestMean = 0.01;  // in ln p
   constexpr int kMaxSteps = 50;
 
@@ -120,12 +122,16 @@ StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
   // The dew-point search and the flash agree only to their tolerances.
   if (search.Near().f <= 0.0) return {last};
   search.Bracket(std::log(kFirstRatio));
+  // A boiling liquid is steep, its volume rising fast with its first bubbles, but the change of volume across the
+  // bracket falls with its width; across a jump it stays.
+  double spread = std::abs(search.Near().f - search.Far().f);
   do {
     search.Narrow(3.0);
-  } while (!(std::abs(search.Far().f) < kTolerance) && !(search.Width() < kResolution));
-  if (!(std::abs(search.Far().f) < kTolerance)) {
-    return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
-  }
+    const double wider = std::exchange(spread, std::abs(search.Near().f - search.Far().f));
+    if (search.Width() < kResolution && spread > kKept * wider && !(std::abs(search.Far().f) < kTolerance)) {
+      return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
+    }
+  } while (!(std::abs(search.Far().f) < kTolerance));
   // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
   if (search.Width() > kWidestMean) return {last};
   return {{std::exp(search.Middle()), vessel.t, (last.xVapour + xBefore) / 2.0, last.xIce}};

@@ -243,6 +243,17 @@ TEST(RoundTrip, AVesselOfAGasThatDissolvesInItsWaterGivesBackTheState) {
   EXPECT_NEAR(mix.UMixvt(kKg, v, t), x * uGas + (1 - x) * uLiquid, 0.5);
 }
 
+// Dilute ammonia that has just begun to boil: its volume rises a thousand times faster than its pressure, yet one
+// state fills the vessel, not two side by side.
+TEST(RoundTrip, AVesselOfABoilingSolutionIsFilledByOneState) {
+  TComposition mix = Mixture({{id::kH2O, 99}, {id::kNH3, 1}});
+  const struct { double v, t; } kVessels[] = {{0.0011, 5}, {0.0011, 28.7}, {0.00209, 5}};
+  for (const auto& [v, t] : kVessels) {
+    const MixState found = mix.pvtMix(kKg, v, t);
+    EXPECT_NEAR(mix.VMix(kKg, found.p, t), v, 1e-4 * v) << v << " m3/kg, " << t << " C";
+  }
+}
+
 TEST(RoundTrip, AVesselOfMostlyLiquidIsSteppedToFromEitherSide) {
   TComposition mix = Mixture({{id::kNButane, 50}, {id::kNPentane, 50}});
   const double v = 0.005;
