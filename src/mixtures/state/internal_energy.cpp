@@ -132,6 +132,10 @@ MixState EnergySearch::ByStepping() const {
   do {
     search.Narrow(3.0);
   } while (!(std::abs(search.Far().f) < tolerance || search.Width() < kResolution));
+  // An energy that the vessel reaches only beyond the highest pressure has no state: the trial there gives its error.
+  if (std::isinf(search.Far().f) && !(std::abs(search.Near().f) < tolerance)) {
+    mixture.UMixvt(Basis::PerKmol, v, search.Far().x, split, &state);
+  }
   // A step that hits the energy while the bracket is still wide is better than the mean of its ends.
   if (search.Width() <= kWidestMean) state.t = search.Middle();
   return state;

@@ -254,6 +254,16 @@ TEST(RoundTrip, AVesselOfABoilingSolutionIsFilledByOneState) {
   }
 }
 
+// Heated in a small vessel, sour water's pressure passes the top of the range a little above 200 C: an energy below
+// that is found, one above it has no state.
+TEST(RoundTrip, AVesselOfLiquidHasNoStateBeyondTheHighestPressure) {
+  TComposition mix = Mixture({{id::kH2O, 95}, {id::kNH3, 3}, {id::kH2S, 1}, {id::kCO2, 1}});
+  const double v = 0.00105;  // m3/kg
+  EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, 196)).t, 196, 0.01);
+  const double u = mix.UMixvt(kKg, v, 200);
+  for (const double more : {20.0, 100.0}) EXPECT_THROW(mix.TMixvu(kKg, v, u + more), ESimError) << more << " kJ/kg";
+}
+
 TEST(RoundTrip, AVesselOfMostlyLiquidIsSteppedToFromEitherSide) {
   TComposition mix = Mixture({{id::kNButane, 50}, {id::kNPentane, 50}});
   const double v = 0.005;
