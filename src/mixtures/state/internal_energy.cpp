@@ -59,14 +59,15 @@ bool EnergySearch::MayBeGas() const {
   return u >= mixture.HMix(Basis::PerKmol, kReferencePressure, kGasStart) - Kelvin(kGasStart) * kGasConstant / 100.0;
 }
 
-// A fixed-point iteration on the compressibility factor, from the ideal gas. Where water condenses it may diverge, and
-// once its steps grow there it is given up at once.
+// A fixed-point iteration on the compressibility factor, from the ideal gas. Where water condenses it may diverge; over
+// a solution of ammonia or hydrogen chloride, where every flash is dear, it is given up as soon as its steps grow.
 double EnergySearch::PressureFromVolume(double t) const {
   KALVOR_ROUTINE("TComposition.TMixvu.PressureFromVolume");
   constexpr double kTolerance = 1e-4;
   constexpr int kSettlingPasses = 3;
   constexpr std::string_view kMessage = "Too many iteration in determining pressure in TMixvu.";
   MixState state{DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar, t};
+  const bool impatient = DissolvesStrongly(mixture);
   double lastChange = HUGE_VAL;
   for (int pass = 1;; ++pass) {
     if (pass > kMaxPasses) GeneralIntRangeCheck(kMessage, pass, 0, kMaxPasses);
@@ -75,7 +76,7 @@ double EnergySearch::PressureFromVolume(double t) const {
     const double pBefore = std::exchange(state.p, state.p * volume / v);
     const double change = std::abs(DivDbl(state.p - pBefore, state.p));
     if (change < kTolerance) return state.p;
-    if (pass > kSettlingPasses && state.xVapour < 1.0 && !(change < lastChange)) {
+    if (impatient && pass > kSettlingPasses && state.xVapour < 1.0 && !(change < lastChange)) {
       GeneralIntRangeCheck(kMessage, kMaxPasses + 1, 0, kMaxPasses);
     }
     lastChange = change;
