@@ -106,7 +106,7 @@ StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, d
 StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
   constexpr double kFirstRatio = 1.5;
   constexpr double kTolerance = 1e-5;
-  constexpr double kResolution = 1e-7;  // in ln p: the flash tells no closer pressures apart
+  constexpr double kResolution = 1e-7;  // in ln p: narrower than any boiling range of a solution
   constexpr double kKept = 0.9;         // of the change of volume across the bracket, as it narrows
   constexpr double kWidestMean = 0.01;  // in ln p
   constexpr int kMaxSteps = 50;
