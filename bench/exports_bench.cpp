@@ -1,9 +1,11 @@
 // What a sheet waits for: calls through the exports of libkalvor.so, each with the yardsticks that it may take.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "kalvor/kalvor.h"
 #include "tests/support/variants.h"
@@ -36,6 +38,7 @@ struct Workbook : Library {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
     AddMixture("Flue", {{"N2", 74.4}, {"O2", 12.4}, {"CO2", 3.9}, {"H2O", 8.4}, {"Ar", 0.9}});
     AddMixture("DryGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}});
+    AddMixture("SourWater", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -61,6 +64,66 @@ void Gas(benchmark::State& state, const char* name, const char* gas, Isobar isob
   const Arg mixture(gas);
   Sweep(state, isobar.lowest, isobar.highest, [&](double y) { return function(mixture, isobar.p, y); });
   state.counters["allowed"] = allowed;
+}
+
+/// A state of a gas and the properties that the inverses start from.
+struct GasState {
+  double p, t, h, s, v, u;
+};
+
+using StateCall = double (*)(const Workbook&, const Arg&, const GasState&);
+
+/// Sour water from a cold liquid to a hot gas: each call is timed alone at every state, and the median and the worst
+/// of them are reported. Most states of a gas that dissolves in its water cost little, a few near its boiling much
+/// more.
+void SolutionGas(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
+  constexpr double kPressures[] = {1.01325, 5, 20, 70};
+  constexpr double kTemperatures[] = {10, 60, 120, 200, 400, 900};
+  const Workbook workbook;
+  const Arg gas("SourWater");
+  std::vector<GasState> states;
+  for (const double p : kPressures) {
+    for (const double t : kTemperatures) {
+      states.push_back({p, t, EXPORT(workbook, HGas_)(gas, p, t), EXPORT(workbook, SGas_)(gas, p, t),
+                        EXPORT(workbook, VGas_)(gas, p, t), EXPORT(workbook, UGas_)(gas, p, t)});
+    }
+  }
+  std::vector<double> seconds(states.size(), 0.0);
+  for ([[maybe_unused]] auto iteration : state) {
+    for (size_t i = 0; i < states.size(); ++i) {
+      double result = 0.0;
+      seconds[i] += SecondsOf([&] { result = call(workbook, gas, states[i]); });
+      if (result < -9990.0) return state.SkipWithError("the call failed");
+    }
+  }
+  std::ranges::sort(seconds);
+  const double perCall = 1.0 / static_cast<double>(state.iterations()) / Yardstick();
+  state.counters["yardsticks"] = seconds[seconds.size() / 2] * perCall;
+  state.counters["worst"] = seconds.back() * perCall;
+  state.counters["allowed"] = allowed;
+  state.counters["allowed_worst"] = allowedWorst;
+}
+
+double Enthalpy(const Workbook& book, const Arg& gas, const GasState& at) {
+  return EXPORT(book, HGas_)(gas, at.p, at.t);
+}
+double TAtEnthalpy(const Workbook& book, const Arg& gas, const GasState& at) {
+  return EXPORT(book, TGasph_)(gas, at.p, at.h);
+}
+double TAtEntropy(const Workbook& book, const Arg& gas, const GasState& at) {
+  return EXPORT(book, TGasps_)(gas, at.p, at.s);
+}
+double HAtEntropy(const Workbook& book, const Arg& gas, const GasState& at) {
+  return EXPORT(book, HGasps_)(gas, at.p, at.s);
+}
+double TInVessel(const Workbook& book, const Arg& gas, const GasState& at) {
+  return EXPORT(book, TGasvu_)(gas, at.v, at.u);
+}
+double PInVessel(const Workbook& book, const Arg& gas, const GasState& at) {
+  return EXPORT(book, pGasvt_)(gas, at.v, at.t);
+}
+double UInVessel(const Workbook& book, const Arg& gas, const GasState& at) {
+  return EXPORT(book, UGasvt_)(gas, at.v, at.t);
 }
 
 void GasTurbine(benchmark::State& state) {
@@ -101,6 +164,13 @@ BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 400);
 BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);
 BENCHMARK_CAPTURE(Gas, HGas_dry_natural_gas, "HGas_", "DryGas", {50, 14, 16}, 2000);
+BENCHMARK_CAPTURE(SolutionGas, HGas_sour_water, Enthalpy, 8'000, 40'000)->Iterations(20);
+BENCHMARK_CAPTURE(SolutionGas, TGasph_sour_water, TAtEnthalpy, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(SolutionGas, TGasps_sour_water, TAtEntropy, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(SolutionGas, HGasps_sour_water, HAtEntropy, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(SolutionGas, TGasvu_sour_water, TInVessel, 80'000, 400'000)->Iterations(1);
+BENCHMARK_CAPTURE(SolutionGas, pGasvt_sour_water, PInVessel, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(SolutionGas, UGasvt_sour_water, UInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK(GasTurbine);
 BENCHMARK(LoadingAndFirstCall);
 

@@ -56,7 +56,23 @@ TEST(AqueousSpecies, HenryConstantsMatchPublishedValues) {
   EXPECT_NEAR(Henry(aq::kNH3, 25), 0.01665, 0.00083);
   EXPECT_NEAR(Henry(aq::kNH3, 100), 0.2526, 0.013);
   EXPECT_EQ(Henry(aq::kCO2, -30), Henry(aq::kCO2, 0));
-  EXPECT_EQ(Henry(aq::kCO2, 400), Henry(aq::kCO2, 350));
+}
+
+// Beyond the top of its correlation a Henry constant runs on with its heat of solution, R T^2 dlnH/dT, held.
+TEST(AqueousSpecies, HenryConstantsRunOnSmoothlyAboveTheirRange) {
+  constexpr double dT = 0.01;
+  const auto lnH = [](const TMolecularSolute& solute, double T) { return std::log(solute.pSatPureSpecies({}, T)); };
+  for (int j = 1; j <= aq::kLastSpecies; ++j) {
+    if (!AqueousSpeciesRegistry(j).IsMolecularSolute) continue;
+    const TMolecularSolute& solute = AqueousSolute(j);
+    SCOPED_TRACE(solute.Name);
+    const double T = solute.TMax;
+    const double below = (lnH(solute, T) - lnH(solute, T - dT)) / dT;
+    const double above = (lnH(solute, T + dT) - lnH(solute, T)) / dT;
+    EXPECT_NEAR(above, below, 1e-3 * std::abs(below) + 1e-9);
+    const auto heat = [&](double at) { return at * at * (lnH(solute, at + dT) - lnH(solute, at)) / dT; };
+    EXPECT_NEAR(heat(T + 30), heat(T), 1e-3 * std::abs(heat(T)) + 1e-6);
+  }
 }
 
 TEST(AqueousSpecies, EveryIonHasItsChargeAndAnEnthalpyThatFollowsFromItsConstant) {

@@ -125,10 +125,25 @@ TMolecularSolute::TMolecularSolute(int index, std::string_view name, int compoun
 
 double TMolecularSolute::pSatPureSpecies(const SpeciesVector&, double T) const {
   KALVOR_ROUTINE("TMolecularSolute.PSatPureSpecies");
-  const double u = LimitToRange(TMin, TMax, T) / 100.0;
+  if (T > TMax) return ContinuedHenryConstant(T);
+  const double u = std::max(TMin, T) / 100.0;
   double sum = 0.0;
   for (size_t power = HenryCoefs.size(); power-- > 0;) sum = sum * u + HenryCoefs[power];
   return Form == HenryForm::Value ? sum : Expon(sum);
+}
+
+// Above its range the heat of solution is held at its last value, so that ln H runs on linearly in 1 / T: the constant
+// and its slope go on without a step, and so do the enthalpy and the volume of the solution.
+double TMolecularSolute::ContinuedHenryConstant(double T) const {
+  const double u = TMax / 100.0;
+  double sum = 0.0, slope = 0.0;  // the polynomial and its derivative by u
+  for (size_t power = HenryCoefs.size(); power-- > 0;) {
+    slope = slope * u + sum;
+    sum = sum * u + HenryCoefs[power];
+  }
+  const double lnH = Form == HenryForm::Value ? ELog(sum) : sum;
+  const double dlnH_dT = (Form == HenryForm::Value ? DivDbl(slope, sum) : slope) / 100.0;
+  return Expon(lnH + dlnH_dT * TMax * TMax * (1.0 / TMax - 1.0 / T));
 }
 
 double TMolecularSolute::FugPureSpecies(const SpeciesVector& m, double v, double p, double T) const {

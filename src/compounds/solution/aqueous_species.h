@@ -129,6 +129,8 @@ class TMolecularSolute : public TAqueousSpecies {
 
   /// Interaction parameter with an ion, kg/mol.
   virtual double LambdaIon(int ion, double T) const;
+  /// The Henry constant above the range of its correlation.
+  double ContinuedHenryConstant(double T) const;
   /// Interaction parameter with itself, kg/mol.
   double LambdaSelf(double T) const { return SelfA - SelfB / T; }
 

@@ -194,10 +194,10 @@ class TComposition : public TGenComposition {
   /// The vapour fraction of a mixture that carries a fuel, from that of its fluid and the fuel's share in each phase.
   static double xVapCleanToDirty(double V, double fV, double fL);
 
-  /// Iterates the K values and the phases, which come in as estimates, at the vapour mole fraction V. Returns the last
-  /// sum of `LVCompositions`. With a `trial` the liquid is held at its pH.
+  /// Iterates the K values and the phases, which come in as estimates, at the vapour mole fraction V, for at most
+  /// `maxPasses` substitutions. Returns the last sum of `LVCompositions`. With a `trial` the liquid is held at its pH.
   double DeterminekVec(TComposition& Liq, TComposition& Vap, double p, double t, double V, PositionVector& K,
-                       TrialPH* trial = nullptr) const;
+                       TrialPH* trial = nullptr, int maxPasses = 100) const;
   /// The same, but a mixture with electrolytes gets `passes` substitutions, each with its own search for the pH.
   void DeterminekVec_pH(TComposition& Liq, TComposition& Vap, double p, double t, double V, PositionVector& K,
                         int passes) const;

@@ -2,11 +2,13 @@
 // otherwise, or where it would take up much ammonia or hydrogen chloride, with the gases that dissolve in it and the
 // ions they form. Where anything else would condense, the flash refuses.
 #include <cmath>
+#include <optional>
 
 #include "compounds/compound.h"
 #include "foundation/error.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/standard_mixtures.h"
+#include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/fugacity_iteration.h"
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/phase_tools.h"
@@ -54,6 +56,12 @@ class SolutionFlash {
   double x_ = 0.0;  ///< the running vapour fraction
   PositionVector K_;
   TrialPH trial_;
+
+  struct TrialSplit : TemporaryPhases {
+    using TemporaryPhases::TemporaryPhases;
+    PositionVector K;
+  };
+  std::optional<TrialSplit> trial_split_;
 };
 
 void SolutionFlash::Restart() {
@@ -64,8 +72,23 @@ void SolutionFlash::Restart() {
 }
 
 IncipientPhase SolutionFlash::TestStability(Incipient phase) {
+  constexpr double kTrialVapour = 0.999;
+  // The tests iterate the incipient phase to their own tolerance, and take the split only for their start. Over a
+  // solution it may not settle at all, and a hundred passes, each with its speciation, cost more than the whole rest.
+  constexpr int kTrialSplitPasses = 10;
   Restart();
-  feed_.DeterminekVec(Liq_, Vap_, p_, t_, 0.999, K_);
+  // Both tests start from the same trial split.
+  if (trial_split_) {
+    Vap_.Assign(trial_split_->Vap);
+    Liq_.Assign(trial_split_->Liq);
+    K_ = trial_split_->K;
+  } else {
+    feed_.DeterminekVec(Liq_, Vap_, p_, t_, kTrialVapour, K_, nullptr, kTrialSplitPasses);
+    trial_split_.emplace(feed_);
+    trial_split_->Vap->Assign(Vap_);
+    trial_split_->Liq->Assign(Liq_);
+    trial_split_->K = K_;
+  }
   return IterateFugs(phase, Liq_, Vap_, p_, t_, 1e-5);
 }
 
@@ -172,8 +195,12 @@ PhaseSplit FlashWater(double p, double t, double tMelt, double xIceSpec) {
   return {0.0, t < tMelt - kMeltingBand ? 1.0 : t <= tMelt + kMeltingBand ? xIceSpec : 0.0};
 }
 
-/// A temperature above which no water condenses, with a margin for what dissolves in it.
-double SafelyAboveDewPoint(double pWater) { return Compound(id::kH2O).TSat(pWater >= 50.0 ? pWater : 3.0 * pWater); }
+/// A temperature above which no water condenses, with a margin for what dissolves in it. Under more steam than its
+/// critical pressure water condenses up to its critical temperature.
+double SafelyAboveDewPoint(double pWater) {
+  if (pWater >= kWaterCriticalPressure) return kWaterCriticalTemperature;
+  return Compound(id::kH2O).TSat(pWater >= 50.0 ? pWater : 3.0 * pWater);
+}
 
 void RefuseFrozenElectrolytes(const TComposition& feed) {
   for (const int solute : {id::kHCl, id::kSO3, id::kNH3, id::kNaOH}) {

@@ -111,11 +111,10 @@ PositionVector KValueHistory::Mean() const {
 }
 
 double TComposition::DeterminekVec(TComposition& Liq, TComposition& Vap, double p, double t, double V,
-                                   PositionVector& K, TrialPH* trial) const {
+                                   PositionVector& K, TrialPH* trial, int maxPasses) const {
   KALVOR_ROUTINE("TComposition.DeterminekVec");
   constexpr double kTolerance = 1e-6;
   constexpr int kUndampedPasses = 5;
-  constexpr int kMaxPasses = 100;
   K = {};
   if (CondensablePresent) {
     for (TComposition* phase : {&Liq, &Vap}) {
@@ -125,7 +124,7 @@ double TComposition::DeterminekVec(TComposition& Liq, TComposition& Vap, double 
   }
   KValueHistory history(*this);
   double sumDifference = 0.0;
-  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+  for (int pass = 1; pass <= maxPasses; ++pass) {
     const FugacityCoefficients phi = {Liq.FugCoefs(MixPhase::Liquid, p, t, trial),
                                       Vap.FugCoefs(MixPhase::Gas, p, t, trial)};
     SetKValues(K, *this, phi, Liq, Vap, p, t);

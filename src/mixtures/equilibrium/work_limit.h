@@ -19,16 +19,18 @@ inline void CountFugacityWork(int compounds) { FugacityWork += 24 + compounds; }
 
 class WorkLimit {
  public:
-  explicit WorkLimit(std::string_view message) : message_(message) {}
+  /// About an eighth of a second: some hundreds of ordinary two-phase flashes.
+  static constexpr double kFlashes = 3.4e6;
+
+  explicit WorkLimit(std::string_view message, double allowance = kFlashes)
+      : message_(message), allowance_(allowance) {}
 
   /// Raises the range error named `message` once the allowance is spent.
-  void Check() const { GeneralRangeCheck(message_, static_cast<double>(FugacityWork - start_), 0.0, kAllowance); }
+  void Check() const { GeneralRangeCheck(message_, static_cast<double>(FugacityWork - start_), 0.0, allowance_); }
 
  private:
-  /// About an eighth of a second: some hundreds of ordinary two-phase flashes.
-  static constexpr double kAllowance = 3.4e6;
-
   std::string_view message_;
+  double allowance_;
   std::int64_t start_ = FugacityWork;
 };
 

@@ -68,6 +68,12 @@ double UndissociatedFraction(const AqueousState& solution, const TCompound& comp
   return compound.SolubleGas && total > 0.0 ? solution.Molality[compound.AqueousSpeciesIndex] / total : 1.0;
 }
 
+/// The molecular species from which an ion comes, through its parents; a molecule itself.
+int SourceSpecies(int species) {
+  while (AqueousSpeciesRegistry(species).IsIon) species = AqueousIon(species).Parent;
+  return species;
+}
+
 double IonicStrength(const SpeciesVector& molality) {
   constexpr double kHighest = 2.0;  // mol/kg: the range of the ion-pair parameters
   double sum = 0.0;
@@ -133,6 +139,8 @@ Activities TAqueousModel::ActivitiesOf(const SpeciesVector& molality, double p, 
   activities.WaterActivity = TWater::Activity(molality, {.I = I, .X = terms.X, .F = terms.F, .G1 = 0.0, .G2 = e}, T);
   activities.Gamma[aq::kH2O] = TWater::GammaOfActivity(molality, activities.WaterActivity);
   for (int k = aq::kH2O + 1; k <= aq::kLastSpecies; ++k) {
+    // A species of a compound that the liquid does not hold has none of it at any pH, and stays ideal.
+    if (molality[k] == 0.0 && molality[SourceSpecies(k)] == 0.0) continue;
     activities.Gamma[k] = AqueousSpeciesRegistry(k).GammaI(molality, terms, T);
   }
   return activities;
@@ -172,10 +180,17 @@ double TAqueousModel::RelaxGammas(TComposition& liquid, double p, double T, int 
   return solution.IonicStrength;
 }
 
+// Above 573 K it runs on along its slope over the last kelvin, so that the excess enthalpy, its derivative over a
+// kelvin, keeps its value there.
 double TAqueousModel::DebyeHueckelA(double p, double T, SolventState solvent) {
+  constexpr double kHottest = 573.0;  // K
+  if (T > kHottest) {
+    const double A = DebyeHueckelA(p, kHottest, solvent);
+    return A + (A - DebyeHueckelA(p, kHottest - 1.0, solvent)) * (T - kHottest);
+  }
   constexpr double kTwoPiAvogadroPerLitre = 3.78437656e21;
   constexpr double kChargeSquaredOverBoltzmann = 0.001671038314317795;  // cm K
-  const double Tw = LimitToRange(274.0, 573.0, T);
+  const double Tw = std::max(274.0, T);
   const double t = Celsius(Tw);
   double v, epsilon;
   if (solvent == SolventState::Saturated) {

@@ -32,13 +32,16 @@ struct EnergySearch {
   double v;
   double u;
   double tolerance;  ///< of the stepping search, kJ/kmol
-  WorkLimit work{"Too many iterations in TMixvu"};
+  /// Each trial is a search for the pressure of its own. Over a solution of ammonia or hydrogen chloride every flash
+  /// costs some ten of a dry gas, and a vessel of sour water takes up to 1.25e7.
+  WorkLimit work{"Too many iterations in TMixvu", 10.0 * WorkLimit::kFlashes};
 
   MixState Run() const;
   bool MayBeGas() const;
   double PressureFromVolume(double t) const;
   MixState AsGas() const;
   MixState ByStepping() const;
+  bool Overfilled(double t) const;
 };
 
 MixState EnergySearch::Run() const {
@@ -56,19 +59,27 @@ bool EnergySearch::MayBeGas() const {
   return u >= mixture.HMix(Basis::PerKmol, kReferencePressure, kGasStart) - Kelvin(kGasStart) * kGasConstant / 100.0;
 }
 
-// A fixed-point iteration on the compressibility factor, from the ideal gas.
+// A fixed-point iteration on the compressibility factor, from the ideal gas. Where water condenses it may diverge; over
+// a solution of ammonia or hydrogen chloride, where every flash is dear, it is given up as soon as its steps grow.
 double EnergySearch::PressureFromVolume(double t) const {
   KALVOR_ROUTINE("TComposition.TMixvu.PressureFromVolume");
   constexpr double kTolerance = 1e-4;
+  constexpr int kSettlingPasses = 3;
+  constexpr std::string_view kMessage = "Too many iteration in determining pressure in TMixvu.";
   MixState state{DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar, t};
+  const bool impatient = DissolvesStrongly(mixture);
+  double lastChange = HUGE_VAL;
   for (int pass = 1;; ++pass) {
-    if (pass > kMaxPasses) {
-      GeneralIntRangeCheck("Too many iteration in determining pressure in TMixvu.", pass, 0, kMaxPasses);
-    }
+    if (pass > kMaxPasses) GeneralIntRangeCheck(kMessage, pass, 0, kMaxPasses);
     work.Check();
     const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
     const double pBefore = std::exchange(state.p, state.p * volume / v);
-    if (std::abs(DivDbl(state.p - pBefore, state.p)) < kTolerance) return state.p;
+    const double change = std::abs(DivDbl(state.p - pBefore, state.p));
+    if (change < kTolerance) return state.p;
+    if (impatient && pass > kSettlingPasses && state.xVapour < 1.0 && !(change < lastChange)) {
+      GeneralIntRangeCheck(kMessage, kMaxPasses + 1, 0, kMaxPasses);
+    }
+    lastChange = change;
   }
 }
 
@@ -92,6 +103,12 @@ MixState EnergySearch::AsGas() const {
   return state;
 }
 
+/// Whether the mixture as a liquid fills more than the vessel at the highest pressure of the mixtures.
+bool EnergySearch::Overfilled(double t) const {
+  const TemporaryCopy liquid(mixture);
+  return v < liquid->VLiq(Basis::PerKmol, Speciation::Determine, kMaxMixturePressure, t);
+}
+
 MixState EnergySearch::ByStepping() const {
   constexpr double kStart = 10.0;                      // degrees Celsius
   constexpr double kStepUp = 100.0, kStepDown = -4.0;  // K
@@ -101,7 +118,13 @@ MixState EnergySearch::ByStepping() const {
   MixState state;
   const auto defectAt = [&](double t) {
     work.Check();
-    return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state);
+    try {
+      return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state);
+    } catch (const ESimError&) {
+      // A liquid that has no state there because it would burst the vessel lies above the energy sought.
+      if (t > kStart && Overfilled(t)) return -HUGE_VAL;
+      throw;
+    }
   };
   SteppingSearch search(defectAt, kStart, kMaxBracketSteps, "Too many iterations in TMixvu");
   search.Bracket(search.Near().f > 0.0 ? kStepUp : kStepDown);
@@ -110,6 +133,10 @@ MixState EnergySearch::ByStepping() const {
   do {
     search.Narrow(3.0);
   } while (!(std::abs(search.Far().f) < tolerance || search.Width() < kResolution));
+  // An energy that the vessel reaches only beyond the highest pressure has no state: the trial there gives its error.
+  if (std::isinf(search.Far().f) && !(std::abs(search.Near().f) < tolerance)) {
+    mixture.UMixvt(Basis::PerKmol, v, search.Far().x, split, &state);
+  }
   // A step that hits the energy while the bracket is still wide is better than the mean of its ends.
   if (search.Width() <= kWidestMean) state.t = search.Middle();
   return state;

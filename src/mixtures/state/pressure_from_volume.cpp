@@ -2,6 +2,7 @@
 // temperature; between them the pressure is sought on a logarithmic scale.
 
 #include <cmath>
+#include <utility>
 
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/secant.h"
@@ -76,9 +77,38 @@ double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state) {
   return vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, vessel.split);
 }
 
+/// Mixes the phases of two flashes in the shares `first` and `second` of the feed, which each of them splits whole.
+void BlendPhases(const Temporary& fromVap, const Temporary& fromLiq, double xFrom, double first, TComposition& Vap,
+                 TComposition& Liq, double xTo, double second) {
+  const auto blend = [](const TComposition& from, double a, TComposition& to, double b) {
+    if (!(a > 0.0)) return;
+    const double mixed = a + b;
+    for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) to[i] = (a * from[i] + b * to[i]) / mixed;
+    to.SelfNormalise();
+  };
+  blend(*fromVap, first * xFrom, Vap, second * xTo);
+  blend(*fromLiq, first * (1.0 - xFrom), Liq, second * (1.0 - xTo));
+}
+
+/// Where the pressure is fixed closer than the flash can tell, the volume may still jump across it: a solution that
+/// takes up a gas which keeps no vapour of its own condenses whole at one pressure. The vessel then holds the states on
+/// either side of the jump side by side, in the shares that fill it.
+StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, double fAbove, const MixState& above) {
+  const double share = fBelow / (fBelow - fAbove);  // of the state above
+  const TemporaryPhases below(vessel.mixture);
+  MixState state{std::exp(lnpBelow), vessel.t};
+  vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, below);
+  BlendPhases(below.Vap, below.Liq, state.xVapour, 1.0 - share, vessel.split.Vap, vessel.split.Liq, above.xVapour,
+              share);
+  const double x = (1.0 - share) * state.xVapour + share * above.xVapour;
+  return {{above.p, vessel.t, x, above.xIce}};
+}
+
 StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
   constexpr double kFirstRatio = 1.5;
   constexpr double kTolerance = 1e-5;
+  constexpr double kResolution = 1e-7;  // in ln p: narrower than any boiling range of a solution
+  constexpr double kKept = 0.9;         // of the change of volume across the bracket, as it narrows
   constexpr double kWidestMean = 0.01;  // in ln p
   constexpr int kMaxSteps = 50;
 
@@ -93,8 +123,15 @@ StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
   // The dew-point search and the flash agree only to their tolerances.
   if (search.Near().f <= 0.0) return {last};
   search.Bracket(std::log(kFirstRatio));
+  // A boiling liquid is steep, its volume rising fast with its first bubbles, but the change of volume across the
+  // bracket falls with its width; across a jump it stays.
+  double spread = std::abs(search.Near().f - search.Far().f);
   do {
     search.Narrow(3.0);
+    const double wider = std::exchange(spread, std::abs(search.Near().f - search.Far().f));
+    if (search.Width() < kResolution && spread > kKept * wider && !(std::abs(search.Far().f) < kTolerance)) {
+      return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
+    }
   } while (!(std::abs(search.Far().f) < kTolerance));
   // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
   if (search.Width() > kWidestMean) return {last};

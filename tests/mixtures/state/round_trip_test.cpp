@@ -207,6 +207,63 @@ TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {
   }
 }
 
+// Hydrochloric acid keeps no vapour of its own over its solution, so at one temperature the whole gas condenses at a
+// single pressure: a vessel between the volumes of the liquid and the gas holds both, side by side.
+TEST(RoundTrip, AVesselOfAGasThatDissolvesInItsWaterGivesBackTheState) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  const auto acid = [] { return Mixture({{id::kH2O, 99}, {id::kHCl, 1}}); };
+  const auto ammonia = [] { return Mixture({{id::kH2O, 99}, {id::kNH3, 1}}); };
+  const auto sour = [] { return Mixture({{id::kH2O, 95}, {id::kNH3, 3}, {id::kH2S, 1}, {id::kCO2, 1}}); };
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kStates[] = {{acid, kAtmosphere, 900}, {ammonia, 5, 60}, {ammonia, kAtmosphere, 400}, {sour, 5, 60}};
+  for (const auto& [make, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition mix = make();
+    const double v = mix.VMix(kKg, p, t);
+    const double u = mix.HMix(kKg, p, t) - 100 * p * v;
+    EXPECT_NEAR(mix.TMixvu(kKg, v, u).t, t, 0.01);
+  }
+
+  TComposition mix = acid();
+  const double t = 10;
+  const double v = 1.0;  // m3/kg: the gas at 10 C fills a hundred times more, the liquid a thousand times less
+  const MixState found = mix.pvtMix(kKg, v, t);
+  ASSERT_GT(found.xVapour, 0.0);
+  ASSERT_LT(found.xVapour, 1.0);
+  const auto energy = [&](double p, double& volume) {
+    volume = mix.VMix(kKg, p, t);
+    return mix.HMix(kKg, p, t) - 100 * p * volume;
+  };
+  double vGas, vLiquid;
+  const double uGas = energy(0.999 * found.p, vGas), uLiquid = energy(1.001 * found.p, vLiquid);
+  const double x = (v - vLiquid) / (vGas - vLiquid);
+  EXPECT_NEAR(found.xVapour, x, 0.002);
+  EXPECT_NEAR(mix.UMixvt(kKg, v, t), x * uGas + (1 - x) * uLiquid, 0.5);
+}
+
+// Dilute ammonia that has just begun to boil: its volume rises a thousand times faster than its pressure, yet one
+// state fills the vessel, not two side by side.
+TEST(RoundTrip, AVesselOfABoilingSolutionIsFilledByOneState) {
+  TComposition mix = Mixture({{id::kH2O, 99}, {id::kNH3, 1}});
+  const struct { double v, t; } kVessels[] = {{0.0011, 5}, {0.0011, 28.7}, {0.00209, 5}};
+  for (const auto& [v, t] : kVessels) {
+    const MixState found = mix.pvtMix(kKg, v, t);
+    EXPECT_NEAR(mix.VMix(kKg, found.p, t), v, 1e-4 * v) << v << " m3/kg, " << t << " C";
+  }
+}
+
+// Heated in a small vessel, sour water's pressure passes the top of the range a little above 200 C: an energy below
+// that is found, one above it has no state.
+TEST(RoundTrip, AVesselOfLiquidHasNoStateBeyondTheHighestPressure) {
+  TComposition mix = Mixture({{id::kH2O, 95}, {id::kNH3, 3}, {id::kH2S, 1}, {id::kCO2, 1}});
+  const double v = 0.00105;  // m3/kg
+  EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, 196)).t, 196, 0.01);
+  const double u = mix.UMixvt(kKg, v, 200);
+  for (const double more : {20.0, 100.0}) EXPECT_THROW(mix.TMixvu(kKg, v, u + more), ESimError) << more << " kJ/kg";
+}
+
 TEST(RoundTrip, AVesselOfMostlyLiquidIsSteppedToFromEitherSide) {
   TComposition mix = Mixture({{id::kNButane, 50}, {id::kNPentane, 50}});
   const double v = 0.005;

@@ -61,6 +61,15 @@ TEST(Solution, KeepsItsHeatOfSolutionAtAndBelowTheIcePoint) {
   }
 }
 
+// The Henry constant of hydrogen chloride and the Debye-Hueckel parameter both end at 300 C. Dilute hydrochloric
+// acid at 100 bar, liquid up to 311 C, has an excess enthalpy of tens of kJ/kg that must not fade out there.
+TEST(Solution, KeepsItsHeatCapacityWhereItsCorrelationsEnd) {
+  TComposition liquid = Solution({{id::kHCl, 0.5}});
+  const auto h = [&](double t) { return liquid.HLiq(Basis::PerKg, Determine, 100, t); };
+  const double cp = (h(290) - h(289)) / 1.0;
+  for (double t = 295; t < 305; t += 0.25) EXPECT_NEAR(h(t + 0.25) - h(t), 0.25 * cp, 0.05 * cp) << t << " C";
+}
+
 TEST(Solution, EnthalpyAndGibbsEnergyAgree) {  // Gibbs-Helmholtz
   // The solutions that use up no water; the sums count that of a hydrate as free water too.
   for (const int solute : {id::kN2, id::kH2S, id::kHCl, id::kNaOH}) {
