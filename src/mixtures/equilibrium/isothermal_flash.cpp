@@ -20,9 +20,6 @@ constexpr double kKSpread = 5.0;
 constexpr SplitSearch kSplit{
     .stepDown = 0.8, .stepUp = 1.25, .noise = 1e-6, .stall = 1e-12, .maxStalls = 10, .tolerance = 1e-4, .minSteps = 4};
 
-/// Within this of Soave's bubble or dew temperature, K, the flash's own fugacities can still split a single phase.
-constexpr double kTestedBand = 3.0;
-
 /// `GasToTest` and `LiquidToTest` are a single phase by Soave's saturation points that is tested for stability.
 enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown, GasToTest, LiquidToTest };
 

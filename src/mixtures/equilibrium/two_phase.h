@@ -39,6 +39,10 @@ inline double WithoutTracePhase(double xVapour) {
   return xVapour >= 1.0 - kNegligiblePhase ? 1.0 : xVapour <= kNegligiblePhase ? 0.0 : xVapour;
 }
 
+/// Within this of Soave's bubble or dew temperature, K, the flash's own fugacities can still split what those points
+/// call a single phase, so the flash tests its stability there.
+inline constexpr double kTestedBand = 3.0;
+
 /// Whether the state lies where the split has several solutions, next to the feed's pseudo-critical point. Only there,
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.
 bool NearCritical(const TComposition& feed, double p, double t);

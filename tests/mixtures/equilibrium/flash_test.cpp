@@ -192,6 +192,27 @@ TEST(Flash, TakesTheStableSplitNearTheCriticalPointAndTheSaturationPoints) {
   }
 }
 
+TComposition LiquefiedPetroleumGas() { return Mixture({{id::kC3H8, 70}, {id::kNButane, 20}, {id::kIButane, 10}}); }
+
+// Just below Soave's bubble point and just above his dew point, where the flash splits what they call one phase.
+TEST(Flash, InvertsTheSplitNextToTheSaturationPoints) {
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kStates[] = {{ButanePentane, 1.01325, 12.25},
+                 {ButanePentane, 1.01325, 12.5},
+                 {LiquefiedPetroleumGas, 20, 77},
+                 {LiquefiedPetroleumGas, 20, 77.5}};
+  for (const auto& [make, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition feed = make();
+    const double x = feed.XptMix(PerKmol, p, t).xVapour;
+    EXPECT_GT(x, 0.01);
+    EXPECT_LT(x, 0.99);
+    EXPECT_NEAR(feed.TMixph(PerKg, p, feed.HMix(PerKg, p, t)).t, t, 0.01);
+  }
+}
+
 TEST(Flash, ACompoundAboveItsCriticalPressureIsLiquidBelowItsCriticalTemperature) {
   TComposition co2 = Pure(id::kCO2);
   Split split;
