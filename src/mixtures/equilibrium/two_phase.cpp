@@ -187,8 +187,10 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
                                       const std::vector<PositionVector>& starts, TComposition& Vap, TComposition& Liq,
                                       PositionVector& K, std::optional<double> ceiling = std::nullopt) {
   for (const PositionVector& start : starts) {
+    // Each trial starts from the feed, so that nothing of an earlier state is left in its phases.
     TComposition trialVap = Vap;
     TComposition trialLiq = Liq;
+    CopyToBothPhases(feed, trialVap, trialLiq);
     PositionVector trialK = start;
     // The trial phase can lie far from the split, so the fugacities are substituted before the secant closes in; where
     // the substitution leaves the range of vapour fractions, the secant starts from the trial itself.

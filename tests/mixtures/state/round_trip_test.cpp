@@ -165,6 +165,45 @@ TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
   EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, 150)).t, 150, 0.05);
 }
 
+// The vessel's pressure is that whose flash at (p, t) fills it, also where the mixture has no dew point at t or is
+// mostly liquid.
+TEST(RoundTrip, ADryMixtureBetweenItsSaturationPointsGivesBackItsVessel) {
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kStates[] = {
+      {[] {
+         return Mixture({{id::kCO2, 70}, {id::kN2, 30}});
+       },
+       50, -20},  // 55.46 bar before
+      {[] {
+         return Mixture({{id::kCO2, 70}, {id::kN2, 30}});
+       },
+       100, -20},  // 71.33
+      {[] {
+         return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}});
+       },
+       70, -30},  // 57.80
+      {[] {
+         return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}});
+       },
+       20, -100},
+  };
+  for (const auto& [make, p, t] : kStates) {
+    TComposition mix = make();
+    const double x = mix.XptMix(kKg, p, t).xVapour;
+    EXPECT_GT(x, 0.05) << p << " bar, " << t << " C";
+    EXPECT_LT(x, 1.0) << p << " bar, " << t << " C";
+    EXPECT_NEAR(mix.pvtMix(kKg, mix.VMix(kKg, p, t), t).p, p, 1e-3 * p) << p << " bar, " << t << " C";
+  }
+  TComposition tank = Mixture({{id::kNButane, 50}, {id::kNPentane, 50}});
+  for (const double t : {0.0, 25.0}) {
+    for (const double v : {0.003, 0.01, 0.02}) {
+      EXPECT_NEAR(tank.VMix(kKg, tank.pvtMix(kKg, v, t).p, t), v, 0.02 * v) << v << " m3/kg, " << t << " C";
+    }
+  }
+}
+
 // Water by itself follows the steam tables, and in a gas it has a volume of its own.
 TComposition Water() { return Pure(id::kH2O); }
 TComposition SteamWithNitrogen() { return Mixture({{id::kH2O, 50}, {id::kN2, 50}}); }
