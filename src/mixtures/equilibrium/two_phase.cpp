@@ -239,7 +239,7 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
   if (!LeavesTrace(x)) {
     // Next to the critical point the secant can also end on a split of less depth than the stable one, or on one into
     // two nearly equal phases.
-    constexpr double kLower = 1e-6;  // by which another split's G / RT must lie below
+    constexpr double kLower = 1e-5;  // by which another split's G / RT must lie below, to be another
     if (!NearCritical(feed, p, t)) return x;
     const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
     if (!g) return x;
