@@ -1,7 +1,9 @@
 // The pressure of a mixture in a closed vessel. The volume is first placed against the saturated volumes at the
 // temperature; between them the pressure is sought on a logarithmic scale.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/secant.h"
@@ -85,8 +87,14 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   constexpr double kWetTolerance = 1e-5, kDryTolerance = 1e-8;
   const double tolerance = vessel.wet ? kWetTolerance : kDryTolerance;
   const int maxSteps = vessel.wet ? 50 : 100;
-  constexpr double kNarrowest = 1e-9;   // in ln p: a bracket this narrow has met the volume as far as the flash can
-  constexpr double kWidestMean = 0.01;  // in ln p
+  constexpr double kNarrowest = 1e-9;  // in ln p: a bracket this narrow has met the volume as far as the flash can
+  // On the relative volume: a bracket that narrow whose ends still miss the volume by more straddles a jump of the
+  // flash's volume, and no pressure inside it fills the vessel. In a vessel of mostly liquid the few per mille of
+  // vapour that the flash leaves, and with them the volume, come only to its tolerance.
+  constexpr double kMissed = 1e-3, kMissedMostlyLiquid = 0.02;
+  constexpr double kMostlyLiquid = 0.05;  // vapour fraction
+  constexpr double kWidestMean = 0.01;    // in ln p
+  constexpr int kStepsBelowJump = 10;
 
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
@@ -95,16 +103,32 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
     xBefore = last.xVapour;
     return vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last));
   };
-  SteppingSearch search(residual, ELog(pDew), maxSteps, "Too many iterations in pVtmix");
-  // The dew-point search and the flash agree only to their tolerances.
-  if (search.Near().f <= 0.0) return {last};
-  search.Bracket(std::log(kFirstRatio));
-  do {
-    search.Narrow(3.0);
-  } while (!(std::abs(search.Far().f) < tolerance) && !(search.Width() < kNarrowest));
-  // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
-  if (search.Width() > kWidestMean) return {last};
-  return {{std::exp(search.Middle()), vessel.t, (last.xVapour + xBefore) / 2.0, last.xIce}};
+  double lnpJump = 0.0;
+  const auto seek = [&](double step) -> std::optional<StateAtVolume> {
+    SteppingSearch search(residual, ELog(pDew), maxSteps, "Too many iterations in pVtmix");
+    // The dew-point search and the flash agree only to their tolerances.
+    if (search.Near().f <= 0.0) return StateAtVolume{last};
+    search.Bracket(step);
+    do {
+      search.Narrow(3.0);
+    } while (!(std::abs(search.Far().f) < tolerance) && !(search.Width() < kNarrowest));
+    const double missed = last.xVapour < kMostlyLiquid ? kMissedMostlyLiquid : kMissed;
+    if (!(std::min(std::abs(search.Near().f), std::abs(search.Far().f)) < missed)) {
+      lnpJump = search.Near().x;
+      return std::nullopt;
+    }
+    // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
+    if (search.Width() > kWidestMean) return StateAtVolume{last};
+    return StateAtVolume{{std::exp(search.Middle()), vessel.t, (last.xVapour + xBefore) / 2.0, last.xIce}};
+  };
+  if (const auto state = seek(std::log(kFirstRatio))) return *state;
+  // Where the flash's volume jumps, the first step can have passed over a lower pressure that fills the vessel, on the
+  // states that run on from the dew point; shorter steps below the jump look for it.
+  const double stepBelowJump = (lnpJump - ELog(pDew)) / kStepsBelowJump;
+  if (stepBelowJump > 0.0) {
+    if (const auto state = seek(stepBelowJump)) return *state;
+  }
+  CompositionError(CompositionFault::Stated, {}, "The flash at the vessel's temperature jumps past its volume.");
 }
 
 // ---- The equation of state ----

@@ -204,6 +204,16 @@ TEST(RoundTrip, ADryMixtureBetweenItsSaturationPointsGivesBackItsVessel) {
   }
 }
 
+// At -50 C the flash of CO2 with 10 % N2 jumps from 14.3 to 14.5 bar, where its volume rises by a quarter with p, and
+// a search across it can close on the jump. The vessel's pressure is one whose flash fills it, from the dew point on.
+TEST(RoundTrip, AVesselIsNotFilledByAJumpOfTheFlash) {
+  TComposition mix = Mixture({{id::kCO2, 90}, {id::kN2, 10}});
+  for (const double v : {0.0057, 0.0058, 0.0059}) {
+    const double p = mix.pvtMix(kKg, v, -50).p;
+    EXPECT_NEAR(mix.VMix(kKg, p, -50), v, 1e-5 * v) << v << " m3/kg";  // 18 % off at 14.33 bar before
+  }
+}
+
 // Water by itself follows the steam tables, and in a gas it has a volume of its own.
 TComposition Water() { return Pure(id::kH2O); }
 TComposition SteamWithNitrogen() { return Mixture({{id::kH2O, 50}, {id::kN2, 50}}); }
