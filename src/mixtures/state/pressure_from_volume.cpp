@@ -186,6 +186,12 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
     vessel.split.Liq->Assign(*dewLiquid);
     return {{dew.p, vessel.t, 1.0}};
   }
+  // A compound boils at one pressure, where its flash at (p, t) jumps from the liquid to the gas: between its saturated
+  // volumes the vessel holds both at that pressure, in the shares of the lever rule.
+  if (int position = 0; mixture.PureCompound(position)) {
+    CopyToBothPhases(mixture, vessel.split.Vap, vessel.split.Liq);
+    return {{dew.p, vessel.t, (vessel.v - bubble.v) / (dew.v - bubble.v)}};
+  }
   // Between the saturation points the pressure is sought on the flash that gives the volume at (p, t).
   return {FillVessel(vessel, dew.p)};
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "compounds/compound.h"
+#include "compounds/registry.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "tests/mixtures/test_mixtures.h"
@@ -211,6 +213,23 @@ TEST(RoundTrip, AVesselIsNotFilledByAJumpOfTheFlash) {
   for (const double v : {0.0057, 0.0058, 0.0059}) {
     const double p = mix.pvtMix(kKg, v, -50).p;
     EXPECT_NEAR(mix.VMix(kKg, p, -50), v, 1e-5 * v) << v << " m3/kg";  // 18 % off at 14.33 bar before
+  }
+}
+
+// A compound's flash at (p, t) is one phase or the other, so a vessel between its saturated volumes holds both at its
+// saturation pressure, in the shares of the lever rule.
+TEST(RoundTrip, ACompoundBetweenItsSaturatedVolumesIsAtItsSaturationPressure) {
+  TComposition co2 = Pure(id::kCO2);
+  for (const double t : {-70.0, -50.0, 0.0}) {
+    for (const double v : {0.002, 0.006}) {
+      SCOPED_TRACE(testing::Message() << v << " m3/kg, " << t << " C");
+      const StateAtVolume state = co2.pvtMix(kKg, v, t);  // the liquid's volume or no pressure before
+      const double pSat = Compound(id::kCO2).pSat(t);
+      EXPECT_NEAR(state.p, pSat, 1e-3 * pSat);
+      const auto volume = [&](MixPhase phase) { return co2.FluidProp(phase, MixProperty::V, state.p, t, kKg); };
+      const double x = state.xVapour;
+      EXPECT_NEAR(x * volume(MixPhase::Gas) + (1.0 - x) * volume(MixPhase::Liquid), v, 1e-3 * v);
+    }
   }
 }
 
