@@ -1,8 +1,8 @@
 #include "mixtures/equilibrium/two_phase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "compounds/compound.h"
 #include "compounds/secant.h"
@@ -132,11 +132,23 @@ std::optional<double> SplitGibbsEnergy(const TComposition& feed, double p, doubl
   });
 }
 
+/// The K values of the trial phases that show the feed unstable: at most one vapour-like and one liquid-like.
+class TrialStarts {
+ public:
+  PositionVector& Add() { return starts_[count_++]; }
+  const PositionVector* begin() const { return starts_.data(); }
+  const PositionVector* end() const { return starts_.data() + count_; }
+
+ private:
+  std::array<PositionVector, 2> starts_{};
+  int count_ = 0;
+};
+
 /// Michelsen's test of the feed's stability as the single phase `reference` (Fluid Phase Equilib. 9 (1982) 1): a trial
 /// phase, vapour-like and then liquid-like from Wilson's K values, is substituted towards the stationary point of its
 /// tangent-plane distance. Where that distance is negative the feed splits, and the K values between the trial and the
 /// feed are a start for the split. Returns those of each trial that shows it; none where both end on the feed or fail.
-std::vector<PositionVector> UnstableTrialK(const TComposition& feed, MixPhase reference, double p, double t) {
+TrialStarts UnstableTrialK(const TComposition& feed, MixPhase reference, double p, double t) {
   constexpr int kMaxPasses = 100;
   constexpr double kTolerance = 1e-10;  // on the change of ln W
   constexpr double kTrivial = 1e-4;     // sum of (ln w - ln z) squared for a trial that has returned to the feed
@@ -147,7 +159,7 @@ std::vector<PositionVector> UnstableTrialK(const TComposition& feed, MixPhase re
   for (const int i : feed.Present()) d[i] = ELog(feed[i] * phiFeed[i]);
   const PositionVector wilson = WilsonKValues(feed, p, t);
 
-  std::vector<PositionVector> starts;
+  TrialStarts starts;
   for (const MixPhase kind : {MixPhase::Gas, MixPhase::Liquid}) {
     const bool vapourLike = kind == MixPhase::Gas;
     PositionVector W{};
@@ -174,7 +186,7 @@ std::vector<PositionVector> UnstableTrialK(const TComposition& feed, MixPhase re
       return distance >= kTrivial && sum > 1.0 + kUnstable;
     });
     if (!ends || !*ends) continue;
-    PositionVector& K = starts.emplace_back();
+    PositionVector& K = starts.Add();
     for (const int i : feed.Present()) K[i] = vapourLike ? DivDbl(W[i], feed[i]) : DivDbl(feed[i], W[i]);
   }
   return starts;
@@ -184,7 +196,7 @@ std::vector<PositionVector> UnstableTrialK(const TComposition& feed, MixPhase re
 /// single phase `single` (a vapour fraction of 0 or 1), and, given a `ceiling`, whose G / RT lies below it. Otherwise
 /// nothing, with the phases and K as they came.
 std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposition& feed, double p, double t,
-                                      const std::vector<PositionVector>& starts, TComposition& Vap, TComposition& Liq,
+                                      const TrialStarts& starts, TComposition& Vap, TComposition& Liq,
                                       PositionVector& K, std::optional<double> ceiling = std::nullopt) {
   for (const PositionVector& start : starts) {
     // Each trial starts from the feed, so that nothing of an earlier state is left in its phases.
@@ -222,7 +234,7 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
   return std::nullopt;
 }
 
-std::vector<PositionVector> TrialsOfSinglePhase(const TComposition& feed, double single, double p, double t) {
+TrialStarts TrialsOfSinglePhase(const TComposition& feed, double single, double p, double t) {
   return UnstableTrialK(feed, single == 1.0 ? MixPhase::Gas : MixPhase::Liquid, p, t);
 }
 
@@ -248,7 +260,7 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
     const SinglePhase single = StablerSinglePhase(feed, p, t, x);
     const bool lowers = !single.g || *g < *single.g || (single.other && *g < *single.other);
     const double ceiling = std::min(*g, single.g.value_or(*g)) - kLower;
-    const std::vector<PositionVector> trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
+    const TrialStarts trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
     if (const auto deeper = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling)) return *deeper;
     if (lowers) return x;
     // A split with no less Gibbs energy than the feed's own is no equilibrium.
