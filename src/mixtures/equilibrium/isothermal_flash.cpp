@@ -20,7 +20,8 @@ constexpr double kKSpread = 5.0;
 constexpr SplitSearch kSplit{
     .stepDown = 0.8, .stepUp = 1.25, .noise = 1e-6, .stall = 1e-12, .maxStalls = 10, .tolerance = 1e-4, .minSteps = 4};
 
-enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown };
+/// `GasToTest` and `LiquidToTest` are a single phase by Soave's saturation points that is tested for stability.
+enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown, GasToTest, LiquidToTest };
 
 /// Where the state lies. The phase that does not form is left incipient, and K as at the bubble point.
 Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq, PositionVector& K) {
@@ -35,16 +36,26 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
     // Below its critical temperature and above its critical pressure a compound is a liquid.
     return dew->state != PhaseState::Supercritical && t > dew->t ? Side::Gas : Side::Liquid;
   }
-  if (t > dew->t) return Side::Gas;
+  if (t > dew->t) return IsFound(dew) && t < dew->t + kTestedBand ? Side::GasToTest : Side::Gas;
 
   const auto bubble = Attempt([&] { return feed.TBubbleSoave(p, Vap, K); });
   if (!bubble) return Side::Unknown;
   if (t <= bubble->t + kSaturationBand) {
     // A bubble point that was not found, such as a trivial solution, says nothing of where the liquid begins.
     if (!IsFound(bubble)) return Side::Unknown;
-    return Kelvin(t) > feed.PseudoCriticals().TcMix ? Side::Gas : Side::Liquid;
+    const bool gas = Kelvin(t) > feed.PseudoCriticals().TcMix;
+    // Next to the critical point the bubble point can be one of several, and one phase lie below a split.
+    if (NearCritical(feed, p, t) || t > bubble->t - kTestedBand) return gas ? Side::GasToTest : Side::LiquidToTest;
+    return gas ? Side::Gas : Side::Liquid;
   }
   return t > dew->t - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;
+}
+
+/// The property of the split at the vapour fraction x, with that fraction, in the unit.
+FlashProperty TwoPhaseResult(const TComposition& feed, MixProperty property, Basis unit, double p, double t, double x,
+                             TComposition& Vap, TComposition& Liq) {
+  const double value = TwoPhaseProperty(property, p, t, WithoutTracePhase(x), Vap, Liq);
+  return {feed.InUnit(unit, value), unit == Basis::PerKg ? feed.InUnit(unit, x * Vap.MW()) : x};
 }
 
 }  // namespace
@@ -67,7 +78,14 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   CheckFlashPressure(p, t);
 
   PositionVector K;
-  const Side side = Locate(*this, p, t, Vap, Liq, K);
+  Side side = Locate(*this, p, t, Vap, Liq, K);
+  if (side == Side::GasToTest || side == Side::LiquidToTest) {
+    const double single = side == Side::GasToTest ? 1.0 : 0.0;
+    ShareFuel(*this, Vap, Liq);
+    if (const auto x = SplitIfUnstable(kSplit, *this, p, t, single, Vap, Liq, K))
+      return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
+    side = side == Side::GasToTest ? Side::Gas : Side::Liquid;
+  }
   if (side == Side::Liquid) {
     AssignTo(Liq);
     return {FluidProp(MixPhase::Liquid, property, p, t, unit), 0.0};
@@ -81,8 +99,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   ShareFuel(*this, Vap, Liq);
   if (p > kNearCritical * PseudoCriticals().pcMix) SpreadKValues(*this, kKSpread, K);
   const double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, t, Vap, Liq, K);
-  const double value = TwoPhaseProperty(property, p, t, WithoutTracePhase(x), Vap, Liq);
-  return {InUnit(unit, value), unit == Basis::PerKg ? InUnit(unit, x * Vap.MW()) : x};
+  return TwoPhaseResult(*this, property, unit, p, t, x, Vap, Liq);
 }
 
 }  // namespace kalvor

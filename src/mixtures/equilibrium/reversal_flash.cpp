@@ -41,6 +41,8 @@ const Inverse& InverseOf(MixProperty property) {
 constexpr SplitSearch kSplit{
     .stepDown = 0.9, .stepUp = 1.11, .noise = 1e-8, .stall = 1e-8, .maxStalls = 5, .tolerance = 0.001, .minSteps = 3};
 
+/// The flash at (p, t) takes this close to the bubble or the dew temperature, K, as a single phase.
+constexpr double kSaturationBand = 0.01;
 /// A mixture that boils over less than this, K, is split by the lever rule and not by its K values.
 constexpr double kNarrowRange = 0.5;
 /// With less than this of other compounds a mixture boils at one temperature.
@@ -67,10 +69,19 @@ class Reversal {
  private:
   double AsPhase(MixPhase phase, double t) const { return feed_.FluidProp(phase, property_, p_, t, Basis::PerKmol); }
   bool GasWouldBeAbove(double t) const { return target_ > AsPhase(MixPhase::Gas, t); }
+  /// The flash at (p, t), on phases of its own.
+  FlashProperty FlashAt(double t) const {
+    TComposition Vap = Vap_;
+    TComposition Liq = Liq_;
+    return feed_.VLE_Isothermal(property_, Basis::PerKmol, p_, t, Vap, Liq);
+  }
+  static bool Splits(const FlashProperty& flash) { return flash.xVapour > 0.0 && flash.xVapour < 1.0; }
   /// Splits the feed at t, and gives the property of that split less the target.
   double ExcessAt(double t);
 
-  Side BisectFlashes(double warm);
+  Side BisectFlashes(double warm, double cold = kMinMixtureTemperature);
+  /// The same, where a single phase at the end is solved by its own inverse.
+  Side BisectTestedFlashes(double warm, double cold);
   void SolveNarrowRange();
   double RefineNarrowRange(double start);
   void SolveWideRange(double bubbleExcess);
@@ -96,11 +107,27 @@ Reversal::Side Reversal::Solve() {
   if (!dew) return BisectFlashes(tSurelyGas);
   result.tDew = dew->t;
   const double dewValue = AsPhase(MixPhase::Gas, result.tDew);
+  // Next to its saturation points the flash at (p, t) tests a single phase for stability, and can split the gas above
+  // the dew point and the liquid below the bubble point: there the state is the flash's.
+  const double tAboveDew = result.tDew + kTestedBand;
+  if (IsFound(dew) && target_ < AsPhase(MixPhase::Gas, tAboveDew)) {
+    const FlashProperty atDew = FlashAt(result.tDew + kSaturationBand);
+    if (Splits(atDew) && target_ >= atDew.value) return BisectTestedFlashes(tAboveDew, result.tDew);
+  }
   if (target_ >= dewValue) return Side::Gas;
 
   const auto bubble = Attempt([&] { return feed_.TBubbleSoave(p_, Vap_, K_); });
   if (!IsFound(bubble)) return BisectFlashes(result.tDew);
   result.tBubble = bubble->t;
+  // Near the critical point the flash tests every state below the bubble point.
+  const bool nearCritical = NearCritical(feed_, p_, result.tBubble);
+  const double tBelowBubble = nearCritical ? kMinMixtureTemperature : result.tBubble - kTestedBand;
+  if (nearCritical || target_ > AsPhase(MixPhase::Liquid, tBelowBubble)) {
+    const FlashProperty atBubble = FlashAt(result.tBubble);
+    if (Splits(atBubble) && target_ <= atBubble.value) {
+      return BisectTestedFlashes(result.tBubble + kSaturationBand, tBelowBubble);
+    }
+  }
   const double bubbleValue = AsPhase(MixPhase::Liquid, bubble->t);
   if (target_ <= bubbleValue) {
     const double tCritical = Celsius(feed_.PseudoCriticals().TcMix);
@@ -126,10 +153,11 @@ void Reversal::FormLiquid() const {
   Vap_.SelfNormalise();
 }
 
-/// For want of a saturation point: bisects the flash at (p, t) between the coldest state and `warm`.
-Reversal::Side Reversal::BisectFlashes(double warm) {
+/// For want of a saturation point, or where the flash at (p, t) may split what the saturation points call one phase:
+/// bisects that flash between `cold` and `warm`.
+Reversal::Side Reversal::BisectFlashes(double warm, double cold) {
   bool passedBelow = false;
-  result.t = BisectTemperature(kMinMixtureTemperature, warm, [&](double t) {
+  result.t = BisectTemperature(cold, warm, [&](double t) {
     work_.Check();
     const FlashProperty flash = feed_.VLE_Isothermal(property_, Basis::PerKmol, p_, t, Vap_, Liq_);
     result.xVapour = flash.xVapour;
@@ -138,6 +166,11 @@ Reversal::Side Reversal::BisectFlashes(double warm) {
   });
   if (!passedBelow) CompositionError(CompositionFault::TemperatureOutOfRange, {result.t, p_});
   return Side::TwoPhases;
+}
+
+Reversal::Side Reversal::BisectTestedFlashes(double warm, double cold) {
+  const Side side = BisectFlashes(warm, cold);
+  return result.xVapour == 0.0 ? Side::Liquid : result.xVapour == 1.0 ? Side::Gas : side;
 }
 
 /// The lever rule between the two saturation points is good to the width of the range. It stands when the refinement,

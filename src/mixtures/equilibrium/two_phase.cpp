@@ -1,11 +1,15 @@
 #include "mixtures/equilibrium/two_phase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "compounds/compound.h"
 #include "compounds/secant.h"
+#include "compounds/switches.h"
+#include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
+#include "foundation/units.h"
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
 
@@ -51,12 +55,13 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   return secant.X();
 }
 
-/// The fluid's vapour fraction by successive substitution of Soave's fugacities.
-double SoaveSplit(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq,
-                  PositionVector& K) {
+/// The fluid's vapour fraction by successive substitution of the fugacities: Soave's where `soave` is on, else those
+/// of the route.
+double SubstitutionSplit(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq,
+                         PositionVector& K, bool soave = true) {
   constexpr int kMaxPasses = 300;
   constexpr double kTolerance = 1e-6;
-  const ScopedValue soave(SoaveSwitch, true);
+  const ScopedValue coefficients(SoaveSwitch, soave || SoaveSwitch);
   const auto split = [&] {
     const double x = feed.xVapFunc(K, Vap, Liq);
     feed.LVCompositions(K, Liq, x, Vap);
@@ -79,14 +84,216 @@ double WithFuel(double xVapour, const TComposition& Vap, const TComposition& Liq
   return TComposition::xVapCleanToDirty(xVapour, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
 }
 
+/// Whether a split at x leaves so little of one phase that a property takes it as the other alone.
+bool LeavesTrace(double x) {
+  const double counted = WithoutTracePhase(x);
+  return counted == 0.0 || counted == 1.0;
+}
+
+/// G / RT per kmol of a phase of `feed`'s compounds, against those compounds as ideal gases at (p, t): the sum of
+/// w ln(w phi). Every phase is measured with the fugacity coefficients that the K values come from.
+double ReducedGibbsEnergy(const TComposition& feed, TComposition& phase, MixPhase kind, double p, double t) {
+  const PositionVector phi = phase.FugCoefs(kind, p, t);
+  double g = 0.0;
+  for (const int i : feed.Present()) g += phase[i] * ELog(phase[i] * phi[i]);
+  return g;
+}
+
+/// G / RT of the feed as a single phase of the kind, or nothing where the model has no such root.
+std::optional<double> SinglePhaseGibbsEnergy(const TComposition& feed, MixPhase kind, double p, double t) {
+  TComposition single = feed;
+  return Attempt([&] { return ReducedGibbsEnergy(feed, single, kind, p, t); });
+}
+
+struct SinglePhase {
+  double xVapour;               ///< 0 or 1
+  std::optional<double> g;      ///< G / RT, if the model has the root
+  std::optional<double> other;  ///< that of the other root
+};
+
+/// The single phase of the feed that has the lower Gibbs energy. Where the two roots are one, the phase of the
+/// vapour fraction `near`, such as a split's that is no equilibrium, decides.
+SinglePhase StablerSinglePhase(const TComposition& feed, double p, double t, double near) {
+  const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, t);
+  const auto liquid = SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, t);
+  if (gas && liquid && *gas != *liquid) {
+    return *gas < *liquid ? SinglePhase{1.0, gas, liquid} : SinglePhase{0.0, liquid, gas};
+  }
+  if (gas.has_value() != liquid.has_value()) return gas ? SinglePhase{1.0, gas, {}} : SinglePhase{0.0, liquid, {}};
+  return {near > 0.5 ? 1.0 : 0.0, gas, liquid};
+}
+
+/// G / RT of the split at the vapour fraction x of the mixture without its fuel, or nothing where a phase has no root.
+std::optional<double> SplitGibbsEnergy(const TComposition& feed, double p, double t, double x, TComposition& Vap,
+                                       TComposition& Liq) {
+  return Attempt([&] {
+    return x * ReducedGibbsEnergy(feed, Vap, MixPhase::Gas, p, t) +
+           (1.0 - x) * ReducedGibbsEnergy(feed, Liq, MixPhase::Liquid, p, t);
+  });
+}
+
+/// The K values of the trial phases that show the feed unstable: at most one vapour-like and one liquid-like.
+class TrialStarts {
+ public:
+  PositionVector& Add() { return starts_[count_++]; }
+  const PositionVector* begin() const { return starts_.data(); }
+  const PositionVector* end() const { return starts_.data() + count_; }
+
+ private:
+  std::array<PositionVector, 2> starts_{};
+  int count_ = 0;
+};
+
+/// Michelsen's test of the feed's stability as the single phase `reference` (Fluid Phase Equilib. 9 (1982) 1): a trial
+/// phase, vapour-like and then liquid-like from Wilson's K values, is substituted towards the stationary point of its
+/// tangent-plane distance. Where that distance is negative the feed splits, and the K values between the trial and the
+/// feed are a start for the split. Returns those of each trial that shows it; none where both end on the feed or fail.
+TrialStarts UnstableTrialK(const TComposition& feed, MixPhase reference, double p, double t) {
+  constexpr int kMaxPasses = 100;
+  constexpr double kTolerance = 1e-10;  // on the change of ln W
+  constexpr double kTrivial = 1e-4;     // sum of (ln w - ln z) squared for a trial that has returned to the feed
+  constexpr double kUnstable = 1e-8;    // by which the trial's sum must exceed 1
+  TComposition single = feed;
+  const PositionVector phiFeed = single.FugCoefs(reference, p, t);
+  PositionVector d{};
+  for (const int i : feed.Present()) d[i] = ELog(feed[i] * phiFeed[i]);
+  const PositionVector wilson = WilsonKValues(feed, p, t);
+
+  TrialStarts starts;
+  for (const MixPhase kind : {MixPhase::Gas, MixPhase::Liquid}) {
+    const bool vapourLike = kind == MixPhase::Gas;
+    PositionVector W{};
+    for (const int i : feed.Present()) W[i] = vapourLike ? feed[i] * wilson[i] : DivDbl(feed[i], wilson[i]);
+    const auto ends = Attempt([&] {
+      TComposition trial = feed;
+      double sum = 0.0;
+      double distance = 0.0;
+      for (int pass = 0; pass < kMaxPasses; ++pass) {
+        sum = 0.0;
+        for (const int i : feed.Present()) sum += W[i];
+        for (const int i : feed.Present()) trial[i] = W[i] / sum;
+        const PositionVector phi = trial.FugCoefs(kind, p, t);
+        double change = 0.0;
+        distance = 0.0;
+        for (const int i : feed.Present()) {
+          const double lnW = d[i] - ELog(phi[i]);
+          change = std::max(change, std::abs(lnW - ELog(W[i])));
+          W[i] = Expon(lnW);
+          distance += Square(ELog(trial[i]) - ELog(feed[i]));
+        }
+        if (distance < kTrivial || change < kTolerance) break;
+      }
+      return distance >= kTrivial && sum > 1.0 + kUnstable;
+    });
+    if (!ends || !*ends) continue;
+    PositionVector& K = starts.Add();
+    for (const int i : feed.Present()) K[i] = vapourLike ? DivDbl(W[i], feed[i]) : DivDbl(feed[i], W[i]);
+  }
+  return starts;
+}
+
+/// The split, of the mixture without its fuel, that the tangent-plane test leads to where the feed is unstable as the
+/// single phase `single` (a vapour fraction of 0 or 1), and, given a `ceiling`, whose G / RT lies below it. Otherwise
+/// nothing, with the phases and K as they came.
+std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                      const TrialStarts& starts, TComposition& Vap, TComposition& Liq,
+                                      PositionVector& K, std::optional<double> ceiling = std::nullopt) {
+  for (const PositionVector& start : starts) {
+    // Each trial starts from the feed, so that nothing of an earlier state is left in its phases.
+    TComposition trialVap = Vap;
+    TComposition trialLiq = Liq;
+    CopyToBothPhases(feed, trialVap, trialLiq);
+    PositionVector trialK = start;
+    // The trial phase can lie far from the split, so the fugacities are substituted before the secant closes in; where
+    // the substitution leaves the range of vapour fractions, the secant starts from the trial itself.
+    const auto substituted = Attempt([&] { return SubstitutionSplit(feed, p, t, trialVap, trialLiq, trialK, false); });
+    const bool substitutes = substituted && !LeavesTrace(*substituted) && !IsTrivial(feed, trialK);
+    if (!substitutes) trialK = start;
+    // A substitution that has come to no deeper split than the ceiling needs no secant to tell.
+    if (substitutes && ceiling && !(SplitGibbsEnergy(feed, p, t, *substituted, trialVap, trialLiq) < *ceiling))
+      continue;
+    const PositionVector substitutedK = trialK;
+    auto x =
+        Attempt([&] { return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
+    if (!x || LeavesTrace(*x)) {
+      if (!substitutes) continue;
+      trialK = substitutedK;
+      feed.LVCompositions(trialK, trialLiq, *substituted, trialVap);
+      x = *substituted;
+    }
+    if (IsTrivial(feed, trialK)) continue;
+    if (ceiling) {
+      const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
+      if (!g || !(*g < *ceiling)) continue;
+    }
+    trialVap.AssignTo(Vap);
+    trialLiq.AssignTo(Liq);
+    K = trialK;
+    return x;
+  }
+  return std::nullopt;
+}
+
+TrialStarts TrialsOfSinglePhase(const TComposition& feed, double single, double p, double t) {
+  return UnstableTrialK(feed, single == 1.0 ? MixPhase::Gas : MixPhase::Liquid, p, t);
+}
+
+std::optional<double> SplitOfUnstableFeed(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                          double single, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  return SplitFromTrials(search, feed, p, t, TrialsOfSinglePhase(feed, single, p, t), Vap, Liq, K);
+}
+
+/// What stands of the split at x that the secant ended on. Near the critical point: where the tangent-plane test leads
+/// to a split of less Gibbs energy, that one; where x leaves a mere trace of one phase, the split of the feed's
+/// instability as the other. Otherwise, and everywhere else, x.
+double StandingSplit(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
+                     TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  if (!LeavesTrace(x)) {
+    // Next to the critical point the secant can also end on a split of less depth than the stable one, or on one into
+    // two nearly equal phases.
+    constexpr double kLower = 1e-5;  // by which another split's G / RT must lie below, to be another
+    if (!NearCritical(feed, p, t)) return x;
+    const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
+    if (!g) return x;
+    // The Lee-Kesler fugacities of the compounds are not quite those of the mixture's Gibbs energy, so a split that
+    // lies between the energies of the feed's two roots still stands.
+    const SinglePhase single = StablerSinglePhase(feed, p, t, x);
+    const bool lowers = !single.g || *g < *single.g || (single.other && *g < *single.other);
+    const double ceiling = std::min(*g, single.g.value_or(*g)) - kLower;
+    const TrialStarts trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
+    if (const auto deeper = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling)) return *deeper;
+    if (lowers) return x;
+    // A split with no less Gibbs energy than the feed's own is no equilibrium.
+    CopyToBothPhases(feed, Vap, Liq);
+    return single.xVapour;
+  }
+  if (!NearCritical(feed, p, t)) return x;
+  return SplitOfUnstableFeed(search, feed, p, t, x > 0.5 ? 1.0 : 0.0, Vap, Liq, K).value_or(x);
+}
+
 }  // namespace
+
+bool NearCritical(const TComposition& feed, double p, double t) {
+  constexpr double kNearCritical = 0.7;  // of the pseudo-critical pressure and temperature
+  if (Thermodynamics != Thermo::EquationOfState) return false;
+  const PseudoCritical critical = feed.PseudoCriticals();
+  return p > kNearCritical * critical.pcMix && Kelvin(t) > kNearCritical * critical.TcMix;
+}
+
+std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                      double single, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  if (Thermodynamics != Thermo::EquationOfState) return std::nullopt;
+  const auto x = SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K);
+  return x ? std::optional(WithFuel(*x, Vap, Liq)) : std::nullopt;
+}
 
 double SplitPhases(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
                    TComposition& Liq, PositionVector& K) {
   const auto split = [&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); };
   const auto stands = [&](std::optional<double> x) { return x && !IsSuperheated(Liq, p, t); };
   const auto x = Attempt([&] { return SearchPastSuperheat(K, split, stands); }).value_or(std::nullopt);
-  return x ? WithFuel(*x, Vap, Liq) : SplitWithoutEstimate(search, feed, p, t, Vap, Liq, K);
+  if (x) return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
+  return SplitWithoutEstimate(search, feed, p, t, Vap, Liq, K);
 }
 
 double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
@@ -94,19 +301,23 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   CopyToBothPhases(feed, Vap, Liq);
   K = WilsonKValues(feed, p, t);
   const double ideal = feed.xVapFuncRaoult(K);
-  const double soave = SoaveSplit(feed, p, t, Vap, Liq, K);
+  const double soave = SubstitutionSplit(feed, p, t, Vap, Liq, K);
 
   if (const bool trivial = IsTrivial(feed, K); trivial || soave == 0.0 || soave == 1.0) {
-    CopyToBothPhases(feed, Vap, Liq);
     const PseudoCritical critical = feed.PseudoCriticals();
     const bool evaporates = trivial ? p < critical.pcMix && ideal > 0.5 : soave == 1.0;
-    return evaporates || Kelvin(t) > critical.TcMix ? 1.0 : 0.0;
+    const double single = evaporates || Kelvin(t) > critical.TcMix ? 1.0 : 0.0;
+    if (NearCritical(feed, p, t)) {
+      if (const auto x = SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K)) return WithFuel(*x, Vap, Liq);
+    }
+    CopyToBothPhases(feed, Vap, Liq);
+    return single;
   }
 
   // From so close a start the secant seldom fails, and its result joins on to those of the neighbouring states.
   const PositionVector soaveK = K;
   const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); }).value_or(std::nullopt);
-  if (x) return WithFuel(*x, Vap, Liq);
+  if (x) return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
   K = soaveK;
   feed.LVCompositions(K, Liq, soave, Vap);
   return WithFuel(soave, Vap, Liq);

@@ -39,6 +39,20 @@ inline double WithoutTracePhase(double xVapour) {
   return xVapour >= 1.0 - kNegligiblePhase ? 1.0 : xVapour <= kNegligiblePhase ? 0.0 : xVapour;
 }
 
+/// Within this of Soave's bubble or dew temperature, K, the flash's own fugacities can still split what those points
+/// call a single phase, so the flash tests its stability there.
+inline constexpr double kTestedBand = 3.0;
+
+/// Whether the state lies where the split has several solutions, next to the feed's pseudo-critical point. Only there,
+/// and where a single phase is tested, are the solutions compared by their Gibbs energy.
+bool NearCritical(const TComposition& feed, double p, double t);
+
+/// Where the feed, taken as a single phase (the vapour fraction `single`, 0 or 1), is unstable by the tangent-plane
+/// test and splits with less Gibbs energy: the vapour fraction of the split, as `SplitPhases` gives it. Otherwise
+/// nothing, with the phases and K as they came.
+std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                      double single, TComposition& Vap, TComposition& Liq, PositionVector& K);
+
 /// A property per kmol of the two phases together.
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap, TComposition& Liq);
 

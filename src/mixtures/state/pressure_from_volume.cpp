@@ -1,7 +1,9 @@
 // The pressure of a mixture in a closed vessel. The volume is first placed against the saturated volumes at the
 // temperature; between them the pressure is sought on a logarithmic scale.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "compounds/eos/lee_kesler_roots.h"
@@ -30,6 +32,9 @@ struct Vessel {
   /// steam tables; and a gas of one compound has that compound's own volume. The pressure of the gas is then sought on
   /// the volume that its properties are given with.
   bool ownGasVolume = false;
+  /// On the routes of a wet gas the flash keeps its phases from one trial to the next, its condensing water meets the
+  /// volume less closely than the flash of a dry mixture, and a solution's volume can jump across one pressure.
+  bool wet = false;
 
   double RelativeExcess(double volume) const { return (volume - v) / v; }
 
@@ -69,11 +74,13 @@ double MolarVolume(const TComposition& mixture, Basis unit, double v) {
   return ToPerKmol(mixture, unit, v);
 }
 
-// ---- The aqueous routes ----
+// ---- Between the saturation points: the flash at (p, t) ----
 
 double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state) {
   KALVOR_ROUTINE("TComposition.pvtDef.VolumeAtLnP");
   state = {std::exp(lnp), vessel.t};
+  // On the equation of state each trial is flashed afresh, as a call at (p, t) is, so that its volume is that one's.
+  if (!vessel.wet) CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   return vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, vessel.split);
 }
 
@@ -104,13 +111,26 @@ StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, d
   return {{above.p, vessel.t, x, above.xIce}};
 }
 
-StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
+/// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure.
+StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   constexpr double kFirstRatio = 1.5;
-  constexpr double kTolerance = 1e-5;
-  constexpr double kResolution = 1e-7;  // in ln p: narrower than any boiling range of a solution
-  constexpr double kKept = 0.9;         // of the change of volume across the bracket, as it narrows
-  constexpr double kWidestMean = 0.01;  // in ln p
-  constexpr int kMaxSteps = 50;
+  // On the relative volume. The flash of a dry mixture meets its volume closely, and the searches over the vessel's
+  // temperature need that; a wet gas's condensing water allows less.
+  constexpr double kWetTolerance = 1e-5, kDryTolerance = 1e-8;
+  const double tolerance = vessel.wet ? kWetTolerance : kDryTolerance;
+  const int maxSteps = vessel.wet ? 50 : 100;
+  constexpr double kNarrowest = 1e-9;  // in ln p: a bracket this narrow has met the volume as far as the flash can
+  // A wet gas's volume jumps where a solution takes up a gas whole: a bracket narrower than any boiling range of a
+  // solution, across which the change of volume is kept as it narrows, straddles such a jump.
+  constexpr double kWetResolution = 1e-7;  // in ln p
+  constexpr double kKept = 0.9;            // of the change of volume across the bracket, as it narrows
+  // On the relative volume: a bracket that narrow whose ends still miss the volume by more straddles a jump of the
+  // flash's volume, and no pressure inside it fills the vessel. In a vessel of mostly liquid the few per mille of
+  // vapour that the flash leaves, and with them the volume, come only to its tolerance.
+  constexpr double kMissed = 1e-3, kMissedMostlyLiquid = 0.02;
+  constexpr double kMostlyLiquid = 0.05;  // vapour fraction
+  constexpr double kWidestMean = 0.01;    // in ln p
+  constexpr int kStepsBelowJump = 10;
 
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
@@ -119,155 +139,87 @@ StateAtVolume CondenseWater(const Vessel& vessel, double pDew) {
     xBefore = last.xVapour;
     return vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last));
   };
-  SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
-  // The dew-point search and the flash agree only to their tolerances.
-  if (search.Near().f <= 0.0) return {last};
-  search.Bracket(std::log(kFirstRatio));
-  // A boiling liquid is steep, its volume rising fast with its first bubbles, but the change of volume across the
-  // bracket falls with its width; across a jump it stays.
-  double spread = std::abs(search.Near().f - search.Far().f);
-  do {
-    search.Narrow(3.0);
-    const double wider = std::exchange(spread, std::abs(search.Near().f - search.Far().f));
-    if (search.Width() < kResolution && spread > kKept * wider && !(std::abs(search.Far().f) < kTolerance)) {
-      return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
+  double lnpJump = 0.0;
+  const auto seek = [&](double step) -> std::optional<StateAtVolume> {
+    SteppingSearch search(residual, ELog(pDew), maxSteps, "Too many iterations in pVtmix");
+    // The dew-point search and the flash agree only to their tolerances.
+    if (search.Near().f <= 0.0) return StateAtVolume{last};
+    search.Bracket(step);
+    // A boiling liquid is steep, its volume rising fast with its first bubbles, but the change of volume across the
+    // bracket falls with its width; across a jump it stays.
+    double spread = std::abs(search.Near().f - search.Far().f);
+    do {
+      search.Narrow(3.0);
+      const double wider = std::exchange(spread, std::abs(search.Near().f - search.Far().f));
+      if (vessel.wet && search.Width() < kWetResolution && spread > kKept * wider &&
+          !(std::abs(search.Far().f) < tolerance)) {
+        return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
+      }
+    } while (!(std::abs(search.Far().f) < tolerance) && (vessel.wet || !(search.Width() < kNarrowest)));
+    const double missed = last.xVapour < kMostlyLiquid ? kMissedMostlyLiquid : kMissed;
+    if (!(std::min(std::abs(search.Near().f), std::abs(search.Far().f)) < missed)) {
+      lnpJump = search.Near().x;
+      return std::nullopt;
     }
-  } while (!(std::abs(search.Far().f) < kTolerance));
-  // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
-  if (search.Width() > kWidestMean) return {last};
-  return {{std::exp(search.Middle()), vessel.t, (last.xVapour + xBefore) / 2.0, last.xIce}};
+    // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
+    if (search.Width() > kWidestMean) return StateAtVolume{last};
+    return StateAtVolume{{std::exp(search.Middle()), vessel.t, (last.xVapour + xBefore) / 2.0, last.xIce}};
+  };
+  if (const auto state = seek(std::log(kFirstRatio))) return *state;
+  // Where the flash's volume jumps, the first step can have passed over a lower pressure that fills the vessel, on the
+  // states that run on from the dew point; shorter steps below the jump look for it.
+  const double stepBelowJump = (lnpJump - ELog(pDew)) / kStepsBelowJump;
+  if (stepBelowJump > 0.0) {
+    if (const auto state = seek(stepBelowJump)) return *state;
+  }
+  CompositionError(CompositionFault::Stated, {}, "The flash at the vessel's temperature jumps past its volume.");
 }
 
 // ---- The equation of state ----
 
-/// The two-phase states at the vessel's temperature, flashed by successive substitution.
-class Isotherm {
- public:
-  Isotherm(const Vessel& vessel, const PositionVector& KDew) : vessel_(vessel), K_dew_(KDew) {
-    ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
-    ResetKValues();
+/// A mixture without a dew point at the temperature is a gas, unless the flash at the gas's pressure splits it, as
+/// near a mixture's critical point: then the pressure is sought on the flash, from below that of the gas.
+StateAtVolume WithoutDewPoint(const Vessel& vessel) {
+  constexpr double kStepDown = 1.5;
+  constexpr int kMaxSteps = 20;
+  const StateAtVolume gas = vessel.SinglePhase(MixPhase::Gas, PhaseState::SinglePhase);
+  MixState flash;
+  double lnp = ELog(gas.p);
+  double volume = VolumeAtLnP(vessel, lnp, flash);
+  if (!(flash.xVapour < 1.0)) {
+    CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+    return gas;
   }
-
-  /// A secant from the geometric mean of the dew and the bubble pressure, and stepping where that fails.
-  MixState Between(double pDew, double pBubble);
-  /// Steps up from the dew pressure by `step` in ln p.
-  MixState StepFrom(double pDew, double step);
-
- private:
-  void ResetKValues();
-  void DampKValues(const PositionVector& KBefore);
-  double Sub(double lnp);
-  double Residual(double lnp) { return vessel_.RelativeExcess(Sub(lnp)); }
-  MixState StateAt(double lnp) const { return {std::exp(lnp), vessel_.t, xVapour_}; }
-
-  const Vessel& vessel_;
-  const PositionVector& K_dew_;
-  PositionVector K_;
-  double xVapour_ = 0.0;
-};
-
-void Isotherm::ResetKValues() {
-  KALVOR_ROUTINE("TComposition.pvtLK.ResetKValues");
-  constexpr double kSpread = 5.0;
-  K_ = K_dew_;
-  SpreadKValues(vessel_.mixture, kSpread, K_);
-}
-
-void Isotherm::DampKValues(const PositionVector& KBefore) {
-  KALVOR_ROUTINE("TComposition.pvtLK.DampKValues");
-  for (const int i : vessel_.mixture.Present()) K_[i] = 0.5 * K_[i] + 0.5 * KBefore[i];
-}
-
-/// The molar volume at a pressure.
-double Isotherm::Sub(double lnp) {
-  KALVOR_ROUTINE("TComposition.pvtLK.Sub");
-  constexpr double kTolerance = 1e-5;
-  constexpr double kLeastVapour = 5e-4, kMostVapour = 0.9995;
-  constexpr int kMaxPasses = 100;
-  TComposition& mixture = vessel_.mixture;
-  TComposition& Vap = vessel_.split.Vap;
-  TComposition& Liq = vessel_.split.Liq;
-  const double p = std::exp(lnp);
-
-  double x = 0.5;
-  for (int pass = 1;; ++pass) {
-    CheckStepCount("Too many iteration in pvtLK.Sub. ", pass, kMaxPasses);
-    const PositionVector KBefore = K_;
-    const double xBefore = std::exchange(x, mixture.xVapFunc(K_, Vap, Liq));
-    mixture.DeterminekVec(Liq, Vap, p, vessel_.t, x, K_);
-    DampKValues(KBefore);
-    if (std::abs(xBefore - x) < kTolerance || x < kLeastVapour || x > kMostVapour) break;
+  for (int step = 0; step < kMaxSteps && !(volume > vessel.v); ++step) {
+    lnp -= std::log(kStepDown);
+    volume = VolumeAtLnP(vessel, lnp, flash);
   }
-  xVapour_ = mixture.xVapCleanToDirty(x, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
-  return TwoPhaseProperty(MixProperty::V, p, vessel_.t, WithoutTracePhase(xVapour_), Vap, Liq);
-}
-
-MixState Isotherm::Between(double pDew, double pBubble) {
-  constexpr double kFirstChord = 0.01;
-  constexpr double kNearBoundary = 0.1, kShortening = 0.4;
-  constexpr double kTolerance = 1e-4;
-  constexpr int kMaxPasses = 25;
-  const double longestStep = ELog(DivDbl(pBubble, pDew)) / 10.0;
-
-  double lnp = ELog(SqrRoot(pDew * pBubble));
-  const double fMean = Residual(lnp);
-  lnp += kFirstChord;
-  double f = Residual(lnp);
-  double slope = (f - fMean) / kFirstChord;
-  for (int pass = 1; pass <= kMaxPasses && slope != 0.0; ++pass) {
-    double next = lnp - f / slope;
-    const bool nearBoundary =
-        std::abs(next - ELog(pBubble)) < kNearBoundary || std::abs(next - ELog(pDew)) < kNearBoundary;
-    const double limit = nearBoundary ? kShortening * longestStep : longestStep;
-    next = LimitToRange(lnp - limit, lnp + limit, next);
-    next = LimitToRange(ELog(1.0001 * pDew), ELog(0.9999 * pBubble), next);
-    const double fBefore = std::exchange(f, Residual(next));
-    if (std::abs(f) < kTolerance) return StateAt(next);
-    slope = next == lnp ? 0.0 : (f - fBefore) / (next - lnp);
-    lnp = next;
-  }
-  return StepFrom(pDew, longestStep);
-}
-
-MixState Isotherm::StepFrom(double pDew, double step) {
-  constexpr int kMaxSteps = 200;
-  constexpr int kRounds = 4;
-  // The first flash takes the K values as they stand; each later one starts afresh.
-  const auto residual = [this](double lnp) {
-    const double excess = Residual(lnp);
-    ResetKValues();
-    return excess;
-  };
-  SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pvtLK");
-  search.Bracket(step);
-  for (int round = 0; round < kRounds; ++round) {
-    search.RestartCount(kMaxSteps);
-    search.Narrow(10.0);
-  }
-  return StateAt(search.Far().x);
+  StateAtVolume state = FillVessel(vessel, std::exp(lnp));
+  state.saturation = PhaseState::SinglePhase;
+  return state;
 }
 
 StateAtVolume StateByEquationOfState(const Vessel& vessel) {
-  constexpr double kRatioWithoutBubblePoint = 1.1;
-  constexpr double kAtBoundary = 0.001;  // of the range between the saturated volumes
+  constexpr double kAtBoundary = 0.001;  // of the saturated volume
   TComposition& mixture = vessel.mixture;
 
   const Temporary dewLiquid(mixture);
   PositionVector KDew;
   const SaturatedVolume dew = mixture.VDewLK(Basis::PerKmol, vessel.t, dewLiquid, KDew);
+  if (dew.state == PhaseState::SinglePhase) return WithoutDewPoint(vessel);
   if (const auto gas = vessel.AsGas(dew)) return *gas;
 
   const Temporary bubbleVapour(mixture);
   PositionVector KBubble;
   const SaturatedVolume bubble = mixture.vBubbleLK(Basis::PerKmol, vessel.t, bubbleVapour, KBubble);
   if (bubble.state != PhaseState::Found) {
-    return {Isotherm(vessel, KDew).StepFrom(dew.p, std::log(kRatioWithoutBubblePoint)), PhaseState::SinglePhase};
+    StateAtVolume state = FillVessel(vessel, dew.p);
+    state.saturation = PhaseState::SinglePhase;
+    return state;
   }
   if (vessel.v <= bubble.v) return vessel.SinglePhase(MixPhase::Liquid);
 
-  const auto isAt = [&](const SaturatedVolume& end) {
-    return std::abs((vessel.v - end.v) / (dew.v - bubble.v)) < kAtBoundary;
-  };
+  const auto isAt = [&](const SaturatedVolume& end) { return std::abs(vessel.v - end.v) < kAtBoundary * end.v; };
   if (isAt(bubble)) {
     vessel.split.Vap->Assign(*bubbleVapour);
     mixture.AssignTo(*vessel.split.Liq);
@@ -278,7 +230,14 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
     vessel.split.Liq->Assign(*dewLiquid);
     return {{dew.p, vessel.t, 1.0}};
   }
-  return {Isotherm(vessel, KDew).Between(dew.p, bubble.p)};
+  // A compound boils at one pressure, where its flash at (p, t) jumps from the liquid to the gas: between its saturated
+  // volumes the vessel holds both at that pressure, in the shares of the lever rule.
+  if (int position = 0; mixture.PureCompound(position)) {
+    CopyToBothPhases(mixture, vessel.split.Vap, vessel.split.Liq);
+    return {{dew.p, vessel.t, (vessel.v - bubble.v) / (dew.v - bubble.v)}};
+  }
+  // Between the saturation points the pressure is sought on the flash that gives the volume at (p, t).
+  return {FillVessel(vessel, dew.p)};
 }
 
 }  // namespace
@@ -292,12 +251,12 @@ StateAtVolume TComposition::pvtMix(Basis unit, double v, double t, Phases phases
 StateAtVolume TComposition::pvtDef(Basis unit, double v, double t, Phases phases) {
   KALVOR_ROUTINE("TComposition.pvtDef");
   const TemporaryPhases split(*this, phases);
-  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t, true};
+  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t, true, true};
   const Temporary dewLiquid(*this);
   PositionVector K;
   const SaturatedVolume dew = VDewMix(Basis::PerKmol, t, dewLiquid, K);
   if (const auto gas = vessel.AsGas(dew)) return *gas;
-  return vessel.InUnit(unit, CondenseWater(vessel, dew.p));
+  return vessel.InUnit(unit, FillVessel(vessel, dew.p));
 }
 
 StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases) {

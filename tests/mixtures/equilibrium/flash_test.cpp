@@ -155,6 +155,64 @@ TEST(Flash, AMixtureWithoutABubblePointCondensesSteadilyAsItCools) {
   EXPECT_NEAR(split.t, -30, 0.1);
 }
 
+TComposition MethanePropane() { return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}}); }
+TComposition MethaneEthane() { return Mixture({{id::kCH4, 60}, {id::kC2H6, 40}}); }
+TComposition CarbonDioxide70Nitrogen30() { return Mixture({{id::kCO2, 70}, {id::kN2, 30}}); }
+TComposition ButanePentane() { return Mixture({{id::kNButane, 50}, {id::kNPentane, 50}}); }
+
+// Near the critical point the secant on the vapour fraction also ends on splits into two nearly equal phases, or on a
+// shallower split than the stable one, and the saturation points that place the state can be spurious; next to a
+// bubble or a dew point the flash's own fugacities can split what Soave's saturation points call one phase. The flash
+// takes the split of least Gibbs energy, so the enthalpy rises with t and the vapour fraction runs on steadily.
+TEST(Flash, TakesTheStableSplitNearTheCriticalPointAndTheSaturationPoints) {
+  const struct {
+    TComposition (*make)();
+    double p, coldest, warmest, step, xStep;
+  } kIsobars[] = {
+      {MethanePropane, 70, -46, -38, 0.5, 0.03},          // x 0.29, 0.80, 0.77, 0.51, 0.94, 0.34 before
+      {MethanePropane, 80, -37, -31, 0.5, 0.03},          // all gas above -34.5 C before
+      {CarbonDioxide70Nitrogen30, 100, 0, 6, 0.5, 0.05},  // shallow splits of x = 0.18 to 0.22
+      {MethaneEthane, 50, -20, -14, 0.5, 0.05},           // from 0.92 to all gas
+      {ButanePentane, 1.01325, 10, 14, 0.25, 0.05},       // from liquid to 0.09 vapour
+  };
+  for (const auto& [make, p, coldest, warmest, step, xStep] : kIsobars) {
+    TComposition feed = make();
+    double hColder = -HUGE_VAL, xColder = NAN;
+    for (double t = coldest; t <= warmest; t += step) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      Split split;
+      const FlashProperty flash = feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq);
+      EXPECT_GT(flash.value, hColder);
+      if (!std::isnan(xColder)) {
+        EXPECT_NEAR(flash.xVapour, xColder, xStep);
+      }
+      hColder = flash.value;
+      xColder = flash.xVapour;
+    }
+  }
+}
+
+TComposition LiquefiedPetroleumGas() { return Mixture({{id::kC3H8, 70}, {id::kNButane, 20}, {id::kIButane, 10}}); }
+
+// Just below Soave's bubble point and just above his dew point, where the flash splits what they call one phase.
+TEST(Flash, InvertsTheSplitNextToTheSaturationPoints) {
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kStates[] = {{ButanePentane, 1.01325, 12.25},
+                 {ButanePentane, 1.01325, 12.5},
+                 {LiquefiedPetroleumGas, 20, 77},
+                 {LiquefiedPetroleumGas, 20, 77.5}};
+  for (const auto& [make, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition feed = make();
+    const double x = feed.XptMix(PerKmol, p, t).xVapour;
+    EXPECT_GT(x, 0.01);
+    EXPECT_LT(x, 0.99);
+    EXPECT_NEAR(feed.TMixph(PerKg, p, feed.HMix(PerKg, p, t)).t, t, 0.01);
+  }
+}
+
 TEST(Flash, ACompoundAboveItsCriticalPressureIsLiquidBelowItsCriticalTemperature) {
   TComposition co2 = Pure(id::kCO2);
   Split split;

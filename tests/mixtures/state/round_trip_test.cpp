@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "compounds/compound.h"
+#include "compounds/registry.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "tests/mixtures/test_mixtures.h"
@@ -163,6 +165,72 @@ TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
   }
   const double v = mix.VMix(kKg, 1, 150);
   EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, 150)).t, 150, 0.05);
+}
+
+// The vessel's pressure is that whose flash at (p, t) fills it, also where the mixture has no dew point at t or is
+// mostly liquid.
+TEST(RoundTrip, ADryMixtureBetweenItsSaturationPointsGivesBackItsVessel) {
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kStates[] = {
+      {[] {
+         return Mixture({{id::kCO2, 70}, {id::kN2, 30}});
+       },
+       50, -20},  // 55.46 bar before
+      {[] {
+         return Mixture({{id::kCO2, 70}, {id::kN2, 30}});
+       },
+       100, -20},  // 71.33
+      {[] {
+         return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}});
+       },
+       70, -30},  // 57.80
+      {[] {
+         return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}});
+       },
+       20, -100},
+  };
+  for (const auto& [make, p, t] : kStates) {
+    TComposition mix = make();
+    const double x = mix.XptMix(kKg, p, t).xVapour;
+    EXPECT_GT(x, 0.05) << p << " bar, " << t << " C";
+    EXPECT_LT(x, 1.0) << p << " bar, " << t << " C";
+    EXPECT_NEAR(mix.pvtMix(kKg, mix.VMix(kKg, p, t), t).p, p, 1e-3 * p) << p << " bar, " << t << " C";
+  }
+  TComposition tank = Mixture({{id::kNButane, 50}, {id::kNPentane, 50}});
+  for (const double t : {0.0, 25.0}) {
+    for (const double v : {0.003, 0.01, 0.02}) {
+      EXPECT_NEAR(tank.VMix(kKg, tank.pvtMix(kKg, v, t).p, t), v, 0.02 * v) << v << " m3/kg, " << t << " C";
+    }
+  }
+}
+
+// At -50 C the flash of CO2 with 10 % N2 jumps from 14.3 to 14.5 bar, where its volume rises by a quarter with p, and
+// a search across it can close on the jump. The vessel's pressure is one whose flash fills it, from the dew point on.
+TEST(RoundTrip, AVesselIsNotFilledByAJumpOfTheFlash) {
+  TComposition mix = Mixture({{id::kCO2, 90}, {id::kN2, 10}});
+  for (const double v : {0.0057, 0.0058, 0.0059}) {
+    const double p = mix.pvtMix(kKg, v, -50).p;
+    EXPECT_NEAR(mix.VMix(kKg, p, -50), v, 1e-5 * v) << v << " m3/kg";  // 18 % off at 14.33 bar before
+  }
+}
+
+// A compound's flash at (p, t) is one phase or the other, so a vessel between its saturated volumes holds both at its
+// saturation pressure, in the shares of the lever rule.
+TEST(RoundTrip, ACompoundBetweenItsSaturatedVolumesIsAtItsSaturationPressure) {
+  TComposition co2 = Pure(id::kCO2);
+  for (const double t : {-70.0, -50.0, 0.0}) {
+    for (const double v : {0.002, 0.006}) {
+      SCOPED_TRACE(testing::Message() << v << " m3/kg, " << t << " C");
+      const StateAtVolume state = co2.pvtMix(kKg, v, t);  // the liquid's volume or no pressure before
+      const double pSat = Compound(id::kCO2).pSat(t);
+      EXPECT_NEAR(state.p, pSat, 1e-3 * pSat);
+      const auto volume = [&](MixPhase phase) { return co2.FluidProp(phase, MixProperty::V, state.p, t, kKg); };
+      const double x = state.xVapour;
+      EXPECT_NEAR(x * volume(MixPhase::Gas) + (1.0 - x) * volume(MixPhase::Liquid), v, 1e-3 * v);
+    }
+  }
 }
 
 // Water by itself follows the steam tables, and in a gas it has a volume of its own.
