@@ -54,8 +54,8 @@ double LiquidShift(const ReducedState& state, double prLiquid) {
 }
 
 /// The shift of the gas's root (see SolveDensity) whose full value is `full`.
-double GasShift(double full, double Tr, GasShiftEdges edges) {
-  const double share = GasShiftShare(Tr, edges);
+double GasShift(double full, double Tr) {
+  const double share = GasShiftShare(Tr);
   return share == 1.0 ? full : 1.0 - share * (1.0 - full);
 }
 
@@ -63,10 +63,10 @@ double RackettVr(double Tr, double ZRA) { return Power(ZRA, 1.0 + Power(1.0 - Tr
 
 }  // namespace
 
-std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state, GasShiftEdges edges) {
+std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state) {
   constexpr double kScanStep = 0.05;
   constexpr int kScanSteps = 19;  // one more would reach zero volume
-  const double shift = GasShift(0.98, state.Tr, edges);
+  const double shift = GasShift(0.98, state.Tr);
   const double ideal = state.IdealVr();
   double Z = 0.0;
   const auto residual = [&](double Vr) {
@@ -119,9 +119,8 @@ Root ScanForLiquid(const Isotherm& isotherm, const ReducedState& state, double Z
   }
 }
 
-Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity,
-                     GasShiftEdges edges) {
-  const double shift = state.pr < 1.05 ? GasShift(0.985, state.Tr, edges) : 1.0;
+Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity) {
+  const double shift = state.pr < 1.05 ? GasShift(0.985, state.Tr) : 1.0;
   return SolveDensity(isotherm, state, VrStart, shift,
                       {.secondPoint = secondDensity,
                        .largestStep = 0.1,

@@ -14,20 +14,15 @@
 
 namespace kalvor::lee_kesler {
 
-/// From this reduced temperature up to 1 the root of the gas is shifted outwards. Where the shift sets in or ends at
-/// once, the gas's properties jump at both ends.
+/// From this reduced temperature up to 1 the root of the gas is shifted outwards.
 inline constexpr double kShiftedGasTr = 0.96;
 constexpr bool GasRootIsShifted(double Tr) { return Tr > kShiftedGasTr && Tr < 1.0; }
 
-/// How the shift of the gas's root begins and ends: at once, or growing over the hundredth of Tc above 0.96 Tc and
-/// fading over that below Tc, so that volume and enthalpy run on continuously.
-enum class GasShiftEdges { Sharp, Tapered };
-
-/// The share of the full shift of the gas's root at the reduced temperature Tr.
-constexpr double GasShiftShare(double Tr, GasShiftEdges edges) {
+/// The share of the full shift of the gas's root at the reduced temperature Tr. It grows over the hundredth of Tc
+/// above 0.96 Tc and fades over that below Tc, so that the gas's volume and enthalpy run on continuously.
+constexpr double GasShiftShare(double Tr) {
   constexpr double kBand = 0.01;
   if (!GasRootIsShifted(Tr)) return 0.0;
-  if (edges == GasShiftEdges::Sharp) return 1.0;
   return std::min({1.0, (Tr - kShiftedGasTr) / kBand, (1.0 - Tr) / kBand});
 }
 
@@ -69,8 +64,7 @@ inline bool NeedsVapourScan(const ReducedState& state) { return state.Tr >= 0.95
 
 /// Finds the vapour root there: down from the ideal-gas volume, then by bisection. Empty when it meets none. Above the
 /// critical temperature the isotherm has one root, and this finds it where a secant would not converge.
-std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state,
-                                  GasShiftEdges edges = GasShiftEdges::Sharp);
+std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state);
 
 /// Finds the liquid root of SolveLiquidDensity where the isotherm is too flat for its secant: up from a compressed
 /// volume in small steps, then by bisection, so that it cannot reach the vapour's root. Raises where the liquid branch
@@ -79,8 +73,7 @@ Root ScanForLiquid(const Isotherm& isotherm, const ReducedState& state, double Z
 
 /// A secant on the density from `VrStart` and from `secondDensity` times its density. Where there is no gas root,
 /// its last point stands in.
-Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity,
-                     GasShiftEdges edges = GasShiftEdges::Sharp);
+Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity);
 
 /// The same for a liquid, from the Rackett volume for the compressibility factor `ZRA`; raises when it finds none.
 /// `prLiquid` is the reduced pressure, but no less than that of saturation.

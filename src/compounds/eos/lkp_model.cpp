@@ -54,17 +54,14 @@ double SolvedShare(double Tr, double estimate) {
   return std::min({1.0, fromBelow, fromAbove});
 }
 
-/// A pure compound's gas runs on continuously into and out of the shift of its root.
-constexpr auto kGasShiftEdges = lee_kesler::GasShiftEdges::Tapered;
-
 Root GasRoot(const Isotherm& isotherm, const ReducedState& state, double zStart) {
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptg.IterationLoop");
   if (NeedsVapourScan(state) || InCriticalBox(state.Tr, state.pr, kGasBoxPrMargin)) {
-    const std::optional<Root> root = ScanForVapour(isotherm, state, kGasShiftEdges);
+    const std::optional<Root> root = ScanForVapour(isotherm, state);
     if (!root) CheckStepCount(lee_kesler::kVolumeNotFound, kMaxSteps + 1, kMaxSteps);
     return *root;
   }
-  return SolveGasDensity(isotherm, state, zStart * state.IdealVr(), 0.99, kGasShiftEdges);
+  return SolveGasDensity(isotherm, state, zStart * state.IdealVr(), 0.99);
 }
 
 Root LiquidRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state) {

@@ -130,6 +130,37 @@ TEST(LeeKeslerPhase, SolvesToTheTabulatedValuesOutsideTheRangeOfTheTables) {  //
   for (const double Tr : {0.9995, 1.0, 1.5}) EXPECT_DOUBLE_EQ(Z(kLiquid, 0.5, Tr), 1.01 * fluid.ZcMix) << Tr;
 }
 
+TEST(VapourModel, AGasRunsOnContinuouslyIntoAndOutOfTheShiftOfItsRoot) {
+  // From 0.96 to 1 pseudo-critical Tc the gas's root is shifted outwards. The shift grows over the hundredth of Tc
+  // above 0.96 Tc and fades over that below Tc: across either edge h and v rise no more than over as long a step beside
+  // it, and the isentropic exponent, which expands the gas over about 0.1 K, runs on smoothly.
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  const auto carbonDioxideNitrogen = [] { return Mixture({{id::kCO2, 90}, {id::kN2, 10}}); };
+  const auto liquefiedGas = [] { return Mixture({{id::kC3H8, 70}, {id::kNButane, 20}, {id::kIButane, 10}}); };
+  for (const auto make : {+carbonDioxideNitrogen, +liquefiedGas}) {
+    TComposition gas = make();
+    const double p = 20;
+    const double Tc = gas.PseudoCriticals().TcMix;
+    for (const double Tr : {0.96, 1.0}) {
+      const double edge = Celsius(Tr * Tc);
+      const double dt = 0.0001 * Tc;
+      for (const auto property : {MixProperty::H, MixProperty::V}) {
+        const auto at = [&](double steps) { return gas.FluidProp(kGas, property, p, edge - dt + steps * dt, kKmol); };
+        SCOPED_TRACE(testing::Message() << Tc << " K, " << Tr << " Tc, property " << int(property));
+        EXPECT_GT(at(2) - at(0), 0.0);
+        EXPECT_LT(at(2) - at(0), 1.5 * (at(4) - at(2)));
+        EXPECT_LT(at(2) - at(0), 1.5 * (at(0) - at(-2)));
+      }
+      double last = gas.KappaMix(p, edge - 1);
+      for (double t = edge - 0.9; t < edge + 1; t += 0.1) {
+        const double kappa = gas.KappaMix(p, t);
+        EXPECT_NEAR(kappa, last, 0.02 * last) << Tc << " K, " << t << " C";
+        last = kappa;
+      }
+    }
+  }
+}
+
 TEST(VapourModel, ObeysTheThermodynamicIdentities) {
   TComposition gas = PipelineGas();
   TComposition liquid = BottledGas();
