@@ -323,11 +323,11 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); }).value_or(std::nullopt);
   if (x) return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
   // Next to the critical point Soave's split can lie where these fugacities have none: their phases have run into one,
-  // and the tangent-plane test finds the feed stable. It is then the single phase of less Gibbs energy.
+  // and the tangent-plane test finds the feed stable. It is then the single phase of less Gibbs energy. A feed with
+  // neither root keeps Soave's split.
   if (NearCritical(feed, p, t) && IsTrivial(feed, K)) {
     const SinglePhase single = StablerSinglePhase(feed, p, t, soave);
-    const TrialStarts trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
-    if (trials.empty()) {
+    if (single.g && TrialsOfSinglePhase(feed, single.xVapour, p, t).empty()) {
       CopyToBothPhases(feed, Vap, Liq);
       return single.xVapour;
     }
