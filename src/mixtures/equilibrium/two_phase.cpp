@@ -21,6 +21,8 @@ constexpr int kMaxSplitSteps = 200;
 constexpr int kMaxTurns = 20;
 /// The least that either phase holds during the secant search.
 constexpr double kSmallestPhase = 1e-6;
+/// By which the G / RT of a split must lie below that of another, to be taken for it.
+constexpr double kAnotherSplit = 1e-5;
 
 /// Whether all K values are so close to 1 that the two phases are one.
 bool IsTrivial(const TComposition& feed, const PositionVector& K) {
@@ -138,6 +140,7 @@ class TrialStarts {
   PositionVector& Add() { return starts_[count_++]; }
   const PositionVector* begin() const { return starts_.data(); }
   const PositionVector* end() const { return starts_.data() + count_; }
+  bool empty() const { return count_ == 0; }
 
  private:
   std::array<PositionVector, 2> starts_{};
@@ -193,11 +196,12 @@ TrialStarts UnstableTrialK(const TComposition& feed, MixPhase reference, double 
 }
 
 /// The split, of the mixture without its fuel, that the tangent-plane test leads to where the feed is unstable as the
-/// single phase `single` (a vapour fraction of 0 or 1), and, given a `ceiling`, whose G / RT lies below it. Otherwise
-/// nothing, with the phases and K as they came.
+/// single phase `single` (a vapour fraction of 0 or 1), and, given a `ceiling`, whose G / RT lies below it. Where both
+/// trials lead to a split, the one of less G / RT. Otherwise nothing, with the phases and K as they came.
 std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposition& feed, double p, double t,
                                       const TrialStarts& starts, TComposition& Vap, TComposition& Liq,
                                       PositionVector& K, std::optional<double> ceiling = std::nullopt) {
+  std::optional<double> found;
   for (const PositionVector& start : starts) {
     // Each trial starts from the feed, so that nothing of an earlier state is left in its phases.
     TComposition trialVap = Vap;
@@ -222,16 +226,17 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
       x = *substituted;
     }
     if (IsTrivial(feed, trialK)) continue;
-    if (ceiling) {
-      const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
-      if (!g || !(*g < *ceiling)) continue;
-    }
+    const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
+    if (ceiling && !(g && *g < *ceiling)) continue;
     trialVap.AssignTo(Vap);
     trialLiq.AssignTo(Liq);
     K = trialK;
-    return x;
+    found = x;
+    // The vapour-like and the liquid-like trial can lead to different splits, and the other must go deeper to stand.
+    if (!g) break;
+    ceiling = *g - kAnotherSplit;
   }
-  return std::nullopt;
+  return found;
 }
 
 TrialStarts TrialsOfSinglePhase(const TComposition& feed, double single, double p, double t) {
@@ -251,7 +256,6 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
   if (!LeavesTrace(x)) {
     // Next to the critical point the secant can also end on a split of less depth than the stable one, or on one into
     // two nearly equal phases.
-    constexpr double kLower = 1e-5;  // by which another split's G / RT must lie below, to be another
     if (!NearCritical(feed, p, t)) return x;
     const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
     if (!g) return x;
@@ -259,7 +263,7 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
     // lies between the energies of the feed's two roots still stands.
     const SinglePhase single = StablerSinglePhase(feed, p, t, x);
     const bool lowers = !single.g || *g < *single.g || (single.other && *g < *single.other);
-    const double ceiling = std::min(*g, single.g.value_or(*g)) - kLower;
+    const double ceiling = std::min(*g, single.g.value_or(*g)) - kAnotherSplit;
     const TrialStarts trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
     if (const auto deeper = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling)) return *deeper;
     if (lowers) return x;
@@ -318,6 +322,16 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   const PositionVector soaveK = K;
   const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); }).value_or(std::nullopt);
   if (x) return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
+  // Next to the critical point Soave's split can lie where these fugacities have none: their phases have run into one,
+  // and the tangent-plane test finds the feed stable. It is then the single phase of less Gibbs energy. A feed with
+  // neither root keeps Soave's split.
+  if (NearCritical(feed, p, t) && IsTrivial(feed, K)) {
+    const SinglePhase single = StablerSinglePhase(feed, p, t, soave);
+    if (single.g && TrialsOfSinglePhase(feed, single.xVapour, p, t).empty()) {
+      CopyToBothPhases(feed, Vap, Liq);
+      return single.xVapour;
+    }
+  }
   K = soaveK;
   feed.LVCompositions(K, Liq, soave, Vap);
   return WithFuel(soave, Vap, Liq);

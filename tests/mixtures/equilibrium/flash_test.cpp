@@ -159,6 +159,8 @@ TComposition MethanePropane() { return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}}
 TComposition MethaneEthane() { return Mixture({{id::kCH4, 60}, {id::kC2H6, 40}}); }
 TComposition CarbonDioxide70Nitrogen30() { return Mixture({{id::kCO2, 70}, {id::kN2, 30}}); }
 TComposition ButanePentane() { return Mixture({{id::kNButane, 50}, {id::kNPentane, 50}}); }
+TComposition MethaneButane() { return Mixture({{id::kCH4, 90}, {id::kNButane, 10}}); }
+TComposition CarbonDioxide90Nitrogen10() { return Mixture({{id::kCO2, 90}, {id::kN2, 10}}); }
 
 // Near the critical point the secant on the vapour fraction also ends on splits into two nearly equal phases, or on a
 // shallower split than the stable one, and the saturation points that place the state can be spurious; next to a
@@ -174,6 +176,9 @@ TEST(Flash, TakesTheStableSplitNearTheCriticalPointAndTheSaturationPoints) {
       {CarbonDioxide70Nitrogen30, 100, 0, 6, 0.5, 0.05},  // shallow splits of x = 0.18 to 0.22
       {MethaneEthane, 50, -20, -14, 0.5, 0.05},           // from 0.92 to all gas
       {ButanePentane, 1.01325, 10, 14, 0.25, 0.05},       // from liquid to 0.09 vapour
+      {MethaneButane, 100, -42.2, -40.6, 0.1, 0.04},      // x 0.27, 0.02, 0.07, 0.30: the shallower of two splits
+      // Soave's split, where these fugacities find the feed stable; the phases are nearly one, and x means little.
+      {CarbonDioxide90Nitrogen10, 80, 19.5, 23, 0.25, 1},
   };
   for (const auto& [make, p, coldest, warmest, step, xStep] : kIsobars) {
     TComposition feed = make();
