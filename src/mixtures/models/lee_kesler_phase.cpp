@@ -39,12 +39,17 @@ Root SolveLiquid(const Isotherm& fluid, const ReducedState& state, const Reduced
   return SolveLiquidDensity(fluid, liquid, critical.ZcMix, liquid.pr);
 }
 
+/// The band below Tc over which the light liquid takes in the reference fluid, of Tc.
+constexpr double kBand = 0.1;
+
+/// The liquid of a mixture no heavier than methane is taken as a simple fluid.
+bool IsLightLiquid(const PseudoCritical& critical) { return !(Compound(id::kCH4).GetTCrit() < critical.TcMix); }
+
 /// The share of the reference fluid in the liquid of a mixture no heavier than methane. Below the critical pressure
 /// it is a simple fluid. Above, the reference fluid comes in linearly over the tenth of Tc below it, so that the liquid
 /// runs on continuously into the gas, which has the reference fluid. Within the hundredth of pc above pc the band
 /// narrows to nothing, so that the liquid also runs on into that below pc.
 double LightLiquidReferenceShare(double pr, double Tr) {
-  constexpr double kBand = 0.1;
   constexpr double kNarrowing = 0.01;  // of pc
   if (!(pr > 1.0)) return 0.0;
   const double band = kBand * std::min(1.0, (pr - 1.0) / kNarrowing);
@@ -67,6 +72,10 @@ double Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothF
 
 }  // namespace
 
+bool LiquidMayTakeInReferenceFluid(const PseudoCritical& critical, double p, double T) {
+  return IsLightLiquid(critical) && p > critical.pcMix && T > (1.0 - kBand) * critical.TcMix;
+}
+
 LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, double p, double T, LightLiquid light)
     : Tc_(critical.TcMix),
       omega_(critical.OmegaMix),
@@ -75,8 +84,7 @@ LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, d
       reference_(lee_kesler::kReferenceFluid, Tr_),
       reference_share_(1.0) {
   const ReducedState state(p, T, critical.pcMix, Tc_);
-  const bool lightLiquid = phase == MixPhase::Liquid && !(Compound(id::kCH4).GetTCrit() < Tc_);
-  if (lightLiquid) {
+  if (phase == MixPhase::Liquid && IsLightLiquid(critical)) {
     reference_share_ = light == LightLiquid::PassesIntoGas ? LightLiquidReferenceShare(state.pr, Tr_) : 0.0;
   }
   from_tables_ = WithinTables(phase, state.pr, Tr_);

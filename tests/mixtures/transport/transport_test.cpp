@@ -106,5 +106,24 @@ TEST(KappaMix, OfAirFollowsItsHeatCapacity) {  // cp / cv of air: Hilsenrath et 
   EXPECT_RAISES(Air().KappaMix(600, 20), "Pressure out of range");
 }
 
+// Just above its critical pressure the liquid of a mixture lighter than methane passes on into the gas by the pressure
+// too, and its entropy and volume gave an exponent as low as -3000 along this isobar.
+TEST(KappaMix, IsRefusedRatherThanNotPositiveWhereTheLightLiquidPassesIntoTheGas) {
+  TComposition feed = Mixture({{kN2, 30}, {kCH4, 70}});
+  const PseudoCritical critical = feed.PseudoCriticals();
+  const double p = 1.005 * critical.pcMix;
+  int refused = 0;
+  for (double Tr = 0.9; Tr < 1.0; Tr += 0.005) {
+    const double t = Celsius(Tr * critical.TcMix);
+    if (Raises([&] { (void)feed.KappaMix(p, t); }, "No isentropic exponent")) {
+      ++refused;
+    } else {
+      EXPECT_GT(feed.KappaMix(p, t), 0) << t << " C";
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(feed.KappaMix(p, Celsius(0.85 * critical.TcMix)), 1);  // a cold liquid, which it does not reach
+}
+
 }  // namespace
 }  // namespace kalvor
