@@ -107,7 +107,7 @@ TEST(KappaMix, OfAirFollowsItsHeatCapacity) {  // cp / cv of air: Hilsenrath et 
 }
 
 // Just above its critical pressure the liquid of a mixture lighter than methane passes on into the gas by the pressure
-// too, and its entropy and volume gave an exponent as low as -3000 along this isobar.
+// too, and its entropy and volume gave exponents down to -1400 at this pressure.
 TEST(KappaMix, IsRefusedRatherThanNotPositiveWhereTheLightLiquidPassesIntoTheGas) {
   TComposition feed = Mixture({{kN2, 30}, {kCH4, 70}});
   const PseudoCritical critical = feed.PseudoCriticals();
