@@ -72,10 +72,6 @@ double Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothF
 
 }  // namespace
 
-bool LiquidMayTakeInReferenceFluid(const PseudoCritical& critical, double p, double T) {
-  return IsLightLiquid(critical) && p > critical.pcMix && T > (1.0 - kBand) * critical.TcMix;
-}
-
 LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, double p, double T, LightLiquid light)
     : Tc_(critical.TcMix),
       omega_(critical.OmegaMix),

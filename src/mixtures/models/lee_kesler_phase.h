@@ -56,8 +56,4 @@ class LeeKeslerPhase {
   LeeKeslerRoots roots_;
 };
 
-/// Whether the liquid of a mixture with these pseudo-critical data, or the gas it passes into, may have taken in some
-/// of the reference fluid for its properties at a pressure up to p (bar) and at T (K).
-bool LiquidMayTakeInReferenceFluid(const PseudoCritical& critical, double p, double T);
-
 }  // namespace kalvor

@@ -2,30 +2,12 @@
 
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
-#include "foundation/units.h"
 #include "mixtures/composition/composition.h"
-#include "mixtures/composition/route.h"
-#include "mixtures/models/lee_kesler_phase.h"
 #include "mixtures/models/phase_model.h"
 
 namespace kalvor {
 
 KALVOR_UNIT("PROPLB0");
-
-namespace {
-
-// Above its critical pressure the liquid of a mixture no heavier than methane takes in the reference fluid for its
-// entropy and volume, but not for its fugacities, and within the hundredth of pc above pc it does so by the pressure
-// too. Its entropy and volume there are not those of one equation of state, and along the isentrope the volume can
-// rise with the pressure, which no fluid does: the exponent is refused there rather than given.
-void RefuseUnsoundExponent(TComposition& mix, double p, double t) {
-  const RouteChoice route(mix);
-  if (Thermodynamics == Thermo::EquationOfState && LiquidMayTakeInReferenceFluid(mix.PseudoCriticals(), p, Kelvin(t))) {
-    throw ESimError("ERROR IN KAPPAMIX.", {"No isentropic exponent where the liquid passes on into the gas."});
-  }
-}
-
-}  // namespace
 
 double TComposition::KappaMix(double p, double t) {
   KALVOR_ROUTINE("TComposition.KappaMix");
@@ -37,7 +19,12 @@ double TComposition::KappaMix(double p, double t) {
   const double vCompressed = VMixps(Basis::PerKmol, p + dp, s);
   const double vExpanded = VMixps(Basis::PerKmol, p - dp, s);
   const double kappa = DivDbl(-v, p) * DivDbl(2.0 * dp, vCompressed - vExpanded);
-  if (!(kappa > 0.0)) RefuseUnsoundExponent(*this, p + dp, t);
+  // Along the isentrope the volume of every fluid falls as the pressure rises. Where the difference says otherwise,
+  // as in a dense liquid, whose volume hardly moves, or where the liquid of a mixture lighter than methane passes on
+  // into the gas just above the critical pressure, the exponent is refused rather than given.
+  if (!(kappa > 0.0)) {
+    throw ESimError("ERROR IN KAPPAMIX.", {"No isentropic exponent: the volume does not fall with the pressure."});
+  }
   return kappa;
 }
 
