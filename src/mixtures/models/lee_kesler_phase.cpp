@@ -26,12 +26,34 @@ Root SolveGas(const Isotherm& fluid, const ReducedState& state) {
   return SolveGasDensity(fluid, state, state.IdealVr(), 1.01);
 }
 
-Root SolveLiquid(const Isotherm& fluid, const ReducedState& state, const PseudoCritical& critical) {
+/// `liquid` is the state at no less than the saturation pressure.
+Root SolveLiquid(const Isotherm& fluid, const ReducedState& state, const ReducedState& liquid,
+                 const PseudoCritical& critical) {
   KALVOR_ROUTINE("TVapourModel.LKVptl.IterationLoop");
   constexpr double kHottestLiquid = 0.99999;
-  const bool atCriticalPoint = state.Tr > 0.99 && state.pr > 0.99 && state.pr < 1.01;
-  if (state.Tr >= kHottestLiquid || atCriticalPoint) return CriticalRoot(state, critical.ZcMix);
-  return SolveLiquidDensity(fluid, state, critical.ZcMix, state.pr);
+  // Above the critical pressure the isotherm has one root, which the gas's search finds up to the critical
+  // temperature and beyond.
+  if (state.Tr >= kHottestLiquid && state.pr > 1.0) return SolveGas(fluid, state);
+  const bool atCriticalPoint = liquid.Tr > 0.99 && liquid.pr > 0.99 && liquid.pr < 1.01;
+  if (liquid.Tr >= kHottestLiquid || atCriticalPoint) return CriticalRoot(liquid, critical.ZcMix);
+  return SolveLiquidDensity(fluid, liquid, critical.ZcMix, liquid.pr);
+}
+
+/// The band below Tc over which the light liquid takes in the reference fluid, of Tc.
+constexpr double kBand = 0.1;
+
+/// The liquid of a mixture no heavier than methane is taken as a simple fluid.
+bool IsLightLiquid(const PseudoCritical& critical) { return !(Compound(id::kCH4).GetTCrit() < critical.TcMix); }
+
+/// The share of the reference fluid in the liquid of a mixture no heavier than methane. Below the critical pressure
+/// it is a simple fluid. Above, the reference fluid comes in linearly over the tenth of Tc below it, so that the liquid
+/// runs on continuously into the gas, which has the reference fluid. Within the hundredth of pc above pc the band
+/// narrows to nothing, so that the liquid also runs on into that below pc.
+double LightLiquidReferenceShare(double pr, double Tr) {
+  constexpr double kNarrowing = 0.01;  // of pc
+  if (!(pr > 1.0)) return 0.0;
+  const double band = kBand * std::min(1.0, (pr - 1.0) / kNarrowing);
+  return std::clamp((Tr - (1.0 - band)) / band, 0.0, 1.0);
 }
 
 bool WithinTables(MixPhase phase, double pr, double Tr) {
@@ -39,16 +61,28 @@ bool WithinTables(MixPhase phase, double pr, double Tr) {
   return aboveLowerBounds && pr < 10.0 && Tr < 4.0;
 }
 
+/// A property of the simple fluid alone, or of both fluids, or between them by the share of the reference fluid.
+template <class SimpleOnly, class BothFluids>
+double Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothFluids) {
+  if (share == 0.0) return simpleOnly();
+  if (share == 1.0) return bothFluids();
+  const double simple = simpleOnly();
+  return simple + share * (bothFluids() - simple);
+}
+
 }  // namespace
 
-LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, double p, double T)
+LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, double p, double T, LightLiquid light)
     : Tc_(critical.TcMix),
       omega_(critical.OmegaMix),
       Tr_(DivDbl(T, Tc_)),
       simple_(lee_kesler::kSimpleFluid, Tr_),
       reference_(lee_kesler::kReferenceFluid, Tr_),
-      simple_fluid_only_(phase == MixPhase::Liquid && !(Compound(id::kCH4).GetTCrit() < Tc_)) {
+      reference_share_(1.0) {
   const ReducedState state(p, T, critical.pcMix, Tc_);
+  if (phase == MixPhase::Liquid && IsLightLiquid(critical)) {
+    reference_share_ = light == LightLiquid::PassesIntoGas ? LightLiquidReferenceShare(state.pr, Tr_) : 0.0;
+  }
   from_tables_ = WithinTables(phase, state.pr, Tr_);
   if (from_tables_) {
     roots_ = LKPTableInterpolation(phase, state.pr, Tr_);
@@ -58,22 +92,46 @@ LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, d
     ReducedState liquid = state;
     liquid.pr = std::max(state.pr, lee_kesler::pSatLeeKeslerRed(Tr_, omega_));
     pressure_ratio_ = DivDbl(liquid.pr, state.pr);
-    roots_.simple = SolveLiquid(simple_, liquid, critical);
-    if (!simple_fluid_only_) roots_.reference = SolveLiquid(reference_, liquid, critical);
+    roots_.simple = SolveLiquid(simple_, state, liquid, critical);
+    if (reference_share_ > 0.0) roots_.reference = SolveLiquid(reference_, state, liquid, critical);
   }
-  if (simple_fluid_only_) roots_.reference = roots_.simple;
+  if (reference_share_ == 0.0) roots_.reference = roots_.simple;
 }
 
-double LeeKeslerPhase::Z() const { return lee_kesler::Interpolate(roots_.simple.Z, roots_.reference.Z, omega_); }
+double LeeKeslerPhase::Z() const {
+  const auto simple = [&] { return roots_.simple.Z; };
+  const auto both = [&] { return lee_kesler::Interpolate(roots_.simple.Z, roots_.reference.Z, omega_); };
+  return Share(reference_share_, simple, both);
+}
+
+double LeeKeslerPhase::ReferenceZ() const {
+  const auto simple = [&] { return roots_.simple.Z; };
+  const auto both = [&] { return roots_.reference.Z; };
+  return Share(reference_share_, simple, both);
+}
 
 double LeeKeslerPhase::EnthalpyDeparture() const {
   const double simple = simple_.HFunc(roots_.simple.Vr, roots_.simple.Z);
-  const double reference = simple_fluid_only_ ? simple : reference_.HFunc(roots_.reference.Vr, roots_.reference.Z);
-  return -kGasConstantKJ * Tc_ * lee_kesler::Interpolate(simple, reference, omega_);
+  const auto simpleOnly = [&] { return simple; };
+  const auto both = [&] {
+    return lee_kesler::Interpolate(simple, reference_.HFunc(roots_.reference.Vr, roots_.reference.Z), omega_);
+  };
+  return -kGasConstantKJ * Tc_ * Share(reference_share_, simpleOnly, both);
 }
 
-double LeeKeslerPhase::LnFug() const { return lee_kesler::Interpolate(SimpleLnFug(), ReferenceLnFug(), omega_); }
+// The simple fluid alone takes the reference fluid's function at its own root, as it always has.
+double LeeKeslerPhase::LnFug() const {
+  const auto withReferenceAt = [this](const lee_kesler::Root& root) {
+    return [this, root] { return lee_kesler::Interpolate(SimpleLnFug(), ReferenceLnFug(root), omega_); };
+  };
+  return Share(reference_share_, withReferenceAt(roots_.simple), withReferenceAt(roots_.reference));
+}
 
-double LeeKeslerPhase::LnFugByOmega() const { return (ReferenceLnFug() - SimpleLnFug()) / lee_kesler::kReferenceOmega; }
+double LeeKeslerPhase::LnFugByOmega() const {
+  const auto withReferenceAt = [this](const lee_kesler::Root& root) {
+    return [this, root] { return (ReferenceLnFug(root) - SimpleLnFug()) / lee_kesler::kReferenceOmega; };
+  };
+  return Share(reference_share_, withReferenceAt(roots_.simple), withReferenceAt(roots_.reference));
+}
 
 }  // namespace kalvor

@@ -83,7 +83,7 @@ CriticalSlopes PseudoCriticalDerivatives(const TComposition& mix, const PseudoCr
 /// through its pseudo-critical temperature and pressure and its acentric factor.
 void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhase phase, double p, double T) {
   const PseudoCritical critical = mix.PseudoCriticals();
-  const LeeKeslerPhase fluid(critical, phase, p, T);
+  const LeeKeslerPhase fluid(critical, phase, p, T, LeeKeslerPhase::LightLiquid::SimpleFluid);
   const double byTc = -fluid.EnthalpyDeparture() / (kGasConstantKJ * T * critical.TcMix);
   // A simplification: the pressure term does not take the compressibility factor of the phase itself.
   const double Z = fluid.FromTables() ? fluid.ReferenceZ() : SoavePhase(mix, phase, p, T).LargestZ();

@@ -218,6 +218,71 @@ TEST(Flash, InvertsTheSplitNextToTheSaturationPoints) {
   }
 }
 
+TComposition NitrogenMethane() { return Mixture({{id::kN2, 30}, {id::kCH4, 70}}); }
+
+// Above its critical pressure a mixture is one fluid, liquid below its critical temperature and gas above. One lighter
+// than methane has no reference fluid in its liquid, so the two took the enthalpy and volume of two fluids there.
+TEST(Flash, AboveTheCriticalPressureOnePhaseRunsOnFromLiquidIntoGas) {
+  const struct {
+    TComposition (*make)();
+    double p;
+  } kIsobars[] = {{NitrogenMethane, 50}, {NitrogenMethane, 120}, {sample::NaturalGas, 80}, {sample::DryAir, 60}};
+  for (const auto& [make, p] : kIsobars) {
+    TComposition feed = make();
+    const double tc = Celsius(feed.PseudoCriticals().TcMix);
+    // Before, 0.1 K warmer across Tc: 2.3 kJ/kg less, and a third of the volume's rise beside it. The tables are
+    // linear between their rows, so at a row the slope may change by about twofold.
+    for (const auto property : {MixProperty::H, MixProperty::V}) {
+      double last = NAN, lastRise = NAN;
+      for (double t = tc - 1; t < tc + 1; t += 0.1) {
+        SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C, Tc " << tc << " C, property " << int(property));
+        Split split;
+        const double value = feed.VLE_Isothermal(property, PerKg, p, t, split.Vap, split.Liq).value;
+        const double rise = value - last;
+        if (!std::isnan(lastRise)) {
+          EXPECT_GT(rise, lastRise / 2.5);
+          EXPECT_LT(rise, 2.5 * lastRise);
+        }
+        last = value;
+        lastRise = rise;
+      }
+    }
+  }
+}
+
+// Above ten times its critical pressure the liquid's root is solved, where it took 1.01 Zc within 1e-5 Tc below Tc:
+// 0.00046 m3/kg against 0.00213 on either side, and 56,000 kJ/kg more.
+TEST(Flash, FarAboveTheCriticalPressureTheLiquidMeetsTheGasAtTheCriticalTemperature) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition feed = NitrogenMethane();
+  const double Tc = feed.PseudoCriticals().TcMix;
+  const double p = 450;
+  for (const auto property : {MixProperty::H, MixProperty::V}) {
+    SCOPED_TRACE(testing::Message() << "property " << int(property));
+    const double gas = feed.FluidProp(MixPhase::Gas, property, p, Celsius(Tc), PerKg);
+    const double colder = feed.FluidProp(MixPhase::Liquid, property, p, Celsius(0.9999 * Tc), PerKg);
+    const double within = feed.FluidProp(MixPhase::Liquid, property, p, Celsius(0.999995 * Tc), PerKg);
+    EXPECT_GT(within, colder);
+    EXPECT_LT(within, gas);
+    EXPECT_NEAR(feed.FluidProp(MixPhase::Liquid, property, p, Celsius(Tc), PerKg), gas, 1e-9 * std::abs(gas));
+  }
+}
+
+// Where the liquid takes in the reference fluid, below Tc, it still runs on across the critical pressure.
+TEST(Flash, TheLiquidRunsOnAcrossTheCriticalPressure) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition feed = NitrogenMethane();
+  const PseudoCritical critical = feed.PseudoCriticals();
+  const double t = Celsius(0.95 * critical.TcMix);
+  for (const auto property : {MixProperty::H, MixProperty::V}) {
+    const auto at = [&](double pr) {
+      return feed.FluidProp(MixPhase::Liquid, property, pr * critical.pcMix, t, PerKg);
+    };
+    const double across = at(1 + 1e-6) - at(1 - 1e-6);
+    EXPECT_LT(std::abs(across), 0.01 * std::abs(at(1.001) - at(1 - 1e-6))) << "property " << int(property);
+  }
+}
+
 TEST(Flash, ACompoundAboveItsCriticalPressureIsLiquidBelowItsCriticalTemperature) {
   TComposition co2 = Pure(id::kCO2);
   Split split;

@@ -106,5 +106,26 @@ TEST(KappaMix, OfAirFollowsItsHeatCapacity) {  // cp / cv of air: Hilsenrath et 
   EXPECT_RAISES(Air().KappaMix(600, 20), "Pressure out of range");
 }
 
+// Along the isentrope a difference of volumes can come out rising with the pressure: in a cold liquid, whose volume
+// hardly moves, and just above the critical pressure of a mixture lighter than methane, where its liquid passes on into
+// the gas by the pressure too (exponents as low as -3000 along this isobar, and -7431 for the cold liquid).
+TEST(KappaMix, IsRefusedRatherThanNotPositive) {
+  TComposition feed = Mixture({{kN2, 30}, {kCH4, 70}});
+  const PseudoCritical critical = feed.PseudoCriticals();
+  const double p = 1.005 * critical.pcMix;
+  int refused = 0;
+  for (double Tr = 0.9; Tr < 1.0; Tr += 0.005) {
+    const double t = Celsius(Tr * critical.TcMix);
+    if (Raises([&] { (void)feed.KappaMix(p, t); }, "No isentropic exponent")) {
+      ++refused;
+    } else {
+      EXPECT_GT(feed.KappaMix(p, t), 0) << t << " C";
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(feed.KappaMix(p, Celsius(0.85 * critical.TcMix)), 1);  // a cold liquid, which it does not reach
+  EXPECT_RAISES(feed.KappaMix(30, -199.5), "No isentropic exponent");
+}
+
 }  // namespace
 }  // namespace kalvor
