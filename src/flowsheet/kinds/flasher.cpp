@@ -28,6 +28,8 @@ constexpr Keyword<Flash> kOptions[] = {{"DUTY", Flash::Duty}, {"ISOTHERMAL", Fla
 
 /// A phase with a smaller share of the mass than this does not leave.
 constexpr double kTrace = 1e-6;
+/// To this, kJ/kg, the outlets of a duty carry the enthalpy of the drum.
+constexpr double kDrumEnthalpy = 1e-5;
 /// Of the secant on the temperature that meets a duty.
 constexpr int kMostFlashSteps = 50;
 
@@ -90,8 +92,11 @@ PhaseEnthalpies OfMixture(const EquipmentCall& call, Phases phases, const Stream
 /// Whether the two phases hold every compound of the feed, and the enthalpy hDrum, kJ/kg, with the vapour share x.
 bool Balanced(const TComposition& feed, Phases phases, double x, const PhaseEnthalpies& h, double hDrum) {
   constexpr double kCompoundShare = 1e-6;  // of its moles
-  constexpr double kEnthalpy = 0.01;       // kJ/kg
-  if (!(std::abs(x * h.vapour + (1.0 - x) * h.liquid - hDrum) < kEnthalpy)) return false;
+  // A mixture of one compound boils at one temperature, where the lever rule gives it the enthalpy to this, kJ/kg, and
+  // no other temperature comes closer.
+  constexpr double kBoilingCompound = 0.01;
+  const double tolerance = feed.IsPureCompound() != nullptr ? kBoilingCompound : kDrumEnthalpy;
+  if (!(std::abs(x * h.vapour + (1.0 - x) * h.liquid - hDrum) < tolerance)) return false;
   // kmol per kg of feed
   const double nFeed = DivDbl(1.0, feed.MW());
   const double nVapour = x > 0.0 ? DivDbl(x, phases.Vap->MW()) : 0.0;
@@ -113,7 +118,6 @@ double VapourShare(const StreamState& drum) { return AllLiquid(drum) ? 0.0 : (Al
 /// fails.
 StreamState IsothermalDrum(const EquipmentCall& call, TComposition& fluid, const StreamState& drum, double hDrum,
                            Phases phases, PhaseEnthalpies& h) {
-  constexpr double kEnthalpy = 1e-5;     // kJ/kg
   constexpr double kFirstStep = 0.01;    // K
   constexpr double kLongestStep = 10.0;  // K
   constexpr int kMostHalvings = 60;
@@ -130,7 +134,7 @@ StreamState IsothermalDrum(const EquipmentCall& call, TComposition& fluid, const
     (excess < 0.0 ? tooCold : tooWarm) = t;
     return excess;
   };
-  const auto found = [&](double excess) { return std::abs(excess) < kEnthalpy; };
+  const auto found = [&](double excess) { return std::abs(excess) < kDrumEnthalpy; };
 
   Secant secant(excess, drum.t, drum.t + kFirstStep);
   while (!found(secant.F()) && secant.Steps() < kMostFlashSteps) {

@@ -27,15 +27,15 @@ struct Isobar {
 };
 
 // The search of a wet mixture stops within 0.1 kJ/kg or 0.01 K; that of a dry one, between its bubble and its dew
-// point, within 0.05 K.
+// point, on the flash itself within 0.001 K.
 const std::vector<Isobar>& Isobars() {
   static const std::vector<Isobar> isobars = {
-      {"dry air", sample::DryAir, 10, {-100, -10, 0, 25, 1500}, 0.05},
+      {"dry air", sample::DryAir, 10, {-100, -10, 0, 25, 1500}, 0.01},
       {"humid air", sample::HumidAir, kAtmosphere, {-30, -1, -0.005, 1, 25, 600}, 0.025},
       {"flue gas", sample::Flue, kAtmosphere, {-20, -1, 0.005, 1, 30, 120, 1500}, 0.025},
-      {"natural gas", sample::NaturalGas, 20, {-80, -10, 15, 300}, 0.05},
-      {"syngas", sample::Syngas, 20, {-10, 50, 900}, 0.05},
-      {"propane/butane", sample::PropaneButane, 5, {-40, -10, 22, 25, 200, 1100}, 0.05},
+      {"natural gas", sample::NaturalGas, 20, {-80, -10, 15, 300}, 0.01},
+      {"syngas", sample::Syngas, 20, {-10, 50, 900}, 0.01},
+      {"propane/butane", sample::PropaneButane, 5, {-40, -10, 22, 25, 200, 1100}, 0.01},
       {"nearly pure steam", sample::NearlyPureSteam, 10, {-5, 1, 100, 170, 400}, 0.025},
       {"sour water", sample::SourWater, 2, {40, 110, 300}, 0.025},
   };
