@@ -155,6 +155,23 @@ TEST(RoundTrip, AGasHotterThanTheRangeIsNotPlacedAtItsEnd) {
   for (int excess = 1; excess < 200; ++excess) EXPECT_THROW(air.TGasph(kKg, 1, hottest + excess), ESimError) << excess;
 }
 
+// The gas's search starts at 25 C on the slope of the ideal gas, which is steep or shallow where the gas is dense, and
+// next to the critical point its slope changes from step to step.
+TEST(RoundTrip, ADenseGasGivesBackItsTemperatureToAHundredthOfAKelvin) {
+  const struct {
+    std::initializer_list<Amount> amounts;
+    double p, t;
+  } kStates[] = {{{{id::kCH4, 80}, {id::kC3H8, 20}}, 30, 24.5},
+                 {{{id::kN2, 30}, {id::kCH4, 70}}, 60, 25.5},
+                 {{{id::kN2, 30}, {id::kCH4, 70}}, 50, -71},
+                 {{{id::kCO2, 90}, {id::kN2, 10}}, 90, 42}};
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  for (const auto& [amounts, p, t] : kStates) {
+    TComposition gas = Mixture(amounts);
+    EXPECT_NEAR(gas.TGasph(kKg, p, gas.HGas(kKg, p, t)), t, 0.01) << p << " bar, " << t << " C";
+  }
+}
+
 TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
   TComposition mix = WithWater(sample::DryAir(), 0.8);
