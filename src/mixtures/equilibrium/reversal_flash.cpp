@@ -201,13 +201,18 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
     const double chord = cold.t - cold.excess * (warm.t - cold.t) / (warm.excess - cold.excess);
     found = FlashedAt(chord > cold.t && chord < warm.t ? chord : (cold.t + warm.t) / 2.0);
     inPhases = true;
+    // An end that stays again has its excess shrunk as the other end's fell (the rule of Anderson and Bjoerck).
+    const auto shrink = [&](const Tried& replaced) {
+      const double factor = 1.0 - found.excess / replaced.excess;
+      return factor > 0.0 ? factor : 0.5;
+    };
     if (found.excess < 0.0) {
+      if (stays == 1) warm.excess *= shrink(cold);
       cold = found;
-      if (stays == 1) warm.excess /= 2.0;
       stays = 1;
     } else {
+      if (stays == -1) cold.excess *= shrink(warm);
       warm = found;
-      if (stays == -1) cold.excess /= 2.0;
       stays = -1;
     }
   }

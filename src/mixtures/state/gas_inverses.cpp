@@ -42,8 +42,12 @@ double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, doub
   const double fStart = excess(start);
   double t = stepFrom(start, fStart);
   double f = excess(t);
-  // Where the first step is already short, the slope of the ideal gas would still give the last: the chord gives it.
-  if (t != start && f != 0.0 && std::abs(DivDbl(f, slope)) < kLastStep) slope = (f - fStart) / (t - start);
+  // Where the first step is already short, the slope of the ideal gas would still give the last: the chord gives it,
+  // unless the step is so short that the chord is rounding.
+  constexpr double kShortestChord = 1e-6;  // K
+  if (std::abs(t - start) > kShortestChord && std::abs(DivDbl(f, slope)) < kLastStep) {
+    slope = (f - fStart) / (t - start);
+  }
   // Near its critical point a gas's slope changes so much from chord to chord that the last step is off by their
   // difference: this much of it, K, is let stand.
   constexpr double kLastStepChange = 1e-3;

@@ -156,7 +156,7 @@ TEST(RoundTrip, AGasHotterThanTheRangeIsNotPlacedAtItsEnd) {
 }
 
 // The gas's search starts at 25 C on the slope of the ideal gas, which is steep or shallow where the gas is dense, and
-// next to the critical point its slope changes from step to step.
+// next to the critical point its slope changes from step to step. At 25 C itself it takes no step.
 TEST(RoundTrip, ADenseGasGivesBackItsTemperatureToAHundredthOfAKelvin) {
   const struct {
     std::initializer_list<Amount> amounts;
@@ -164,7 +164,8 @@ TEST(RoundTrip, ADenseGasGivesBackItsTemperatureToAHundredthOfAKelvin) {
   } kStates[] = {{{{id::kCH4, 80}, {id::kC3H8, 20}}, 30, 24.5},
                  {{{id::kN2, 30}, {id::kCH4, 70}}, 60, 25.5},
                  {{{id::kN2, 30}, {id::kCH4, 70}}, 50, -71},
-                 {{{id::kCO2, 90}, {id::kN2, 10}}, 90, 42}};
+                 {{{id::kCO2, 90}, {id::kN2, 10}}, 90, 42},
+                 {{{id::kCO2, 90}, {id::kN2, 10}}, 50, 25}};
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   for (const auto& [amounts, p, t] : kStates) {
     TComposition gas = Mixture(amounts);
