@@ -182,9 +182,9 @@ Tried Reversal::FlashedAt(double t) {
 }
 
 /// Where the flash at (p, t) has the value sought, between `cold`, whose flash lies below it, and `warm`: regula falsi
-/// on the flash itself, in which an end that stays twice in a row has its excess halved (the Illinois rule), down to a
-/// thousandth of a kelvin. So the state found is the one that the flash gives at its temperature, and its phases are
-/// the result's. A value above that of the warm end gives the warm end.
+/// on the flash itself, in which an end that stays twice in a row has its excess shrunk (Anderson and Bjoerck, BIT 13
+/// (1973) 253), down to a thousandth of a kelvin. So the state found is the one that the flash gives at its
+/// temperature, and its phases are the result's. A value above that of the warm end gives the warm end.
 Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   constexpr int kMaxFlashes = 100;
   // Closer than this the flash's own tolerances decide.
@@ -201,7 +201,7 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
     const double chord = cold.t - cold.excess * (warm.t - cold.t) / (warm.excess - cold.excess);
     found = FlashedAt(chord > cold.t && chord < warm.t ? chord : (cold.t + warm.t) / 2.0);
     inPhases = true;
-    // An end that stays again has its excess shrunk as the other end's fell (the rule of Anderson and Bjoerck).
+    // An end that stays again has its excess shrunk as much as the other end's fell.
     const auto shrink = [&](const Tried& replaced) {
       const double factor = 1.0 - found.excess / replaced.excess;
       return factor > 0.0 ? factor : 0.5;
