@@ -89,13 +89,11 @@ PhaseEnthalpies OfMixture(const EquipmentCall& call, Phases phases, const Stream
   return h;
 }
 
-/// Whether the two phases hold every compound of the feed, and the enthalpy hDrum, kJ/kg, with the vapour share x.
-bool Balanced(const TComposition& feed, Phases phases, double x, const PhaseEnthalpies& h, double hDrum) {
+/// Whether the two phases hold every compound of the feed, and the enthalpy hDrum to `tolerance`, kJ/kg, with the
+/// vapour share x.
+bool Balanced(const TComposition& feed, Phases phases, double x, const PhaseEnthalpies& h, double hDrum,
+              double tolerance) {
   constexpr double kCompoundShare = 1e-6;  // of its moles
-  // A mixture of one compound boils at one temperature, where the lever rule gives it the enthalpy to this, kJ/kg, and
-  // no other temperature comes closer.
-  constexpr double kBoilingCompound = 0.01;
-  const double tolerance = feed.IsPureCompound() != nullptr ? kBoilingCompound : kDrumEnthalpy;
   if (!(std::abs(x * h.vapour + (1.0 - x) * h.liquid - hDrum) < tolerance)) return false;
   // kmol per kg of feed
   const double nFeed = DivDbl(1.0, feed.MW());
@@ -150,6 +148,29 @@ StreamState IsothermalDrum(const EquipmentCall& call, TComposition& fluid, const
   return state;
 }
 
+/// A mixture's drum after a duty whose phases, from the flash at p and h, miss the enthalpy hDrum, kJ/kg: that of the
+/// isothermal flash. The enthalpy of a mixture of one compound, or of one with so little of others that it boils
+/// within the flash's own tolerances, steps over hDrum at its boiling point, and no temperature comes closer than the
+/// phases of the flash at p and h: these stand where they carry hDrum to `kBoilingCompound`.
+StreamState DrumAfterDuty(const EquipmentCall& call, TComposition& fluid, const StreamState& drum, double hDrum,
+                          Phases phases, PhaseEnthalpies& h) {
+  constexpr double kBoilingCompound = 0.01;
+  if (!Balanced(fluid, phases, VapourShare(drum), h, hDrum, kBoilingCompound)) {
+    return IsothermalDrum(call, fluid, drum, hDrum, phases, h);
+  }
+  if (fluid.IsPureCompound() != nullptr) return drum;
+  const TComposition vapour = *phases.Vap, liquid = *phases.Liq;
+  const PhaseEnthalpies lever = h;
+  try {
+    return IsothermalDrum(call, fluid, drum, hDrum, phases, h);
+  } catch (const ESimError&) {
+    phases.Vap->Assign(vapour);
+    phases.Liq->Assign(liquid);
+    h = lever;
+    return drum;
+  }
+}
+
 void FlashStream(const EquipmentCall& call, const KalvorVariant& calcOption, const KalvorVariant& stream, double p,
                  double value) {
   LastErrorCode = ErrorCode::None;
@@ -171,8 +192,8 @@ void FlashStream(const EquipmentCall& call, const KalvorVariant& calcOption, con
   double x = VapourShare(drum);
   if (compound == nullptr && option == Flash::Duty && x > 0.0 && x < 1.0) {
     const double hDrum = DivDbl(flasher.In(1).EnthalpyFlow() + value, drum.m);
-    if (!Balanced(fluid, phases, x, h, hDrum)) {
-      drum = IsothermalDrum(call, fluid, drum, hDrum, phases, h);
+    if (!Balanced(fluid, phases, x, h, hDrum, kDrumEnthalpy)) {
+      drum = DrumAfterDuty(call, fluid, drum, hDrum, phases, h);
       x = VapourShare(drum);
     }
   }
