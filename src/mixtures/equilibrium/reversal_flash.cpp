@@ -189,7 +189,7 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   constexpr int kMaxFlashes = 100;
   // Closer than this the flash's own tolerances decide.
   const double closeEnough = 0.01 * InverseOf(property_).tolerance * feed_.MW();
-  if (cold.excess > 0.0) CompositionError(CompositionFault::TemperatureOutOfRange, {cold.t, p_});
+  if (!(cold.excess <= 0.0)) CompositionError(CompositionFault::TemperatureOutOfRange, {cold.t, p_});
 
   Tried found = cold.excess == 0.0 ? cold : warm;
   bool inPhases = false;
@@ -216,6 +216,8 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
       stays = -1;
     }
   }
+  // A flash without a value ends the search as well, and gives no state.
+  if (std::isnan(found.excess)) CompositionError(CompositionFault::TemperatureOutOfRange, {found.t, p_});
   if (!inPhases) FlashedAt(found.t);
   return Side::TwoPhases;
 }
