@@ -55,7 +55,7 @@ double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, doub
   for (int pass = 1;; ++pass) {
     CheckStepCount(limitMessage, pass, kMaxPasses);
     const double step = DivDbl(f, slope);
-    const bool settled = !(std::abs(step * (slope - slopeBefore)) > kLastStepChange * std::abs(slope));
+    const bool settled = std::abs(step * (slope - slopeBefore)) <= kLastStepChange * std::abs(slope);
     if (std::abs(step) < kLastStep && settled) return t - step;
     const double tBefore = std::exchange(t, stepFrom(t, f));
     const double fBefore = std::exchange(f, excess(t));
