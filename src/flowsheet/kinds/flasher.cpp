@@ -149,9 +149,9 @@ StreamState IsothermalDrum(const EquipmentCall& call, TComposition& fluid, const
 }
 
 /// A mixture's drum after a duty whose phases, from the flash at p and h, miss the enthalpy hDrum, kJ/kg: that of the
-/// isothermal flash. The enthalpy of a mixture of one compound, or of one with so little of others that it boils
-/// within the flash's own tolerances, steps over hDrum at its boiling point, and no temperature comes closer than the
-/// phases of the flash at p and h: these stand where they carry hDrum to `kBoilingCompound`.
+/// isothermal flash. Where that search finds no temperature, as where the enthalpy of a mixture of one compound, or of
+/// one with so little of others that it boils within the flash's own tolerances, steps over hDrum at its boiling point,
+/// the phases of the flash at p and h stand if they carry hDrum to `kBoilingCompound`.
 StreamState DrumAfterDuty(const EquipmentCall& call, TComposition& fluid, const StreamState& drum, double hDrum,
                           Phases phases, PhaseEnthalpies& h) {
   constexpr double kBoilingCompound = 0.01;
