@@ -32,12 +32,13 @@ class Library {
 
 #define EXPORT(library, name) reinterpret_cast<decltype(&::name)>((library).Address(#name))
 
-/// The library with a workbook open that holds a flue gas and a dry natural gas.
+/// The library with a workbook open that holds a flue gas, two dry natural gases and sour water.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
     AddMixture("Flue", {{"N2", 74.4}, {"O2", 12.4}, {"CO2", 3.9}, {"H2O", 8.4}, {"Ar", 0.9}});
     AddMixture("DryGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}});
+    AddMixture("RichGas", {{"CH4", 70}, {"C2H6", 12}, {"C3H8", 10}, {"n-C4H10", 5}, {"N2", 3}});
     AddMixture("SourWater", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
   }
 
@@ -73,17 +74,14 @@ struct GasState {
 
 using StateCall = double (*)(const Workbook&, const Arg&, const GasState&);
 
-/// Sour water from a cold liquid to a hot gas: each call is timed alone at every state, and the median and the worst
-/// of them are reported. Most states of a gas that dissolves in its water cost little, a few near its boiling much
-/// more.
-void SolutionGas(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
-  constexpr double kPressures[] = {1.01325, 5, 20, 70};
-  constexpr double kTemperatures[] = {10, 60, 120, 200, 400, 900};
+/// Each call is timed alone at every state of the grid, and the median and the worst of them are reported.
+void OverStates(benchmark::State& state, const char* name, std::initializer_list<double> pressures,
+                std::initializer_list<double> temperatures, StateCall call, double allowed, double allowedWorst) {
   const Workbook workbook;
-  const Arg gas("SourWater");
+  const Arg gas(name);
   std::vector<GasState> states;
-  for (const double p : kPressures) {
-    for (const double t : kTemperatures) {
+  for (const double p : pressures) {
+    for (const double t : temperatures) {
       states.push_back({p, t, EXPORT(workbook, HGas_)(gas, p, t), EXPORT(workbook, SGas_)(gas, p, t),
                         EXPORT(workbook, VGas_)(gas, p, t), EXPORT(workbook, UGas_)(gas, p, t)});
     }
@@ -102,6 +100,18 @@ void SolutionGas(benchmark::State& state, StateCall call, double allowed, double
   state.counters["worst"] = seconds.back() * perCall;
   state.counters["allowed"] = allowed;
   state.counters["allowed_worst"] = allowedWorst;
+}
+
+/// Sour water from a cold liquid to a hot gas. Most states of a gas that dissolves in its water cost little, a few near
+/// its boiling much more.
+void SolutionGas(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
+  OverStates(state, "SourWater", {1.01325, 5, 20, 70}, {10, 60, 120, 200, 400, 900}, call, allowed, allowedWorst);
+}
+
+/// A natural gas rich in propane and butane, from its liquid through its condensation to its gas, at a pressure well
+/// below and one near its critical point.
+void DryGas(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
+  OverStates(state, "RichGas", {20, 70}, {-100, -80, -60, -40, -20, 0, 20}, call, allowed, allowedWorst);
 }
 
 double Enthalpy(const Workbook& book, const Arg& gas, const GasState& at) {
@@ -171,6 +181,8 @@ BENCHMARK_CAPTURE(SolutionGas, HGasps_sour_water, HAtEntropy, 80'000, 400'000)->
 BENCHMARK_CAPTURE(SolutionGas, TGasvu_sour_water, TInVessel, 80'000, 400'000)->Iterations(1);
 BENCHMARK_CAPTURE(SolutionGas, pGasvt_sour_water, PInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(SolutionGas, UGasvt_sour_water, UInVessel, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(DryGas, TGasph_rich_natural_gas, TAtEnthalpy, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(DryGas, TGasps_rich_natural_gas, TAtEntropy, 80'000, 400'000)->Iterations(3);
 BENCHMARK(GasTurbine);
 BENCHMARK(LoadingAndFirstCall);
 

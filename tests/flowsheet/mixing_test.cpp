@@ -204,6 +204,24 @@ TEST_F(Flasher, ADutyPartsNaturalGasWithoutLosingACompound) {
   }
 }
 
+// With a trace of another compound a liquefied gas boils over less than the flash at p and t can split, and its
+// enthalpy steps where the lever rule over its boiling point still meets the duty.
+TEST_F(Flasher, ADutyCondensesANearlyPureCompound) {
+  BuildMixture("Propane", {{id::kC3H8, 99.9999}, {id::kNButane, 0.0001}});
+  BuildMixture("Methane", {{id::kCH4, 99.99999}, {id::kC2H6, 0.00001}});
+  const struct {
+    const char* gas;
+    double p, t, duty;
+  } kDrums[] = {{"Propane", 2, 20, -1000}, {"Propane", 5, 60, -3000}, {"Methane", 20, -100, -1000}};
+  for (const auto& [gas, p, t, duty] : kDrums) {
+    SCOPED_TRACE(testing::Message() << gas << ", " << p << " bar, " << t << " C");
+    const std::string feed = Call(Feed_, 1, gas, 10.0, p, HGas_(Arg(gas), p, t));
+    ASSERT_EQ(Call(Flasher_, 2, "DUTY", feed, p, duty).substr(0, 15), "VAPOUR_FLASHER2");
+    ASSERT_GT(MEquip_(2, 1) * MEquip_(2, 2), 0.0);
+    EXPECT_NEAR(DutyEquip_(2), duty, 0.1);
+  }
+}
+
 TEST_F(Flasher, PublishesPhasesThatMixBackToTheFeed) {
   BuildMixture("LPG", {{id::kC3H8, 1.0}, {id::kNButane, 1.0}});
   const Cell& feed = cells.Add(Feed_, 1, "LPG", 2.0, 5.0, HGas_(Arg("LPG"), 5.0, 80.0));

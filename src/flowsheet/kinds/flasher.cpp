@@ -28,6 +28,8 @@ constexpr Keyword<Flash> kOptions[] = {{"DUTY", Flash::Duty}, {"ISOTHERMAL", Fla
 
 /// A phase with a smaller share of the mass than this does not leave.
 constexpr double kTrace = 1e-6;
+/// To this, kJ/kg, the outlets of a duty carry the enthalpy of the drum.
+constexpr double kDrumEnthalpy = 1e-5;
 /// Of the secant on the temperature that meets a duty.
 constexpr int kMostFlashSteps = 50;
 
@@ -87,11 +89,12 @@ PhaseEnthalpies OfMixture(const EquipmentCall& call, Phases phases, const Stream
   return h;
 }
 
-/// Whether the two phases hold every compound of the feed, and the enthalpy hDrum, kJ/kg, with the vapour share x.
-bool Balanced(const TComposition& feed, Phases phases, double x, const PhaseEnthalpies& h, double hDrum) {
+/// Whether the two phases hold every compound of the feed, and the enthalpy hDrum to `tolerance`, kJ/kg, with the
+/// vapour share x.
+bool Balanced(const TComposition& feed, Phases phases, double x, const PhaseEnthalpies& h, double hDrum,
+              double tolerance) {
   constexpr double kCompoundShare = 1e-6;  // of its moles
-  constexpr double kEnthalpy = 0.01;       // kJ/kg
-  if (!(std::abs(x * h.vapour + (1.0 - x) * h.liquid - hDrum) < kEnthalpy)) return false;
+  if (!(std::abs(x * h.vapour + (1.0 - x) * h.liquid - hDrum) < tolerance)) return false;
   // kmol per kg of feed
   const double nFeed = DivDbl(1.0, feed.MW());
   const double nVapour = x > 0.0 ? DivDbl(x, phases.Vap->MW()) : 0.0;
@@ -113,7 +116,6 @@ double VapourShare(const StreamState& drum) { return AllLiquid(drum) ? 0.0 : (Al
 /// fails.
 StreamState IsothermalDrum(const EquipmentCall& call, TComposition& fluid, const StreamState& drum, double hDrum,
                            Phases phases, PhaseEnthalpies& h) {
-  constexpr double kEnthalpy = 1e-5;     // kJ/kg
   constexpr double kFirstStep = 0.01;    // K
   constexpr double kLongestStep = 10.0;  // K
   constexpr int kMostHalvings = 60;
@@ -130,7 +132,7 @@ StreamState IsothermalDrum(const EquipmentCall& call, TComposition& fluid, const
     (excess < 0.0 ? tooCold : tooWarm) = t;
     return excess;
   };
-  const auto found = [&](double excess) { return std::abs(excess) < kEnthalpy; };
+  const auto found = [&](double excess) { return std::abs(excess) < kDrumEnthalpy; };
 
   Secant secant(excess, drum.t, drum.t + kFirstStep);
   while (!found(secant.F()) && secant.Steps() < kMostFlashSteps) {
@@ -144,6 +146,29 @@ StreamState IsothermalDrum(const EquipmentCall& call, TComposition& fluid, const
   if (!settled) throw ESimError("No temperature of the flash gives the enthalpy after the duty.");
   // The last point evaluated is the one found.
   return state;
+}
+
+/// A mixture's drum after a duty whose phases, from the flash at p and h, miss the enthalpy hDrum, kJ/kg: that of the
+/// isothermal flash. Where that search finds no temperature, as where the enthalpy of a mixture of one compound, or of
+/// one with so little of others that it boils within the flash's own tolerances, steps over hDrum at its boiling point,
+/// the phases of the flash at p and h stand if they carry hDrum to `kBoilingCompound`.
+StreamState DrumAfterDuty(const EquipmentCall& call, TComposition& fluid, const StreamState& drum, double hDrum,
+                          Phases phases, PhaseEnthalpies& h) {
+  constexpr double kBoilingCompound = 0.01;
+  if (!Balanced(fluid, phases, VapourShare(drum), h, hDrum, kBoilingCompound)) {
+    return IsothermalDrum(call, fluid, drum, hDrum, phases, h);
+  }
+  if (fluid.IsPureCompound() != nullptr) return drum;
+  const TComposition vapour = *phases.Vap, liquid = *phases.Liq;
+  const PhaseEnthalpies lever = h;
+  try {
+    return IsothermalDrum(call, fluid, drum, hDrum, phases, h);
+  } catch (const ESimError&) {
+    phases.Vap->Assign(vapour);
+    phases.Liq->Assign(liquid);
+    h = lever;
+    return drum;
+  }
 }
 
 void FlashStream(const EquipmentCall& call, const KalvorVariant& calcOption, const KalvorVariant& stream, double p,
@@ -167,8 +192,8 @@ void FlashStream(const EquipmentCall& call, const KalvorVariant& calcOption, con
   double x = VapourShare(drum);
   if (compound == nullptr && option == Flash::Duty && x > 0.0 && x < 1.0) {
     const double hDrum = DivDbl(flasher.In(1).EnthalpyFlow() + value, drum.m);
-    if (!Balanced(fluid, phases, x, h, hDrum)) {
-      drum = IsothermalDrum(call, fluid, drum, hDrum, phases, h);
+    if (!Balanced(fluid, phases, x, h, hDrum, kDrumEnthalpy)) {
+      drum = DrumAfterDuty(call, fluid, drum, hDrum, phases, h);
       x = VapourShare(drum);
     }
   }

@@ -38,24 +38,31 @@ const Inverse& InverseOf(MixProperty property) {
   return kInverses[static_cast<int>(property) - kFirst];
 }
 
-constexpr SplitSearch kSplit{
-    .stepDown = 0.9, .stepUp = 1.11, .noise = 1e-8, .stall = 1e-8, .maxStalls = 5, .tolerance = 0.001, .minSteps = 3};
-
 /// The flash at (p, t) takes this close to the bubble or the dew temperature, K, as a single phase.
 constexpr double kSaturationBand = 0.01;
+/// The searches on the flash at (p, t) end when their bracket is narrower than this, K.
+constexpr double kResolution = 1e-3;
 /// A mixture that boils over less than this, K, is split by the lever rule and not by its K values.
 constexpr double kNarrowRange = 0.5;
 /// With less than this of other compounds a mixture boils at one temperature.
 constexpr double kNegligibleImpurity = 1e-8;
 
-/// One search for a mixture that is no pure compound. It runs without formation terms, and its values are per kmol.
+/// A flash of the search: its temperature, and its property less the target.
+struct Tried {
+  double t;
+  double excess;
+};
+
+/// One search for a mixture that is no pure compound. It runs without formation terms, and its values are per kmol. The
+/// phases of a split hold the feed only to the tolerance of the split, and their formation terms with them, so the
+/// flashes at (p, t) run on the caller's basis and are set against the value as given.
 class Reversal {
  public:
   enum class Side { Gas, Liquid, TwoPhases };
 
   Reversal(TComposition& feed, MixProperty property, Basis unit, double p, double value, TComposition& Vap,
            TComposition& Liq)
-      : feed_(feed), Vap_(Vap), Liq_(Liq), property_(property), p_(p) {
+      : feed_(feed), Vap_(Vap), Liq_(Liq), property_(property), p_(p), given_(ToPerKmol(feed, unit, value)) {
     target_ = ToPerKmol(feed, unit, feed.ChemToPhysBase(property, unit, value));
   }
 
@@ -73,25 +80,33 @@ class Reversal {
   FlashProperty FlashAt(double t) const {
     TComposition Vap = Vap_;
     TComposition Liq = Liq_;
+    return FlashInto(t, Vap, Liq);
+  }
+  FlashProperty FlashInto(double t, TComposition& Vap, TComposition& Liq) const {
+    const ScopedValue basis(FormationEnthalpyBasis, formation_basis_);
     return feed_.VLE_Isothermal(property_, Basis::PerKmol, p_, t, Vap, Liq);
   }
   static bool Splits(const FlashProperty& flash) { return flash.xVapour > 0.0 && flash.xVapour < 1.0; }
-  /// Splits the feed at t, and gives the property of that split less the target.
-  double ExcessAt(double t);
+  /// The flash at (p, t) into the phases of the result, and its property less the target.
+  Tried FlashedAt(double t);
+  Tried Excess(double t, const FlashProperty& flash) const { return {t, flash.value - given_}; }
 
-  Side BisectFlashes(double warm, double cold = kMinMixtureTemperature);
-  /// The same, where a single phase at the end is solved by its own inverse.
-  Side BisectTestedFlashes(double warm, double cold);
+  Side SolveOnFlashes(Tried cold, Tried warm);
+  Side SolveBelow(double coldest, Tried warm);
+  /// Where the flash tests a single phase: a single phase found is solved by its own inverse.
+  Side Tested(Side side) const {
+    return result.xVapour == 0.0 ? Side::Liquid : result.xVapour == 1.0 ? Side::Gas : side;
+  }
   void SolveNarrowRange();
   double RefineNarrowRange(double start);
-  void SolveWideRange(double bubbleExcess);
-  void ScanBracket(double cold, double coldExcess, double warm);
 
   TComposition& feed_;
   TComposition& Vap_;
   TComposition& Liq_;
   MixProperty property_;
   double p_;
+  double given_;
+  bool formation_basis_ = FormationEnthalpyBasis;
   double target_ = 0.0;
   PositionVector K_;
   PositionVector dew_K_;
@@ -104,7 +119,7 @@ Reversal::Side Reversal::Solve() {
   const auto dew = Attempt([&] { return feed_.TDewSoave(p_, Liq_, dew_K_); });
   const double tSurelyGas = HighestCriticalTemperature(feed_, kTraceFraction);
   if (!IsFound(dew) && GasWouldBeAbove(tSurelyGas)) return Side::Gas;
-  if (!dew) return BisectFlashes(tSurelyGas);
+  if (!dew) return SolveBelow(kMinMixtureTemperature, FlashedAt(tSurelyGas));
   result.tDew = dew->t;
   const double dewValue = AsPhase(MixPhase::Gas, result.tDew);
   // Next to its saturation points the flash at (p, t) tests a single phase for stability, and can split the gas above
@@ -112,20 +127,23 @@ Reversal::Side Reversal::Solve() {
   const double tAboveDew = result.tDew + kTestedBand;
   if (IsFound(dew) && target_ < AsPhase(MixPhase::Gas, tAboveDew)) {
     const FlashProperty atDew = FlashAt(result.tDew + kSaturationBand);
-    if (Splits(atDew) && target_ >= atDew.value) return BisectTestedFlashes(tAboveDew, result.tDew);
+    if (Splits(atDew) && given_ >= atDew.value) {
+      return Tested(SolveOnFlashes(Excess(result.tDew + kSaturationBand, atDew), FlashedAt(tAboveDew)));
+    }
   }
   if (target_ >= dewValue) return Side::Gas;
 
   const auto bubble = Attempt([&] { return feed_.TBubbleSoave(p_, Vap_, K_); });
-  if (!IsFound(bubble)) return BisectFlashes(result.tDew);
+  if (!IsFound(bubble)) return SolveBelow(kMinMixtureTemperature, FlashedAt(result.tDew));
   result.tBubble = bubble->t;
   // Near the critical point the flash tests every state below the bubble point.
   const bool nearCritical = NearCritical(feed_, p_, result.tBubble);
   const double tBelowBubble = nearCritical ? kMinMixtureTemperature : result.tBubble - kTestedBand;
+  std::optional<FlashProperty> atBubble;
   if (nearCritical || target_ > AsPhase(MixPhase::Liquid, tBelowBubble)) {
-    const FlashProperty atBubble = FlashAt(result.tBubble);
-    if (Splits(atBubble) && target_ <= atBubble.value) {
-      return BisectTestedFlashes(result.tBubble + kSaturationBand, tBelowBubble);
+    atBubble = FlashAt(result.tBubble);
+    if (Splits(*atBubble) && given_ <= atBubble->value) {
+      return Tested(SolveBelow(tBelowBubble, Excess(result.tBubble, *atBubble)));
     }
   }
   const double bubbleValue = AsPhase(MixPhase::Liquid, bubble->t);
@@ -142,7 +160,9 @@ Reversal::Side Reversal::Solve() {
   } else if (result.tDew - result.tBubble < kNarrowRange) {
     SolveNarrowRange();
   } else {
-    SolveWideRange(bubbleValue - target_);
+    // At its dew point the flash gives the saturated gas.
+    const Tried atDew{result.tDew, dewValue - target_};
+    SolveOnFlashes(atBubble ? Excess(result.tBubble, *atBubble) : Tried{result.tBubble, bubbleValue - target_}, atDew);
   }
   return Side::TwoPhases;
 }
@@ -153,24 +173,65 @@ void Reversal::FormLiquid() const {
   Vap_.SelfNormalise();
 }
 
-/// For want of a saturation point, or where the flash at (p, t) may split what the saturation points call one phase:
-/// bisects that flash between `cold` and `warm`.
-Reversal::Side Reversal::BisectFlashes(double warm, double cold) {
-  bool passedBelow = false;
-  result.t = BisectTemperature(cold, warm, [&](double t) {
-    work_.Check();
-    const FlashProperty flash = feed_.VLE_Isothermal(property_, Basis::PerKmol, p_, t, Vap_, Liq_);
-    result.xVapour = flash.xVapour;
-    passedBelow = passedBelow || flash.value <= target_;
-    return flash.value > target_;
-  });
-  if (!passedBelow) CompositionError(CompositionFault::TemperatureOutOfRange, {result.t, p_});
+Tried Reversal::FlashedAt(double t) {
+  work_.Check();
+  const FlashProperty flash = FlashInto(t, Vap_, Liq_);
+  result.t = t;
+  result.xVapour = flash.xVapour;
+  return Excess(t, flash);
+}
+
+/// Where the flash at (p, t) has the value sought, between `cold`, whose flash lies below it, and `warm`: regula falsi
+/// on the flash itself, in which an end that stays twice in a row has its excess shrunk (Anderson and Bjoerck, BIT 13
+/// (1973) 253), down to a thousandth of a kelvin. So the state found is the one that the flash gives at its
+/// temperature, and its phases are the result's. A value above that of the warm end gives the warm end.
+Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
+  constexpr int kMaxFlashes = 100;
+  // Closer than this the flash's own tolerances decide.
+  const double closeEnough = 0.01 * InverseOf(property_).tolerance * feed_.MW();
+  if (!(cold.excess <= 0.0)) CompositionError(CompositionFault::TemperatureOutOfRange, {cold.t, p_});
+
+  Tried found = cold.excess == 0.0 ? cold : warm;
+  bool inPhases = false;
+  int stays = 0;  // which end stayed at the last flash: 1 the warm, -1 the cold
+  for (int flashes = 1; cold.excess < 0.0 && warm.excess > 0.0 && !(warm.t - cold.t < kResolution) &&
+                        !(std::abs(found.excess) < closeEnough);
+       ++flashes) {
+    CheckStepCount("Too many iterations in VLE-Reversal", flashes, kMaxFlashes);
+    const double chord = cold.t - cold.excess * (warm.t - cold.t) / (warm.excess - cold.excess);
+    found = FlashedAt(chord > cold.t && chord < warm.t ? chord : (cold.t + warm.t) / 2.0);
+    inPhases = true;
+    // An end that stays again has its excess shrunk as much as the other end's fell.
+    const auto shrink = [&](const Tried& replaced) {
+      const double factor = 1.0 - found.excess / replaced.excess;
+      return factor > 0.0 ? factor : 0.5;
+    };
+    if (found.excess < 0.0) {
+      if (stays == 1) warm.excess *= shrink(cold);
+      cold = found;
+      stays = 1;
+    } else {
+      if (stays == -1) cold.excess *= shrink(warm);
+      warm = found;
+      stays = -1;
+    }
+  }
+  // A flash without a value ends the search as well, and gives no state.
+  if (std::isnan(found.excess)) CompositionError(CompositionFault::TemperatureOutOfRange, {found.t, p_});
+  if (!inPhases) FlashedAt(found.t);
   return Side::TwoPhases;
 }
 
-Reversal::Side Reversal::BisectTestedFlashes(double warm, double cold) {
-  const Side side = BisectFlashes(warm, cold);
-  return result.xVapour == 0.0 ? Side::Liquid : result.xVapour == 1.0 ? Side::Gas : side;
+/// The same where the flash at the cold end is not known, and may not be had: halves the way from `warm` towards
+/// `coldest` until a flash lies below the value.
+Reversal::Side Reversal::SolveBelow(double coldest, Tried warm) {
+  Tried cold = warm;
+  while (cold.excess > 0.0) {
+    if (!(cold.t - coldest >= kResolution)) CompositionError(CompositionFault::TemperatureOutOfRange, {cold.t, p_});
+    warm = cold;
+    cold = FlashedAt((coldest + warm.t) / 2.0);
+  }
+  return SolveOnFlashes(cold, warm);
 }
 
 /// The lever rule between the two saturation points is good to the width of the range. It stands when the refinement,
@@ -217,61 +278,6 @@ double Reversal::RefineNarrowRange(double start) {
   } while (!(std::abs(secant.F()) < kTolerance) && secant.Steps() <= kMaxSteps);
   GeneralRangeCheck("Too may iterations in VLE-Reversal function", secant.Steps(), 1, kMaxSteps);
   return secant.X();
-}
-
-double Reversal::ExcessAt(double t) {
-  work_.Check();
-  result.t = t;
-  result.xVapour = SplitPhases(kSplit, feed_, p_, t, Vap_, Liq_, K_);
-  return TwoPhaseProperty(property_, p_, t, result.xVapour, Vap_, Liq_) - target_;
-}
-
-/// A bisection between the bubble and the dew temperature.
-void Reversal::SolveWideRange(double bubbleExcess) {
-  constexpr int kHalvings = 11;
-  constexpr double kResolution = 0.05;  // K
-  const double tolerance = InverseOf(property_).tolerance * feed_.MW();
-  const double range = result.tDew - result.tBubble;
-
-  double cold = result.tBubble;
-  double coldExcess = bubbleExcess;
-  double warm = result.tDew;
-  double previous = kUnlimited;
-  for (int step = 0; step < kHalvings; ++step) {
-    const double t = (cold + warm) / 2.0;
-    const double excess = ExcessAt(t);
-    if (excess * coldExcess < 0.0) {
-      warm = t;
-    } else {
-      cold = t;
-      coldExcess = excess;
-    }
-    if (std::abs(excess) < tolerance && std::abs(t - previous) < 0.02 * range) break;
-    if (std::abs(t - previous) < kResolution) {
-      // The temperature is resolved and the property is not: the lever rule over the last phases makes it up.
-      result.t = (t + previous) / 2.0;
-      if (result.xVapour == 0.0 || result.xVapour == 1.0) return;
-      const double liquid = Liq_.FluidProp(MixPhase::Liquid, property_, p_, result.t, Basis::PerKmol);
-      const double gas = Vap_.FluidProp(MixPhase::Gas, property_, p_, result.t, Basis::PerKmol);
-      result.xVapour = LimitToRange(0.0, 1.0, DivDbl(target_ - liquid, gas - liquid));
-      return;
-    }
-    previous = t;
-  }
-  ScanBracket(cold, coldExcess, warm);
-}
-
-/// Walks up from the cold end, in growing strides, to the first excess above zero, and interpolates.
-void Reversal::ScanBracket(double cold, double coldExcess, double warm) {
-  constexpr int kStrides = 5;
-  const double stride = (warm - cold) / kStrides;
-  double t = cold + stride;
-  double excess = ExcessAt(t);
-  for (int k = 2; k <= kStrides && !(excess > 0.0); ++k) {
-    cold = std::exchange(t, t + k * stride);
-    coldExcess = std::exchange(excess, ExcessAt(t));
-  }
-  ExcessAt(LinInterpol(0.0, coldExcess, excess, cold, t));
 }
 
 /// Where a gas of one compound has the value: a secant on the mixture's gas property from t, with steps of no more than

@@ -39,14 +39,27 @@ double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, doub
     return within == t ? next : within;
   };
 
-  double t = stepFrom(start, excess(start));
+  const double fStart = excess(start);
+  double t = stepFrom(start, fStart);
   double f = excess(t);
+  // Where the first step is already short, the slope of the ideal gas would still give the last: the chord gives it,
+  // unless the step is so short that the chord is rounding.
+  constexpr double kShortestChord = 1e-6;  // K
+  if (std::abs(t - start) > kShortestChord && std::abs(DivDbl(f, slope)) < kLastStep) {
+    slope = (f - fStart) / (t - start);
+  }
+  // Near its critical point a gas's slope changes so much from chord to chord that the last step is off by their
+  // difference: this much of it, K, is let stand.
+  constexpr double kLastStepChange = 1e-3;
+  double slopeBefore = slope;
   for (int pass = 1;; ++pass) {
     CheckStepCount(limitMessage, pass, kMaxPasses);
-    if (const double step = DivDbl(f, slope); std::abs(step) < kLastStep) return t - step;
+    const double step = DivDbl(f, slope);
+    const bool settled = std::abs(step * (slope - slopeBefore)) <= kLastStepChange * std::abs(slope);
+    if (std::abs(step) < kLastStep && settled) return t - step;
     const double tBefore = std::exchange(t, stepFrom(t, f));
     const double fBefore = std::exchange(f, excess(t));
-    slope = (f - fBefore) / (t - tBefore);
+    slopeBefore = std::exchange(slope, (f - fBefore) / (t - tBefore));
   }
 }
 

@@ -337,6 +337,30 @@ TEST(Flash, ReversalFindsTheStateOfAnEnthalpyAnEntropyOrAVolume) {
   }
 }
 
+// Between the saturation points the reversal searches the flash at (p, t) itself; where the gas has no dew point, from
+// the coldest mixture up, within its allowance of work.
+TEST(Flash, ReversalGivesBackTheTemperatureOfTheFlashToAHundredthOfAKelvin) {
+  const auto methanePropane = [] { return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}}); };
+  const auto naturalGas = [] {
+    using namespace id;
+    return Mixture({{kCH4, 70}, {kC2H6, 12}, {kC3H8, 10}, {kNButane, 5}, {kN2, 3}});
+  };
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kStates[] = {{methanePropane, 20, -98},
+                 {methanePropane, 20, -90},
+                 {methanePropane, 20, -60},
+                 {LiquefiedPetroleumGas, 10, 40},
+                 {naturalGas, 110, -4}};
+  for (const auto& [make, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition feed = make();
+    EXPECT_NEAR(feed.TMixph(PerKg, p, feed.HMix(PerKg, p, t)).t, t, 0.01);
+    EXPECT_NEAR(feed.TMixps(PerKg, p, feed.SMix(PerKg, p, t)).t, t, 0.01);
+  }
+}
+
 TEST(Flash, ReversalSplitsACloseBoilingMixtureByTheLeverRule) {
   TComposition feed = PropanePropylene();
   const double bubble = feed.TBubbleMix(10).t, dew = feed.TDewMix(10).t;

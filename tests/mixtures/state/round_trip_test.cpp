@@ -27,15 +27,15 @@ struct Isobar {
 };
 
 // The search of a wet mixture stops within 0.1 kJ/kg or 0.01 K; that of a dry one, between its bubble and its dew
-// point, within 0.05 K.
+// point, on the flash itself within 0.001 K.
 const std::vector<Isobar>& Isobars() {
   static const std::vector<Isobar> isobars = {
-      {"dry air", sample::DryAir, 10, {-100, -10, 0, 25, 1500}, 0.05},
+      {"dry air", sample::DryAir, 10, {-100, -10, 0, 25, 1500}, 0.01},
       {"humid air", sample::HumidAir, kAtmosphere, {-30, -1, -0.005, 1, 25, 600}, 0.025},
       {"flue gas", sample::Flue, kAtmosphere, {-20, -1, 0.005, 1, 30, 120, 1500}, 0.025},
-      {"natural gas", sample::NaturalGas, 20, {-80, -10, 15, 300}, 0.05},
-      {"syngas", sample::Syngas, 20, {-10, 50, 900}, 0.05},
-      {"propane/butane", sample::PropaneButane, 5, {-40, -10, 22, 25, 200, 1100}, 0.05},
+      {"natural gas", sample::NaturalGas, 20, {-80, -10, 15, 300}, 0.01},
+      {"syngas", sample::Syngas, 20, {-10, 50, 900}, 0.01},
+      {"propane/butane", sample::PropaneButane, 5, {-40, -10, 22, 25, 200, 1100}, 0.01},
       {"nearly pure steam", sample::NearlyPureSteam, 10, {-5, 1, 100, 170, 400}, 0.025},
       {"sour water", sample::SourWater, 2, {40, 110, 300}, 0.025},
   };
@@ -153,6 +153,24 @@ TEST(RoundTrip, AGasHotterThanTheRangeIsNotPlacedAtItsEnd) {
   TComposition air = sample::DryAir();
   const double hottest = air.HGas(kKg, 1, kMaxMixtureTemperature);
   for (int excess = 1; excess < 200; ++excess) EXPECT_THROW(air.TGasph(kKg, 1, hottest + excess), ESimError) << excess;
+}
+
+// The gas's search starts at 25 C on the slope of the ideal gas, which is steep or shallow where the gas is dense, and
+// next to the critical point its slope changes from step to step. At 25 C itself it takes no step.
+TEST(RoundTrip, ADenseGasGivesBackItsTemperatureToAHundredthOfAKelvin) {
+  const struct {
+    std::initializer_list<Amount> amounts;
+    double p, t;
+  } kStates[] = {{{{id::kCH4, 80}, {id::kC3H8, 20}}, 30, 24.5},
+                 {{{id::kN2, 30}, {id::kCH4, 70}}, 60, 25.5},
+                 {{{id::kN2, 30}, {id::kCH4, 70}}, 50, -71},
+                 {{{id::kCO2, 90}, {id::kN2, 10}}, 90, 42},
+                 {{{id::kCO2, 90}, {id::kN2, 10}}, 50, 25}};
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  for (const auto& [amounts, p, t] : kStates) {
+    TComposition gas = Mixture(amounts);
+    EXPECT_NEAR(gas.TGasph(kKg, p, gas.HGas(kKg, p, t)), t, 0.01) << p << " bar, " << t << " C";
+  }
 }
 
 TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
