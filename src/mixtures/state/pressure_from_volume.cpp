@@ -11,6 +11,7 @@
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
@@ -49,8 +50,10 @@ struct Vessel {
   }
 
   double Pressure(MixPhase phase, double highest) const {
-    const double ofModel = mixture.FluidPressure(phase, v, t, Basis::PerKmol);
-    if (!ownGasVolume || phase != MixPhase::Gas) return ofModel;
+    if (!ownGasVolume || phase != MixPhase::Gas) return mixture.FluidPressure(phase, v, t, Basis::PerKmol);
+    // The phase model's pressure is where the search starts. A gas rich in steam can be denser than the model's gas
+    // ever is; the search then starts from the ideal gas.
+    const auto ofModel = Attempt([this, phase] { return mixture.FluidPressure(phase, v, t, Basis::PerKmol); });
     const auto volumeAt = [this](double p) { return split.Vap->VGas(Basis::PerKmol, p, t); };
     return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, ofModel, highest);
   }

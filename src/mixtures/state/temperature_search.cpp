@@ -74,6 +74,8 @@ class Search {
   const double p_;
   SearchProgress progress_;
   int steps_ = 0;
+  double coldest_ = -kUnlimited;  ///< the ends of the bracket, degrees Celsius
+  double hottest_ = kUnlimited;
 };
 
 Trial Search::Flash(double t) const {
@@ -128,6 +130,8 @@ MixState Search::BelowStart(const Trial& start, bool startIsDewPoint) {
 }
 
 MixState Search::Between(const Trial& first, const Trial& second) {
+  coldest_ = std::min(first.t, second.t);
+  hottest_ = std::max(first.t, second.t);
   progress_.current = Flash(OnChord(first, second));
   if (std::abs(progress_.current.y - first.y) > EvaporationWidth()) {
     StepCoarsely(first);
@@ -145,10 +149,12 @@ double Search::EvaporationWidth() const {
   return rules_.widthFactor * (steam - liquid) * progress_.scale;
 }
 
+/// The steps stay inside the bracket, at whose ends the property lies on either side of the target: a step beyond it
+/// could reach a state that the mixture's compounds do not have, as liquid methane below its critical temperature.
 void Search::StepAcrossTarget(double step) {
   do {
     CheckStepCount(rules_.limitMessage, ++steps_, kMaxSteps);
-    MoveTo(progress_.current.t + step);
+    MoveTo(LimitToRange(coldest_, hottest_, progress_.current.t + step));
   } while (!progress_.Crossed());
 }
 

@@ -155,16 +155,25 @@ TEST(RoundTrip, AGasHotterThanTheRangeIsNotPlacedAtItsEnd) {
   for (int excess = 1; excess < 200; ++excess) EXPECT_THROW(air.TGasph(kKg, 1, hottest + excess), ESimError) << excess;
 }
 
+// At 200 bar the iteration for the pressure of the vessel swings across the pressure sought, near the critical point of
+// water, and a gas rich in steam can be denser than the phase model's gas, whose pressure starts the search. Mostly
+// liquid, such a gas is found between its dew point and the melting point.
 TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
   TComposition mix = WithWater(sample::DryAir(), 0.8);
-  for (const auto& [p, t] : {std::pair{20.0, 150.0}, {100.0, 250.0}}) {
+  for (const auto& [p, t] : {std::pair{20.0, 150.0}, {100.0, 250.0}, {200.0, 325.0}}) {
     EXPECT_NEAR(mix.HMixps(kKg, p, mix.SMix(kKg, p, t)), mix.HMix(kKg, p, t), 0.1) << p << " bar";
     const double v = mix.VMix(kKg, p, t);
     EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, t)).t, t, 0.05) << p << " bar";
   }
   const double v = mix.VMix(kKg, 1, 150);
   EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, 150)).t, 150, 0.05);
+  TComposition hydrogen = Mixture({{id::kH2, 30}, {id::kH2O, 70}});
+  EXPECT_NEAR(hydrogen.pvtMix(kKg, hydrogen.VMix(kKg, 100, 350), 350).p, 100, 1e-4 * 100);
+  // Stepping down from the dew point, the search must not pass the melting point: the methane left as gas below it
+  // would be liquid at -110 C.
+  TComposition methane = Mixture({{id::kCH4, 10}, {id::kH2O, 90}});
+  EXPECT_NEAR(methane.TMixps(kKg, 200, methane.SMix(kKg, 200, 2)).t, 2, 0.05);
 }
 
 // The vessel's pressure is that whose flash at (p, t) fills it, also where the mixture has no dew point at t or is
