@@ -65,21 +65,25 @@ bool EnergySearch::MayBeGas() const {
   return u >= mixture.HMix(Basis::PerKmol, kReferencePressure, kGasStart) - Kelvin(kGasStart) * kGasConstant / 100.0;
 }
 
-// A fixed-point iteration on the compressibility factor, from the ideal gas, or from the highest pressure of the
-// mixtures where a vessel of condensing steam holds less than the ideal gas would there. Where water condenses it may
-// diverge; over a solution of ammonia or hydrogen chloride, where every flash is dear, it is given up as soon as its
-// steps grow. Close to the critical point of water it may also swing about the pressure that fills the vessel, or
-// leave the range of the mixtures; when it does, or has not settled, the pressures it has tried on either side
-// bracket the one sought, which is then found by bisection.
+// A fixed-point iteration on the compressibility factor, from the ideal gas. Where water condenses it may diverge; over
+// a solution of ammonia or hydrogen chloride, where every flash is dear, it is given up as soon as its steps grow.
+// Elsewhere it goes on: from the highest pressure of the mixtures where a vessel of condensing steam holds less than
+// the ideal gas would there; and where, close to the critical point of water, it swings about the pressure that fills
+// the vessel or leaves the range of the mixtures, the pressures it has tried on either side bracket the one sought,
+// which is then found by bisection.
 double EnergySearch::PressureFromVolume(double t) const {
   KALVOR_ROUTINE("TComposition.TMixvu.PressureFromVolume");
   constexpr int kSettlingPasses = 3;
-  MixState state{std::min(DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar, kMaxMixturePressure), t};
   const bool impatient = DissolvesStrongly(mixture);
+  const double idealGas = DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar;
+  MixState state{impatient ? idealGas : std::min(idealGas, kMaxMixturePressure), t};
   double lastChange = HUGE_VAL;
   double below = 0.0, above = kUnlimited;  // pressures at which the mixture fills more and less than the vessel
   for (int pass = 1;; ++pass) {
-    if (pass > kMaxPasses) return BisectPressure(t, below, above);
+    if (pass > kMaxPasses) {
+      if (impatient) GeneralIntRangeCheck(kPressureLimit, pass, 0, kMaxPasses);
+      return BisectPressure(t, below, above);
+    }
     work.Check();
     const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
     if (volume > v) below = std::max(below, state.p);
@@ -87,9 +91,12 @@ double EnergySearch::PressureFromVolume(double t) const {
     const double pBefore = std::exchange(state.p, state.p * volume / v);
     const double change = std::abs(DivDbl(state.p - pBefore, state.p));
     if (change < kVolumeTolerance) return state.p;
-    if (state.p > kMaxMixturePressure && above < kUnlimited) return BisectPressure(t, below, above);
-    if (impatient && pass > kSettlingPasses && state.xVapour < 1.0 && !(change < lastChange)) {
-      GeneralIntRangeCheck(kPressureLimit, kMaxPasses + 1, 0, kMaxPasses);
+    if (impatient) {
+      if (pass > kSettlingPasses && state.xVapour < 1.0 && !(change < lastChange)) {
+        GeneralIntRangeCheck(kPressureLimit, kMaxPasses + 1, 0, kMaxPasses);
+      }
+    } else if (state.p > kMaxMixturePressure && above < kUnlimited) {
+      return BisectPressure(t, below, above);
     }
     lastChange = change;
   }

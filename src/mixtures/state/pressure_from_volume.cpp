@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "compounds/eos/lee_kesler_roots.h"
+#include "compounds/gas_constant.h"
 #include "compounds/secant.h"
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/route.h"
@@ -52,10 +53,12 @@ struct Vessel {
   double Pressure(MixPhase phase, double highest) const {
     if (!ownGasVolume || phase != MixPhase::Gas) return mixture.FluidPressure(phase, v, t, Basis::PerKmol);
     // The phase model's pressure is where the search starts. A gas rich in steam can be denser than the model's gas
-    // ever is; the search then starts from the ideal gas.
-    const auto ofModel = Attempt([this, phase] { return mixture.FluidPressure(phase, v, t, Basis::PerKmol); });
+    // ever is; the search then starts from the ideal gas, if that lies in the range of the mixtures.
+    const auto ofModel = [this, phase] { return mixture.FluidPressure(phase, v, t, Basis::PerKmol); };
+    const bool idealGasInRange = DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar < kMaxMixturePressure;
+    const std::optional<double> start = idealGasInRange ? Attempt(ofModel) : ofModel();
     const auto volumeAt = [this](double p) { return split.Vap->VGas(Basis::PerKmol, p, t); };
-    return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, ofModel, highest);
+    return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, start, highest);
   }
 
   /// The state of a gas that fills the vessel, if the dew point allows one.
