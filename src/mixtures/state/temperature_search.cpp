@@ -74,7 +74,7 @@ class Search {
   const double p_;
   SearchProgress progress_;
   int steps_ = 0;
-  double coldest_ = -kUnlimited;  ///< the ends of the bracket, degrees Celsius
+  double coldest_ = -kUnlimited;  ///< the ends of a bracket of the target, degrees Celsius
   double hottest_ = kUnlimited;
 };
 
@@ -130,8 +130,10 @@ MixState Search::BelowStart(const Trial& start, bool startIsDewPoint) {
 }
 
 MixState Search::Between(const Trial& first, const Trial& second) {
-  coldest_ = std::min(first.t, second.t);
-  hottest_ = std::max(first.t, second.t);
+  if ((first.y - Target()) * (second.y - Target()) <= 0.0) {
+    coldest_ = std::min(first.t, second.t);
+    hottest_ = std::max(first.t, second.t);
+  }
   progress_.current = Flash(OnChord(first, second));
   if (std::abs(progress_.current.y - first.y) > EvaporationWidth()) {
     StepCoarsely(first);
@@ -149,7 +151,7 @@ double Search::EvaporationWidth() const {
   return rules_.widthFactor * (steam - liquid) * progress_.scale;
 }
 
-/// The steps stay inside the bracket, at whose ends the property lies on either side of the target: a step beyond it
+/// The steps stay inside a bracket at whose ends the property lies on either side of the target: a step beyond it
 /// could reach a state that the mixture's compounds do not have, as liquid methane below its critical temperature.
 void Search::StepAcrossTarget(double step) {
   do {

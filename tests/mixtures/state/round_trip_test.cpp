@@ -176,6 +176,13 @@ TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
   EXPECT_NEAR(methane.TMixps(kKg, 200, methane.SMix(kKg, 200, 2)).t, 2, 0.05);
 }
 
+// Colder than any aqueous liquid is looked for, the search goes on below it.
+TEST(RoundTrip, AWetGasColderThanAnyAqueousLiquidIsFoundBelowIt) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition hydrogen = Mixture({{id::kH2, 90}, {id::kH2O, 10}});
+  EXPECT_NEAR(hydrogen.TMixps(kKg, kAtmosphere, hydrogen.SMix(kKg, kAtmosphere, -165)).t, -165, 0.01);
+}
+
 // The vessel's pressure is that whose flash at (p, t) fills it, also where the mixture has no dew point at t or is
 // mostly liquid.
 TEST(RoundTrip, ADryMixtureBetweenItsSaturationPointsGivesBackItsVessel) {
