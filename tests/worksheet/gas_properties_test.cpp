@@ -208,8 +208,7 @@ TEST_F(GasProperties, AWetGasFailsWhereMoreThanItsWaterCondenses) {
   ASSERT_LT(XGas_(sour, 80, 65), 1e-5);
   const double h80 = HGas_(sour, 80, 65), h60 = HGas_(sour, 60, 65);
   EXPECT_NEAR(h80 - h60, h60 - HGas_(sour, 40, 65), 0.01) << "a liquid's h runs straight in p";
-  // The search over its condensing range stops within 0.1 kJ/kg, some 0.02 K in water.
-  EXPECT_NEAR(HGas_(sour, 80, TGasph_(sour, 80, h80)), h80, 0.1);
+  EXPECT_NEAR(TGasph_(sour, 80, h80), 65, 0.01);
   const double v = VGas_(sour, 80, 10);  // a vessel of it, as full as at 80 bar, 10 C
   EXPECT_NEAR(TGasvu_(sour, v, UGasvt_(sour, v, 10)), 10, 0.01);
 

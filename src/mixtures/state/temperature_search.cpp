@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "compounds/secant.h"
 #include "foundation/error.h"
@@ -58,6 +59,7 @@ class Search {
   double EvaporationWidth() const;
   void StepAcrossTarget(double step);
   void StepCoarsely(const Trial& first);
+  void CloseInOnLiquid();
   void RegulaFalsi(Trial first, Trial second);
   void Refine() { mixture_[id::kH2O] < kWaterRich ? Newton() : StepFinely(); }
   void Newton();
@@ -168,9 +170,18 @@ void Search::StepCoarsely(const Trial& first) {
     step /= 3.0;
     progress_.current = progress_.previous;
     StepAcrossTarget(step);
-    if (rules_.coarseHit(progress_)) return;
+    if (rules_.coarseHit(progress_)) return CloseInOnLiquid();
   } while (progress_.LastStep() >= rules_.coarseResolution);
   SplitByLeverRule();
+}
+
+/// A hit of the coarse steps may lie anywhere within their tolerance of the target: in a liquid, up to a fortieth of a
+/// kelvin off. Between two mostly liquid trials that enclose the target the property runs straight, and a trial on
+/// their chord comes closer.
+void Search::CloseInOnLiquid() {
+  if (!(progress_.MostlyLiquid() && progress_.previous.MostlyLiquid())) return;
+  const Trial onChord = Flash(OnChord(progress_.previous, progress_.current));
+  if (std::abs(onChord.y - Target()) < progress_.Miss()) progress_.previous = std::exchange(progress_.current, onChord);
 }
 
 /// The lever rule is made for a property that jumps. Elsewhere it can drift off or, in a cold liquid, find no split;

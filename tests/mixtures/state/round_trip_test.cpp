@@ -36,8 +36,8 @@ const std::vector<Isobar>& Isobars() {
       {"natural gas", sample::NaturalGas, 20, {-80, -10, 15, 300}, 0.05},
       {"syngas", sample::Syngas, 20, {-10, 50, 900}, 0.05},
       {"propane/butane", sample::PropaneButane, 5, {-40, -10, 22, 25, 200, 1100}, 0.05},
-      {"nearly pure steam", sample::NearlyPureSteam, 10, {-5, 1, 100, 170, 400}, 0.025},
-      {"sour water", sample::SourWater, 2, {40, 110, 300}, 0.025},
+      {"nearly pure steam", sample::NearlyPureSteam, 10, {-5, 1, 100, 170, 400}, 0.01},
+      {"sour water", sample::SourWater, 2, {40, 110, 300}, 0.01},
   };
   return isobars;
 }
