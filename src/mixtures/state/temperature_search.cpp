@@ -153,12 +153,15 @@ double Search::EvaporationWidth() const {
   return rules_.widthFactor * (steam - liquid) * progress_.scale;
 }
 
-/// The steps stay inside a bracket at whose ends the property lies on either side of the target: a step beyond it
-/// could reach a state that the mixture's compounds do not have, as liquid methane below its critical temperature.
+/// A step beyond a bracket at whose ends the property lies on either side of the target can reach a state that the
+/// mixture's compounds do not have, as liquid methane below its critical temperature; where its flash fails, the step
+/// ends at the bracket instead.
 void Search::StepAcrossTarget(double step) {
   do {
     CheckStepCount(rules_.limitMessage, ++steps_, kMaxSteps);
-    MoveTo(LimitToRange(coldest_, hottest_, progress_.current.t + step));
+    const double t = progress_.current.t + step;
+    const std::optional<Trial> trial = Attempt([&] { return Flash(t); });
+    progress_.previous = std::exchange(progress_.current, trial ? *trial : Flash(LimitToRange(coldest_, hottest_, t)));
   } while (!progress_.Crossed());
 }
 
