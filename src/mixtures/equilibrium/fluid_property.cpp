@@ -66,17 +66,19 @@ class SteamTableDifference {
   SteamTableDifference(const TPhaseModel& model, double pWater, double t)
       : model_(model),
         pWater_(pWater),
+        T_(Kelvin(t)),
         p_(std::max(pWater, kLowest)),
         t_(std::min(t, Celsius(TComposition::kHottestPureCompound))) {
     // Below the triple-point pressure the tables end, and the difference has all but reached its ideal-gas value.
     beyond_ = p_ > kLowest && t_ < kWaterCriticalTemperature && p_ > SaturatedVapourPressure();
   }
 
-  /// Hotter than the tables are taken, the differences stay as they are there, as for water alone; g and u follow
-  /// from h, s and v so that they stay those of one fluid where h, s and v are continued.
+  /// Hotter than the tables are taken, the differences in h, s and v stay as they are there, as for water alone; g and
+  /// u follow from them at the gas's own temperature and pressure, so that they stay those of one fluid also where h,
+  /// s and v are held or continued.
   double operator()(MixProperty property) const {
     switch (property) {
-      case MixProperty::G: return Of(MixProperty::H) - Kelvin(t_) * Of(MixProperty::S);
+      case MixProperty::G: return Of(MixProperty::H) - T_ * Of(MixProperty::S);
       case MixProperty::U: return Of(MixProperty::H) - kKJPerBarM3 * pWater_ * Of(MixProperty::V);
       default: return Of(property);
     }
@@ -128,6 +130,7 @@ class SteamTableDifference {
   const TCompound& water_ = Compound(id::kH2O);
   const TPhaseModel& model_;
   double pWater_;
+  double T_;  // K, that of the gas
   double p_;  // where the tables are read
   double t_;
   bool beyond_;

@@ -200,6 +200,7 @@ TEST(WaterInAGas, RunsIntoTheSteamTablesAsTheGasBecomesWater) {
       EXPECT_NEAR(trace.HGas(kKg, p, t), water.HGas(kKg, p, t), 0.01);
       EXPECT_NEAR(trace.UGas(kKg, p, t), water.UGas(kKg, p, t), 0.01);
       EXPECT_NEAR(trace.SGas(kKg, p, t), water.SGas(kKg, p, t), 1e-5);
+      EXPECT_NEAR(trace.GGas(kKg, p, t), water.GGas(kKg, p, t), 0.01);
       EXPECT_NEAR(trace.VGas(kKg, p, t), water.VGas(kKg, p, t), 1e-5 * water.VGas(kKg, p, t));
     }
   }
@@ -215,7 +216,8 @@ TEST(WaterInAGas, KeepsThePropertiesOfOneFluid) {
     bool beyondSaturation;
   } kStates[] = {{WithWater(sample::DryAir(), 0.5), 10, 200, false},
                  {Mixture({{id::kCH4, 1}, {id::kH2O, 3}}), 30, 300, false},
-                 {WithWater(sample::DryAir(), 0.8), 200, 345, true}};
+                 {WithWater(sample::DryAir(), 0.8), 200, 345, true},
+                 {WithWater(sample::DryAir(), 0.8), 10, 900, false}};
   const ScopedValue mode(Thermodynamics, Thermo::FastThermodynamics);
   for (auto [gas, p, t, beyondSaturation] : kStates) {
     SCOPED_TRACE(testing::Message() << gas[id::kH2O] << " water at " << p << " bar, " << t << " C");
