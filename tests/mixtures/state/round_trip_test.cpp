@@ -176,6 +176,19 @@ TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
   EXPECT_NEAR(methane.TMixps(kKg, 200, methane.SMix(kKg, 200, 2)).t, 2, 0.05);
 }
 
+// Near the critical pressure of water, steam with little else has a cp many times that of the ideal gas, and beyond
+// the water's saturation line the gas's properties fall steeply: the searches must not be thrown out of range there.
+TEST(RoundTrip, SteamWithATraceOfGasNearTheCriticalPressureGivesBackItsTemperature) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  for (const double y : {0.99, 1.0 - 1e-6}) {
+    TComposition steam = Mixture({{id::kH2O, y}, {id::kN2, 1.0 - y}});
+    for (const double t : {375.0, 390.0, 405.0}) {
+      EXPECT_NEAR(steam.TMixph(kKg, 215, steam.HMix(kKg, 215, t)).t, t, 0.01) << y << " water at " << t << " C";
+      EXPECT_NEAR(steam.TMixps(kKg, 215, steam.SMix(kKg, 215, t)).t, t, 0.01) << y << " water at " << t << " C";
+    }
+  }
+}
+
 // Colder than any aqueous liquid is looked for, the search goes on below it.
 TEST(RoundTrip, AWetGasColderThanAnyAqueousLiquidIsFoundBelowIt) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
