@@ -131,8 +131,8 @@ TEST_F(Junction, KeepsSteamWithATraceOfNitrogenAsVapourAboveTheBoilingPoint) {
   EXPECT_EQ(cells.Errors(), "");
 }
 
-// A trace of gas in steam leaves the steam as it was, in the vapour of the steam tables; where steam carries as much
-// again of another gas, the water is still mostly steam, and keeps its superheat.
+// A trace of gas in steam leaves the steam as it was, in the vapour of the steam tables; steam 5 K superheated that
+// takes up a hundredth of its mass of air stays vapour, within a kelvin of where it was.
 TEST_F(Junction, LeavesSteamWithATraceOfGasAsItWas) {
   BuildMixture("Steam", {{id::kH2O, 1.0}});
   const struct {
