@@ -131,6 +131,24 @@ TEST_F(Junction, KeepsSteamWithATraceOfNitrogenAsVapourAboveTheBoilingPoint) {
   EXPECT_EQ(cells.Errors(), "");
 }
 
+// A trace of gas in steam leaves the steam as it was, in the vapour of the steam tables; steam 5 K superheated that
+// takes up a hundredth of its mass of air stays vapour, within a kelvin of where it was.
+TEST_F(Junction, LeavesSteamWithATraceOfGasAsItWas) {
+  BuildMixture("Steam", {{id::kH2O, 1.0}});
+  const struct {
+    double p, t, mGas;
+    const char* gas;
+    double tLeaving, tolerance;
+  } kJunctions[] = {{40.0, 300.0, 1e-6, "GroningenGas", 300.0, 0.01}, {100.0, 316.0, 0.1, "Air", 316.0, 1.0}};
+  for (const auto& [p, t, mGas, gas, tLeaving, tolerance] : kJunctions) {
+    cells.Add(Junction_, 3, cells.Add(Feed_, 1, "Steam", 10.0, p, HGas_(Arg("Steam"), p, t)),
+              cells.Add(Feed_, 2, gas, mGas, p, HGas_(Arg(gas), p, t)), p);
+    EXPECT_NEAR(TEquip_(3, 1), tLeaving, tolerance) << gas;
+    EXPECT_EQ(XEquip_(3, 1), 1.0) << gas;
+  }
+  EXPECT_EQ(cells.Errors(), "");
+}
+
 using Flasher = Plant;
 
 TEST_F(Flasher, BlowdownGivesSteamThatCanBeCondensed) {

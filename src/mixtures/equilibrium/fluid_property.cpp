@@ -1,10 +1,15 @@
 // The gate through which the properties of one phase are asked of the phase models.
+#include <algorithm>
+
 #include "compounds/compound.h"
+#include "compounds/gas_constant.h"
 #include "compounds/switches.h"
 #include "foundation/guarded_math.h"
 #include "foundation/pile.h"
 #include "foundation/units.h"
 #include "mixtures/composition/composition.h"
+#include "mixtures/composition/composition_error.h"
+#include "mixtures/composition/standard_mixtures.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/models/aqueous_model.h"
@@ -34,8 +39,8 @@ const TPhaseModel& ModelOf(const TComposition& mix, MixPhase phase) {
 }
 
 /// Per kmol.
-double ModelProperty(TComposition& mix, MixPhase phase, MixProperty property, double p, double t) {
-  const TPhaseModel& model = ModelOf(mix, phase);
+double ModelProperty(const TPhaseModel& model, TComposition& mix, MixPhase phase, MixProperty property, double p,
+                     double t) {
   const bool gas = phase == MixPhase::Gas;
   const double T = Kelvin(t);
   switch (property) {
@@ -48,6 +53,113 @@ double ModelProperty(TComposition& mix, MixPhase phase, MixProperty property, do
       return (1.0 - mix.GetxFuelkmol()) * model.MixVolume(mix, phase, p, T).V + mix.SpecificVolumeFuel(p, t);
   }
   return 0.0;
+}
+
+double ModelProperty(TComposition& mix, MixPhase phase, MixProperty property, double p, double t) {
+  return ModelProperty(ModelOf(mix, phase), mix, phase, property, p, t);
+}
+
+/// The steam tables less the phase model, per kmol of pure water vapour, at the partial pressure of the water in a gas
+/// and at t, no hotter than the hottest state where a gas of water alone takes the tables.
+class SteamTableDifference {
+ public:
+  SteamTableDifference(const TPhaseModel& model, double pWater, double t)
+      : model_(model),
+        pWater_(pWater),
+        T_(Kelvin(t)),
+        p_(std::max(pWater, kLowest)),
+        t_(std::min(t, Celsius(TComposition::kHottestPureCompound))) {
+    // Below the triple-point pressure the tables end, and the difference has all but reached its ideal-gas value.
+    beyond_ = p_ > kLowest && t_ < kWaterCriticalTemperature && p_ > SaturatedVapourPressure();
+  }
+
+  /// Hotter than the tables are taken, the differences in h, s and v stay as they are there, as for water alone; g and
+  /// u follow from them at the gas's own temperature and pressure, so that they stay those of one fluid also where h,
+  /// s and v are held or continued.
+  double operator()(MixProperty property) const {
+    switch (property) {
+      case MixProperty::G: return Of(MixProperty::H) - T_ * Of(MixProperty::S);
+      case MixProperty::U: return Of(MixProperty::H) - kKJPerBarM3 * pWater_ * Of(MixProperty::V);
+      default: return Of(property);
+    }
+  }
+
+ private:
+  static constexpr double kLowest = steam::kTriplePressure;
+  static constexpr double kHighestSaturation = 218.0;  // bar, short of the critical point
+
+  double Of(MixProperty property) const {
+    if (!beyond_) return At(property, p_, t_);
+    return property == MixProperty::V || !(p_ < kHighestSaturation) ? AlongIsotherm(property) : AlongIsobar(property);
+  }
+
+  /// Colder than the triple point the tables' vapour continues from it, where it ends at the triple-point pressure.
+  double SaturatedVapourPressure() const { return t_ > steam::kTripleTemperature ? water_.pSat(t_) : kLowest; }
+
+  double At(MixProperty property, double p, double t) const {
+    return water_.GetMW() * CompoundProperty(water_, MixPhase::Gas, property, p, t) -
+           ModelProperty(model_, *SteamVapour, MixPhase::Gas, property, p, t);
+  }
+
+  // The tables have no vapour beyond its saturation line. The water of a gas over its condensate lies beyond it at high
+  // pressure, where the model's fugacities put more water into the gas than the tables would, and that of a gas taken
+  // as a gas whatever its water lies far beyond. There h and s go on along the isobar from the saturated vapour with
+  // the slope that they have there, for 50 K, and then stay; v, which would so soon turn negative, goes on along the
+  // isotherm with its slope in p, up to twice the vapour pressure.
+
+  double AlongIsobar(MixProperty property) const {
+    constexpr double kStep = 0.1;       // K
+    constexpr double kFarthest = 50.0;  // K
+    const double tSaturated = water_.TSat(p_);
+    const double saturated = At(property, p_, tSaturated);
+    const double slope = (At(property, p_, tSaturated + kStep) - saturated) / kStep;
+    return saturated + std::max(t_ - tSaturated, -kFarthest) * slope;
+  }
+
+  double AlongIsotherm(MixProperty property) const {
+    constexpr double kStep = 1e-3;  // of the vapour pressure
+    constexpr double kDeepest = 2.0;
+    const double pSaturated = SaturatedVapourPressure();
+    const double saturated = At(property, pSaturated, t_);
+    const double below = std::max((1.0 - kStep) * pSaturated, kLowest);
+    if (!(below < pSaturated)) return saturated;
+    const double slope = (saturated - At(property, below, t_)) / (pSaturated - below);
+    return saturated + (std::min(p_, kDeepest * pSaturated) - pSaturated) * slope;
+  }
+
+  const TCompound& water_ = Compound(id::kH2O);
+  const TPhaseModel& model_;
+  double pWater_;
+  double T_;  // K, that of the gas
+  double p_;  // where the tables are read
+  double t_;
+  bool beyond_;
+};
+
+/// The water fraction of a gas up to which its phase model alone describes it.
+constexpr double kSteamTablesFadeIn = 0.4;
+
+/// How far a gas of water fraction y follows the steam tables: 0 up to the fade-in, 1 for water alone, and between
+/// them 3 s^2 - 2 s^3 in s = (y - fade-in) / (1 - fade-in), level at both ends.
+double SteamTableWeight(double y) {
+  if (!(y < 1.0)) return 1.0;
+  const double s = (y - kSteamTablesFadeIn) / (1.0 - kSteamTablesFadeIn);
+  return s * s * (3.0 - 2.0 * s);
+}
+
+/// Per kmol of a gas rich in water: what its water adds to the phase model's value, so that the gas runs into the
+/// steam tables as it becomes water. The model's attraction of water to itself is too weak: at 150 C its second
+/// virial coefficient is half the measured one. The gas's Gibbs energy takes y w(y) times the difference between the
+/// tables and the model for pure water vapour at the water's partial pressure y p. The weight w(y) depends on the
+/// composition alone, so h, s and u follow with the same factor, and v, the derivative in p, with y^2 w(y): at y = 1
+/// that gives the tables. Humid air, flue gas and the like, with no more water than the fade-in, keep the model.
+double SteamTableShare(TComposition& mix, MixProperty property, double p, double t) {
+  const double y = mix.Fractions[id::kH2O];
+  if (!(y > kSteamTablesFadeIn) || Thermodynamics == Thermo::IdealGas || property == MixProperty::Z) return 0.0;
+  if (SteamVapour == nullptr) CompositionError(CompositionFault::NotInitialised);
+  const double perKmolOfWater = SteamTableDifference(*mix.GasModel, y * p, t)(property);
+  const double share = property == MixProperty::V ? y * y : y;
+  return (1.0 - mix.GetxFuelkmol()) * share * SteamTableWeight(y) * perKmolOfWater;
 }
 
 }  // namespace
@@ -74,7 +186,8 @@ double TComposition::FluidProp(MixPhase phase, MixProperty property, double p, d
       step = *own * M - ModelProperty(*this, phase, property, p, tHottest);
     }
   }
-  const double perKmol = ModelProperty(*this, phase, property, p, t) + step;
+  double perKmol = ModelProperty(*this, phase, property, p, t) + step;
+  if (phase == MixPhase::Gas && pure == nullptr) perKmol += SteamTableShare(*this, property, p, t);
   return unit == Basis::PerKg && property != MixProperty::Z ? DivDbl(perKmol, M) : perKmol;
 }
 

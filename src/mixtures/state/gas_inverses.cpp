@@ -1,6 +1,8 @@
 // The temperature of a mixture taken as one gas phase.
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "compounds/gas_constant.h"
 #include "compounds/secant.h"
@@ -8,6 +10,7 @@
 #include "foundation/units.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/state/property_family.h"
 
 namespace kalvor {
@@ -63,13 +66,39 @@ double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, doub
   }
 }
 
+/// The temperature, degrees Celsius, at which a property that rises with ln T meets its target, found by bisection in
+/// ln T between the ends of the range of the mixtures.
+template <class Excess>
+double BisectOnLogTemperature(const Excess& excessAtLog, double tolerance, std::string_view limitMessage) {
+  constexpr int kMaxHalvings = 60;
+  double lnCold = ELog(Kelvin(kMinMixtureTemperature)), lnHot = ELog(Kelvin(kMaxMixtureTemperature));
+  if (!(excessAtLog(lnCold) < 0.0 && excessAtLog(lnHot) > 0.0))
+    CheckStepCount(limitMessage, kMaxPasses + 1, kMaxPasses);
+  for (int halving = 1;; ++halving) {
+    CheckStepCount(limitMessage, halving, kMaxHalvings);
+    const double lnT = (lnCold + lnHot) / 2.0;
+    const double excess = excessAtLog(lnT);
+    if (std::abs(excess) < tolerance) return Celsius(Expon(lnT));
+    (excess < 0.0 ? lnCold : lnHot) = lnT;
+  }
+}
+
 }  // namespace
 
 double TComposition::TGasph(Basis unit, double p, double h) {
   KALVOR_ROUTINE("TComposition.TGasph");
+  constexpr double kTolerance = 1e-4;  // kJ/kmol
+  constexpr std::string_view kLimitMessage = "Too many iterations in Tgasph ";
   const double target = ToPerKmol(*this, unit, h);
-  return SecantOnTemperature(kEnthalpy, *this, p, target, kCoolStart, IdealHeatCapacity(*this, p, kCoolStart),
-                             "Too many iterations in Tgasph ");
+  const auto bySecant = [&] {
+    return SecantOnTemperature(kEnthalpy, *this, p, target, kCoolStart, IdealHeatCapacity(*this, p, kCoolStart),
+                               kLimitMessage);
+  };
+  // Where the secant is thrown out of range, as in steam near the critical pressure (see the entropy's), bisection
+  // finds the temperature: the enthalpy rises with it.
+  if (const std::optional<double> found = Attempt(bySecant)) return *found;
+  const auto excessAtLog = [&](double lnT) { return HGas(Basis::PerKmol, p, Celsius(Expon(lnT))) - target; };
+  return BisectOnLogTemperature(excessAtLog, kTolerance, kLimitMessage);
 }
 
 double TComposition::TGaspv(Basis unit, double p, double v) {
@@ -89,22 +118,32 @@ double TComposition::TGasps(Basis unit, double p, double s) {
   constexpr double kShortestChord = 1e-4;  // K
   // kJ/(kmol K). It is tight because the isentropic exponent is a difference quotient of this inverse.
   constexpr double kTolerance = 1e-7;
+  constexpr std::string_view kLimitMessage = "Too many iterations in TGasps.";
 
   const double sum = SelfNormalise();
   const double target = ToPerKmol(*this, unit, s);
   const auto excess = [&](double t) { return SGas(Basis::PerKmol, p, t) - target; };
   const auto excessAtLog = [&](double lnT) { return excess(Celsius(Expon(lnT))); };
 
-  const double start = kLnHotStart - DivDbl(excess(kHotStart), IdealHeatCapacity(*this, p, kHotStart));
-  Secant secant(excessAtLog, start, ELog(Expon(start) + kFirstChord));
-  int pass = 0;
-  do {
-    CheckStepCount("Too many iterations in TGasps.", ++pass, kMaxPasses);
-    secant.MoveTo(secant.Proposal());
-    if (secant.Step() * Expon(secant.X()) > kShortestChord) secant.RenewSlope();
-  } while (!(std::abs(secant.F()) < kTolerance));
+  const auto bySecant = [&] {
+    const double start = kLnHotStart - DivDbl(excess(kHotStart), IdealHeatCapacity(*this, p, kHotStart));
+    Secant secant(excessAtLog, start, ELog(Expon(start) + kFirstChord));
+    int pass = 0;
+    do {
+      CheckStepCount(kLimitMessage, ++pass, kMaxPasses);
+      secant.MoveTo(secant.Proposal());
+      if (secant.Step() * Expon(secant.X()) > kShortestChord) secant.RenewSlope();
+    } while (!(std::abs(secant.F()) < kTolerance));
+    return Celsius(Expon(secant.X()));
+  };
+  // Steam with little else near the critical pressure of water has a cp many times that of the ideal gas, and its
+  // entropy falls steeply beyond the water's saturation line: the secant, set out along the ideal gas, can land there
+  // and be thrown out of range. The entropy rises with the temperature, so bisection in ln T over the range of the
+  // mixtures finds it.
+  const std::optional<double> found = Attempt(bySecant);
+  const double t = found ? *found : BisectOnLogTemperature(excessAtLog, kTolerance, kLimitMessage);
   ScaleComposition(sum);
-  return Celsius(Expon(secant.X()));
+  return t;
 }
 
 double TComposition::HGasps(Basis unit, double p, double s) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "compounds/compound.h"
 #include "compounds/secant.h"
@@ -10,6 +11,7 @@
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/standard_mixtures.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "platform/message_box.h"
 
 namespace kalvor {
@@ -230,6 +232,7 @@ SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TC
   constexpr double kShortestChord = 1e-4;  // K
   constexpr double kTolerance = 0.01;      // kJ/kmol
   constexpr double kNoise = 1.0;           // kJ/kmol, about 0.02 K
+  constexpr double kResolution = 0.02;     // K
 
   const Temporary outlet(*this, GasOut);
   const TemporaryCopy steam(*SteamVapour);
@@ -266,10 +269,16 @@ SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TC
     return {tDew, DivDbl(hInlet - hSaturated, hSaturated - hLiquid)};
   }
   Secant secant(surplusAt, tDew, atDewPoint, tDew + 1.0);
+  // No gas is saturated with water at or above the water's boiling point: a step that would reach it goes half way.
+  const double tBoil = p < kWaterCriticalPressure ? Compound(id::kH2O).TSat(p) : kUnlimited;
   double tBest = tDew, leastSurplus = kNoise;
+  // The last trials whose balance fell short and ran over.
+  double tShort = std::numeric_limits<double>::quiet_NaN(), tOver = tShort;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
-    secant.MoveWithinDistance(kLongestStep);
+    const double next = LimitToRange(secant.X() - kLongestStep, secant.X() + kLongestStep, secant.Proposal());
+    secant.MoveTo(next < tBoil ? next : (secant.X() + tBoil) / 2.0);
     if (secant.Step() > kShortestChord) secant.RenewSlope();
+    (secant.F() < 0.0 ? tShort : tOver) = secant.X();
     const double surplus = std::abs(secant.F());
     if (surplus < kTolerance) return {secant.X(), saturated.xInject};
     if (surplus < leastSurplus) {
@@ -277,9 +286,15 @@ SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TC
       leastSurplus = surplus;
     }
   }
-  // The jumps of the dew points can keep the balance from closing any better.
-  if (leastSurplus == kNoise)
-    GeneralRangeCheck("Too many iterations in TWetBulb routine", kMaxPasses + 1, 1, kMaxPasses);
+  // The jumps of the dew points can keep the balance from closing any better. In a gas rich in steam under pressure,
+  // where a hundredth of a kelvin moves the water taken up by a per cent, the noise is larger, but the last trials on
+  // either side still fix the temperature.
+  if (leastSurplus == kNoise) {
+    if (!(std::abs(tOver - tShort) < kResolution)) {
+      GeneralRangeCheck("Too many iterations in TWetBulb routine", kMaxPasses + 1, 1, kMaxPasses);
+    }
+    tBest = (tShort + tOver) / 2.0;
+  }
   secant.MoveTo(tBest);
   return {secant.X(), saturated.xInject};
 }

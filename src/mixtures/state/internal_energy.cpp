@@ -1,6 +1,8 @@
 // The internal energy of a mixture in a closed vessel, and the temperature at which it has a given one.
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "compounds/gas_constant.h"
 #include "compounds/secant.h"
@@ -24,6 +26,12 @@ constexpr int kMaxPasses = 50;
 constexpr double kEnergyTolerance = 0.01;  // kJ/kg for the secant; in the unit of the call for stepping
 /// Where the search of a gas starts, degrees Celsius.
 constexpr double kGasStart = 60.0;
+/// The search for the pressure at the vessel's volume and a temperature.
+constexpr double kVolumeTolerance = 1e-4;  // relative
+constexpr std::string_view kPressureLimit = "Too many iteration in determining pressure in TMixvu.";
+
+/// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on.
+enum class Persistence { GivesUp, PressesOn };
 
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
 struct EnergySearch {
@@ -38,8 +46,9 @@ struct EnergySearch {
 
   MixState Run() const;
   bool MayBeGas() const;
-  double PressureFromVolume(double t) const;
-  MixState AsGas() const;
+  double PressureFromVolume(double t, Persistence persistence) const;
+  double BisectPressure(double t, double below, double above) const;
+  MixState AsGas(Persistence persistence) const;
   MixState ByStepping() const;
   bool Overfilled(double t) const;
 };
@@ -47,10 +56,14 @@ struct EnergySearch {
 MixState EnergySearch::Run() const {
   if (!MayBeGas()) return ByStepping();
   const RouteChoice route(mixture, RouteChoice::kNestedCallsChooseAgain);
-  if (!OnAqueousRoute()) return AsGas();
+  if (!OnAqueousRoute()) return AsGas(Persistence::GivesUp);
   // The pressure iteration diverges where water condenses from less gas than there is steam, if only at the start.
-  const auto state = Attempt([this] { return AsGas(); });
-  return state ? *state : ByStepping();
+  if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
+  if (DissolvesStrongly(mixture)) return ByStepping();
+  // Where stepping fails too, as in a vessel of a gas rich in steam near the critical point of water, the iteration
+  // presses on.
+  if (const auto state = Attempt([this] { return ByStepping(); })) return *state;
+  return AsGas(Persistence::PressesOn);
 }
 
 // The limit lies 10 R T below the enthalpy of the warm gas: more than half the heat of vaporisation of water.
@@ -61,34 +74,65 @@ bool EnergySearch::MayBeGas() const {
 
 // A fixed-point iteration on the compressibility factor, from the ideal gas. Where water condenses it may diverge; over
 // a solution of ammonia or hydrogen chloride, where every flash is dear, it is given up as soon as its steps grow.
-double EnergySearch::PressureFromVolume(double t) const {
+// Pressing on, it starts from the highest pressure of the mixtures where a vessel of condensing steam holds less than
+// the ideal gas would there; and where, close to the critical point of water, it swings about the pressure that fills
+// the vessel or leaves the range of the mixtures, the pressures it has tried on either side bracket the one sought,
+// which is then found by bisection.
+double EnergySearch::PressureFromVolume(double t, Persistence persistence) const {
   KALVOR_ROUTINE("TComposition.TMixvu.PressureFromVolume");
-  constexpr double kTolerance = 1e-4;
   constexpr int kSettlingPasses = 3;
-  constexpr std::string_view kMessage = "Too many iteration in determining pressure in TMixvu.";
-  MixState state{DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar, t};
+  const bool pressesOn = persistence == Persistence::PressesOn;
+  const double idealGas = DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar;
+  MixState state{pressesOn ? std::min(idealGas, kMaxMixturePressure) : idealGas, t};
   const bool impatient = DissolvesStrongly(mixture);
   double lastChange = HUGE_VAL;
+  double below = 0.0, above = kUnlimited;  // pressures at which the mixture fills more and less than the vessel
   for (int pass = 1;; ++pass) {
-    if (pass > kMaxPasses) GeneralIntRangeCheck(kMessage, pass, 0, kMaxPasses);
+    if (pass > kMaxPasses) {
+      if (!pressesOn) GeneralIntRangeCheck(kPressureLimit, pass, 0, kMaxPasses);
+      return BisectPressure(t, below, above);
+    }
     work.Check();
     const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
+    if (volume > v) below = std::max(below, state.p);
+    if (volume < v) above = std::min(above, state.p);
     const double pBefore = std::exchange(state.p, state.p * volume / v);
     const double change = std::abs(DivDbl(state.p - pBefore, state.p));
-    if (change < kTolerance) return state.p;
+    if (change < kVolumeTolerance) return state.p;
+    if (pressesOn && state.p > kMaxMixturePressure && above < kUnlimited) return BisectPressure(t, below, above);
     if (impatient && pass > kSettlingPasses && state.xVapour < 1.0 && !(change < lastChange)) {
-      GeneralIntRangeCheck(kMessage, kMaxPasses + 1, 0, kMaxPasses);
+      GeneralIntRangeCheck(kPressureLimit, kMaxPasses + 1, 0, kMaxPasses);
     }
     lastChange = change;
   }
 }
 
-MixState EnergySearch::AsGas() const {
+// Where the flash's volume jumps across that of the vessel, as that of nearly pure water at its boiling pressure, no
+// pressure fills it, and the bisection gives up as the iteration does.
+double EnergySearch::BisectPressure(double t, double below, double above) const {
+  constexpr double kNarrowest = 1e-9;  // in ln p
+  constexpr int kMaxHalvings = 50;
+  if (!(below > 0.0 && below < above && above < kUnlimited)) {
+    GeneralIntRangeCheck(kPressureLimit, kMaxPasses + 1, 0, kMaxPasses);
+  }
+  double lnBelow = std::log(below), lnAbove = std::log(above);
+  for (int halving = 1;; ++halving) {
+    // A bracket this narrow whose ends still miss the volume straddles a jump.
+    CheckStepCount(kPressureLimit, lnAbove - lnBelow > kNarrowest ? halving : kMaxHalvings + 1, kMaxHalvings);
+    work.Check();
+    MixState state{std::exp((lnBelow + lnAbove) / 2.0), t};
+    const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
+    if (std::abs(volume / v - 1.0) < kVolumeTolerance) return state.p;
+    (volume > v ? lnBelow : lnAbove) = std::log(state.p);
+  }
+}
+
+MixState EnergySearch::AsGas(Persistence persistence) const {
   constexpr double kLongestStepDown = 10.0, kLongestStepUp = 100.0;  // K
   constexpr double kShortestChord = 0.1;                             // K
   MixState state;
   const auto defectAt = [&](double t) {
-    state = {PressureFromVolume(t), t};
+    state = {PressureFromVolume(t, persistence), t};
     return u - (mixture.HMix(Basis::PerKmol, state, StateKey::Temperature, split) - kKJPerBarM3 * state.p * v);
   };
   Secant secant(defectAt, kGasStart, kGasStart + 1.0);

@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "compounds/eos/lee_kesler_roots.h"
+#include "compounds/gas_constant.h"
 #include "compounds/secant.h"
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
@@ -49,10 +51,14 @@ struct Vessel {
   }
 
   double Pressure(MixPhase phase, double highest) const {
-    const double ofModel = mixture.FluidPressure(phase, v, t, Basis::PerKmol);
-    if (!ownGasVolume || phase != MixPhase::Gas) return ofModel;
+    if (!ownGasVolume || phase != MixPhase::Gas) return mixture.FluidPressure(phase, v, t, Basis::PerKmol);
+    // The phase model's pressure is where the search starts. A gas rich in steam can be denser than the model's gas
+    // ever is; the search then starts from the ideal gas, if that lies in the range of the mixtures.
+    const auto ofModel = [this, phase] { return mixture.FluidPressure(phase, v, t, Basis::PerKmol); };
+    const bool idealGasInRange = DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar < kMaxMixturePressure;
+    const std::optional<double> start = idealGasInRange ? Attempt(ofModel) : ofModel();
     const auto volumeAt = [this](double p) { return split.Vap->VGas(Basis::PerKmol, p, t); };
-    return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, ofModel, highest);
+    return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, start, highest);
   }
 
   /// The state of a gas that fills the vessel, if the dew point allows one.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "compounds/secant.h"
 #include "foundation/error.h"
@@ -58,6 +59,7 @@ class Search {
   double EvaporationWidth() const;
   void StepAcrossTarget(double step);
   void StepCoarsely(const Trial& first);
+  void CloseInOnLiquid();
   void RegulaFalsi(Trial first, Trial second);
   void Refine() { mixture_[id::kH2O] < kWaterRich ? Newton() : StepFinely(); }
   void Newton();
@@ -74,6 +76,8 @@ class Search {
   const double p_;
   SearchProgress progress_;
   int steps_ = 0;
+  double coldest_ = -kUnlimited;  ///< the ends of a bracket of the target, degrees Celsius
+  double hottest_ = kUnlimited;
 };
 
 Trial Search::Flash(double t) const {
@@ -128,6 +132,10 @@ MixState Search::BelowStart(const Trial& start, bool startIsDewPoint) {
 }
 
 MixState Search::Between(const Trial& first, const Trial& second) {
+  if ((first.y - Target()) * (second.y - Target()) <= 0.0) {
+    coldest_ = std::min(first.t, second.t);
+    hottest_ = std::max(first.t, second.t);
+  }
   progress_.current = Flash(OnChord(first, second));
   if (std::abs(progress_.current.y - first.y) > EvaporationWidth()) {
     StepCoarsely(first);
@@ -145,10 +153,15 @@ double Search::EvaporationWidth() const {
   return rules_.widthFactor * (steam - liquid) * progress_.scale;
 }
 
+/// A step beyond a bracket at whose ends the property lies on either side of the target can reach a state that the
+/// mixture's compounds do not have, as liquid methane below its critical temperature; where its flash fails, the step
+/// ends at the bracket instead.
 void Search::StepAcrossTarget(double step) {
   do {
     CheckStepCount(rules_.limitMessage, ++steps_, kMaxSteps);
-    MoveTo(progress_.current.t + step);
+    const double t = progress_.current.t + step;
+    const std::optional<Trial> trial = Attempt([&] { return Flash(t); });
+    progress_.previous = std::exchange(progress_.current, trial ? *trial : Flash(LimitToRange(coldest_, hottest_, t)));
   } while (!progress_.Crossed());
 }
 
@@ -160,9 +173,18 @@ void Search::StepCoarsely(const Trial& first) {
     step /= 3.0;
     progress_.current = progress_.previous;
     StepAcrossTarget(step);
-    if (rules_.coarseHit(progress_)) return;
+    if (rules_.coarseHit(progress_)) return CloseInOnLiquid();
   } while (progress_.LastStep() >= rules_.coarseResolution);
   SplitByLeverRule();
+}
+
+/// A hit of the coarse steps may lie anywhere within their tolerance of the target: in a liquid, up to a fortieth of a
+/// kelvin off. Between two mostly liquid trials that enclose the target the property runs straight, and a trial on
+/// their chord comes closer.
+void Search::CloseInOnLiquid() {
+  if (!(progress_.MostlyLiquid() && progress_.previous.MostlyLiquid())) return;
+  const Trial onChord = Flash(OnChord(progress_.previous, progress_.current));
+  if (std::abs(onChord.y - Target()) < progress_.Miss()) progress_.previous = std::exchange(progress_.current, onChord);
 }
 
 /// The lever rule is made for a property that jumps. Elsewhere it can drift off or, in a cold liquid, find no split;

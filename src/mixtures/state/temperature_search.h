@@ -16,6 +16,9 @@ struct Trial {
   double y = 0.0;  ///< the property there
   double xVapour = 0.0;
   double xIce = 0.0;
+
+  /// Little vapour is left, so the property is nearly linear in the temperature.
+  bool MostlyLiquid() const { return std::abs(xVapour) < 0.01; }
 };
 
 /// Where a search stands.
@@ -32,8 +35,7 @@ struct SearchProgress {
   double LastStep() const { return std::abs(current.t - previous.t); }
   double LastChange() const { return std::abs(current.y - previous.y); }
   bool Crossed() const { return (current.y - target) * (previous.y - target) <= 0.0; }
-  /// Little vapour is left, so the property is nearly linear in the temperature.
-  bool MostlyLiquid() const { return std::abs(current.xVapour) < 0.01; }
+  bool MostlyLiquid() const { return current.MostlyLiquid(); }
 };
 
 /// How far one step of Newton's method may go, K.

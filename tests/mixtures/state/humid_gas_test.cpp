@@ -66,6 +66,30 @@ TEST(HumidGas, SteamHasTheWetBulbOfItsSaturationTemperature) {
   }
 }
 
+// Sprayed into hot air with 80 % steam under pressure, water evaporates until the gas is saturated a few kelvin short
+// of the water's boiling point, where a hundredth of a kelvin changes the water taken up by a per cent. The adiabatic
+// balance changes sign across the wet bulb found.
+TEST(HumidGas, AGasRichInSteamHasAWetBulbShortOfTheBoilingPoint) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  const struct { double p, t; } kStates[] = {{kAtmosphere, 1300}, {130, 800}, {130, 1200}};
+  TComposition gas = WithWater(sample::DryAir(), 0.8);
+  TComposition water = Pure(id::kH2O);
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double hInlet = gas.HGas(Basis::PerKmol, p, t);
+    const auto surplus = [&](double at) {
+      const SaturatedGas saturated = gas.HSatGas(Basis::PerKmol, p, at);
+      const double hLiquid = water.HLiq(Basis::PerKmol, Speciation::Determine, p, at);
+      return (1 + saturated.xInject) * saturated.value - (hInlet + saturated.xInject * hLiquid);
+    };
+    const double wetBulb = gas.TWetBulb(p, t).value;
+    EXPECT_GT(wetBulb, gas.TDewMix(p).t);
+    EXPECT_LT(wetBulb, steam::tSat(p));
+    EXPECT_LT(surplus(wetBulb - 0.02), 0.0);
+    EXPECT_GT(surplus(wetBulb + 0.02), 0.0);
+  }
+}
+
 // Where the injection cannot move the dew point up to t, no amount of it saturates the gas there: superheated steam
 // stays superheated whatever water is sprayed in.
 TEST(HumidGas, AnInjectionThatCannotSaturateRaises) {

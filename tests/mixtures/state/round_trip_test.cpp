@@ -36,8 +36,8 @@ const std::vector<Isobar>& Isobars() {
       {"natural gas", sample::NaturalGas, 20, {-80, -10, 15, 300}, 0.01},
       {"syngas", sample::Syngas, 20, {-10, 50, 900}, 0.01},
       {"propane/butane", sample::PropaneButane, 5, {-40, -10, 22, 25, 200, 1100}, 0.01},
-      {"nearly pure steam", sample::NearlyPureSteam, 10, {-5, 1, 100, 170, 400}, 0.025},
-      {"sour water", sample::SourWater, 2, {40, 110, 300}, 0.025},
+      {"nearly pure steam", sample::NearlyPureSteam, 10, {-5, 1, 100, 170, 400}, 0.01},
+      {"sour water", sample::SourWater, 2, {40, 110, 300}, 0.01},
   };
   return isobars;
 }
@@ -173,16 +173,45 @@ TEST(RoundTrip, ADenseGasGivesBackItsTemperatureToAHundredthOfAKelvin) {
   }
 }
 
+// At 200 bar the iteration for the pressure of the vessel swings across the pressure sought, near the critical point of
+// water, and a gas rich in steam can be denser than the phase model's gas, whose pressure starts the search. Mostly
+// liquid, such a gas is found between its dew point and the melting point.
 TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
   TComposition mix = WithWater(sample::DryAir(), 0.8);
-  for (const auto& [p, t] : {std::pair{20.0, 150.0}, {100.0, 250.0}}) {
+  for (const auto& [p, t] : {std::pair{20.0, 150.0}, {100.0, 250.0}, {200.0, 325.0}}) {
     EXPECT_NEAR(mix.HMixps(kKg, p, mix.SMix(kKg, p, t)), mix.HMix(kKg, p, t), 0.1) << p << " bar";
     const double v = mix.VMix(kKg, p, t);
     EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, t)).t, t, 0.05) << p << " bar";
   }
   const double v = mix.VMix(kKg, 1, 150);
   EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, 150)).t, 150, 0.05);
+  TComposition hydrogen = Mixture({{id::kH2, 30}, {id::kH2O, 70}});
+  EXPECT_NEAR(hydrogen.pvtMix(kKg, hydrogen.VMix(kKg, 100, 350), 350).p, 100, 1e-4 * 100);
+  // Stepping down from the dew point, the search must not pass the melting point: the methane left as gas below it
+  // would be liquid at -110 C.
+  TComposition methane = Mixture({{id::kCH4, 10}, {id::kH2O, 90}});
+  EXPECT_NEAR(methane.TMixps(kKg, 200, methane.SMix(kKg, 200, 2)).t, 2, 0.05);
+}
+
+// Near the critical pressure of water, steam with little else has a cp many times that of the ideal gas, and beyond
+// the water's saturation line the gas's properties fall steeply: the searches must not be thrown out of range there.
+TEST(RoundTrip, SteamWithATraceOfGasNearTheCriticalPressureGivesBackItsTemperature) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  for (const double y : {0.99, 1.0 - 1e-6}) {
+    TComposition steam = Mixture({{id::kH2O, y}, {id::kN2, 1.0 - y}});
+    for (const double t : {375.0, 390.0, 405.0}) {
+      EXPECT_NEAR(steam.TMixph(kKg, 215, steam.HMix(kKg, 215, t)).t, t, 0.01) << y << " water at " << t << " C";
+      EXPECT_NEAR(steam.TMixps(kKg, 215, steam.SMix(kKg, 215, t)).t, t, 0.01) << y << " water at " << t << " C";
+    }
+  }
+}
+
+// Colder than any aqueous liquid is looked for, the search goes on below it.
+TEST(RoundTrip, AWetGasColderThanAnyAqueousLiquidIsFoundBelowIt) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition hydrogen = Mixture({{id::kH2, 90}, {id::kH2O, 10}});
+  EXPECT_NEAR(hydrogen.TMixps(kKg, kAtmosphere, hydrogen.SMix(kKg, kAtmosphere, -165)).t, -165, 0.01);
 }
 
 // The vessel's pressure is that whose flash at (p, t) fills it, also where the mixture has no dew point at t or is

@@ -185,6 +185,57 @@ TEST(WaterAlone, ItsVapourContinuesBelowTheTriplePointAsAnIdealGas) {
   EXPECT_NEAR(water.HVapour(kKg, p, -10) - water.UVapour(kKg, p, -10), pv, 0.1);
 }
 
+// Water in a gas is the vapour of the steam tables, however little else the gas holds; pure water has them itself, and
+// above 800 C goes on from them along the phase model.
+TEST(WaterInAGas, RunsIntoTheSteamTablesAsTheGasBecomesWater) {
+  const struct {
+    double p, t;
+  } kStates[] = {{kAtmosphere, 150}, {10, 250}, {40, 300}, {100, 400}, {100, 790}, {100, 850}};
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue mode(Thermodynamics, route);
+    TComposition water = Pure(id::kH2O);
+    TComposition trace = Mixture({{id::kH2O, 1.0 - 1e-6}, {id::kN2, 1e-6}});
+    for (const auto& [p, t] : kStates) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C on route " << static_cast<int>(route));
+      EXPECT_NEAR(trace.HGas(kKg, p, t), water.HGas(kKg, p, t), 0.01);
+      EXPECT_NEAR(trace.UGas(kKg, p, t), water.UGas(kKg, p, t), 0.01);
+      EXPECT_NEAR(trace.SGas(kKg, p, t), water.SGas(kKg, p, t), 1e-5);
+      EXPECT_NEAR(trace.GGas(kKg, p, t), water.GGas(kKg, p, t), 0.01);
+      EXPECT_NEAR(trace.VGas(kKg, p, t), water.VGas(kKg, p, t), 1e-5 * water.VGas(kKg, p, t));
+    }
+  }
+}
+
+// What the steam tables add enters through one Gibbs energy, so a gas rich in water stays one fluid, also where its
+// share of the tables fades in (half water) and where its water lies beyond its own saturation line (at 200 bar). There
+// the volume is continued apart from the rest, and is no longer quite the pressure derivative of the Gibbs energy.
+TEST(WaterInAGas, KeepsThePropertiesOfOneFluid) {
+  const struct {
+    TComposition gas;
+    double p, t;
+    bool beyondSaturation;
+  } kStates[] = {{WithWater(sample::DryAir(), 0.5), 10, 200, false},
+                 {Mixture({{id::kCH4, 1}, {id::kH2O, 3}}), 30, 300, false},
+                 {WithWater(sample::DryAir(), 0.8), 200, 345, true},
+                 {WithWater(sample::DryAir(), 0.8), 10, 900, false}};
+  const ScopedValue mode(Thermodynamics, Thermo::FastThermodynamics);
+  for (auto [gas, p, t, beyondSaturation] : kStates) {
+    SCOPED_TRACE(testing::Message() << gas[id::kH2O] << " water at " << p << " bar, " << t << " C");
+    const double h = gas.HGas(kKmol, p, t), s = gas.SGas(kKmol, p, t), v = gas.VGas(kKmol, p, t);
+    EXPECT_NEAR(gas.UGas(kKmol, p, t), h - 100 * p * v, 1e-9 * std::abs(h));
+    EXPECT_NEAR(gas.GGas(kKmol, p, t), h - Kelvin(t) * s, 1e-9 * std::abs(h));
+    // The temperature and the pressure derivatives of the Gibbs energy, by central differences.
+    const double dt = 0.01, dp = 1e-3 * p;
+    EXPECT_NEAR(gas.HGas(kKmol, p, t + dt) - gas.HGas(kKmol, p, t - dt),
+                Kelvin(t) * (gas.SGas(kKmol, p, t + dt) - gas.SGas(kKmol, p, t - dt)), 1e-4 * gas.CpGas(kKmol, p, t));
+    if (!beyondSaturation) {
+      EXPECT_NEAR(gas.GGas(kKmol, p + dp, t) - gas.GGas(kKmol, p - dp, t), 100 * v * 2 * dp, 1e-4 * 100 * v * 2 * dp);
+    }
+    EXPECT_NEAR(gas.TGasph(kKmol, p, h), t, 0.01);
+    EXPECT_NEAR(gas.TGasps(kKmol, p, s), t, 0.01);
+  }
+}
+
 TEST(DryLiquid, FindsItsOwnBubblePointToStartFrom) {
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   TComposition lpg = sample::PropaneButane();
