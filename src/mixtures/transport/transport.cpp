@@ -1,5 +1,8 @@
 // A mixture's transport properties, which its phase models supply, and its isentropic exponent.
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/composition.h"
@@ -8,6 +11,27 @@
 namespace kalvor {
 
 KALVOR_UNIT("PROPLB0");
+
+namespace {
+
+/// How far the exponents over the two halves of the pressure step may lie apart, of the smaller, for one to stand.
+constexpr double kHalvesAgree = 0.5;
+
+// A liquid's volume hardly moves along the isentrope: in water at 12 bar by 5e-6 of it over the pressure step. Where
+// the search at (p, s) ends on the other side of the bubble point than the state itself, on a liquid with a trace less
+// of vapour, its volume can lie further off than that (liquid sour water at 12 bar, 25 C: 0.8 %, for an exponent of 577
+// between 1827 at 10 C and 2043 at 40 C). The volume at p itself takes no search, and the exponents over the two halves
+// of the step then disagree, or one is not positive: the exponent is refused.
+void RefuseUnresolvedExponent(double p, double dp, double v, double vCompressed, double vExpanded) {
+  const double upper = DivDbl(-v, p) * DivDbl(dp, vCompressed - v);
+  const double lower = DivDbl(-v, p) * DivDbl(dp, v - vExpanded);
+  if (!(upper > 0.0 && lower > 0.0 && std::abs(upper - lower) < kHalvesAgree * std::min(upper, lower))) {
+    throw ESimError("ERROR IN KAPPAMIX.",
+                    {"No isentropic exponent: the liquid's volume along the isentrope is not resolved."});
+  }
+}
+
+}  // namespace
 
 double TComposition::KappaMix(double p, double t) {
   KALVOR_ROUTINE("TComposition.KappaMix");
@@ -25,6 +49,10 @@ double TComposition::KappaMix(double p, double t) {
   if (!(kappa > 0.0)) {
     throw ESimError("ERROR IN KAPPAMIX.", {"No isentropic exponent: the volume does not fall with the pressure."});
   }
+  // A gas's volume moves by some 0.7 % of it over the pressure step; only a dense phase moves by less than 1e-3.
+  constexpr double kDense = 1e-3;
+  if (std::abs(vCompressed - vExpanded) < kDense * std::abs(v))
+    RefuseUnresolvedExponent(p, dp, v, vCompressed, vExpanded);
   return kappa;
 }
 

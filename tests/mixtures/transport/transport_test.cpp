@@ -127,5 +127,21 @@ TEST(KappaMix, IsRefusedRatherThanNotPositive) {
   EXPECT_RAISES(feed.KappaMix(30, -199.5), "No isentropic exponent");
 }
 
+// A liquid's volume hardly moves along the isentrope; where the search at (p, s) ends on a liquid with a trace less of
+// vapour than the state itself, the exponent read 577 amid some 2000 for sour water, and 15.9 amid 1970 for ammonia
+// water. Its neighbours stand.
+TEST(KappaMix, IsRefusedWhereTheVolumeOfALiquidAlongTheIsentropeIsNotResolved) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  const struct {
+    TComposition liquid;
+    double p, t, neighbour;
+  } kStates[] = {{Mixture({{kH2O, 95}, {kNH3, 3}, {kH2S, 1}, {kCO2, 1}}), 12, 25, 40},
+                 {Mixture({{kH2O, 99}, {kNH3, 1}}), 12, 51, 50}};
+  for (auto [liquid, p, t, neighbour] : kStates) {
+    EXPECT_RAISES(liquid.KappaMix(p, t), "not resolved") << p << " bar, " << t << " C";
+    EXPECT_GT(liquid.KappaMix(p, neighbour), 1000) << p << " bar, " << neighbour << " C";
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
