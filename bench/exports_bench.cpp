@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -157,6 +158,25 @@ void GasTurbine(benchmark::State& state) {
   state.counters["allowed"] = 10'000;
 }
 
+/// A drum on sour water at 20 bar, fed at 60 C, that a duty leaves liquid from 34 to 98 C.
+void SourWaterDrum(benchmark::State& state) {
+  const Workbook book;
+  const Arg sour("SourWater");
+  const Arg duty("DUTY");
+  KalvorVariant feed;
+  EXPORT(book, Feed_)(&feed, 1, sour, 10, 20, EXPORT(book, HGas_)(sour, 20, 60));
+  Sweep(state, -1000.0, 1500.0, [&](double kW) {
+    KalvorVariant vapour;
+    EXPORT(book, Flasher_)(&vapour, 2, duty, feed, 20, kW);
+    const bool failed = vapour.type != KALVOR_TEXT ||
+                        std::u16string_view(vapour.value.text).find(u"Error") != std::u16string_view::npos;
+    KalvorVariantClear(&vapour);
+    return failed ? -9999.0 : EXPORT(book, DutyEquip_)(2);
+  });
+  KalvorVariantClear(&feed);
+  state.counters["allowed"] = 250'000;
+}
+
 void LoadingAndFirstCall(benchmark::State& state) {
   double seconds = 0.0;
   for ([[maybe_unused]] auto iteration : state) {
@@ -188,6 +208,7 @@ BENCHMARK_CAPTURE(SolutionGas, UGasvt_sour_water, UInVessel, 80'000, 400'000)->I
 BENCHMARK_CAPTURE(DryGas, TGasph_rich_natural_gas, TAtEnthalpy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, TGasps_rich_natural_gas, TAtEntropy, 80'000, 400'000)->Iterations(3);
 BENCHMARK(GasTurbine);
+BENCHMARK(SourWaterDrum)->Iterations(1000);
 BENCHMARK(LoadingAndFirstCall);
 
 }  // namespace

@@ -240,6 +240,24 @@ TEST_F(Flasher, ADutyCondensesANearlyPureCompound) {
   }
 }
 
+// The fast route's condensate holds ammonia and the acid gases as a solution, with their heat of formation.
+TEST_F(Flasher, ADutyOnSourWaterCarriesTheEnthalpyOfItsSolution) {
+  BuildMixture("Sour", {{id::kH2O, 95.0}, {id::kNH3, 3.0}, {id::kH2S, 1.0}, {id::kCO2, 1.0}});
+  const struct {
+    double p, t, duty;
+  } kDrums[] = {{20, 60, 0}, {20, 60, -300}, {20, 60, 3000}, {1.01325, 95, 0}, {1.01325, 95, -300}, {5, 60, 3000}};
+  for (const auto& [p, t, duty] : kDrums) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C, " << duty << " kW");
+    const std::string feed = Call(Feed_, 1, "Sour", 10.0, p, HGas_(Arg("Sour"), p, t));
+    ASSERT_EQ(Call(Flasher_, 2, "DUTY", feed, p, duty).substr(0, 15), "VAPOUR_FLASHER2");
+    EXPECT_NEAR(DutyEquip_(2), duty, 1e-3);
+    if (duty == 0.0) {
+      EXPECT_NEAR(TEquip_(2, 2), t, 0.01);
+    }
+    EXPECT_NEAR(HEquip_(2, 2), HGas_(Arg("LIQUID_FLASHER2"), p, TEquip_(2, 2)), 0.01);
+  }
+}
+
 TEST_F(Flasher, PublishesPhasesThatMixBackToTheFeed) {
   BuildMixture("LPG", {{id::kC3H8, 1.0}, {id::kNButane, 1.0}});
   const Cell& feed = cells.Add(Feed_, 1, "LPG", 2.0, 5.0, HGas_(Arg("LPG"), 5.0, 80.0));

@@ -7,7 +7,7 @@
 #include "flowsheet/equipment_call.h"
 #include "foundation/guarded_math.h"
 #include "fuels/checked_routines.h"
-#include "mixtures/composition/route.h"
+#include "mixtures/composition/liquid_route.h"
 #include "mixtures/state/results.h"
 #include "steam/steam.h"
 
@@ -72,12 +72,19 @@ double VapourEnthalpy(TComposition& vapour, const StreamState& drum) {
   return HGas(&vapour, Basis::PerKg, drum.p, drum.t);
 }
 
-/// Water that condenses below its melting point leaves as ice.
+/// Water that condenses below its melting point leaves as ice. A solution leaves with the gases it holds.
 double LiquidEnthalpy(TComposition& liquid, const StreamState& drum) {
   if (liquid.IsPureWater() && drum.t < steam::tMelt(drum.p) - kMeltingBand) {
     return Compound(id::kH2O).Hpts(Basis::PerKg, drum.p, drum.t);
   }
+  const LiquidRoute route(liquid, RouteChoice::kNestedCallsChooseAgain);
   return HLiq(&liquid, Basis::PerKg, Speciation::Determine, drum.p, drum.t);
+}
+
+/// Whether the liquid is a solution that the fast route has formed, whose temperature at p and h the flash finds to a
+/// few hundredths of a kelvin only.
+bool IsSolution(TComposition& liquid) {
+  return LiquidRoute(liquid, RouteChoice::kNestedCallsChooseAgain).FormedSolution();
 }
 
 PhaseEnthalpies OfMixture(const EquipmentCall& call, Phases phases, const StreamState& drum) {
@@ -190,7 +197,7 @@ void FlashStream(const EquipmentCall& call, const KalvorVariant& calcOption, con
   const TCompound* compound = PureCompoundOf(fluid);
   PhaseEnthalpies h = compound != nullptr ? OfPureFluid(call, *compound, drum) : OfMixture(call, phases, drum);
   double x = VapourShare(drum);
-  if (compound == nullptr && option == Flash::Duty && x > 0.0 && x < 1.0) {
+  if (compound == nullptr && option == Flash::Duty && ((x > 0.0 && x < 1.0) || (x == 0.0 && IsSolution(*phases.Liq)))) {
     const double hDrum = DivDbl(flasher.In(1).EnthalpyFlow() + value, drum.m);
     if (!Balanced(fluid, phases, x, h, hDrum, kDrumEnthalpy)) {
       drum = DrumAfterDuty(call, fluid, drum, hDrum, phases, h);

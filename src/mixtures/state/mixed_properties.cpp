@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "foundation/guarded_math.h"
-#include "foundation/scoped_value.h"
 #include "foundation/units.h"
-#include "mixtures/composition/route.h"
+#include "mixtures/composition/liquid_route.h"
 #include "mixtures/composition/temporary.h"
 #include "mixtures/state/property_family.h"
 #include "steam/steam.h"
@@ -29,10 +28,8 @@ constexpr double kUnboundedHeatCapacity = 1e19;
 /// `speciation` says whether an aqueous liquid is taken as its flash left it.
 double SumOverPhases(const PropertyFamily& family, Speciation speciation, TComposition& Vap, TComposition& Liq,
                      const MixState& state, Basis unit) {
-  const RouteChoice route(Liq);
-  // The fast route condenses water alone. A flash that has formed a solution in its place wants the solution's model.
-  const bool solution = Thermodynamics == Thermo::FastThermodynamics && !Liq.IsPureWater();
-  const ScopedValue solutionRoute(Thermodynamics, solution ? Thermo::DefaultThermo : Thermodynamics);
+  const LiquidRoute route(Liq);
+  const bool solution = route.FormedSolution();
   TComposition::CheckTemperature(state.t, state.p);
   const auto gas = [&] { return (Vap.*family.gas)(unit, state.p, state.t); };
   const auto liquid = [&](Speciation how) { return (Liq.*family.liquid)(unit, how, state.p, state.t); };
