@@ -79,6 +79,25 @@ TEST(LeeKesler, FindsTheRootsAroundTheCriticalPoint) {
   EXPECT_RAISES(LKPModel->Vptl(co2, 0.9 * pc, 0.9995 * Tc), "Too many iterations");
 }
 
+// Above its critical pressure a compound no heavier than methane is one fluid, liquid below Tc and gas above. Its liquid
+// is a simple fluid and its gas has the reference fluid, so the two took the enthalpy of two fluids there: nitrogen at
+// twice its critical pressure fell by 4.3 kJ/kg, carbon monoxide at five times by 7.0.
+TEST(LeeKesler, TheLiquidOfALightCompoundRunsOnIntoItsGasAboveThePressureOfItsCriticalPoint) {
+  for (const int id : {id::kN2, id::kCO, id::kCH4}) {
+    const TCompound& c = Compound(id);
+    const double tc = Celsius(c.GetTCrit());
+    for (const double pr : {1.05, 2.0, 5.0}) {
+      double previous = -kInfinity;
+      for (int step = -20; step <= 20; ++step) {
+        const double t = tc + 0.025 * step;
+        const double h = c.Hpt(Basis::PerKg, pr * c.GetpCrit(), t).value;
+        EXPECT_GT(h, previous) << c.Name << " at " << pr << " pc, " << t << " C";
+        previous = h;
+      }
+    }
+  }
+}
+
 // dG = V dp - S dT holds for the departures as it does for the fluid.
 TEST(PhaseModels, DeparturesAreTheDerivativesOfTheGibbsEnergy) {
   const TCompound& c = Compound(id::kC3H8);

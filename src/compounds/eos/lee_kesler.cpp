@@ -1,5 +1,7 @@
 #include "compounds/eos/lee_kesler.h"
 
+#include <algorithm>
+
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"
 
@@ -68,6 +70,14 @@ double pSatLeeKeslerRed(double Tr, double omega) {
 double AcentricFactor(double Tbr, double pc) {
   const auto [f0, f1] = TermsAt(Tbr);
   return DivDbl(-ELog(pc / kAtmosphere) - f0, f1);
+}
+
+double LightLiquidReferenceShare(double pr, double Tr) {
+  constexpr double kBand = 0.1;         // of Tc
+  constexpr double kNarrowing = 0.01;  // of pc
+  if (!(pr > 1.0)) return 0.0;
+  const double band = kBand * std::min(1.0, (pr - 1.0) / kNarrowing);
+  return std::clamp((Tr - (1.0 - band)) / band, 0.0, 1.0);
 }
 
 }  // namespace kalvor::lee_kesler

@@ -92,9 +92,10 @@ class Phase {
     if (state.Tr >= 0.99999) state.Tr = 0.99998;  // There is no liquid beyond; the last one stands in.
     Phase liquid(compound, state);
     liquid.simple_root_ = LiquidRoot(compound, liquid.simple_, state);
-    // Methane and everything more volatile is a simple fluid as a liquid.
-    liquid.simple_only_ = !(compound.GetTCrit() > Compound(id::kCH4).GetTCrit());
-    if (!liquid.simple_only_) liquid.reference_root_ = LiquidRoot(compound, liquid.reference_, state);
+    // Methane and everything more volatile is a simple fluid as a liquid, but for the approach to Tc above pc.
+    if (!(compound.GetTCrit() > Compound(id::kCH4).GetTCrit()))
+      liquid.reference_share_ = lee_kesler::LightLiquidReferenceShare(state.pr, state.Tr);
+    if (liquid.reference_share_ > 0.0) liquid.reference_root_ = LiquidRoot(compound, liquid.reference_, state);
     return liquid;
   }
 
@@ -127,14 +128,16 @@ class Phase {
   template <class Property>
   double Interpolate(Property property) const {
     const double simple = property(simple_, simple_root_);
-    return simple_only_ ? simple : lee_kesler::Interpolate(simple, property(reference_, reference_root_), omega_);
+    if (reference_share_ == 0.0) return simple;
+    const double both = lee_kesler::Interpolate(simple, property(reference_, reference_root_), omega_);
+    return reference_share_ == 1.0 ? both : simple + reference_share_ * (both - simple);
   }
 
   ReducedState state_;
   double omega_;
   Isotherm simple_, reference_;
   Root simple_root_{}, reference_root_{};
-  bool simple_only_ = false;
+  double reference_share_ = 1.0;
 };
 
 }  // namespace

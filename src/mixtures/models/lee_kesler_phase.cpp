@@ -39,22 +39,8 @@ Root SolveLiquid(const Isotherm& fluid, const ReducedState& state, const Reduced
   return SolveLiquidDensity(fluid, liquid, critical.ZcMix, liquid.pr);
 }
 
-/// The band below Tc over which the light liquid takes in the reference fluid, of Tc.
-constexpr double kBand = 0.1;
-
 /// The liquid of a mixture no heavier than methane is taken as a simple fluid.
 bool IsLightLiquid(const PseudoCritical& critical) { return !(Compound(id::kCH4).GetTCrit() < critical.TcMix); }
-
-/// The share of the reference fluid in the liquid of a mixture no heavier than methane. Below the critical pressure
-/// it is a simple fluid. Above, the reference fluid comes in linearly over the tenth of Tc below it, so that the liquid
-/// runs on continuously into the gas, which has the reference fluid. Within the hundredth of pc above pc the band
-/// narrows to nothing, so that the liquid also runs on into that below pc.
-double LightLiquidReferenceShare(double pr, double Tr) {
-  constexpr double kNarrowing = 0.01;  // of pc
-  if (!(pr > 1.0)) return 0.0;
-  const double band = kBand * std::min(1.0, (pr - 1.0) / kNarrowing);
-  return std::clamp((Tr - (1.0 - band)) / band, 0.0, 1.0);
-}
 
 bool WithinTables(MixPhase phase, double pr, double Tr) {
   const bool aboveLowerBounds = phase == MixPhase::Gas ? pr > 0.7 && Tr > 0.3 : pr >= 0.7 && Tr >= 0.3;
@@ -81,7 +67,7 @@ LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, d
       reference_share_(1.0) {
   const ReducedState state(p, T, critical.pcMix, Tc_);
   if (phase == MixPhase::Liquid && IsLightLiquid(critical)) {
-    reference_share_ = light == LightLiquid::PassesIntoGas ? LightLiquidReferenceShare(state.pr, Tr_) : 0.0;
+    reference_share_ = light == LightLiquid::PassesIntoGas ? lee_kesler::LightLiquidReferenceShare(state.pr, Tr_) : 0.0;
   }
   from_tables_ = WithinTables(phase, state.pr, Tr_);
   if (from_tables_) {
