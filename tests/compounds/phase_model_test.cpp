@@ -79,9 +79,9 @@ TEST(LeeKesler, FindsTheRootsAroundTheCriticalPoint) {
   EXPECT_RAISES(LKPModel->Vptl(co2, 0.9 * pc, 0.9995 * Tc), "Too many iterations");
 }
 
-// Above its critical pressure a compound no heavier than methane is one fluid, liquid below Tc and gas above. Its liquid
-// is a simple fluid and its gas has the reference fluid, so the two took the enthalpy of two fluids there: nitrogen at
-// twice its critical pressure fell by 4.3 kJ/kg, carbon monoxide at five times by 7.0.
+// Above its critical pressure a compound no heavier than methane is one fluid, liquid below Tc and gas above. Its
+// liquid is a simple fluid and its gas has the reference fluid, so the two took the enthalpy of two fluids there:
+// nitrogen at twice its critical pressure fell by 4.3 kJ/kg, carbon monoxide at five times by 7.0.
 TEST(LeeKesler, TheLiquidOfALightCompoundRunsOnIntoItsGasAboveThePressureOfItsCriticalPoint) {
   for (const int id : {id::kN2, id::kCO, id::kCH4}) {
     const TCompound& c = Compound(id);

@@ -73,7 +73,7 @@ double AcentricFactor(double Tbr, double pc) {
 }
 
 double LightLiquidReferenceShare(double pr, double Tr) {
-  constexpr double kBand = 0.1;         // of Tc
+  constexpr double kBand = 0.1;        // of Tc
   constexpr double kNarrowing = 0.01;  // of pc
   if (!(pr > 1.0)) return 0.0;
   const double band = kBand * std::min(1.0, (pr - 1.0) / kNarrowing);

@@ -93,10 +93,10 @@ double pSatLeeKeslerRed(double Tr, double omega);
 double AcentricFactor(double Tbr, double pc);
 
 /// The share of the reference fluid in the liquid of a fluid no heavier than methane, at reduced pressure `pr` and
-/// temperature `Tr`. Such a liquid is a simple fluid, and its gas has the reference fluid, which above the critical
-/// pressure made the one fluid fall in enthalpy by several kJ/kg where it warms past Tc. There the reference fluid comes
-/// in linearly over the tenth of Tc below it, so that the liquid runs on continuously into the gas; within the
-/// hundredth of pc above pc the band narrows to nothing, so that the liquid also runs on into that below pc.
+/// temperature `Tr`. Such a liquid is a simple fluid while its gas has the reference fluid. Above the critical
+/// pressure, where the two are one fluid whose enthalpy would otherwise step by several kJ/kg at Tc, the reference
+/// fluid comes in linearly over the tenth of Tc below it, so that the liquid runs on continuously into the gas; within
+/// the hundredth of pc above pc the band narrows to nothing, so that the liquid also runs on into that below pc.
 double LightLiquidReferenceShare(double pr, double Tr);
 
 }  // namespace kalvor::lee_kesler
