@@ -6,10 +6,14 @@
 #include <optional>
 #include <utility>
 
+#include "compounds/compound.h"
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/gas_constant.h"
+#include "compounds/properties/saturation_shifts.h"
 #include "compounds/secant.h"
+#include "compounds/switches.h"
 #include "foundation/guarded_math.h"
+#include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_tools.h"
@@ -51,7 +55,8 @@ struct Vessel {
   }
 
   double Pressure(MixPhase phase, double highest) const {
-    if (!ownGasVolume || phase != MixPhase::Gas) return mixture.FluidPressure(phase, v, t, Basis::PerKmol);
+    if (phase == MixPhase::Liquid) return LiquidPressure();
+    if (!ownGasVolume) return mixture.FluidPressure(phase, v, t, Basis::PerKmol);
     // The phase model's pressure is where the search starts. A gas rich in steam can be denser than the model's gas
     // ever is; the search then starts from the ideal gas, if that lies in the range of the mixtures.
     const auto ofModel = [this, phase] { return mixture.FluidPressure(phase, v, t, Basis::PerKmol); };
@@ -59,6 +64,20 @@ struct Vessel {
     const std::optional<double> start = idealGasInRange ? Attempt(ofModel) : ofModel();
     const auto volumeAt = [this](double p) { return split.Vap->VGas(Basis::PerKmol, p, t); };
     return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, start, highest);
+  }
+
+  /// The liquid of one compound, water aside, has that compound's own volume too, from the equation that the
+  /// compound's properties come from; the phase model's pressure is where the search on it starts, where there is one.
+  double LiquidPressure() const {
+    const auto ofModel = [this] { return mixture.FluidPressure(MixPhase::Liquid, v, t, Basis::PerKmol); };
+    const TCompound* pure = mixture.IsPureCompound();
+    if (!ownGasVolume || pure == nullptr || mixture.IsPureWater()) return ofModel();
+    // The search may try a pressure below the saturation pressure, where the liquid is metastable.
+    const ScopedValue metastable(SuppressCompoundErrors, true);
+    const auto volumeAt = [this, pure](double p) {
+      return pure->FluidProp(FluidSide::Liquid, FluidProperty::Volume, kIntoLiquid * p, t).value;
+    };
+    return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, Attempt(ofModel));
   }
 
   /// The state of a gas that fills the vessel, if the dew point allows one.

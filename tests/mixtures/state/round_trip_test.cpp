@@ -280,6 +280,25 @@ TEST(RoundTrip, ACompoundBetweenItsSaturatedVolumesIsAtItsSaturationPressure) {
   }
 }
 
+// A gas of one compound has the compound's own volume, in its liquid too; the pressure was sought on the phase model's,
+// 14 % high for nitrogen at 67.9 bar and -166 C, 44 % for CO2 at its saturation pressure at 0 C.
+TEST(RoundTrip, ACompoundInItsLiquidGivesBackItsPressureFromItsVolume) {
+  const struct {
+    int id;
+    double p, t;
+  } kStates[] = {{id::kN2, 1, -200},  {id::kN2, 67.9, -166}, {id::kCO2, 35.1, 0},
+                 {id::kCO2, 150, 25}, {id::kC3H8, 20, 20},   {id::kNButane, 5, 0}};
+  for (const auto& [id, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << Compound(id).Name << " at " << p << " bar, " << t << " C");
+    TComposition liquid = Pure(id);
+    MixState state{p, t};
+    const double v = liquid.VMix(kKg, state, StateKey::Temperature);
+    ASSERT_EQ(state.xVapour, 0.0);
+    EXPECT_NEAR(liquid.pvtMix(kKg, v, t).p, p, 1e-4 * p);
+    EXPECT_NEAR(liquid.UMixvt(kKg, v, t), liquid.HMix(kKg, p, t) - 100 * p * v, 1e-4);
+  }
+}
+
 // Water by itself follows the steam tables, and in a gas it has a volume of its own.
 TComposition Water() { return Pure(id::kH2O); }
 TComposition SteamWithNitrogen() { return Mixture({{id::kH2O, 50}, {id::kN2, 50}}); }
