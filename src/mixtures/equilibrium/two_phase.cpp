@@ -29,12 +29,10 @@ bool IsTrivial(const TComposition& feed, const PositionVector& K) {
   return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < 0.01; });
 }
 
-/// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium. It starts `from`
-/// the vapour fraction given, or else from that of the K values.
+/// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium.
 std::optional<double> SecantSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
-                                  TComposition& Vap, TComposition& Liq, PositionVector& K,
-                                  std::optional<double> from = std::nullopt) {
-  const auto estimate = [&] { return from.value_or(LimitToRange(0.01, 0.99, feed.xVapFunc(K, Vap, Liq))); };
+                                  TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  const auto estimate = [&] { return LimitToRange(0.01, 0.99, feed.xVapFunc(K, Vap, Liq)); };
   const auto residual = [&](double x) { return feed.DeterminekVec(Liq, Vap, p, t, x, K); };
   residual(estimate());
   const double start = estimate();
@@ -197,48 +195,14 @@ TrialStarts UnstableTrialK(const TComposition& feed, MixPhase reference, double 
   return starts;
 }
 
-/// Vapour fractions from which the secant also sets out where a feed that tests unstable as a gas has led to no split
-/// below its own Gibbs energy: splits that leave most of the feed in that phase. A liquid takes them mirrored.
-constexpr std::array kSplitsOfAnUnstableGas = {0.8, 0.9, 0.95};
-
 /// The split, of the mixture without its fuel, that the tangent-plane test leads to where the feed is unstable as the
 /// single phase `single` (a vapour fraction of 0 or 1), and, given a `ceiling`, whose G / RT lies below it. Where both
 /// trials lead to a split, the one of less G / RT. Otherwise nothing, with the phases and K as they came.
-///
-/// Next to the critical point the split that the secant ends on depends on where it starts, and the trial's can lie no
-/// lower than the feed itself: CO2 with 30 % N2 at 110 bar, 9.5 C, split x = 0.99 there, amid 0.75 and 0.81 at 9 and
-/// 10 C, and its enthalpy fell by 0.6 kJ/kg to 10 C. Where the feed's own instability is searched (`single` given) and
-/// the split found has no less G / RT than the feed as either root, the secant also sets out from splits that leave
-/// most of the feed in `single`; one of them stands where it lies below the feed by the margin of another split.
 std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposition& feed, double p, double t,
                                       const TrialStarts& starts, TComposition& Vap, TComposition& Liq,
-                                      PositionVector& K, std::optional<double> ceiling = std::nullopt,
-                                      std::optional<double> single = std::nullopt) {
+                                      PositionVector& K, std::optional<double> ceiling = std::nullopt) {
   std::optional<double> found;
-  std::optional<double> gFound;
-  bool unmeasured = false;  // a split was taken whose Gibbs energy is unknown, and it stands
-  // Takes the split at x where it lies below `bound`. The vapour-like and the liquid-like trial can lead to different
-  // splits, and the other must then go deeper to stand.
-  const auto take = [&](double x, TComposition& trialVap, TComposition& trialLiq, const PositionVector& trialK,
-                        std::optional<double> bound) {
-    const auto g = SplitGibbsEnergy(feed, p, t, x, trialVap, trialLiq);
-    if (bound && !(g && *g < *bound)) return;
-    trialVap.AssignTo(Vap);
-    trialLiq.AssignTo(Liq);
-    K = trialK;
-    found = x;
-    gFound = g;
-    unmeasured = !g;
-    if (g) ceiling = *g - kAnotherSplit;
-  };
-  const auto ownEnergy = [&] {
-    const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, t);
-    const auto liquid = SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, t);
-    return gas && liquid ? std::optional(std::min(*gas, *liquid)) : gas ? gas : liquid;
-  };
-
   for (const PositionVector& start : starts) {
-    if (unmeasured) break;
     // Each trial starts from the feed, so that nothing of an earlier state is left in its phases.
     TComposition trialVap = Vap;
     TComposition trialLiq = Liq;
@@ -250,35 +214,27 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
     const bool substitutes = substituted && !LeavesTrace(*substituted) && !IsTrivial(feed, trialK);
     if (!substitutes) trialK = start;
     // A substitution that has come to no deeper split than the ceiling needs no secant to tell.
-    const bool shallow =
-        substitutes && ceiling && !(SplitGibbsEnergy(feed, p, t, *substituted, trialVap, trialLiq) < *ceiling);
-    if (!shallow) {
-      const PositionVector substitutedK = trialK;
-      auto x =
-          Attempt([&] { return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
-      if ((!x || LeavesTrace(*x)) && substitutes) {
-        trialK = substitutedK;
-        feed.LVCompositions(trialK, trialLiq, *substituted, trialVap);
-        x = *substituted;
-      }
-      if (x && !LeavesTrace(*x) && !IsTrivial(feed, trialK)) take(*x, trialVap, trialLiq, trialK, ceiling);
+    if (substitutes && ceiling && !(SplitGibbsEnergy(feed, p, t, *substituted, trialVap, trialLiq) < *ceiling))
+      continue;
+    const PositionVector substitutedK = trialK;
+    auto x =
+        Attempt([&] { return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
+    if (!x || LeavesTrace(*x)) {
+      if (!substitutes) continue;
+      trialK = substitutedK;
+      feed.LVCompositions(trialK, trialLiq, *substituted, trialVap);
+      x = *substituted;
     }
-
-    if (!single || !gFound || !NearCritical(feed, p, t)) continue;
-    const auto own = ownEnergy();
-    if (!own || *gFound < *own) continue;
-    for (const double mostlyGas : kSplitsOfAnUnstableGas) {
-      const double from = *single == 1.0 ? mostlyGas : 1.0 - mostlyGas;
-      CopyToBothPhases(feed, trialVap, trialLiq);
-      trialK = start;
-      feed.LVCompositions(trialK, trialLiq, from, trialVap);
-      const auto x = Attempt([&] {
-                       return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK, from);
-                     }).value_or(std::nullopt);
-      if (x && !LeavesTrace(*x) && !IsTrivial(feed, trialK))
-        take(*x, trialVap, trialLiq, trialK, std::min(ceiling.value_or(HUGE_VAL), *own - kAnotherSplit));
-      if (unmeasured) break;
-    }
+    if (IsTrivial(feed, trialK)) continue;
+    const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
+    if (ceiling && !(g && *g < *ceiling)) continue;
+    trialVap.AssignTo(Vap);
+    trialLiq.AssignTo(Liq);
+    K = trialK;
+    found = x;
+    // The vapour-like and the liquid-like trial can lead to different splits, and the other must go deeper to stand.
+    if (!g) break;
+    ceiling = *g - kAnotherSplit;
   }
   return found;
 }
@@ -289,8 +245,7 @@ TrialStarts TrialsOfSinglePhase(const TComposition& feed, double single, double 
 
 std::optional<double> SplitOfUnstableFeed(const SplitSearch& search, const TComposition& feed, double p, double t,
                                           double single, TComposition& Vap, TComposition& Liq, PositionVector& K) {
-  return SplitFromTrials(search, feed, p, t, TrialsOfSinglePhase(feed, single, p, t), Vap, Liq, K, std::nullopt,
-                         single);
+  return SplitFromTrials(search, feed, p, t, TrialsOfSinglePhase(feed, single, p, t), Vap, Liq, K);
 }
 
 /// What stands of the split at x that the secant ended on. Near the critical point: where the tangent-plane test leads
