@@ -96,6 +96,18 @@ TEST(LeeKesler, TheLiquidOfALightCompoundRunsOnIntoItsGasAboveThePressureOfItsCr
       }
     }
   }
+  // The reference fluid's liquid of hydrogen and neon, lighter still, is found from that fluid's own volume.
+  for (const int id : {id::kH2, id::kNe}) {
+    const TCompound& c = Compound(id);
+    for (const double pr : {1.02, 1.2}) {
+      double previous = -kInfinity;
+      for (double Tr = 0.9; Tr < 0.995; Tr += 0.005) {
+        const double h = c.Hpt(Basis::PerKg, pr * c.GetpCrit(), Celsius(Tr * c.GetTCrit())).value;
+        EXPECT_GT(h, previous) << c.Name << " at " << pr << " pc, " << Tr << " Tc";
+        previous = h;
+      }
+    }
+  }
 }
 
 // dG = V dp - S dT holds for the departures as it does for the fluid.

@@ -45,6 +45,9 @@ inline constexpr Fluid kReferenceFluid = {
 
 inline constexpr double kReferenceOmega = 0.3978;
 
+/// The critical compressibility factor of the reference fluid, by Zc = 0.2905 - 0.085 omega.
+inline constexpr double kReferenceZc = 0.2905 - 0.085 * kReferenceOmega;
+
 /// A property of the fluid with acentric factor `omega` from its values for the simple and the reference fluid.
 constexpr double Interpolate(double simple, double reference, double omega) {
   return simple + (reference - simple) * omega / kReferenceOmega;

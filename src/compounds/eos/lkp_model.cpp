@@ -64,9 +64,9 @@ Root GasRoot(const Isotherm& isotherm, const ReducedState& state, double zStart)
   return SolveGasDensity(isotherm, state, zStart * state.IdealVr(), 0.99);
 }
 
-Root LiquidRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state) {
+/// The liquid root from the Rackett volume for the compressibility factor `ZRA`.
+Root LiquidRoot(const TCompound& compound, const Isotherm& isotherm, const ReducedState& state, double ZRA) {
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptl.IterationLoop");
-  const double ZRA = compound.Estimates().ZRA;
   double pr = state.pr;
   if (state.Tr > 0.98) {  // Further down the saturation pressure does not matter.
     pr = std::max(pr, lee_kesler::pSatLeeKeslerRed(state.Tr, compound.Estimates().OmegaLK));
@@ -91,11 +91,16 @@ class Phase {
     ReducedState state = Reduce(compound, p, T);
     if (state.Tr >= 0.99999) state.Tr = 0.99998;  // There is no liquid beyond; the last one stands in.
     Phase liquid(compound, state);
-    liquid.simple_root_ = LiquidRoot(compound, liquid.simple_, state);
-    // Methane and everything more volatile is a simple fluid as a liquid, but for the approach to Tc above pc.
-    if (!(compound.GetTCrit() > Compound(id::kCH4).GetTCrit()))
-      liquid.reference_share_ = lee_kesler::LightLiquidReferenceShare(state.pr, state.Tr);
-    if (liquid.reference_share_ > 0.0) liquid.reference_root_ = LiquidRoot(compound, liquid.reference_, state);
+    const double ZRA = compound.Estimates().ZRA;
+    liquid.simple_root_ = LiquidRoot(compound, liquid.simple_, state, ZRA);
+    // Methane and everything more volatile is a simple fluid as a liquid, but for the approach to Tc above pc. Its
+    // reference fluid's root is sought from that fluid's own volume: from the Rackett volume of hydrogen or neon the
+    // search does not find it.
+    const bool light = !(compound.GetTCrit() > Compound(id::kCH4).GetTCrit());
+    if (light) liquid.reference_share_ = lee_kesler::LightLiquidReferenceShare(state.pr, state.Tr);
+    if (liquid.reference_share_ > 0.0) {
+      liquid.reference_root_ = LiquidRoot(compound, liquid.reference_, state, light ? lee_kesler::kReferenceZc : ZRA);
+    }
     return liquid;
   }
 
