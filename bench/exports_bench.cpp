@@ -33,8 +33,8 @@ class Library {
 
 #define EXPORT(library, name) reinterpret_cast<decltype(&::name)>((library).Address(#name))
 
-/// The library with a workbook open that holds a flue gas, two dry natural gases, a sour water and the steam and
-/// natural gas fed to a reformer.
+/// The library with a workbook open that holds a flue gas, two dry natural gases, a sour water, the steam and natural
+/// gas fed to a reformer, and nitrogen.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -43,6 +43,7 @@ struct Workbook : Library {
     AddMixture("RichGas", {{"CH4", 70}, {"C2H6", 12}, {"C3H8", 10}, {"n-C4H10", 5}, {"N2", 3}});
     AddMixture("SourWater", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
     AddMixture("ReformerFeed", {{"H2O", 75.7}, {"CH4", 19.8}, {"C2H6", 0.7}, {"C3H8", 0.1}, {"N2", 3.5}, {"CO2", 0.2}});
+    AddMixture("Nitrogen", {{"N2", 100}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -198,6 +199,10 @@ BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}
 BENCHMARK_CAPTURE(Gas, HGas_dry_natural_gas, "HGas_", "DryGas", {50, 14, 16}, 2000);
 BENCHMARK_CAPTURE(Gas, HGas_steam_rich_gas, "HGas_", "ReformerFeed", {30, 250, 600}, 160);
 BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12800, 13600}, 800);
+// Above its critical pressure, from 0.9 of its critical temperature up, where its liquid runs on into its gas.
+BENCHMARK_CAPTURE(Gas, HGas_dense_nitrogen, "HGas_", "Nitrogen", {67.88, -160, -147.5}, 80);
+// A tank of liquid nitrogen, 0.00155 m3/kg, from -175 to -165 C.
+BENCHMARK_CAPTURE(Gas, pGasvt_liquid_nitrogen, "pGasvt_", "Nitrogen", {0.00155, -175, -165}, 400);
 BENCHMARK_CAPTURE(SolutionGas, HGas_sour_water, Enthalpy, 8'000, 40'000)->Iterations(20);
 BENCHMARK_CAPTURE(SolutionGas, TGasph_sour_water, TAtEnthalpy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(SolutionGas, TGasps_sour_water, TAtEntropy, 80'000, 400'000)->Iterations(3);
