@@ -130,15 +130,17 @@ double TemperatureAtEntropy(TComposition& gas, double p, double s) {
 }
 
 // The other properties are those at the pressure and the temperature found. These two do not fix a boiling fluid of one
-// compound, nor a condensate that is melting, which are therefore asked at the enthalpy or the entropy itself.
+// compound, nor a gas that is nearly one across a band narrower than the search can resolve, nor a condensate that is
+// melting, which are therefore asked at the enthalpy or the entropy itself.
 
 /// Whether the compound is in one phase at the temperature found, and in the same one when asked at that temperature.
 bool FixedByTemperature(const TCompound& compound, double p, WithQuality found) {
   return (found.x == 0.0 || found.x == 1.0) && compound.Vpt(Basis::PerKg, p, found).x == found.x;
 }
 
+/// Whether the vapour fraction of the state found is not that of a flash at its temperature.
 bool BoilsAtOneTemperature(const TComposition& gas, const MixState& state) {
-  return gas.IsPureCompound() != nullptr && state.xVapour > 0.0 && state.xVapour < 1.0;
+  return state.byLeverRule || (gas.IsPureCompound() != nullptr && state.xVapour > 0.0 && state.xVapour < 1.0);
 }
 
 /// Whether the state holds both water and ice at their melting point, in a share that the temperature does not fix.
