@@ -34,7 +34,7 @@ class Library {
 #define EXPORT(library, name) reinterpret_cast<decltype(&::name)>((library).Address(#name))
 
 /// The library with a workbook open that holds a flue gas, two dry natural gases, a sour water, the steam and natural
-/// gas fed to a reformer, and nitrogen.
+/// gas fed to a reformer, steam with a trace of nitrogen, and nitrogen.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -43,6 +43,7 @@ struct Workbook : Library {
     AddMixture("RichGas", {{"CH4", 70}, {"C2H6", 12}, {"C3H8", 10}, {"n-C4H10", 5}, {"N2", 3}});
     AddMixture("SourWater", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
     AddMixture("ReformerFeed", {{"H2O", 75.7}, {"CH4", 19.8}, {"C2H6", 0.7}, {"C3H8", 0.1}, {"N2", 3.5}, {"CO2", 0.2}});
+    AddMixture("TraceSteam", {{"H2O", 99.9999}, {"N2", 0.0001}});
     AddMixture("Nitrogen", {{"N2", 100}});
   }
 
@@ -199,6 +200,8 @@ BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}
 BENCHMARK_CAPTURE(Gas, HGas_dry_natural_gas, "HGas_", "DryGas", {50, 14, 16}, 2000);
 BENCHMARK_CAPTURE(Gas, HGas_steam_rich_gas, "HGas_", "ReformerFeed", {30, 250, 600}, 160);
 BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12800, 13600}, 800);
+// Wet steam with 1 ppm of nitrogen at 1 bar, across the two-phase band of its water.
+BENCHMARK_CAPTURE(Gas, SGasph_steam_with_a_trace_of_nitrogen, "SGasph_", "TraceSteam", {1.01325, 500, 2600}, 2000);
 // Above its critical pressure, from 0.9 of its critical temperature up, where its liquid runs on into its gas.
 BENCHMARK_CAPTURE(Gas, HGas_dense_nitrogen, "HGas_", "Nitrogen", {67.88, -160, -147.5}, 80);
 // A tank of liquid nitrogen, 0.00155 m3/kg, from -175 to -165 C.

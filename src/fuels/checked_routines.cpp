@@ -125,6 +125,21 @@ double KappaMix(TComposition* xMix, double p, double t) {
   return Checked(xMix, "xMix", "KappaMix").KappaMix(p, t);
 }
 
+double HMixed(Phases phases, const MixState& state, Basis unit) {
+  KALVOR_ROUTINE("HMixed");
+  return TComposition::HMixed(Checked(phases.Vap, "Vap", "HMixed"), Checked(phases.Liq, "Liq", "HMixed"), state, unit);
+}
+
+double SMixed(Phases phases, const MixState& state, Basis unit) {
+  KALVOR_ROUTINE("SMixed");
+  return TComposition::SMixed(Checked(phases.Vap, "Vap", "SMixed"), Checked(phases.Liq, "Liq", "SMixed"), state, unit);
+}
+
+double VMixed(Phases phases, const MixState& state, Basis unit) {
+  KALVOR_ROUTINE("VMixed");
+  return TComposition::VMixed(Checked(phases.Vap, "Vap", "VMixed"), Checked(phases.Liq, "Liq", "VMixed"), state, unit);
+}
+
 MixState TMixph(TComposition* xMix, Basis unit, double p, double h, Phases phases, ExtraOutput Sel1, ExtraOutput Sel2) {
   KALVOR_ROUTINE("TMixph");
   return Checked(xMix, "xMix", "TMixph").TMixph(unit, p, h, phases, Sel1, Sel2);

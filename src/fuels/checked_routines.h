@@ -53,6 +53,10 @@ double SMix(TComposition* xMix, Basis unit, double p, double t);
 double VMix(TComposition* xMix, Basis unit, double p, double t);
 /// The isentropic exponent.
 double KappaMix(TComposition* xMix, double p, double t);
+/// A property of a state whose phases are known, as a search at (p, h) or (p, s) leaves them.
+double HMixed(Phases phases, const MixState& state, Basis unit);
+double SMixed(Phases phases, const MixState& state, Basis unit);
+double VMixed(Phases phases, const MixState& state, Basis unit);
 
 /// The state at a pressure and an enthalpy or an entropy. The selectors ask for properties of it in `ExtraOutputs`.
 MixState TMixph(TComposition* xMix, Basis unit, double p, double h, Phases phases = {},

@@ -7,6 +7,7 @@
 #include "foundation/units.h"
 #include "fuels/checked_routines.h"
 #include "kalvor/kalvor.h"
+#include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "steam/steam.h"
 #include "worksheet/gas_export.h"
@@ -116,8 +117,13 @@ WithQuality Tps(const TCompound& compound, double p, double s) {
 }
 
 /// These two work on a copy, so that the speciation which a search leaves behind does not reach the next property.
-MixState StateAtEnthalpy(TComposition gas, double p, double h) { return TMixph(&gas, Basis::PerKg, p, h); }
-MixState StateAtEntropy(TComposition gas, double p, double s) { return TMixps(&gas, Basis::PerKg, p, s); }
+/// `phases` receive those of the state found.
+MixState StateAtEnthalpy(TComposition gas, double p, double h, Phases phases = {}) {
+  return TMixph(&gas, Basis::PerKg, p, h, phases);
+}
+MixState StateAtEntropy(TComposition gas, double p, double s, Phases phases) {
+  return TMixps(&gas, Basis::PerKg, p, s, phases);
+}
 
 double TemperatureAtEnthalpy(TComposition& gas, double p, double h) {
   if (const TCompound* pure = PureCompoundOf(gas)) return Tph(*pure, p, h);
@@ -130,31 +136,32 @@ double TemperatureAtEntropy(TComposition& gas, double p, double s) {
 }
 
 // The other properties are those at the pressure and the temperature found. These two do not fix a boiling fluid of one
-// compound, nor a condensate that is melting, which are therefore asked at the enthalpy or the entropy itself.
+// compound, nor a gas that is nearly one across a band narrower than the search can resolve, whose properties are
+// therefore those of the phases that the search left; nor a condensate that is melting, which is asked at the enthalpy
+// or the entropy itself.
 
 /// Whether the compound is in one phase at the temperature found, and in the same one when asked at that temperature.
 bool FixedByTemperature(const TCompound& compound, double p, WithQuality found) {
   return (found.x == 0.0 || found.x == 1.0) && compound.Vpt(Basis::PerKg, p, found).x == found.x;
 }
 
+/// Whether the vapour fraction of the state found is not that of a flash at its temperature.
 bool BoilsAtOneTemperature(const TComposition& gas, const MixState& state) {
-  return gas.IsPureCompound() != nullptr && state.xVapour > 0.0 && state.xVapour < 1.0;
+  return state.byLeverRule || (gas.IsPureCompound() != nullptr && state.xVapour > 0.0 && state.xVapour < 1.0);
 }
 
 /// Whether the state holds both water and ice at their melting point, in a share that the temperature does not fix.
 bool MeltsAtOneTemperature(const MixState& state) { return state.xIce > 0.0 && state.t == steam::tMelt(state.p); }
-
-bool FixedByItsTemperature(const TComposition& gas, const MixState& state) {
-  return !BoilsAtOneTemperature(gas, state) && !MeltsAtOneTemperature(state);
-}
 
 double EntropyAtEnthalpy(TComposition& gas, double p, double h) {
   if (const TCompound* pure = PureOrWater(gas)) {
     const WithQuality t = Tph(*pure, p, h);
     return FixedByTemperature(*pure, p, t) ? pure->Spt(Basis::PerKg, p, t) : pure->Sph(Basis::PerKg, p, h);
   }
-  const MixState state = StateAtEnthalpy(gas, p, h);
-  return FixedByItsTemperature(gas, state) ? Entropy(gas, p, state.t) : SMixph(&gas, Basis::PerKg, p, h);
+  const TemporaryPhases phases(gas);
+  const MixState state = StateAtEnthalpy(gas, p, h, phases);
+  if (BoilsAtOneTemperature(gas, state)) return SMixed(phases, state, Basis::PerKg);
+  return MeltsAtOneTemperature(state) ? SMixph(&gas, Basis::PerKg, p, h) : Entropy(gas, p, state.t);
 }
 
 double VolumeAtEnthalpy(TComposition& gas, double p, double h) {
@@ -162,8 +169,10 @@ double VolumeAtEnthalpy(TComposition& gas, double p, double h) {
     const WithQuality t = Tph(*pure, p, h);
     return FixedByTemperature(*pure, p, t) ? pure->Vpt(Basis::PerKg, p, t) : pure->Vph(Basis::PerKg, p, h);
   }
-  const MixState state = StateAtEnthalpy(gas, p, h);
-  return FixedByItsTemperature(gas, state) ? Volume(gas, p, state.t).value : gas.VMixph(Basis::PerKg, p, h);
+  const TemporaryPhases phases(gas);
+  const MixState state = StateAtEnthalpy(gas, p, h, phases);
+  if (BoilsAtOneTemperature(gas, state)) return VMixed(phases, state, Basis::PerKg);
+  return MeltsAtOneTemperature(state) ? gas.VMixph(Basis::PerKg, p, h) : Volume(gas, p, state.t).value;
 }
 
 double VapourFractionAtEnthalpy(TComposition& gas, double p, double h) {
@@ -177,8 +186,10 @@ double EnthalpyAtEntropy(TComposition& gas, double p, double s) {
     const WithQuality t = Tps(*pure, p, s);
     return FixedByTemperature(*pure, p, t) ? pure->Hpt(Basis::PerKg, p, t) : pure->Hps(Basis::PerKg, p, s);
   }
-  const MixState state = StateAtEntropy(gas, p, s);
-  return FixedByItsTemperature(gas, state) ? GasEnthalpy(gas, p, state.t) : HMixps(&gas, Basis::PerKg, p, s);
+  const TemporaryPhases phases(gas);
+  const MixState state = StateAtEntropy(gas, p, s, phases);
+  if (BoilsAtOneTemperature(gas, state)) return HMixed(phases, state, Basis::PerKg);
+  return MeltsAtOneTemperature(state) ? HMixps(&gas, Basis::PerKg, p, s) : GasEnthalpy(gas, p, state.t);
 }
 
 // ---- Dew and bubble points ----

@@ -102,6 +102,33 @@ TEST_F(Machines, ASteamTurbineEndsInTheWetRegion) {
   EXPECT_NEAR(PowerEquip_(2), 0.0, 0.05);
 }
 
+// A trace of gas in steam changes a turbine by a trace, also where it is wet, within the band over which such steam
+// boils, narrower than its search for the temperature resolves. An ideal expander and an ideal compressor back keep
+// the entropy both ways, and so give back the enthalpy of the inlet, as an isentrope of the functions does.
+TEST_F(Machines, ATraceOfGasInWetSteamChangesATurbineByATrace) {
+  BuildMixture("Steam", {{id::kH2O, 1.0 - 1e-6}, {id::kN2, 1e-6}});
+  BuildMixture("Sour water", {{id::kH2O, 55.5}, {id::kNH3, 1.0}, {id::kCO2, 0.3}, {id::kH2S, 0.2}});
+  const Cell& water = cells.Add(PCFeed_, 1, "H2O", 100.0, 100.0, HptC(kWater, 100.0, 540.0));
+  const Cell& steam = cells.Add(Feed_, 2, "Steam", 100.0, 100.0, HGas_(Arg("Steam"), 100.0, 540.0));
+  cells.Add(Expander_, 4, "ISENTROPIC", cells.Add(Expander_, 3, "ISENTROPIC", water, 0.88, 3.0), 0.85, 0.05);
+  cells.Add(Expander_, 6, "ISENTROPIC", cells.Add(Expander_, 5, "ISENTROPIC", steam, 0.88, 3.0), 0.85, 0.05);
+  EXPECT_NEAR(PowerEquip_(5), PowerEquip_(3), 1e-3 * PowerEquip_(3));
+  EXPECT_NEAR(PowerEquip_(6), PowerEquip_(4), 1e-3 * PowerEquip_(4));
+  EXPECT_NEAR(XEquip_(6, 1), XEquip_(4, 1), 1e-3);
+
+  for (const char* fluid : {"Steam", "Sour water"}) {
+    for (const auto& [p1, x] : {std::pair{10.0, 0.3}, {10.0, 0.9}, {2.0, 0.98}}) {
+      SCOPED_TRACE(testing::Message() << fluid << " from " << p1 << " bar, x = " << x);
+      const double h1 = HpxC(kWater, p1, x), p2 = p1 / 5.0;
+      const Cell& feed = cells.Add(Feed_, 7, fluid, 1.0, p1, h1);
+      cells.Add(Compressor_, 9, "ISENTROPIC", cells.Add(Expander_, 8, "ISENTROPIC", feed, 1.0, p2), 1.0, p1);
+      EXPECT_NEAR(HEquip_(9, 1), h1, 0.1);
+      EXPECT_NEAR(HGasExpan_(0, 1.0, Arg(fluid), p1, h1, p2), HEquip_(8, 1), 0.05);
+      EXPECT_NEAR(HGasps_(Arg(fluid), p2, SGasph_(Arg(fluid), p1, h1)), HEquip_(8, 1), 0.05);
+    }
+  }
+}
+
 TEST_F(Machines, AMonatomicMixtureFollowsTheIdealGasLaws) {
   BuildMixture("Noble", {{id::kAr, 1.0}, {id::kHe, 1.0}});
   const Cell& gas = cells.Add(Feed_, 1, "Noble", 2.0, 1.0, HGas_(Arg("Noble"), 1.0, 400.0 - 273.15));

@@ -90,6 +90,30 @@ TEST_F(GasProperties, AWetFluidOfOneCompoundKeepsItsVapourFraction) {
   EXPECT_NEAR(HGasps_(mix, 5, quarter(SGas_)), quarter(HGas_), 1);
 }
 
+// Steam with a trace of gas boils over a band narrower than the temperature search resolves: whatever lies in the band,
+// the functions of (p, h) and (p, s) give the state that has that h or s, which is wet steam by the lever rule.
+TEST_F(GasProperties, WetSteamWithATraceOfGasFollowsTheLeverRule) {
+  constexpr int kWater = 0;
+  Build("Steam with N2", {{"H2O", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Steam with CO2", {{"H2O", 1 - 1e-5}, {"CO2", 1e-5}});
+  Build("Steam with air", {{"H2O", 1 - 1e-5}, {"N2", 0.79e-5}, {"O2", 0.21e-5}});
+  for (const char* name : {"Steam with N2", "Steam with CO2", "Steam with air"}) {
+    const Arg gas(name);
+    for (const double p : {0.05, 1.0, 100.0}) {
+      for (const double x : {0.05, 0.5, 0.99}) {
+        SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, x = " << x);
+        const double h = HpxC(kWater, p, x), s = SpxC(kWater, p, x), v = VpxC(kWater, p, x);
+        EXPECT_NEAR(TGasph_(gas, p, h), TphC(kWater, p, h), 0.02);
+        EXPECT_NEAR(XGasph_(gas, p, h), x, 5e-4);
+        EXPECT_NEAR(SGasph_(gas, p, h), s, 2e-4);
+        EXPECT_NEAR(VGasph_(gas, p, h), v, 2e-3 * v);
+        EXPECT_NEAR(HGasps_(gas, p, s), h, 0.05);
+        EXPECT_NEAR(HGasps_(gas, p, SGasph_(gas, p, h)), h, 0.01);
+      }
+    }
+  }
+}
+
 // Up to 800 C a gas of one compound has the compound's own properties, and the phase models above.
 TEST_F(GasProperties, AGasOfOneCompoundGoesOnWithoutAStepAt800C) {
   Build("Argon", {{"Ar", 1}});

@@ -38,6 +38,9 @@ struct MixState {
   double t = 0.0;  ///< degrees Celsius
   double xVapour = 0.0;
   double xIce = 0.0;
+  /// Set by a search that ended in a two-phase band narrower than its resolution, as that of water with a trace of
+  /// gas: the temperature does not fix such a state, whose phases share by the lever rule.
+  bool byLeverRule = false;
 };
 
 /// Where a caller wants the phases of a flash. Either may be left out; one that is given is of the mixture's class.

@@ -21,11 +21,14 @@ double FromPhasesFound(const PropertyFamily& family, Basis unit, const MixState&
 }
 
 /// The same from a new flash at its temperature, unless that cannot tell: a pure compound boils and melts at one
-/// temperature. A mixture that a search puts on the melting line keeps the share of its condensate that is ice.
+/// temperature, and a mixture that is nearly one compound across a band that the search could not resolve. A mixture
+/// that a search puts on the melting line keeps the share of its condensate that is ice.
 double FromNewFlash(const PropertyFamily& family, TComposition& mixture, Basis unit, MixState state,
                     const TemporaryPhases& split) {
   const bool twoPhases = (state.xVapour > 0.0 && state.xVapour < 1.0) || state.xIce > 0.0;
-  if (twoPhases && mixture.IsPureCompound() != nullptr) return FromPhasesFound(family, unit, state, split);
+  if (twoPhases && (mixture.IsPureCompound() != nullptr || state.byLeverRule)) {
+    return FromPhasesFound(family, unit, state, split);
+  }
   if (mixture.IsPureWater() || state.t != steam::tMelt(state.p)) {
     return (mixture.*family.flashAndSum)(unit, state, StateKey::Temperature, split, /*xIceSpec=*/0.0);
   }

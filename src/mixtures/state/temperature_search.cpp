@@ -1,11 +1,13 @@
 // Between its dew point and the melting line the property of a wet mixture is steep and strongly curved, and for nearly
 // pure water almost a step. So the search first tries the chord over that range. A trial that has condensed most of
 // the water is followed by stepping; any other by regula falsi and a refinement. Where the property is still a step at
-// the resolution of the search, the lever rule gives the vapour fraction.
+// the resolution of the search, as across the two-phase band of water with a trace of gas, the temperature no longer
+// fixes the state: it is made of the two flashes on either side of the step, by the lever rule.
 
 #include "mixtures/state/temperature_search.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -46,7 +48,8 @@ class Search {
 
  private:
   MixState Bracket();
-  Trial Flash(double t) const;
+  Trial Flash(double t) const { return FlashInto(split_, t); }
+  Trial FlashInto(const TemporaryPhases& phases, double t) const;
   Trial AsGas(double t) const { return {t, (mixture_.*rules_.family.gas)(unit_, p_, t), 1.0}; }
   MixState Unsplit(const MixState& state) const;
   MixState AllVapour() const { return Unsplit({p_, (mixture_.*rules_.gasInverse)(unit_, p_, Target()), 1.0}); }
@@ -64,10 +67,11 @@ class Search {
   void Refine() { mixture_[id::kH2O] < kWaterRich ? Newton() : StepFinely(); }
   void Newton();
   void StepFinely();
-  void SplitByLeverRule();
-  double IterateLeverRule();
+  Trial PreviousInto(const TemporaryPhases& phases) const;
+  void JoinLastTwoFlashes();
   double InterpolatedVapourFraction() const;
-  double SplitPhases();
+  double MolarVapourFraction(const Trial& trial, const TComposition& Vap) const;
+  void ShareToTarget();
 
   const SearchRules& rules_;
   TComposition& mixture_;
@@ -78,11 +82,12 @@ class Search {
   int steps_ = 0;
   double coldest_ = -kUnlimited;  ///< the ends of a bracket of the target, degrees Celsius
   double hottest_ = kUnlimited;
+  bool byLeverRule_ = false;
 };
 
-Trial Search::Flash(double t) const {
+Trial Search::FlashInto(const TemporaryPhases& phases, double t) const {
   MixState state{p_, t};
-  const double y = (mixture_.*rules_.family.flashAndSum)(unit_, state, StateKey::Temperature, split_, kDefaultIceShare);
+  const double y = (mixture_.*rules_.family.flashAndSum)(unit_, state, StateKey::Temperature, phases, kDefaultIceShare);
   return {t, y, state.xVapour, state.xIce};
 }
 
@@ -143,7 +148,7 @@ MixState Search::Between(const Trial& first, const Trial& second) {
     RegulaFalsi(first, second);
     if (progress_.Miss() != 0.0) Refine();
   }
-  return {p_, progress_.current.t, progress_.current.xVapour, progress_.current.xIce};
+  return {p_, progress_.current.t, progress_.current.xVapour, progress_.current.xIce, byLeverRule_};
 }
 
 double Search::EvaporationWidth() const {
@@ -175,7 +180,7 @@ void Search::StepCoarsely(const Trial& first) {
     StepAcrossTarget(step);
     if (rules_.coarseHit(progress_)) return CloseInOnLiquid();
   } while (progress_.LastStep() >= rules_.coarseResolution);
-  SplitByLeverRule();
+  JoinLastTwoFlashes();
 }
 
 /// A hit of the coarse steps may lie anywhere within their tolerance of the target: in a liquid, up to a fortieth of a
@@ -185,18 +190,6 @@ void Search::CloseInOnLiquid() {
   if (!(progress_.MostlyLiquid() && progress_.previous.MostlyLiquid())) return;
   const Trial onChord = Flash(OnChord(progress_.previous, progress_.current));
   if (std::abs(onChord.y - Target()) < progress_.Miss()) progress_.previous = std::exchange(progress_.current, onChord);
-}
-
-/// The lever rule is made for a property that jumps. Elsewhere it can drift off or, in a cold liquid, find no split;
-/// but there the last two flashes enclose the vapour fraction closely.
-void Search::SplitByLeverRule() {
-  constexpr double kLargestDrift = 0.005;  // what its shifted pressures can account for
-  const Trial before = progress_.previous;
-  const Trial after = progress_.current;
-  const auto x = Attempt([&] { return IterateLeverRule(); });
-  if (x && std::abs(*x - LimitToRange(before.xVapour, after.xVapour, *x)) < kLargestDrift) return;
-  progress_.current = Flash(after.t);
-  progress_.current.xVapour = InterpolatedVapourFraction();
 }
 
 void Search::RegulaFalsi(Trial first, Trial second) {
@@ -228,9 +221,7 @@ void Search::StepFinely() {
     step /= 5.0;
     StepAcrossTarget(progress_.current.y < Target() ? step : -step);
   } while (progress_.LastStep() >= rules_.fineResolution);
-  if (!rules_.jumps(progress_)) return;
-  progress_.current.xVapour = InterpolatedVapourFraction();
-  SplitPhases();
+  if (rules_.jumps(progress_)) JoinLastTwoFlashes();
 }
 
 double Search::InterpolatedVapourFraction() const {
@@ -239,29 +230,74 @@ double Search::InterpolatedVapourFraction() const {
   return LinInterpol(Target(), before.y, after.y, before.xVapour, after.xVapour);
 }
 
-/// The vapour fraction at the temperature found, from the properties of the phases, which in turn follow from it.
-double Search::IterateLeverRule() {
-  constexpr int kMaxLeverPasses = 26;
-  constexpr double kTolerance = 1e-6;
-  constexpr double kSurelyLiquid = 1.01, kSurelyGas = 0.99;  // times the pressure
-  double& x = progress_.current.xVapour;
-  double t = progress_.previous.t;
-  for (int pass = 1; pass <= kMaxLeverPasses; ++pass) {
-    t = (t + progress_.current.t) / 2.0;
-    const double liquid = (*split_.Liq.*rules_.family.liquid)(unit_, Speciation::Determine, kSurelyLiquid * p_, t);
-    const double gas = (*split_.Vap.*rules_.family.gas)(unit_, kSurelyGas * p_, t);
-    const double xBefore = std::exchange(x, DivDbl(Target() - liquid, gas - liquid));
-    if (x < 0.0 || x > 1.0) break;
-    t = SplitPhases();
-    if (std::abs(x - xBefore) < kTolerance) break;
-  }
-  x = LimitToRange(0.0, 1.0, x);
-  return x;
+double Search::MolarVapourFraction(const Trial& trial, const TComposition& Vap) const {
+  return unit_ == Basis::PerKg ? trial.xVapour * mixture_.MW() / Vap.MW() : trial.xVapour;
 }
 
-/// Gives the phases their compositions at the current vapour fraction, and returns the temperature of that split.
-double Search::SplitPhases() {
-  return mixture_.TpxDef(unit_, p_, progress_.current.xVapour, progress_.current.xIce, split_.Vap, split_.Liq).t;
+/// The trial before the last, with its phases, which the last flash has overwritten: a mixture in one phase is both,
+/// otherwise a new flash at its temperature gives them. That need not quite give the trial again, as a flash may start
+/// from what the one before it left.
+Trial Search::PreviousInto(const TemporaryPhases& phases) const {
+  const Trial& previous = progress_.previous;
+  if (previous.xIce != 0.0 || (previous.xVapour != 0.0 && previous.xVapour != 1.0)) {
+    return FlashInto(phases, previous.t);
+  }
+  CopyToBothPhases(mixture_, *phases.Vap, *phases.Liq);
+  return previous;
+}
+
+/// The last two flashes enclose the target, and both are states of the mixture: in the shares that give the target
+/// they make up a state at the temperature of the last, which holds the mixture's amounts in their phases joined. So a
+/// trace of gas spreads over all the vapour, of which a flash inside a narrow band leaves far too little.
+void Search::JoinLastTwoFlashes() {
+  constexpr double kNoPhase = 1e-15;  // kmol per kmol of the mixture
+  byLeverRule_ = true;
+  Trial& b = progress_.current;  // whose phases `split_` still holds
+  const TemporaryPhases other(mixture_);
+  // A mixture that carries a fuel shares it out over its phases apart from their fractions, and a new flash at the
+  // trial before need not enclose the target again. The last flash's phases then take the share.
+  std::optional<Trial> a;
+  if (mixture_.GetxFuelkmol() == 0.0) a = PreviousInto(other);
+  if (!a || (a->y - Target()) * (b.y - Target()) > 0.0) {
+    b.xVapour = InterpolatedVapourFraction();
+    return ShareToTarget();
+  }
+  const double share = DivDbl(b.y - Target(), b.y - a->y);  // of a
+  const double xa = MolarVapourFraction(*a, *other.Vap), xb = MolarVapourFraction(b, *split_.Vap);
+  const double liquidA = share * std::max(0.0, 1.0 - xa - a->xIce);
+  const double liquidB = (1.0 - share) * std::max(0.0, 1.0 - xb - b.xIce);
+  PositionVector vapour, liquid;
+  double vapourSum = 0.0, liquidSum = 0.0;
+  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
+    vapour[i] = share * xa * (*other.Vap)[i] + (1.0 - share) * xb * (*split_.Vap)[i];
+    liquid[i] = liquidA * (*other.Liq)[i] + liquidB * (*split_.Liq)[i];
+    vapourSum += vapour[i];
+    liquidSum += liquid[i];
+  }
+  const auto join = [](TComposition& phase, const PositionVector& amounts, double sum) {
+    if (!(sum > kNoPhase)) return;
+    phase.Fractions = amounts;
+    phase.SelfNormalise();
+  };
+  join(*split_.Vap, vapour, vapourSum);
+  join(*split_.Liq, liquid, liquidSum);
+  b.xVapour = unit_ == Basis::PerKg ? vapourSum * split_.Vap->MW() / mixture_.MW() : vapourSum;
+  b.xIce = share * a->xIce + (1.0 - share) * b.xIce;
+  ShareToTarget();
+}
+
+/// The phases so joined hold the target to within the curvature of their properties in their compositions. The sum
+/// over them is linear in the vapour fraction, and one chord gives the share at which they hold it exactly, as water
+/// alone holds it at its boiling point.
+void Search::ShareToTarget() {
+  Trial& found = progress_.current;
+  const auto sumAt = [&](double x) {
+    return rules_.family.phaseSum(*split_.Vap, *split_.Liq, {p_, found.t, x, found.xIce}, unit_);
+  };
+  const double x0 = found.xVapour, y0 = sumAt(x0);
+  const double x1 = x0 < 0.5 ? x0 + 0.5 : x0 - 0.5, y1 = sumAt(x1);
+  if (!(std::abs(y1 - y0) > 0.0)) return;
+  found.xVapour = LimitToRange(0.0, 1.0 - found.xIce, x0 + (Target() - y0) * (x1 - x0) / (y1 - y0));
 }
 
 }  // namespace

@@ -42,17 +42,20 @@ double TComposition::KappaMix(double p, double t) {
   const double dp = 0.005 * p;
   const double vCompressed = VMixps(Basis::PerKmol, p + dp, s);
   const double vExpanded = VMixps(Basis::PerKmol, p - dp, s);
+  // A gas's volume moves by some 0.7 % of it over the pressure step; only a dense phase moves by less than 1e-3, and
+  // there a trace of vapour more or less at either end of the step outweighs what the pressure does. So it does where
+  // a liquid next to its bubble point boils along the expanding half of the step alone.
+  constexpr double kDense = 1e-3;
+  const double denserHalf = std::min(std::abs(vCompressed - v), std::abs(v - vExpanded));
+  if (std::abs(vCompressed - vExpanded) < kDense * std::abs(v) || denserHalf < kDense / 2.0 * std::abs(v))
+    RefuseUnresolvedExponent(p, dp, v, vCompressed, vExpanded);
   const double kappa = DivDbl(-v, p) * DivDbl(2.0 * dp, vCompressed - vExpanded);
   // Along the isentrope the volume of every fluid falls as the pressure rises. Where the difference says otherwise,
-  // as in a dense liquid, whose volume hardly moves, or where the liquid of a mixture lighter than methane passes on
-  // into the gas just above the critical pressure, the exponent is refused rather than given.
+  // as where the liquid of a mixture lighter than methane passes on into the gas just above the critical pressure, the
+  // exponent is refused rather than given.
   if (!(kappa > 0.0)) {
     throw ESimError("ERROR IN KAPPAMIX.", {"No isentropic exponent: the volume does not fall with the pressure."});
   }
-  // A gas's volume moves by some 0.7 % of it over the pressure step; only a dense phase moves by less than 1e-3.
-  constexpr double kDense = 1e-3;
-  if (std::abs(vCompressed - vExpanded) < kDense * std::abs(v))
-    RefuseUnresolvedExponent(p, dp, v, vCompressed, vExpanded);
   return kappa;
 }
 

@@ -159,6 +159,35 @@ TEST(StateProperties, TheLeverRuleSplitsNearlyPureSteam) {
   }
 }
 
+// The two-phase band of steam with a trace of gas is narrower than the search resolves, and inside it a flash leaves
+// far too little vapour. The state found is its phases in the shares that give the enthalpy or the entropy, with the
+// trace in all of its vapour: that of the steam tables by the lever rule, at every pressure.
+TEST(StateProperties, SteamWithATraceOfGasIsSplitByTheLeverRule) {
+  const struct { double p, x; } kStates[] = {{0.1, 0.5}, {1, 0.05}, {1, 0.99}, {10, 0.5}, {100, 0.05}, {100, 0.75}};
+  constexpr double kTrace = 1e-6;
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    TComposition steam = Mixture({{id::kH2O, 1 - kTrace}, {id::kN2, kTrace}});
+    for (const auto [p, x] : kStates) {
+      SCOPED_TRACE(testing::Message() << p << " bar, x = " << x << " on route " << static_cast<int>(route));
+      const double h = steam::Hpx(p, x).value, s = steam::Spx(p, x).value;
+      TComposition Vap, Liq;
+      const MixState found = steam.TMixph(kKg, p, h, {&Vap, &Liq});
+      EXPECT_NEAR(found.t, steam::HpSatg(p).t, 0.02);
+      EXPECT_NEAR(found.xVapour, x, 1e-4);
+      EXPECT_NEAR(TComposition::HMixed(Vap, Liq, found, kKg), h, 1e-3);
+      const double vapour = found.xVapour * steam.MW() / Vap.MW();  // kmol per kmol
+      EXPECT_NEAR(vapour * Vap[id::kN2] + (1 - vapour) * Liq[id::kN2], kTrace, 1e-3 * kTrace);
+
+      EXPECT_NEAR(steam.SMixph(kKg, p, h), s, 1e-4);
+      EXPECT_NEAR(steam.VMixph(kKg, p, h), steam::Vpx(p, x).value, 1e-3 * steam::Vpx(p, x).value);
+      EXPECT_NEAR(steam.XMixps(kKg, p, s), x, 1e-4);
+      EXPECT_NEAR(steam.HMixps(kKg, p, s), h, 0.05);
+      EXPECT_NEAR(steam.HMixps(kKg, p, steam.SMixph(kKg, p, h)), h, 0.01);
+    }
+  }
+}
+
 TEST(WaterAlone, FollowsTheSteamTablesFromMeltingToSuperheat) {
   TComposition water = Pure(id::kH2O);
   for (const double t : {20.0, 170.0, 300.0, 700.0}) {

@@ -129,14 +129,16 @@ TEST(KappaMix, IsRefusedRatherThanNotPositive) {
 
 // A liquid's volume hardly moves along the isentrope; where the search at (p, s) ends on a liquid with a trace less of
 // vapour than the state itself, the exponent read 577 amid some 2000 for sour water, and 15.9 amid 1970 for ammonia
-// water. Its neighbours stand.
+// water; and 1.43 for sour water next to its bubble point at 10 bar, 140 C, which boils along the expanding half of
+// the step alone. Its neighbours stand.
 TEST(KappaMix, IsRefusedWhereTheVolumeOfALiquidAlongTheIsentropeIsNotResolved) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
   const struct {
     TComposition liquid;
     double p, t, neighbour;
   } kStates[] = {{Mixture({{kH2O, 95}, {kNH3, 3}, {kH2S, 1}, {kCO2, 1}}), 12, 25, 40},
-                 {Mixture({{kH2O, 99}, {kNH3, 1}}), 12, 51, 50}};
+                 {Mixture({{kH2O, 99}, {kNH3, 1}}), 12, 51, 50},
+                 {sample::SourWater(), 10, 140, 135}};
   for (auto [liquid, p, t, neighbour] : kStates) {
     EXPECT_RAISES(liquid.KappaMix(p, t), "not resolved") << p << " bar, " << t << " C";
     EXPECT_GT(liquid.KappaMix(p, neighbour), 1000) << p << " bar, " << neighbour << " C";
