@@ -719,12 +719,14 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 // On failure the result is the text of the step that failed, followed by the number: "FLUID_PUMP7: Hps_Error7",
 // "CompositionNotFound7". An inlet that names the equipment's own outlet without its sign fails at the step
 // IdenticalNames, with the code -9998; with its sign the equipment reads its own last outlet. The functions with a
-// number as their result give the last error code, or -9999. Where an outlet pressure may lie only on one side of an
-// inlet's, one within a millionth of it counts as the same. A feed refuses a negative flow.
+// number as their result give the last error code, or -9999. Only a compressor and a pump raise a pressure: every
+// other equipment fails at OutletPressureAboveInlet for an outlet above the lowest inlet that carries flow. Where an
+// outlet pressure may lie only on one side of an inlet's, one within a millionth of it counts as the same. A feed
+// refuses a negative flow. An efficiency above 1, or of 0 or less, fails at EfficiencyOutOfBounds.
 //
 // An input out of range shows the message "Error in CheckData" and is used all the same: a pressure outside 0.007 to
 // 1000 bar (for the evaporator, condenser, deaerator and desuperheater, above the critical pressure of water), an
-// efficiency outside 0.01 to 1, an excess-air ratio outside 0.025 to 1000, a humidifier's RH outside -10 to 100 % and a
+// efficiency below 0.01, an excess-air ratio outside 0.025 to 1000, a humidifier's RH outside -10 to 100 % and a
 // reformer's temperature outside 200 to 2000 C.
 //
 // Equipment that finds its own inlet flow imposes it upstream, through valves, machines, heat exchangers and reactors,
@@ -748,7 +750,8 @@ KALVOR_API KalvorVariant* KALVOR_CALL AirFeed_(KalvorVariant* Result, int32_t No
 KALVOR_API KalvorVariant* KALVOR_CALL PCFeed_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Compound, double m,
                                               double p, double h);
 /// Splits a stream. The outlet OutAdapt, 1 or 2, takes the remainder; the other takes Value as a share of the inlet
-/// (Option FRACTIONAL) or as a flow (ABSOLUTE). Outlets FORK_1_ and FORK_2_.
+/// from 0 to 1 (Option FRACTIONAL), or as a flow up to the inlet's (ABSOLUTE); beyond these it fails at
+/// ShareOutOfBounds or FlowOutOfBounds. Outlets FORK_1_ and FORK_2_.
 KALVOR_API KalvorVariant* KALVOR_CALL Fork_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
                                             int32_t OutAdapt, KalvorVariant Option, double Value);
 /// Mixes two streams adiabatically at p, which may not lie above the pressure of an inlet that carries flow. Its sign

@@ -50,6 +50,12 @@ void EquipmentCall::RequireNoPressureRise(double pInlet, double pOutlet) const {
   }
 }
 
+void EquipmentCall::RequireNoPressureRise(std::initializer_list<StreamState> inlets, double pOutlet) const {
+  for (const StreamState& inlet : inlets) {
+    if (inlet.m >= kSmallestFlow) RequireNoPressureRise(inlet.p, pOutlet);
+  }
+}
+
 void EquipmentCall::RequireNoPressureFall(double pInlet, double pOutlet) const {
   if (pOutlet < pInlet * (1.0 - kSamePressure)) {
     Fail(": OutletPressureBelowInlet", "The outlet pressure lies below that of the inlet.");

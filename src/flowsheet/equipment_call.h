@@ -4,6 +4,7 @@
 // equipment number are the function's result. Workbooks test for these texts, so their irregular spelling must stay.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ namespace kalvor {
 
 inline constexpr double kLowestEquipPressure = 0.007;    ///< bar
 inline constexpr double kHighestEquipPressure = 1000.0;  ///< bar
+/// Less than this is no flow: it has no state that would bind the outlet.
+inline constexpr double kSmallestFlow = 1e-9;
 
 /// Empties the text for a value within its bounds. For any other it appends the bound and tells the user; the
 /// calculation then goes on with the value as it is.
@@ -73,6 +76,8 @@ class EquipmentCall {
   /// Fail when the outlet pressure lies above the inlet's: a stream that is given no work cannot climb. An outlet
   /// within a millionth of the inlet keeps its pressure.
   void RequireNoPressureRise(double pInlet, double pOutlet) const;
+  /// The same for equipment that joins streams, against the lowest inlet that carries flow.
+  void RequireNoPressureRise(std::initializer_list<StreamState> inlets, double pOutlet) const;
   /// Fail when a machine that takes work in, a compressor or a pump, is asked for a lower pressure.
   void RequireNoPressureFall(double pInlet, double pOutlet) const;
 

@@ -71,7 +71,7 @@ TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
       {Call(Heatex_, 18, "DUTY", still, 1.0, 0.0, 5.0), "FLUID_HEATEX18: ZeroFlow18"},
       {Call(Heatex_, 18, "ENTH_DUTY", water, 200.0, 1.0, 5.0), "FLUID_HEATEX18: ZeroEnthDiff18"},
       {Call(Heatex_, 18, "TEMPERATURE", water, 9000.0, 0.0, 5.0), "FLUID_HEATEX18: Hpt_Error18"},
-      {Call(Evaporator_, 19, air, 5.0, 100.0), "FLUID_EVAP19: HpSatg_Error19"},
+      {Call(Evaporator_, 19, air, 1.0, 100.0), "FLUID_EVAP19: HpSatg_Error19"},
       {Call(Condenser_, 20, "FLOW", air, "", 1.0, 0.0, 0.0), "Condenser:InletStream1NameNotFound20"},
       {Call(Condenser_, 20, "FLOW", ammonia, ammonia, 2.0, 0.0, 0.0), "Condenser:InletStream1NameNotFound20"},
       {Call(Deaerator_, 21, "", steam, 2.0), "Deaerator:CondensateInletStreamName not found21"},
@@ -143,7 +143,7 @@ TEST_F(Recalculation, AnInputOutOfBoundsIsReportedAndUsed) {
   const Cell& steam = cells.Add(PCFeed_, 1, "H2O", 2.0, 10.0, 3000.0);
   EXPECT_EQ(Call(Valve_, 2, steam.Value(), 0.0065), "FLUID_VALVE2+");
   EXPECT_EQ(pEquip_(2, 1), 0.0065);
-  EXPECT_EQ(Call(Compressor_, 3, "ISENTROPIC", steam.Value(), 0.0, 20.0), "FLUID_COMPRESSOR3: ZeroEfficiency3");
+  EXPECT_EQ(Call(Expander_, 3, "ISENTROPIC", steam.Value(), 0.005, 5.0), "FLUID_EXPANDER3+");
   // A bound itself is accepted.
   Call(Valve_, 2, steam.Value(), 1000.0);
   Call(PCFeed_, 4, "Oil", 1.0, 1.0, 1.0);
@@ -157,11 +157,12 @@ TEST_F(Recalculation, EachBoundIsAcceptedAndTheNextNumberBeyondIt) {
   const std::string air = Call(AirFeed_, 3, 1.0, 1.0, 15.0, 60.0);
   BuildMixture("Gas", {{id::kCH4, 1.0}});
   const std::string gas = Call(Feed_, 4, "Gas", 0.05, 1.0, HGas_(Arg("Gas"), 1.0, 15.0));
+  // Above an efficiency of 1 a machine is refused, without a message.
   const struct {
     std::function<void(double)> call;
     double lower, upper;
   } kBounds[] = {
-      {[&](double eta) { Call(Compressor_, 5, "ISENTROPIC", steam, eta, 20.0); }, 0.01, 1.0},
+      {[&](double eta) { Call(Compressor_, 5, "ISENTROPIC", steam, eta, 20.0); }, 0.01, kNaN},
       {[&](double Lambda) { Call(Burner_, 6, "LAMBDA_ISOTHERMAL", gas, air, Lambda, 1.0, 1000.0, 0.0, 0.0); }, 0.025,
        1000.0},
       {[&](double RH) { Call(Humidifier_, 7, "ISOTHERMAL", air, water, 1.0, 20.0, RH); }, -10.0, 100.0},
@@ -170,6 +171,7 @@ TEST_F(Recalculation, EachBoundIsAcceptedAndTheNextNumberBeyondIt) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   for (const auto& [call, lower, upper] : kBounds) {
     for (const auto& [bound, outwards] : {std::pair{lower, -kInfinity}, {upper, kInfinity}}) {
+      if (std::isnan(bound)) continue;
       messages.texts.clear();
       call(bound);
       EXPECT_EQ(messages.texts, Texts{}) << bound;
@@ -370,7 +372,7 @@ TEST_F(Editing, AnotherClassOnAUsedNumberReplacesTheOld) {
   Call(Evaporator_, 5, water, 10.0, 100.0);
   EXPECT_EQ(FindStreamOwner("FLUID_HEATEX5").equip, GetEquip(5));
   EXPECT_EQ(Call(Valve_, 6, "FLUID_HEATEX5", 5.0), "CompositionNotFound6");
-  Call(Fork_, 5, water, 1, "ABSOLUTE", 1.0);
+  Call(Fork_, 5, water, 1, "FRACTIONAL", 0.5);
   EXPECT_EQ(FindStreamOwner("FLUID_HEATEX5").equip, nullptr);
   EXPECT_EQ(Call(Valve_, 6, "FORK_2_5", 5.0), "FLUID_VALVE6+");
 }

@@ -75,6 +75,7 @@ void Condense(const EquipmentCall& call, const KalvorVariant& option, const Kalv
     call.Step(": ZeroEnthDiff");
     first.m = DivDbl(duty - (second.h - h) * second.m, first.h - h);
   }
+  call.RequireNoPressureRise({first, second}, p);
   condenser.DutyValue = duty;
   condenser.SetOutletValues(1, {.m = first.m + second.m, .p = p, .t = t, .h = h, .x = 0.0});
 }

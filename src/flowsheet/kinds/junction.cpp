@@ -16,9 +16,6 @@ struct TJunction : TEquip {
   using TEquip::TEquip;
 };
 
-/// Less than this is no flow, and has no state.
-constexpr double kSmallestFlow = 1e-9;
-
 /// The composition of an inlet. A recycled stream comes from equipment that is calculated later, and that cannot
 /// publish it again after `RefreshCreatedGases` before the mixer has worked.
 TComposition InletFluid(const StreamOwner& owner, std::string_view name) {
@@ -51,10 +48,7 @@ void Mix(EquipmentCall& call, const KalvorVariant& stream1, const KalvorVariant&
   StreamState in2 = owner2.Stream();
   const double m = in1.m + in2.m;
   if (m < kSmallestFlow) return call.ReportNoFlow();
-  // An inlet without flow brings no pressure that the mixture would have to fall from.
-  for (const StreamState* in : {&in1, &in2}) {
-    if (in->m >= kSmallestFlow) call.RequireNoPressureRise(in->p, p);
-  }
+  call.RequireNoPressureRise({in1, in2}, p);
 
   TComposition& outlet = junction.Out(1).Composition;
   if (mixing.IsPure()) {

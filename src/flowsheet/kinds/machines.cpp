@@ -36,6 +36,11 @@ constexpr Keyword<EfficiencyKind> kOptions[] = {{"ISENTROPIC", EfficiencyKind::I
                                                 {"POLYTROPIC", EfficiencyKind::Polytropic}};
 
 void CheckEfficiency(const EquipmentCall& call, double efficiency) {
+  // Above 1 a machine would do better than reversibly, and at 0 or below a compressor would give work back or an
+  // expander take it in: either breaks the second law. Small efficiencies are only unlikely.
+  if (!(efficiency > 0.0 && efficiency <= 1.0)) {
+    call.Fail(": EfficiencyOutOfBounds", "An efficiency lies above 0 and at most 1.");
+  }
   constexpr double kLowestEfficiency = 0.01;
   call.Check(": EfficiencyOutOfBounds", efficiency, kLowestEfficiency, 1.0);
 }
