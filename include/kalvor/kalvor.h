@@ -717,7 +717,9 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 // flows in kg/s, duties and powers are in kW. Options may be written in any case.
 //
 // On failure the result is the text of the step that failed, followed by the number: "FLUID_PUMP7: Hps_Error7",
-// "CompositionNotFound7". An inlet that names the equipment's own outlet without its sign fails at the step
+// "CompositionNotFound7". The equipment then shows no result: its readers give error values, its second outlet fails
+// with the same text, and equipment that it feeds fails at InletFailed, with the first failure upstream in brackets. An
+// inlet that names the equipment's own outlet without its sign fails at the step
 // IdenticalNames, with the code -9998; with its sign the equipment reads its own last outlet. The functions with a
 // number as their result give the last error code, or -9999. Only a compressor and a pump raise a pressure: every
 // other equipment fails at OutletPressureAboveInlet for an outlet above the lowest inlet that carries flow. Where an
@@ -733,8 +735,10 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 // as far as the next feed, splitter or mixer. A recycle needs a `Junction_` or a `Humidifier_` in its loop, and
 // iterative calculation in Excel: only these two stop changing their sign, once their outlet repeats, so that Excel's
 // iteration can end. The signs of all others, `Fork_` and `SecondStream_` among them, change at every call, and a loop
-// without either of the two goes on until Excel's limit of iterations. When a workbook with a recycle is opened, its
-// first calculation can fail at the mixer, whose recycled inlet does not exist yet; the next iteration recovers.
+// without either of the two goes on until Excel's limit of iterations. A mixer or humidifier reads a recycled stream
+// whose equipment has failed as that equipment left it when it last worked, so that the loop settles again once the
+// failure is mended. When a workbook with a recycle is opened, its first calculation can fail at the mixer, whose
+// recycled inlet does not exist yet; the next iteration recovers.
 // Equipment with two inlets refuses R717, R22, R134A, R152A and R123, which have no mixture model; a condenser takes
 // them through its first inlet alone.
 

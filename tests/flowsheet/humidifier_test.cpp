@@ -131,7 +131,7 @@ TEST_F(Humidifier, LeavesNoLiquidWaterBelowItsMeltingPoint) {
     const double mGas = MEquip_(3, 1);
     EXPECT_EQ(Run(option, tAir, 50.0, mWater, t, RH), "VAPOUR_HUMID3: Hpt_Error3") << option << " " << t << " " << RH;
     EXPECT_EQ(MEquip_(2, 1), mWater) << "the failed call imposes no water flow";
-    EXPECT_EQ(MEquip_(3, 1), mGas) << "nor leaves a new gas outlet";
+    EXPECT_EQ(KeptOutlet(3, 1).m, mGas) << "nor leaves a new gas outlet";
   }
 
   // Where all the water it finds evaporates, none is left to freeze, also in a gas below 0 C.

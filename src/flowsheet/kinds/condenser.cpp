@@ -38,7 +38,7 @@ TCondenser& Connect(const EquipmentCall& call, const KalvorVariant& stream1, con
 
   ErrorName = "Condenser:InletStream1NameNotFound";
   const StreamOwner first = RequireStreamOwner(name1, "InletStream1NameNotFound");
-  const StreamOwner second = FindStreamOwner(name2);
+  const StreamOwner second = FindSoundStreamOwner(name2);
   condenser.In(1).Name = name1;
   call.CheckNotOwnOutlet(name1);
 

@@ -145,12 +145,13 @@ Outcome HumidifyAt(const EquipmentCall& call, THumidifier& unit, TComposition& g
   return {.t = t, .mGas = (1.0 + w) * unit.In(1).m, .mLiquid = unit.In(2).m - w * unit.In(1).m, .w = w};
 }
 
-THumidifier& ConnectInlets(const EquipmentCall& call, const std::string& gasName, const std::string& liquidName) {
+THumidifier& ConnectInlets(const EquipmentCall& call, const std::string& gasName, bool gasRecycled,
+                           const std::string& liquidName, bool liquidRecycled) {
   auto& unit = UpdateEquipmentList<THumidifier>(call.NoEquip, id::kNone);
   call.Step(": InletGasStreamNameNotFound");
-  const StreamOwner gas = RequireStreamOwner(gasName, "InletGasStreamNameNotFound");
+  const StreamOwner gas = RequireInletOwner(gasName, gasRecycled, "InletGasStreamNameNotFound");
   call.Step(": InletLiquidStreamNameNotFound");
-  const StreamOwner liquid = RequireStreamOwner(liquidName, "InletLiquidStreamNameNotFound");
+  const StreamOwner liquid = RequireInletOwner(liquidName, liquidRecycled, "InletLiquidStreamNameNotFound");
   unit.In(1).Name = gasName;
   unit.In(2).Name = liquidName;
   call.CheckNotOwnOutlet(gasName);
@@ -165,10 +166,12 @@ void Humidify(const EquipmentCall& call, const KalvorVariant& option, const Kalv
   const Process process = call.Option(option, kOptions);
   call.CheckPressure(p);
   call.Check(": RHOutOfBounds", RH, kLowestRH, kSaturated);
-  const std::string gasName = InletName(gasStream);
-  const std::string liquidName = InletName(liquidStream);
+  std::string gasName = InletName(gasStream);
+  std::string liquidName = InletName(liquidStream);
+  const bool gasRecycled = call.TakeRecycledInlet(1, gasName);
+  const bool liquidRecycled = call.TakeRecycledInlet(2, liquidName);
   TComposition gas = NamedGas(gasName);
-  THumidifier& unit = ConnectInlets(call, gasName, liquidName);
+  THumidifier& unit = ConnectInlets(call, gasName, gasRecycled, liquidName, liquidRecycled);
   // A dry gas is humidified from a humidity of 0; the searches need no water in it to start from.
   gas.PureCompoundID = id::kNone;
   gas.SelfNormalise();
@@ -215,6 +218,6 @@ KalvorVariant* KALVOR_CALL Humidifier_(KalvorVariant* Result, int32_t NoEquip, K
 double KALVOR_CALL XHumidInject_(KalvorVariant /*Trigger*/, int32_t NoEquip) {
   return Guarded(ErrorValue, {}, [=] {
     const auto* humidifier = dynamic_cast<const THumidifier*>(GetEquip(NoEquip));
-    return humidifier != nullptr ? humidifier->XHumidInject : ErrorValue();
+    return humidifier != nullptr && !humidifier->Failed() ? humidifier->XHumidInject : ErrorValue();
   });
 }
