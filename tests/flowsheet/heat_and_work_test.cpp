@@ -171,6 +171,36 @@ TEST_F(Machines, ASteamTurbineEndsInTheWetRegion) {
   EXPECT_NEAR(PowerEquip_(2), 0.0, 0.05);
 }
 
+// Each stage of a compressor heats the gas that the next compresses, and each of an expander leaves heat that the next
+// recovers, so a compression's isentropic efficiency lies below its polytropic one and an expansion's above; at 1 both
+// are the isentrope.
+TEST_F(Machines, APolytropicEfficiencyLiesOnItsSideOfTheIsentropicOne) {
+  const struct {
+    const char* fluid;
+    double p1, t1, p2;  // bar, C
+  } kPaths[] = {{"R134A", 2.0, 0.0, 3.0},    {"R134A", 5.0, 35.7, 6.25}, {"R123", 20.0, 167.3, 25.0},
+                {"R123", 20.0, 147.8, 16.0}, {"H2O", 1.0, 104.6, 1.25},  {"R717", 10.0, 84.9, 5.0}};
+  for (const auto& [fluid, p1, t1, p2] : kPaths) {
+    const int index = static_cast<int>(FindCompD(Arg(fluid), 0));
+    const double h1 = HptC(index, p1, t1);
+    const std::string feed = Call(PCFeed_, 1, fluid, 1.0, p1, h1);
+    const bool compression = p2 > p1;
+    const auto outlet = [&](const char* option, double eta) {
+      const std::string result =
+          compression ? Call(Compressor_, 2, option, feed, eta, p2) : Call(Expander_, 3, option, feed, eta, p2);
+      EXPECT_TRUE(result.ends_with('+') || result.ends_with('-')) << result;
+      return HEquip_(compression ? 2 : 3, 1);
+    };
+    const double h2s = outlet("ISENTROPIC", 1.0);
+    EXPECT_EQ(outlet("POLYTROPIC", 1.0), h2s) << fluid << " from " << p1 << " to " << p2 << " bar";
+    for (const double eta : {0.9, 0.7}) {
+      const double h2 = outlet("POLYTROPIC", eta);
+      const double etaIs = compression ? (h2s - h1) / (h2 - h1) : (h1 - h2) / (h1 - h2s);
+      EXPECT_NEAR(etaIs, compression ? eta - 0.01 : eta + 0.01, 0.01) << fluid << " from " << p1 << " to " << p2;
+    }
+  }
+}
+
 TEST_F(Machines, AMonatomicMixtureFollowsTheIdealGasLaws) {
   BuildMixture("Noble", {{id::kAr, 1.0}, {id::kHe, 1.0}});
   const Cell& gas = cells.Add(Feed_, 1, "Noble", 2.0, 1.0, HGas_(Arg("Noble"), 1.0, 400.0 - 273.15));
