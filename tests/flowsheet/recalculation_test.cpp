@@ -147,6 +147,9 @@ TEST_F(Recalculation, AFailedCallKeepsTheUnitAsItWasAndShowsNoResult) {
     EXPECT_EQ(failed(), failure);
     EXPECT_EQ(kept(unit, outlet), before) << failure;
     for (const double result : results(unit)) EXPECT_LT(result, -9990.0) << failure;
+    if (outlet.starts_with("SYNGAS")) {
+      EXPECT_EQ(Call(CheckSootFormation_, unit, "OUTLET"), failure);
+    }
 
     const std::string again = good();
     EXPECT_TRUE(again.ends_with('+') || again.ends_with('-')) << again;
