@@ -719,12 +719,12 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 // On failure the result is the text of the step that failed, followed by the number: "FLUID_PUMP7: Hps_Error7",
 // "CompositionNotFound7". The equipment then shows no result: its readers give error values, its second outlet fails
 // with the same text, and equipment that it feeds fails at InletFailed, with the first failure upstream in brackets. An
-// inlet that names the equipment's own outlet without its sign fails at the step
-// IdenticalNames, with the code -9998; with its sign the equipment reads its own last outlet. The functions with a
-// number as their result give the last error code, or -9999. Only a compressor and a pump raise a pressure: every
-// other equipment fails at OutletPressureAboveInlet for an outlet above the lowest inlet that carries flow. Where an
-// outlet pressure may lie only on one side of an inlet's, one within a millionth of it counts as the same. A feed
-// refuses a negative flow. An efficiency above 1, or of 0 or less, fails at EfficiencyOutOfBounds.
+// inlet that names the equipment's own outlet without its sign fails at the step IdenticalNames, with the code -9998;
+// with its sign the equipment reads its own last outlet. The functions with a number as their result give the last
+// error code, or -9999. Only a compressor and a pump raise a pressure: every other equipment fails at
+// OutletPressureAboveInlet for an outlet above the lowest inlet that carries flow. Where an outlet pressure may lie
+// only on one side of an inlet's, one within a millionth of it counts as the same. A feed refuses a negative flow. An
+// efficiency above 1, or of 0 or less, fails at EfficiencyOutOfBounds.
 //
 // An input out of range shows the message "Error in CheckData" and is used all the same: a pressure outside 0.007 to
 // 1000 bar (for the evaporator, condenser, deaerator and desuperheater, above the critical pressure of water), an
