@@ -717,22 +717,28 @@ KALVOR_API double KALVOR_CALL DensityCM_(KalvorVariant Material, double t);
 // flows in kg/s, duties and powers are in kW. Options may be written in any case.
 //
 // On failure the result is the text of the step that failed, followed by the number: "FLUID_PUMP7: Hps_Error7",
-// "CompositionNotFound7". An inlet that names the equipment's own outlet without its sign fails at the step
-// IdenticalNames, with the code -9998; with its sign the equipment reads its own last outlet. The functions with a
-// number as their result give the last error code, or -9999. Where an outlet pressure may lie only on one side of an
-// inlet's, one within a millionth of it counts as the same. A feed refuses a negative flow.
+// "CompositionNotFound7". The equipment then shows no result: its readers give error values, its second outlet fails
+// with the same text, and equipment that it feeds fails at InletFailed, with the first failure upstream in brackets. An
+// inlet that names the equipment's own outlet without its sign fails at the step IdenticalNames, with the code -9998;
+// with its sign the equipment reads its own last outlet. The functions with a number as their result give the last
+// error code, or -9999. Only a compressor and a pump raise a pressure: every other equipment fails at
+// OutletPressureAboveInlet for an outlet above the lowest inlet that carries flow. Where an outlet pressure may lie
+// only on one side of an inlet's, one within a millionth of it counts as the same. A feed refuses a negative flow. An
+// efficiency above 1, or of 0 or less, fails at EfficiencyOutOfBounds.
 //
 // An input out of range shows the message "Error in CheckData" and is used all the same: a pressure outside 0.007 to
 // 1000 bar (for the evaporator, condenser, deaerator and desuperheater, above the critical pressure of water), an
-// efficiency outside 0.01 to 1, an excess-air ratio outside 0.025 to 1000, a humidifier's RH outside -10 to 100 % and a
+// efficiency below 0.01, an excess-air ratio outside 0.025 to 1000, a humidifier's RH outside -10 to 100 % and a
 // reformer's temperature outside 200 to 2000 C.
 //
 // Equipment that finds its own inlet flow imposes it upstream, through valves, machines, heat exchangers and reactors,
 // as far as the next feed, splitter or mixer. A recycle needs a `Junction_` or a `Humidifier_` in its loop, and
 // iterative calculation in Excel: only these two stop changing their sign, once their outlet repeats, so that Excel's
 // iteration can end. The signs of all others, `Fork_` and `SecondStream_` among them, change at every call, and a loop
-// without either of the two goes on until Excel's limit of iterations. When a workbook with a recycle is opened, its
-// first calculation can fail at the mixer, whose recycled inlet does not exist yet; the next iteration recovers.
+// without either of the two goes on until Excel's limit of iterations. A mixer or humidifier reads a recycled stream
+// whose equipment has failed as that equipment left it when it last worked, so that the loop settles again once the
+// failure is mended. When a workbook with a recycle is opened, its first calculation can fail at the mixer, whose
+// recycled inlet does not exist yet; the next iteration recovers.
 // Equipment with two inlets refuses R717, R22, R134A, R152A and R123, which have no mixture model; a condenser takes
 // them through its first inlet alone.
 
@@ -748,7 +754,8 @@ KALVOR_API KalvorVariant* KALVOR_CALL AirFeed_(KalvorVariant* Result, int32_t No
 KALVOR_API KalvorVariant* KALVOR_CALL PCFeed_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Compound, double m,
                                               double p, double h);
 /// Splits a stream. The outlet OutAdapt, 1 or 2, takes the remainder; the other takes Value as a share of the inlet
-/// (Option FRACTIONAL) or as a flow (ABSOLUTE). Outlets FORK_1_ and FORK_2_.
+/// from 0 to 1 (Option FRACTIONAL), or as a flow up to the inlet's (ABSOLUTE); beyond these it fails at
+/// ShareOutOfBounds or FlowOutOfBounds. Outlets FORK_1_ and FORK_2_.
 KALVOR_API KalvorVariant* KALVOR_CALL Fork_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
                                             int32_t OutAdapt, KalvorVariant Option, double Value);
 /// Mixes two streams adiabatically at p, which may not lie above the pressure of an inlet that carries flow. Its sign

@@ -129,11 +129,11 @@ bool TEquip::Converged() {
   return unconverged_count_ > Kind.UnconvergedLimit;
 }
 
-bool TEquip::FeedsItself() const {
+bool TEquip::Feeds(const TEquip& downstream) const {
   // Far beyond any plant, as is the walk of an imposed flow.
   constexpr size_t kMostEquipmentUpstream = 2000;
   std::vector<const TEquip*> seen;
-  std::vector<const TEquip*> unvisited{this};
+  std::vector<const TEquip*> unvisited{&downstream};
   while (!unvisited.empty() && seen.size() < kMostEquipmentUpstream) {
     const TEquip* equip = unvisited.back();
     unvisited.pop_back();

@@ -112,6 +112,13 @@ class TEquip {
 
   // ---- A failed call ----
 
+  /// The result of the last call of its function when that failed, else empty. A failed equipment shows no result:
+  /// its readers give error values, its second outlet fails too, and so does equipment that it feeds.
+  std::string Failure;
+  /// The first failure upstream, for which it failed: its own, unless it was fed a failed stream.
+  std::string Cause;
+  bool Failed() const { return !Failure.empty(); }
+
   /// Keeps what a call of its function may change, which `GiveBackResults` restores after the call has failed: a
   /// failed equipment keeps its last good results. A class that has results beyond its streams, duty and power keeps
   /// those too.
@@ -135,8 +142,10 @@ class TEquip {
   bool Converged();
   /// Whether the last `Converged` said yes only because outlet 1 had failed to repeat for too long.
   bool GaveUp() const { return unconverged_count_ > Kind.UnconvergedLimit; }
+  /// Whether a stream from its outlets reaches that equipment, through the inlets it was last given.
+  bool Feeds(const TEquip& downstream) const;
   /// Whether a stream comes back to an inlet from its own outlets, through the equipment upstream.
-  bool FeedsItself() const;
+  bool FeedsItself() const { return Feeds(*this); }
   /// Whether the last call gave up the recycle through it.
   bool RecycleGivenUp = false;
   void StoreLastOutlet() { last_outlet_ = Out(1); }

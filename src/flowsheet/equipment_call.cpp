@@ -15,10 +15,21 @@ void CheckData(std::string& Text, double Value, double Lower, double Upper) {
   ShowMessage("Error in CheckData");
 }
 
-StreamOwner RequireStreamOwner(std::string_view name, std::string_view message) {
+StreamOwner FindSoundStreamOwner(std::string_view name) {
   const StreamOwner owner = FindStreamOwner(name);
+  const bool itself = owner.equip != nullptr && owner.equip->NoEquip == NoEquipInProgress;
+  if (owner.equip != nullptr && owner.equip->Failed() && !itself) throw EFailedInlet(*owner.equip);
+  return owner;
+}
+
+StreamOwner RequireStreamOwner(std::string_view name, std::string_view message) {
+  const StreamOwner owner = FindSoundStreamOwner(name);
   if (owner.equip == nullptr) throw ESimError(message);
   return owner;
+}
+
+StreamOwner RequireInletOwner(std::string_view name, bool recycled, std::string_view message) {
+  return recycled ? FindStreamOwner(name) : RequireStreamOwner(name, message);
 }
 
 void EquipmentCall::Fail(std::string_view keyword, std::string_view message) const {
@@ -47,6 +58,12 @@ constexpr double kSamePressure = 1e-6;
 void EquipmentCall::RequireNoPressureRise(double pInlet, double pOutlet) const {
   if (pOutlet > pInlet * (1.0 + kSamePressure)) {
     Fail(": OutletPressureAboveInlet", "The outlet pressure lies above that of the inlet.");
+  }
+}
+
+void EquipmentCall::RequireNoPressureRise(std::initializer_list<StreamState> inlets, double pOutlet) const {
+  for (const StreamState& inlet : inlets) {
+    if (inlet.m >= kSmallestFlow) RequireNoPressureRise(inlet.p, pOutlet);
   }
 }
 
@@ -79,6 +96,28 @@ void EquipmentCall::ConnectInlet(TEquip& equip, std::string_view inlet) const {
   equip.CopyInletValues(1, owner.Stream());
 }
 
+void EquipmentCall::ScreenInlet(const KalvorVariant& stream) const {
+  if (kind_.EndsRecycle || ActiveWorkbook == nullptr) return;
+  if (const TEquip* feed = EquipThatFailedWith(TextOf(stream))) throw EFailedInlet(*feed);
+}
+
+bool EquipmentCall::TakeRecycledInlet(int inlet, std::string& name) const {
+  const TEquip* feed = EquipThatFailedWith(name);
+  if (feed == nullptr) {
+    const StreamOwner owner = FindStreamOwner(name);
+    if (owner.equip == nullptr || !owner.equip->Failed()) return false;
+    feed = owner.equip;
+  }
+  // Its own outlet is read as the other equipment reads it.
+  if (feed->NoEquip == NoEquip) return false;
+  const TEquip* equip = GetEquip(NoEquip);
+  if (equip == nullptr || &equip->Kind != &kind_) throw EFailedInlet(*feed);
+  const std::string& last = equip->In(inlet).Name;
+  if (last.empty() || FindStreamOwner(last).equip != feed || !equip->Feeds(*feed)) throw EFailedInlet(*feed);
+  name = last;
+  return true;
+}
+
 TEquip* EquipmentCall::KeepResults() const {
   if (ActiveWorkbook == nullptr) return nullptr;
   TEquip* equip = GetEquip(NoEquip);
@@ -104,6 +143,8 @@ KalvorVariant EquipmentCall::Finish(TEquip* kept) const {
     }
     equip->RecycleGivenUp = givenUp;
     if (kind_.EndsRecycle) equip->StoreLastOutlet();
+    equip->Failure = failure.value_or("");
+    equip->Cause = cause_.value_or(equip->Failure);
   }
   if (failure_ && kept != nullptr) kept->GiveBackResults();
   if (failure) return MakeVariant(*failure);

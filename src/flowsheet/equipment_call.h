@@ -4,6 +4,7 @@
 // equipment number are the function's result. Workbooks test for these texts, so their irregular spelling must stay.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ namespace kalvor {
 
 inline constexpr double kLowestEquipPressure = 0.007;    ///< bar
 inline constexpr double kHighestEquipPressure = 1000.0;  ///< bar
+/// Less than this is no flow: it has no state that would bind the outlet.
+inline constexpr double kSmallestFlow = 1e-9;
 
 /// Empties the text for a value within its bounds. For any other it appends the bound and tells the user; the
 /// calculation then goes on with the value as it is.
@@ -29,8 +32,26 @@ void CheckData(std::string& Text, double Value, double Lower, double Upper);
 /// The text of a stream argument as an inlet keeps it.
 inline std::string InletName(const KalvorVariant& stream) { return NormalName(TextOf(stream)); }
 
-/// The equipment that publishes a stream. Raises with the message when there is none.
+/// The number of the equipment whose function runs; 0 between calls.
+inline int NoEquipInProgress = 0;
+
+/// Raised for an inlet fed by equipment whose last call failed.
+class EFailedInlet : public ESimError {
+ public:
+  explicit EFailedInlet(const TEquip& feed) : ESimError("An inlet comes from failed equipment."), Cause(feed.Cause) {}
+  /// The failure upstream that the equipment failed for.
+  std::string Cause;
+};
+
+/// The equipment that publishes a stream. Raises with the message when there is none, and when that equipment has
+/// failed, unless it is the equipment in progress, which may read its own last good outlet.
 StreamOwner RequireStreamOwner(std::string_view name, std::string_view message = "InletStreamNameNotFound");
+/// The same for an inlet that may be left without a stream.
+StreamOwner FindSoundStreamOwner(std::string_view name);
+/// The same for a stream that `EquipmentCall::TakeRecycledInlet` may have found recycled: its equipment may have
+/// failed.
+StreamOwner RequireInletOwner(std::string_view name, bool recycled,
+                              std::string_view message = "InletStreamNameNotFound");
 
 /// One call of an equipment function.
 class EquipmentCall {
@@ -73,6 +94,8 @@ class EquipmentCall {
   /// Fail when the outlet pressure lies above the inlet's: a stream that is given no work cannot climb. An outlet
   /// within a millionth of the inlet keeps its pressure.
   void RequireNoPressureRise(double pInlet, double pOutlet) const;
+  /// The same for equipment that joins streams, against the lowest inlet that carries flow.
+  void RequireNoPressureRise(std::initializer_list<StreamState> inlets, double pOutlet) const;
   /// Fail when a machine that takes work in, a compressor or a pump, is asked for a lower pressure.
   void RequireNoPressureFall(double pInlet, double pOutlet) const;
 
@@ -103,6 +126,18 @@ class EquipmentCall {
   /// Makes the result of a call that does not fail the number -9999 instead of the outlet's name.
   void ReportNoFlow() { no_flow_ = true; }
 
+  /// Fails when a stream argument is the result of equipment that has failed. Equipment that closes a recycle looks at
+  /// its inlets itself, with `TakeRecycledInlet`.
+  void ScreenInlet(const KalvorVariant& stream) const;
+  template <class Number>
+  void ScreenInlet(const Number& /*value*/) const {}
+
+  /// For equipment that closes a recycle. A stream that comes back to the inlet from its outlet, through equipment that
+  /// has failed, is read as that equipment left it when it last worked, under its name in the last call; the loop
+  /// then settles again once the failure is mended. Returns whether `name` is now such a stream, whose owner may be
+  /// found although it has failed. Other failed streams fail the call.
+  bool TakeRecycledInlet(int inlet, std::string& name) const;
+
   /// Runs the steps and gives the function's result.
   template <class Steps>
   KalvorVariant Run(const Steps& steps) {
@@ -110,8 +145,12 @@ class EquipmentCall {
     TEquip* kept = nullptr;
     try {
       const ScopedValue route(Thermodynamics, kind_.FastThermodynamics ? Thermo::FastThermodynamics : Thermodynamics);
+      const ScopedValue inProgress(NoEquipInProgress, NoEquip);
       kept = KeepResults();
       steps(*this);
+    } catch (const EFailedInlet& failed) {
+      cause_ = failed.Cause;
+      failure_ = Numbered(Name + ": InletFailed(" + failed.Cause + ")", NoEquip);
     } catch (const std::exception&) {
       failure_ = Numbered(ErrorName, NoEquip);
     }
@@ -127,6 +166,8 @@ class EquipmentCall {
 
   const EquipKind& kind_;
   std::optional<std::string> failure_;
+  /// Set when the call failed for a failed inlet.
+  std::optional<std::string> cause_;
   bool no_flow_ = false;
 };
 
@@ -145,7 +186,10 @@ KalvorVariant* EquipmentFunction(KalvorVariant* result, int NoEquip, const Steps
     return Numbered(Numbered(Class::kKind.FluidPrefix, NoEquip) + ": InvalidInput", NoEquip);
   };
   return GuardedVariant(result, refusal, {real(arguments)...}, [&] {
-    return EquipmentCall(Class::kKind, NoEquip).Run([&](EquipmentCall& call) { steps(call, arguments...); });
+    return EquipmentCall(Class::kKind, NoEquip).Run([&](EquipmentCall& call) {
+      (call.ScreenInlet(arguments), ...);
+      steps(call, arguments...);
+    });
   });
 }
 

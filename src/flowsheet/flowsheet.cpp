@@ -33,6 +33,15 @@ StreamOwner FindStreamOwner(std::string_view name) {
   return {};
 }
 
+const TEquip* EquipThatFailedWith(std::string_view result) {
+  const std::string_view text = Trim(result);
+  if (text.empty()) return nullptr;
+  for (const auto& [number, equip] : FlowsheetWorkbook().FlowSheet.Equip) {
+    if (equip->Failed() && SameText(equip->Failure, text)) return equip.get();
+  }
+  return nullptr;
+}
+
 TEquip* GetEquip(int NoEquip) {
   const auto& slots = FlowsheetWorkbook().FlowSheet.Equip;
   const auto slot = slots.find(NoEquip);

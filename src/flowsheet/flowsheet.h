@@ -53,6 +53,9 @@ struct StreamOwner {
 /// The name may be in any case and carry a sign. No equipment and outlet 0 when nothing publishes it.
 StreamOwner FindStreamOwner(std::string_view name);
 
+/// The equipment whose last call failed with this result, which a cell may pass on as the name of an inlet; or null.
+const TEquip* EquipThatFailedWith(std::string_view result);
+
 /// Null for a number that is out of range or not in use.
 TEquip* GetEquip(int NoEquip);
 /// The same for a number of either sign, as `ET_` gives it.

@@ -11,7 +11,7 @@ template <class Read>
 double EquipResult(int NoEquip, const Read& read) {
   return Guarded(ErrorValue, {}, [&] {
     const TEquip* equip = GetEquipOfEitherSign(NoEquip);
-    return equip != nullptr ? std::invoke(read, *equip) : ErrorValue();
+    return equip != nullptr && !equip->Failed() ? std::invoke(read, *equip) : ErrorValue();
   });
 }
 
@@ -52,6 +52,8 @@ KalvorVariant* SecondOutletName(KalvorVariant* result, int NoEquip, const Second
     TEquip* equip = GetEquip(NoEquip);
     if (equip == nullptr) return Format("Equipment numbered %4d does not exists.", NoEquip);
     if (!outlet.exists(*equip)) return Format(outlet.refusal, NoEquip);
+    // Its outlets fail together.
+    if (equip->Failed()) return equip->Failure;
     return equip->Out(2).Name + SignChar(equip->ToggleRecalcSign());
   });
 }

@@ -43,6 +43,12 @@ TEST_F(SecondLaw, NoUnitTakesAStreamWhereItCannotGo) {
   const std::string steam = Call(PCFeed_, 1, "H2O", 1.0, 10.0, 3000.0);
   const std::string air = Call(AirFeed_, 2, 1.0, 1.0, 15.0, 60.0);
   const std::string water = Call(PCFeed_, 3, "H2O", 2.0, 50.0, 100.0);
+  // Feeds of their own for the units that impose a flow on them.
+  const std::string feedwater = Call(PCFeed_, 20, "H2O", 2.0, 50.0, 100.0);
+  const std::string sprayAt50 = Call(PCFeed_, 21, "H2O", 2.0, 50.0, 100.0);
+  const std::string sprayAt5 = Call(PCFeed_, 22, "H2O", 2.0, 5.0, 100.0);
+  const std::string heating = Call(PCFeed_, 23, "H2O", 1.0, 10.0, 3000.0);
+  const std::string exhaust = Call(PCFeed_, 24, "H2O", 1.0, 5.0, 2700.0);
   const struct {
     std::function<std::string(double)> call;
     double pInlet, pAllowed;  // bar
@@ -56,6 +62,24 @@ TEST_F(SecondLaw, NoUnitTakesAStreamWhereItCannotGo) {
       {[&](double p) { return Call(Pump_, 7, water, 0.8, p); }, 50.0, 51.0, "FLUID_PUMP7: OutletPressureBelowInlet7"},
       {[&](double p) { return Call(Junction_, 8, steam, water, p); }, 10.0, 9.0,
        "FLUID_JUNCTION8: OutletPressureAboveInlet8"},
+      {[&](double p) { return Call(Heatex_, 10, "DUTY", steam, 0.0, 0.0, p); }, 10.0, 9.0,
+       "FLUID_HEATEX10: OutletPressureAboveInlet10"},
+      {[&](double p) { return Call(Flasher_, 11, "DUTY", steam, p, 0.0); }, 10.0, 9.0,
+       "VAPOUR_FLASHER11: OutletPressureAboveInlet11"},
+      {[&](double p) { return Call(Flasher_, 12, "ISOTHERMAL", air, p, 15.0); }, 1.0, 0.9,
+       "VAPOUR_FLASHER12: OutletPressureAboveInlet12"},
+      {[&](double p) { return Call(Evaporator_, 13, feedwater, p, 1000.0); }, 50.0, 49.0,
+       "FLUID_EVAP13: OutletPressureAboveInlet13"},
+      {[&](double p) { return Call(Condenser_, 14, "FLOW", steam, exhaust, p, 5.0, 0.0); }, 5.0, 4.5,
+       "FLUID_COND14: OutletPressureAboveInlet14"},
+      {[&](double p) { return Call(Condenser_, 14, "DUTY", steam, "", p, 5.0, 100.0); }, 10.0, 9.0,
+       "FLUID_COND14: OutletPressureAboveInlet14"},
+      {[&](double p) { return Call(Deaerator_, 15, water, heating, p); }, 10.0, 9.0,
+       "FLUID_DEAERATOR15: OutletPressureAboveInlet15"},
+      {[&](double p) { return Call(Desuperheater_, 16, steam, sprayAt50, p, 200.0); }, 10.0, 9.0,
+       "FLUID_DESUP16: OutletPressureAboveInlet16"},
+      {[&](double p) { return Call(Desuperheater_, 17, steam, sprayAt5, p, 200.0); }, 5.0, 4.5,
+       "FLUID_DESUP17: OutletPressureAboveInlet17"},
   };
   const auto isStream = [](const std::string& result) { return result.ends_with('+') || result.ends_with('-'); };
   for (const auto& [call, pInlet, pAllowed, refusal] : kUnits) {
@@ -67,6 +91,51 @@ TEST_F(SecondLaw, NoUnitTakesAStreamWhereItCannotGo) {
   }
   // An inlet without flow sets no bound.
   EXPECT_TRUE(isStream(Call(Junction_, 8, steam, Call(PCFeed_, 9, "H2O", 0.0, 1.0, 100.0), 10.0)));
+}
+
+TEST_F(SecondLaw, NoMachineDoesBetterThanReversiblyOrGivesBackWork) {
+  const std::string steam = Call(PCFeed_, 1, "H2O", 1.0, 10.0, 3000.0);
+  const std::string air = Call(AirFeed_, 2, 1.0, 1.0, 15.0, 60.0);
+  const std::string water = Call(PCFeed_, 3, "H2O", 1.0, 1.0, 100.0);
+  const struct {
+    std::function<std::string(double)> call;
+    std::string refusal;
+  } kMachines[] = {
+      {[&](double eta) { return Call(Compressor_, 4, "ISENTROPIC", air, eta, 2.0); },
+       "FLUID_COMPRESSOR4: EfficiencyOutOfBounds4"},
+      {[&](double eta) { return Call(Compressor_, 4, "POLYTROPIC", air, eta, 2.0); },
+       "FLUID_COMPRESSOR4: EfficiencyOutOfBounds4"},
+      {[&](double eta) { return Call(Expander_, 5, "ISENTROPIC", steam, eta, 2.0); },
+       "FLUID_EXPANDER5: EfficiencyOutOfBounds5"},
+      {[&](double eta) { return Call(Expander_, 5, "POLYTROPIC", steam, eta, 2.0); },
+       "FLUID_EXPANDER5: EfficiencyOutOfBounds5"},
+      {[&](double eta) { return Call(Pump_, 6, water, eta, 10.0); }, "FLUID_PUMP6: EfficiencyOutOfBounds6"},
+  };
+  for (const auto& [call, refusal] : kMachines) {
+    EXPECT_EQ(call(1.0).substr(0, refusal.find(':')), refusal.substr(0, refusal.find(':')));
+    for (const double eta : {0.0, 1.2, -0.5, 1.5}) EXPECT_EQ(call(eta), refusal) << eta;
+  }
+  EXPECT_EQ(messages.texts, std::vector<std::string>{});
+}
+
+TEST_F(SecondLaw, AForkSplitsOffNoMoreThanComesIn) {
+  const std::string water = Call(PCFeed_, 1, "H2O", 10.0, 5.0, 200.0);
+  const struct {
+    const char* option;
+    double value;
+    std::string result;
+  } kSplits[] = {
+      {"FRACTIONAL", 0.0, "FORK_1_2+"},
+      {"FRACTIONAL", 1.0, "FORK_1_2-"},
+      {"FRACTIONAL", 1.2, "FORK_1_2: ShareOutOfBounds2"},
+      {"FRACTIONAL", -0.5, "FORK_1_2: ShareOutOfBounds2"},
+      {"FRACTIONAL", 1.5, "FORK_1_2: ShareOutOfBounds2"},
+      {"ABSOLUTE", 0.0, "FORK_1_2-"},
+      {"ABSOLUTE", 10.0, "FORK_1_2+"},
+      {"ABSOLUTE", -0.5, "FORK_1_2: FlowOutOfBounds2"},
+      {"ABSOLUTE", 15.0, "FORK_1_2: FlowOutOfBounds2"},
+  };
+  for (const auto& [option, value, result] : kSplits) EXPECT_EQ(Call(Fork_, 2, water, 1, option, value), result);
 }
 
 TEST_F(SecondLaw, ACondenserHeatsNoInlet) {
@@ -125,6 +194,36 @@ TEST_F(Machines, ATraceOfGasInWetSteamChangesATurbineByATrace) {
       EXPECT_NEAR(HEquip_(9, 1), h1, 0.1);
       EXPECT_NEAR(HGasExpan_(0, 1.0, Arg(fluid), p1, h1, p2), HEquip_(8, 1), 0.05);
       EXPECT_NEAR(HGasps_(Arg(fluid), p2, SGasph_(Arg(fluid), p1, h1)), HEquip_(8, 1), 0.05);
+    }
+  }
+}
+
+// Each stage of a compressor heats the gas that the next compresses, and each of an expander leaves heat that the next
+// recovers, so a compression's isentropic efficiency lies below its polytropic one and an expansion's above; at 1 both
+// are the isentrope.
+TEST_F(Machines, APolytropicEfficiencyLiesOnItsSideOfTheIsentropicOne) {
+  const struct {
+    const char* fluid;
+    double p1, t1, p2;  // bar, C
+  } kPaths[] = {{"R134A", 2.0, 0.0, 3.0},    {"R134A", 5.0, 35.7, 6.25}, {"R123", 20.0, 167.3, 25.0},
+                {"R123", 20.0, 147.8, 16.0}, {"H2O", 1.0, 104.6, 1.25},  {"R717", 10.0, 84.9, 5.0}};
+  for (const auto& [fluid, p1, t1, p2] : kPaths) {
+    const int index = static_cast<int>(FindCompD(Arg(fluid), 0));
+    const double h1 = HptC(index, p1, t1);
+    const std::string feed = Call(PCFeed_, 1, fluid, 1.0, p1, h1);
+    const bool compression = p2 > p1;
+    const auto outlet = [&](const char* option, double eta) {
+      const std::string result =
+          compression ? Call(Compressor_, 2, option, feed, eta, p2) : Call(Expander_, 3, option, feed, eta, p2);
+      EXPECT_TRUE(result.ends_with('+') || result.ends_with('-')) << result;
+      return HEquip_(compression ? 2 : 3, 1);
+    };
+    const double h2s = outlet("ISENTROPIC", 1.0);
+    EXPECT_EQ(outlet("POLYTROPIC", 1.0), h2s) << fluid << " from " << p1 << " to " << p2 << " bar";
+    for (const double eta : {0.9, 0.7}) {
+      const double h2 = outlet("POLYTROPIC", eta);
+      const double etaIs = compression ? (h2s - h1) / (h2 - h1) : (h1 - h2) / (h1 - h2s);
+      EXPECT_NEAR(etaIs, compression ? eta - 0.01 : eta + 0.01, 0.01) << fluid << " from " << p1 << " to " << p2;
     }
   }
 }

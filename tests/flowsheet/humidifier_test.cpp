@@ -101,6 +101,24 @@ TEST_F(Humidifier, ReachesAHumidityAtAGivenTemperature) {
   }
 }
 
+// Above the boiling point of water no gas is saturated, but it holds water up to all steam: at 150 C water's vapour
+// pressure is 4.762 bar (IAPWS-IF97), so air at 1 atm takes up to 21.3 %. Below it, the gas may be mostly water.
+TEST_F(Humidifier, ReachesEveryHumidityThatTheGasCanHold) {
+  const struct {
+    double p, t, RH;
+  } kStates[] = {{kAtm, 150.0, 1.0}, {kAtm, 150.0, 10.0}, {kAtm, 150.0, 21.0}, {0.5, 80.0, 80.0}, {0.5, 80.0, 99.9}};
+  for (const auto& [p, t, RH] : kStates) {
+    const std::string air = Call(AirFeed_, 1, 1.0, p, 15.0, 60.0);
+    const std::string humid = Call(Humidifier_, 3, "ISOTHERMAL", air, WaterFeed(2, 1.0, p, 19.0), p, t, RH);
+    ASSERT_TRUE(humid.ends_with('+') || humid.ends_with('-')) << humid << " at " << t << " C, " << RH << " %";
+    EXPECT_NEAR(RH_(Arg("VAPOUR_HUMID3"), 0, p, t, 0.0), RH, 0.001 * RH) << t << " C, " << RH << " %";
+    ExpectMassConserved();
+  }
+  const std::string air = Call(AirFeed_, 1, 1.0, kAtm, 15.0, 60.0);
+  EXPECT_EQ(Call(Humidifier_, 3, "ISOTHERMAL", air, WaterFeed(2, 1.0, kAtm, 19.0), kAtm, 150.0, 21.5),
+            "VAPOUR_HUMID3: HSatGas_Error3");
+}
+
 TEST_F(Humidifier, SaturatesOnlyWithTheWaterItIsGiven) {
   // Water boils at 4.247 kPa at 30 C and at 3.170 kPa at 25 C, so air of 30 C and 20 % holds 5.3 g/kg of dry air, and
   // saturated at 25 C it holds 20.1 g/kg: it takes up about 15 g.
@@ -131,7 +149,7 @@ TEST_F(Humidifier, LeavesNoLiquidWaterBelowItsMeltingPoint) {
     const double mGas = MEquip_(3, 1);
     EXPECT_EQ(Run(option, tAir, 50.0, mWater, t, RH), "VAPOUR_HUMID3: Hpt_Error3") << option << " " << t << " " << RH;
     EXPECT_EQ(MEquip_(2, 1), mWater) << "the failed call imposes no water flow";
-    EXPECT_EQ(MEquip_(3, 1), mGas) << "nor leaves a new gas outlet";
+    EXPECT_EQ(KeptOutlet(3, 1).m, mGas) << "nor leaves a new gas outlet";
   }
 
   // Where all the water it finds evaporates, none is left to freeze, also in a gas below 0 C.

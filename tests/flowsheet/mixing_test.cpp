@@ -78,7 +78,11 @@ TEST_F(Fork, GivesTheRemainderToTheOutletNamed) {
     int remainder;
     const char* option;
     double value, m1, m2;
-  } kSplits[] = {{1, "FRACTIONAL", 0.3, 7, 3}, {2, "fractional ", 0.3, 3, 7}, {1, "ABSOLUTE", 12, -2, 12}};
+  } kSplits[] = {{1, "FRACTIONAL", 0.3, 7, 3},
+                 {2, "fractional ", 0.3, 3, 7},
+                 {1, "ABSOLUTE", 3, 7, 3},
+                 {2, "FRACTIONAL", 1, 10, 0},
+                 {1, "ABSOLUTE", 10, 0, 10}};
   for (const auto& [remainder, option, value, m1, m2] : kSplits) {
     cells.Add(Fork_, 2, wet, remainder, option, value);
     EXPECT_EQ(MEquip_(2, 1), m1);
@@ -294,7 +298,7 @@ TEST_F(Deaerator, DrawsTheSteamThatSaturatesTheCondensate) {
   EXPECT_EQ(Call(Deaerator_, 3, Call(PCFeed_, 1, "H2O", 10.0, 3.0, HptC(kWater, 3.0, 130.0)), steam.Value(), 2.0),
             "FLUID_DEAERATOR3: CondensateAboveSaturation3");
   EXPECT_EQ(MEquip_(2, 1), mSteam);
-  EXPECT_EQ(pEquip_(3, 1), 2.0);
+  EXPECT_EQ(KeptOutlet(3, 1).p, 2.0);
 }
 
 TEST_F(Deaerator, DrawsNoSteamForADrainThatFlashes) {
@@ -328,7 +332,7 @@ TEST_F(Desuperheater, DrawsTheWaterThatCoolsTheSteam) {
   Call(PCFeed_, 2, "H2O", 50.0, 12.0, 200.0);
   EXPECT_EQ(Call(Desuperheater_, 3, steam.Value(), water.Value(), 10.0, 400.0), "FLUID_DESUP3 tTarget>tSteam3");
   EXPECT_EQ(MEquip_(2, 1), 50.0);
-  EXPECT_EQ(HEquip_(3, 1), 3158.2);
+  EXPECT_EQ(KeptOutlet(3, 1).h, 3158.2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flowsheet/flowsheet.h"
 #include "tests/flowsheet/sheet.h"
 #include "tests/support/open_workbook.h"
 
@@ -7,6 +8,9 @@ namespace kalvor {
 
 using sheet::Call;
 using sheet::Cell;
+
+/// The state of an outlet as the equipment keeps it, also after a failure, when its readers give error values.
+inline const StreamState& KeptOutlet(int NoEquip, int outlet) { return GetEquip(NoEquip)->Out(outlet); }
 
 /// An open workbook with an empty sheet.
 class Plant : public OpenWorkbook {

@@ -71,7 +71,7 @@ TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
       {Call(Heatex_, 18, "DUTY", still, 1.0, 0.0, 5.0), "FLUID_HEATEX18: ZeroFlow18"},
       {Call(Heatex_, 18, "ENTH_DUTY", water, 200.0, 1.0, 5.0), "FLUID_HEATEX18: ZeroEnthDiff18"},
       {Call(Heatex_, 18, "TEMPERATURE", water, 9000.0, 0.0, 5.0), "FLUID_HEATEX18: Hpt_Error18"},
-      {Call(Evaporator_, 19, air, 5.0, 100.0), "FLUID_EVAP19: HpSatg_Error19"},
+      {Call(Evaporator_, 19, air, 1.0, 100.0), "FLUID_EVAP19: HpSatg_Error19"},
       {Call(Condenser_, 20, "FLOW", air, "", 1.0, 0.0, 0.0), "Condenser:InletStream1NameNotFound20"},
       {Call(Condenser_, 20, "FLOW", ammonia, ammonia, 2.0, 0.0, 0.0), "Condenser:InletStream1NameNotFound20"},
       {Call(Deaerator_, 21, "", steam, 2.0), "Deaerator:CondensateInletStreamName not found21"},
@@ -96,7 +96,7 @@ TEST_F(Recalculation, AFailedStepGivesItsTextAndTheNextCallWorks) {
   EXPECT_EQ(HEquip_(10, 1), 3000.0);
 }
 
-TEST_F(Recalculation, AFailedCallLeavesTheUnitAsItWas) {
+TEST_F(Recalculation, AFailedCallKeepsTheUnitAsItWasAndShowsNoResult) {
   const std::string air = Call(AirFeed_, 1, 1.0, kAtmosphere, 15.0, 60.0);
   const std::string water = Call(PCFeed_, 2, "H2O", 1.0, 10.0, 200.0);
   const std::string drops = Call(PCFeed_, 3, "H2O", 1e-6, kAtmosphere, 60.0);
@@ -104,8 +104,18 @@ TEST_F(Recalculation, AFailedCallLeavesTheUnitAsItWas) {
   BuildMixture("Acid", {{id::kCH4, 25.0}, {id::kH2O, 70.0}, {id::kHCl, 5.0}});
   const std::string methane = Call(Feed_, 4, "Wet methane", 1.0, 30.0, HGas_(Arg("Wet methane"), 30.0, 500.0));
   const std::string acid = Call(Feed_, 5, "Acid", 1.0, 30.0, HGas_(Arg("Acid"), 30.0, 500.0));
-  const auto results = [](int unit, const std::string& outlet) {
-    std::vector<double> values{DutyEquip_(unit), PowerEquip_(unit), MoleFraction(outlet, id::kH2O)};
+  // What the unit keeps, from which a recycle goes on, and what its readers give.
+  const auto kept = [](int unit, const std::string& outlet) {
+    const TEquip& equip = *GetEquip(unit);
+    std::vector<double> values{equip.Duty(), equip.Power(), MoleFraction(outlet, id::kH2O)};
+    for (const int k : {1, 2}) {
+      const StreamState& out = equip.Out(k);
+      values.insert(values.end(), {out.m, out.p, out.t, out.h, out.x});
+    }
+    return values;
+  };
+  const auto results = [](int unit) {
+    std::vector<double> values{DutyEquip_(unit), PowerEquip_(unit), XHumidInject_(Arg(""), unit)};
     for (const int k : {1, 2}) {
       values.insert(values.end(),
                     {MEquip_(unit, k), pEquip_(unit, k), TEquip_(unit, k), HEquip_(unit, k), XEquip_(unit, k)});
@@ -133,9 +143,18 @@ TEST_F(Recalculation, AFailedCallLeavesTheUnitAsItWas) {
   };
   for (const auto& [unit, outlet, good, failed, failure] : kUnits) {
     ASSERT_EQ(good().substr(0, outlet.size()), outlet);
-    const std::vector<double> before = results(unit, outlet);
+    const std::vector<double> before = kept(unit, outlet);
     EXPECT_EQ(failed(), failure);
-    EXPECT_EQ(results(unit, outlet), before) << failure;
+    EXPECT_EQ(kept(unit, outlet), before) << failure;
+    for (const double result : results(unit)) EXPECT_LT(result, -9990.0) << failure;
+    if (outlet.starts_with("SYNGAS")) {
+      EXPECT_EQ(Call(CheckSootFormation_, unit, "OUTLET"), failure);
+    }
+
+    const std::string again = good();
+    EXPECT_TRUE(again.ends_with('+') || again.ends_with('-')) << again;
+    EXPECT_EQ(kept(unit, outlet), before) << failure;
+    EXPECT_EQ(MEquip_(unit, 1), before[3]) << failure;
   }
 }
 
@@ -143,7 +162,7 @@ TEST_F(Recalculation, AnInputOutOfBoundsIsReportedAndUsed) {
   const Cell& steam = cells.Add(PCFeed_, 1, "H2O", 2.0, 10.0, 3000.0);
   EXPECT_EQ(Call(Valve_, 2, steam.Value(), 0.0065), "FLUID_VALVE2+");
   EXPECT_EQ(pEquip_(2, 1), 0.0065);
-  EXPECT_EQ(Call(Compressor_, 3, "ISENTROPIC", steam.Value(), 0.0, 20.0), "FLUID_COMPRESSOR3: ZeroEfficiency3");
+  EXPECT_EQ(Call(Expander_, 3, "ISENTROPIC", steam.Value(), 0.005, 5.0), "FLUID_EXPANDER3+");
   // A bound itself is accepted.
   Call(Valve_, 2, steam.Value(), 1000.0);
   Call(PCFeed_, 4, "Oil", 1.0, 1.0, 1.0);
@@ -157,11 +176,12 @@ TEST_F(Recalculation, EachBoundIsAcceptedAndTheNextNumberBeyondIt) {
   const std::string air = Call(AirFeed_, 3, 1.0, 1.0, 15.0, 60.0);
   BuildMixture("Gas", {{id::kCH4, 1.0}});
   const std::string gas = Call(Feed_, 4, "Gas", 0.05, 1.0, HGas_(Arg("Gas"), 1.0, 15.0));
+  // Above an efficiency of 1 a machine is refused, without a message.
   const struct {
     std::function<void(double)> call;
     double lower, upper;
   } kBounds[] = {
-      {[&](double eta) { Call(Compressor_, 5, "ISENTROPIC", steam, eta, 20.0); }, 0.01, 1.0},
+      {[&](double eta) { Call(Compressor_, 5, "ISENTROPIC", steam, eta, 20.0); }, 0.01, kNaN},
       {[&](double Lambda) { Call(Burner_, 6, "LAMBDA_ISOTHERMAL", gas, air, Lambda, 1.0, 1000.0, 0.0, 0.0); }, 0.025,
        1000.0},
       {[&](double RH) { Call(Humidifier_, 7, "ISOTHERMAL", air, water, 1.0, 20.0, RH); }, -10.0, 100.0},
@@ -170,6 +190,7 @@ TEST_F(Recalculation, EachBoundIsAcceptedAndTheNextNumberBeyondIt) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   for (const auto& [call, lower, upper] : kBounds) {
     for (const auto& [bound, outwards] : {std::pair{lower, -kInfinity}, {upper, kInfinity}}) {
+      if (std::isnan(bound)) continue;
       messages.texts.clear();
       call(bound);
       EXPECT_EQ(messages.texts, Texts{}) << bound;
@@ -245,6 +266,71 @@ TEST_F(Recalculation, ResultsAreReadWithANumberOfEitherSign) {
   EXPECT_EQ(DutyEquip_(7), -9997.0);
 }
 
+// A unit that fails shows nothing as if it had worked: neither its readers nor its second outlet, nor what that feeds,
+// nor a name of its outlets typed with a sign. Once it works again, so do they.
+TEST_F(Recalculation, AFailedUnitFailsItsSecondOutletAndWhatItFeeds) {
+  struct Data {
+    double pValve;
+    std::string flash;
+    double RH;
+  } data{9.0, "DUTY", 50.0};
+  const Cell& steam = cells.Add(PCFeed_, 1, "H2O", 10.0, 10.0, 2900.0);
+  const Cell& fork =
+      cells.Add(Fork_, 3, cells.Add(Valve_, 2, steam, [&] { return data.pValve; }), 1, "FRACTIONAL", 0.4);
+  const Cell& split = cells.Add(SecondStream_, 3).After(fork);
+  const Cell& flasher = cells.Add(
+      Flasher_, 5, [&] { return data.flash; }, steam, 5.0, -2000.0);
+  const Cell& liquid = cells.Add(Liquid_, 5).After(flasher);
+  const Cell& air = cells.Add(AirFeed_, 10, 1.0, 1.0, 20.0, 20.0);
+  const Cell& water = cells.Add(PCFeed_, 11, "H2O", 1e-4, 1.0, 80.0);
+  const Cell& humidifier = cells.Add(Humidifier_, 7, "ISOTHERMAL", air, water, 1.0, 30.0, [&] { return data.RH; });
+  const Cell& drain = cells.Add(Liquid_, 7).After(humidifier);
+  const struct {
+    const Cell& unit;
+    int NoEquip;
+    const Cell& second;
+    const Cell& downstream;
+    int downstreamNo;
+  } kUnits[] = {
+      {fork, 3, split, cells.Add(Heatex_, 4, "DUTY", split, 100.0, 0.0, 1.0), 4},
+      {flasher, 5, liquid, cells.Add(Heatex_, 6, "DUTY", liquid, 0.0, 0.0, 1.0), 6},
+      {humidifier, 7, drain, cells.Add(Heatex_, 8, "DUTY", drain, 0.0, 0.0, 1.0), 8},
+  };
+  ASSERT_EQ(cells.Errors(), "");
+  const auto readers = [](const Cell& cell, int NoEquip) {
+    const int n = static_cast<int>(ET_(NoEquip, Arg(cell.Value())));
+    return std::vector{MEquip_(n, 1), MEquip_(n, 2), TEquip_(n, 1), HEquip_(n, 2), DutyEquip_(n), PowerEquip_(n)};
+  };
+  const std::vector<double> sound = readers(kUnits[0].unit, 3);
+
+  data = {20.0, "ISOTHERMAL", -1.0};
+  cells.Recalculate();
+  const std::string kCauses[] = {"FLUID_VALVE2: OutletPressureAboveInlet2", "VAPOUR_FLASHER5: hMix_Error5",
+                                 "VAPOUR_HUMID7: TooLittleWater7"};
+  EXPECT_EQ(fork.Value(), "FORK_1_3: InletFailed(" + kCauses[0] + ")3");
+  EXPECT_EQ(flasher.Value(), kCauses[1] + "");
+  EXPECT_EQ(humidifier.Value(), kCauses[2] + "");
+  for (int i = 0; i < 3; ++i) {
+    const auto& [unit, NoEquip, second, downstream, downstreamNo] = kUnits[i];
+    EXPECT_EQ(second.Value(), unit.Value());
+    EXPECT_EQ(downstream.Value(),
+              Numbered(Numbered("FLUID_HEATEX", downstreamNo) + ": InletFailed(" + kCauses[i] + ")", downstreamNo));
+    for (const int n : {NoEquip, downstreamNo}) {
+      for (const double result : readers(n == NoEquip ? unit : downstream, n)) EXPECT_LT(result, -9990.0) << n;
+    }
+  }
+  EXPECT_LT(XHumidInject_(Arg(humidifier.Value()), 7), -9990.0);
+  EXPECT_EQ(Call(Valve_, 9, "fork_2_3+", 1.0), "FLUID_VALVE9: InletFailed(" + kCauses[0] + ")9");
+  EXPECT_EQ(Call(Condenser_, 12, "FLOW", steam.Value(), "FORK_2_3-", 1.0, 5.0, 0.0),
+            "FLUID_COND12: InletFailed(" + kCauses[0] + ")12");
+
+  data = {9.0, "DUTY", 50.0};
+  cells.Recalculate();
+  EXPECT_EQ(cells.Errors(), "");
+  EXPECT_EQ(readers(fork, 3), sound);
+  EXPECT_EQ(Call(Valve_, 9, "FORK_2_3+", 1.0), "FLUID_VALVE9-");
+}
+
 /// A feed, a mixer, a heater and a splitter that sends a share of its flow back to the mixer.
 class Recycle : public Plant {
  protected:
@@ -276,11 +362,14 @@ TEST_F(Recycle, SettlesWithItsBalancesClosed) {
 
 // A workbook that is opened again has the texts in its cells, but no equipment behind them.
 TEST_F(Recycle, StartsByItselfWhenItsMixerFallsBackOnAFeed) {
+  // The mixer takes the feed twice while the splitter does not exist.
   const Cell& feed = cells.Add(PCFeed_, 1, "H2O", 1.0, 5.0, 100.0);
   Cell& back = cells.Add(feed);
-  const auto backOrFeed = [&] { return back.IsStream() ? back.Value() : feed.Value(); };
-  const Cell& mixed = cells.Add(Junction_, 2, feed, backOrFeed, 5.0).After(back);
+  Cell& forkResult = cells.Add(feed);
+  const auto backOrFeed = [&] { return ET_(4, Arg(forkResult.Value())) > -9999.0 ? back.Value() : feed.Value(); };
+  const Cell& mixed = cells.Add(Junction_, 2, feed, backOrFeed, 5.0).After(back).After(forkResult);
   const Cell& fork = cells.Add(Fork_, 4, cells.Add(Heatex_, 3, "DUTY", mixed, 300.0, 0.0, 5.0), 1, "FRACTIONAL", 0.6);
+  forkResult.Set(fork);
   back.Set(cells.Add(SecondStream_, 4).After(fork));
   cells.Recalculate();
 
@@ -297,13 +386,50 @@ TEST_F(Recycle, IsGivenUpAfterAThousandChangesAndSaysSo) {
   // The first change was the entering of the mixer; the next calculation gives up, and ends the iteration.
   EXPECT_EQ(cells.Recalculate(), 1001);
   EXPECT_EQ(mixer->Value(), "FLUID_JUNCTION2: RecycleNotConverged2");
-  EXPECT_LT(MEquip_(2, 1), 700.0);
+  EXPECT_LT(KeptOutlet(2, 1).m, 700.0);
 
   // Calculated once more, as after an edit in the loop, it starts again from where it stopped.
   mixer->Calculate();
   EXPECT_TRUE(mixer->IsStream());
   EXPECT_GT(cells.Recalculate(), 1000);
-  EXPECT_GT(MEquip_(2, 1), 700.0);
+  EXPECT_GT(KeptOutlet(2, 1).m, 700.0);
+}
+
+TEST_F(Recycle, SettlesAgainOnceAFailureInOrBeforeItIsMended) {
+  // The mixer reads a recycled stream whose splitter has failed as the splitter left it when it last worked.
+  double h = 100.0, share = 0.6;
+  const Cell& feed = cells.Add(PCFeed_, 1, "H2O", 1.0, 5.0, [&] { return h; });
+  Cell& back = cells.Add(feed);
+  const Cell& mixed = cells.Add(Junction_, 2, feed, back, 5.0);
+  const Cell& fork = cells.Add(Fork_, 4, cells.Add(Heatex_, 3, "DUTY", mixed, 300.0, 0.0, 5.0), 1, "FRACTIONAL",
+                               [&] { return share; });
+  back.Set(cells.Add(SecondStream_, 4).After(fork));
+  cells.Recalculate();
+  ASSERT_EQ(cells.Errors(), "");
+
+  const struct {
+    double h, share;
+    std::string fork, mixer;
+  } kFailures[] = {
+      {100.0, 1.5, "FORK_1_4: ShareOutOfBounds4", "FLUID_JUNCTION2"},
+      {1e9, 0.6, "FORK_1_4: InletFailed(FLUID_PCFEED1: Tph_Error1)4",
+       "FLUID_JUNCTION2: InletFailed(FLUID_PCFEED1: Tph_Error1)2"},
+  };
+  for (const auto& failure : kFailures) {
+    h = failure.h;
+    share = failure.share;
+    EXPECT_LT(cells.Recalculate(), 50);
+    EXPECT_EQ(fork.Value(), failure.fork);
+    EXPECT_EQ(back.Value(), failure.fork);
+    EXPECT_EQ(mixed.Value().substr(0, failure.mixer.size()), failure.mixer);
+    EXPECT_LT(MEquip_(4, 2), -9990.0);
+
+    h = 100.0;
+    share = 0.6;
+    EXPECT_LT(cells.Recalculate(), 50);
+    EXPECT_EQ(cells.Errors(), "");
+    EXPECT_NEAR(MEquip_(2, 1), 1.0 / (1.0 - 0.6), 1e-5);
+  }
 }
 
 TEST_F(Recycle, OnlyALoopIsGivenUp) {
@@ -329,7 +455,7 @@ TEST_F(Recycle, AMixerThatFailsHasNotSettled) {
     changes += mixed != std::exchange(last, mixed);
   }
   EXPECT_LE(changes, 1000);
-  EXPECT_EQ(MEquip_(3, 1), 1100.0 + 1.0);
+  EXPECT_EQ(KeptOutlet(3, 1).m, 1100.0 + 1.0);
 }
 
 using Editing = Plant;
@@ -370,7 +496,7 @@ TEST_F(Editing, AnotherClassOnAUsedNumberReplacesTheOld) {
   Call(Evaporator_, 5, water, 10.0, 100.0);
   EXPECT_EQ(FindStreamOwner("FLUID_HEATEX5").equip, GetEquip(5));
   EXPECT_EQ(Call(Valve_, 6, "FLUID_HEATEX5", 5.0), "CompositionNotFound6");
-  Call(Fork_, 5, water, 1, "ABSOLUTE", 1.0);
+  Call(Fork_, 5, water, 1, "FRACTIONAL", 0.5);
   EXPECT_EQ(FindStreamOwner("FLUID_HEATEX5").equip, nullptr);
   EXPECT_EQ(Call(Valve_, 6, "FORK_2_5", 5.0), "FLUID_VALVE6+");
 }

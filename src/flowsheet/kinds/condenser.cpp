@@ -38,7 +38,7 @@ TCondenser& Connect(const EquipmentCall& call, const KalvorVariant& stream1, con
 
   ErrorName = "Condenser:InletStream1NameNotFound";
   const StreamOwner first = RequireStreamOwner(name1, "InletStream1NameNotFound");
-  const StreamOwner second = FindStreamOwner(name2);
+  const StreamOwner second = FindSoundStreamOwner(name2);
   condenser.In(1).Name = name1;
   call.CheckNotOwnOutlet(name1);
 
@@ -75,6 +75,7 @@ void Condense(const EquipmentCall& call, const KalvorVariant& option, const Kalv
     call.Step(": ZeroEnthDiff");
     first.m = DivDbl(duty - (second.h - h) * second.m, first.h - h);
   }
+  call.RequireNoPressureRise({first, second}, p);
   condenser.DutyValue = duty;
   condenser.SetOutletValues(1, {.m = first.m + second.m, .p = p, .t = t, .h = h, .x = 0.0});
 }

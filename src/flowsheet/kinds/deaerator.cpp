@@ -62,6 +62,7 @@ void Deaerate(const EquipmentCall& call, const KalvorVariant& condensateStream, 
   const StreamState condensate = condensateOwner.Stream();
   const StreamState steam = steamOwner.Stream();
   const auto [mSteam, outlet] = Heat(call, compound, condensate, steam.h, p);
+  call.RequireNoPressureRise({condensate, steam.WithFlow(mSteam)}, p);
   deaerator.CopyInletValues(1, condensate);
   deaerator.CopyInletValues(2, steam);
   deaerator.SetOutletValues(1, deaerator.FlowImposed ? outlet.WithFlow(deaerator.Out(1).m) : outlet);

@@ -79,6 +79,7 @@ void Desuperheat(const EquipmentCall& call, const KalvorVariant& steamStream, co
     cooler.In(1).m = shares.Ratio1 * outlet.m;
     mWater = shares.Ratio2 * outlet.m;
   }
+  call.RequireNoPressureRise({cooler.In(1), water.WithFlow(mWater)}, p);
   cooler.SetOutletValues(1, outlet);
   cooler.SecondInletPropagater.Propagate(mWater);
 }

@@ -18,6 +18,7 @@ struct TEvaporator : THeatex {
 void Evaporate(const EquipmentCall& call, const KalvorVariant& inlet, double p, double duty) {
   call.CheckSubcriticalPressure(p);
   auto& evaporator = call.PassThrough<TEvaporator>(inlet);
+  call.RequireNoPressureRise(evaporator.In(1).p, p);
   evaporator.DutyValue = duty;
 
   call.Step(": HpSatg_Error");

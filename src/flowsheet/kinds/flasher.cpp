@@ -188,6 +188,7 @@ void FlashStream(const EquipmentCall& call, const KalvorVariant& calcOption, con
   auto& flasher = UpdateEquipmentList<TFlasher>(call.NoEquip, fluid.PureCompoundID);
   call.ConnectInlet(flasher, inlet);
   if (inlet == flasher.Liquid()) call.FailOnNamingConflict();
+  call.RequireNoPressureRise(flasher.In(1).p, p);
 
   flasher.ResetCompositions();
   const Phases phases{&flasher.Out(1).Composition, &flasher.Out(2).Composition};

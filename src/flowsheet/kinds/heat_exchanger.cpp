@@ -40,6 +40,7 @@ void Exchange(const EquipmentCall& call, const KalvorVariant& option, const Kalv
   const Given given = call.Option(option, kOptions);
   call.CheckPressure(p2);
   auto& heatex = call.PassThrough<THeatex>(inlet);
+  call.RequireNoPressureRise(heatex.In(1).p, p2);
   switch (given) {
     case Given::Duty: return AddDuty(call, heatex, value1, p2);
     case Given::Temperature: return ReachTemperature(call, heatex, value1, p2);

@@ -120,37 +120,62 @@ Outcome MixAdiabatically(const EquipmentCall& call, THumidifier& unit, const TCo
 void SetWaterFraction(TComposition& gas, double x) {
   constexpr double kTolerance = 1e-8;
   constexpr int kMostPasses = 50;
-  int pass = 0;
-  do {
-    CheckStepCount("Too many iteration in Humidifier routine", ++pass, kMostPasses);
+  // Each pass leaves x times the error of the one before. A gas that is mostly water would need more passes, and its
+  // other compounds are scaled at once.
+  for (int pass = 0; pass < kMostPasses; ++pass) {
     gas[id::kH2O] = x;
     gas.SelfNormalise();
-  } while (!(std::abs(x - gas[id::kH2O]) < kTolerance));
+    if (std::abs(x - gas[id::kH2O]) < kTolerance) return;
+  }
+  const double others = 1.0 - gas[id::kH2O];
+  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
+    if (i != id::kH2O) gas[i] *= DivDbl(1.0 - x, others);
+  }
+  gas[id::kH2O] = x;
+}
+
+/// The mole fraction of water in the gas saturated at (p, t), which `humid` receives. From the boiling point of water
+/// at p up, no gas is saturated however much water it takes up, and the saturation takes more than 100 kmol of water
+/// to each of gas, which it refuses. The fraction is then the one at which water would exert its saturation pressure,
+/// at or beyond all water, so that a humidity short of that is reached.
+double SaturatedWaterFraction(TComposition& gas, double p, double t, TComposition& humid) {
+  constexpr double kMostlyWater = 100.0 / 101.0;
+  try {
+    humid.Zero();
+    HsatGas(&gas, Basis::PerKg, p, t, &humid);
+    return humid[id::kH2O];
+  } catch (const ESimError&) {
+    const double x = DivDbl(pSatMix(&gas, Basis::PerKg, p, t).p, p);
+    if (!(x >= kMostlyWater)) throw;
+    humid.Assign(gas);
+    return x;
+  }
 }
 
 /// Brings the gas to the humidity RH at t, with whatever heat that takes.
 Outcome HumidifyAt(const EquipmentCall& call, THumidifier& unit, TComposition& gas, double p, double t, double RH) {
   TComposition& humid = unit.Out(1).Composition;
   call.Step(": HSatGas_Error");
-  humid.Zero();
-  HsatGas(&gas, Basis::PerKg, p, t, &humid);
+  const double xTarget = SaturatedWaterFraction(gas, p, t, humid) * RH / 100.0;
+  if (!(xTarget < 1.0)) throw ESimError("Above the boiling point of water no gas holds so much water.");
 
   call.Step(": EmptyInletComposition");
   const double nGas = DivDbl(1.0, gas.MW());
   const double nDry = (1.0 - gas[id::kH2O]) * nGas;
 
   call.Step(": ZeroRH");
-  SetWaterFraction(humid, humid[id::kH2O] * RH / 100.0);
+  SetWaterFraction(humid, xTarget);
   const double w = Compound(id::kH2O).GetMW() * (DivDbl(nDry, 1.0 - humid[id::kH2O]) - nGas);
   return {.t = t, .mGas = (1.0 + w) * unit.In(1).m, .mLiquid = unit.In(2).m - w * unit.In(1).m, .w = w};
 }
 
-THumidifier& ConnectInlets(const EquipmentCall& call, const std::string& gasName, const std::string& liquidName) {
+THumidifier& ConnectInlets(const EquipmentCall& call, const std::string& gasName, bool gasRecycled,
+                           const std::string& liquidName, bool liquidRecycled) {
   auto& unit = UpdateEquipmentList<THumidifier>(call.NoEquip, id::kNone);
   call.Step(": InletGasStreamNameNotFound");
-  const StreamOwner gas = RequireStreamOwner(gasName, "InletGasStreamNameNotFound");
+  const StreamOwner gas = RequireInletOwner(gasName, gasRecycled, "InletGasStreamNameNotFound");
   call.Step(": InletLiquidStreamNameNotFound");
-  const StreamOwner liquid = RequireStreamOwner(liquidName, "InletLiquidStreamNameNotFound");
+  const StreamOwner liquid = RequireInletOwner(liquidName, liquidRecycled, "InletLiquidStreamNameNotFound");
   unit.In(1).Name = gasName;
   unit.In(2).Name = liquidName;
   call.CheckNotOwnOutlet(gasName);
@@ -165,10 +190,12 @@ void Humidify(const EquipmentCall& call, const KalvorVariant& option, const Kalv
   const Process process = call.Option(option, kOptions);
   call.CheckPressure(p);
   call.Check(": RHOutOfBounds", RH, kLowestRH, kSaturated);
-  const std::string gasName = InletName(gasStream);
-  const std::string liquidName = InletName(liquidStream);
+  std::string gasName = InletName(gasStream);
+  std::string liquidName = InletName(liquidStream);
+  const bool gasRecycled = call.TakeRecycledInlet(1, gasName);
+  const bool liquidRecycled = call.TakeRecycledInlet(2, liquidName);
   TComposition gas = NamedGas(gasName);
-  THumidifier& unit = ConnectInlets(call, gasName, liquidName);
+  THumidifier& unit = ConnectInlets(call, gasName, gasRecycled, liquidName, liquidRecycled);
   // A dry gas is humidified from a humidity of 0; the searches need no water in it to start from.
   gas.PureCompoundID = id::kNone;
   gas.SelfNormalise();
@@ -215,6 +242,6 @@ KalvorVariant* KALVOR_CALL Humidifier_(KalvorVariant* Result, int32_t NoEquip, K
 double KALVOR_CALL XHumidInject_(KalvorVariant /*Trigger*/, int32_t NoEquip) {
   return Guarded(ErrorValue, {}, [=] {
     const auto* humidifier = dynamic_cast<const THumidifier*>(GetEquip(NoEquip));
-    return humidifier != nullptr ? humidifier->XHumidInject : ErrorValue();
+    return humidifier != nullptr && !humidifier->Failed() ? humidifier->XHumidInject : ErrorValue();
   });
 }

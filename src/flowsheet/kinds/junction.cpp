@@ -16,9 +16,6 @@ struct TJunction : TEquip {
   using TEquip::TEquip;
 };
 
-/// Less than this is no flow, and has no state.
-constexpr double kSmallestFlow = 1e-9;
-
 /// The composition of an inlet. A recycled stream comes from equipment that is calculated later, and that cannot
 /// publish it again after `RefreshCreatedGases` before the mixer has worked.
 TComposition InletFluid(const StreamOwner& owner, std::string_view name) {
@@ -28,14 +25,16 @@ TComposition InletFluid(const StreamOwner& owner, std::string_view name) {
 
 void Mix(EquipmentCall& call, const KalvorVariant& stream1, const KalvorVariant& stream2, double p) {
   call.CheckPressure(p);
-  const std::string name1 = InletName(stream1);
-  const std::string name2 = InletName(stream2);
+  std::string name1 = InletName(stream1);
+  std::string name2 = InletName(stream2);
+  const bool recycled1 = call.TakeRecycledInlet(1, name1);
+  const bool recycled2 = call.TakeRecycledInlet(2, name2);
   auto& junction = UpdateEquipmentList<TJunction>(call.NoEquip, id::kNone);
 
   call.Step(": Mix1EquipNotFound");
-  const StreamOwner owner1 = RequireStreamOwner(name1);
+  const StreamOwner owner1 = RequireInletOwner(name1, recycled1);
   call.Step(": Mix2EquipNotFound");
-  const StreamOwner owner2 = RequireStreamOwner(name2);
+  const StreamOwner owner2 = RequireInletOwner(name2, recycled2);
   const Mixing mixing = RequireMixing(call, owner1.equip, owner2.equip);
   junction.In(1).Name = name1;
   junction.In(2).Name = name2;
@@ -51,10 +50,7 @@ void Mix(EquipmentCall& call, const KalvorVariant& stream1, const KalvorVariant&
   StreamState in2 = owner2.Stream();
   const double m = in1.m + in2.m;
   if (m < kSmallestFlow) return call.ReportNoFlow();
-  // An inlet without flow brings no pressure that the mixture would have to fall from.
-  for (const StreamState* in : {&in1, &in2}) {
-    if (in->m >= kSmallestFlow) call.RequireNoPressureRise(in->p, p);
-  }
+  call.RequireNoPressureRise({in1, in2}, p);
 
   TComposition& outlet = junction.Out(1).Composition;
   if (mixing.IsPure()) {

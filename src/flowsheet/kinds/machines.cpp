@@ -1,7 +1,10 @@
 // Compressor, pump and expander. A compressor or a pump raises the pressure and an expander lowers it; each may also
 // keep it, and then does no work.
+#include <cmath>
+
 #include "compounds/compound.h"
 #include "flowsheet/equipment_call.h"
+#include "foundation/guarded_math.h"
 #include "fuels/checked_routines.h"
 #include "worksheet/gas_expansion.h"
 
@@ -36,6 +39,11 @@ constexpr Keyword<EfficiencyKind> kOptions[] = {{"ISENTROPIC", EfficiencyKind::I
                                                 {"POLYTROPIC", EfficiencyKind::Polytropic}};
 
 void CheckEfficiency(const EquipmentCall& call, double efficiency) {
+  // Above 1 a machine would do better than reversibly, and at 0 or below a compressor would give work back or an
+  // expander take it in: either breaks the second law. Small efficiencies are only unlikely.
+  if (!(efficiency > 0.0 && efficiency <= 1.0)) {
+    call.Fail(": EfficiencyOutOfBounds", "An efficiency lies above 0 and at most 1.");
+  }
   constexpr double kLowestEfficiency = 0.01;
   call.Check(": EfficiencyOutOfBounds", efficiency, kLowestEfficiency, 1.0);
 }
@@ -57,6 +65,60 @@ double IsentropicOutlet(const EquipmentCall& call, TMachine& machine, double p2)
   return HMixps(&fluid, Basis::PerKg, p2, s1);
 }
 
+/// A stage with less vapour than this is wet, as the stages of a pure fluid count it.
+constexpr double kAllVapour = 0.999999;
+
+/// The enthalpy at p2 on the path from (p1, h1) along which dh = k v dp, with k the inverse of the polytropic
+/// efficiency of a compression and that efficiency itself for an expansion. At k = 1 the path is the isentrope.
+double PolytropicPath(const TCompound& fluid, double p1, double h1, double p2, double k) {
+  // Fourth-order Runge-Kutta steps on ln p, in which the isentrope of a gas is nearly straight.
+  constexpr int kSteps = 10;
+  constexpr double kKilojoulesPerBarCubicMetre = 100.0;
+  const auto slope = [&](double lnp, double h) {  // kJ/kg
+    const double p = std::exp(lnp);
+    return k * kKilojoulesPerBarCubicMetre * p * fluid.Vph(Basis::PerKg, p, h).value;
+  };
+  const double step = std::log(DivDbl(p2, p1)) / kSteps;
+  double lnp = std::log(p1), h = h1;
+  for (int i = 0; i < kSteps; ++i) {
+    const double k1 = slope(lnp, h);
+    const double k2 = slope(lnp + step / 2.0, h + step / 2.0 * k1);
+    const double k3 = slope(lnp + step / 2.0, h + step / 2.0 * k2);
+    const double k4 = slope(lnp + step, h + step * k3);
+    h += step / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+    lnp += step;
+  }
+  return h;
+}
+
+/// The isentropic efficiency of the polytropic path, integrated. Both paths take the same steps, so that they share
+/// the errors of their volumes, and at a polytropic efficiency of 1 the two are one path.
+double IntegratedEfficiency(const TCompound& fluid, double etaPol, double p1, double h1, double p2) {
+  const bool compression = p2 > p1;
+  const double hIsentropic = PolytropicPath(fluid, p1, h1, p2, 1.0);
+  const double hPolytropic = PolytropicPath(fluid, p1, h1, p2, compression ? 1.0 / etaPol : etaPol);
+  return compression ? DivDbl(hIsentropic - h1, hPolytropic - h1) : DivDbl(h1 - hPolytropic, h1 - hIsentropic);
+}
+
+/// The isentropic efficiency for a polytropic one. As the isobars part with entropy, a compression's lies below the
+/// polytropic efficiency and an expansion's above it, and neither lies above 1; only the wetness of an expansion, for
+/// which a wet stage loses efficiency, may take an expansion's lower. A mixture counts as an ideal gas, whose relation
+/// keeps to these sides. The stages of a pure fluid are small steps, in which the scatter of the inverse searches can
+/// put the conversion on the wrong side, as far as 0.959 for 0.9 in R123 from 20 to 25 bar: there the polytropic path
+/// is integrated instead.
+double IsentropicEfficiency(const TComposition& fluid, double etaPol, const StreamState& in, double p2, double h2s) {
+  const double etaIs = PolyToIs(fluid, etaPol, in.p, in.h, p2);
+  const TCompound* compound = PureCompoundOf(fluid);
+  if (compound == nullptr) return etaIs;
+  const bool compression = p2 > in.p;
+  const bool wet =
+      !compression && compound->Tph(Basis::PerKg, p2, h2s, ExtraOutput::None, ExtraOutput::None).x < kAllVapour;
+  // A dry path at a polytropic efficiency of 1 is the isentrope.
+  if (etaPol == 1.0 && !wet) return 1.0;
+  const bool rightSide = etaIs <= 1.0 && (compression ? etaIs <= etaPol : wet || etaIs >= etaPol);
+  return rightSide ? etaIs : IntegratedEfficiency(*compound, etaPol, in.p, in.h, p2);
+}
+
 /// Takes the inlet to p2, and returns the power that the stream takes up.
 double ChangePressure(const EquipmentCall& call, TMachine& machine, EfficiencyKind kind, double efficiency, double p2) {
   const StreamState& in = machine.In(1);
@@ -65,7 +127,8 @@ double ChangePressure(const EquipmentCall& call, TMachine& machine, EfficiencyKi
 
   // Without a change of pressure the two efficiencies are one, and the conversion would be 0 / 0.
   call.Step(": PolyToIs_Error");
-  if (kind == EfficiencyKind::Polytropic && p2 != in.p) efficiency = PolyToIs(fluid, efficiency, in.p, in.h, p2);
+  if (kind == EfficiencyKind::Polytropic && p2 != in.p)
+    efficiency = IsentropicEfficiency(fluid, efficiency, in, p2, h2s);
 
   call.Step(": ZeroEfficiency");
   const double h2 = OutletEnthalpy(in.p, in.h, p2, h2s, efficiency);

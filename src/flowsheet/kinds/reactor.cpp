@@ -27,6 +27,7 @@ std::string SootReport(int NoEquip, const KalvorVariant& side) {
   ErrorName = subject + ". Equipment does not exist.";
   auto* reactor = dynamic_cast<TReactor*>(GetEquipOfEitherSign(NoEquip));
   if (reactor == nullptr) return ErrorName;
+  if (reactor->Failed()) return reactor->Failure;
 
   const std::string keyword = NormalName(TextOf(side));
   const bool inlet = keyword == "INLET";
