@@ -11,6 +11,12 @@ namespace kalvor {
 
 enum class ErrorCode : int32_t {
   None = 0,
+  AirDataOutOfRange = -9985,
+  FactorOutOfRange = -9986,
+  NameTaken = -9987,
+  SignInName = -9988,
+  AmountNotFinite = -9989,
+  CompoundNotHeld = -9990,
   UnitNotText = -9991,
   UnknownUnit = -9992,
   NotText = -9993,
