@@ -668,16 +668,17 @@ KALVOR_API double KALVOR_CALL AtomGas_(KalvorVariant Mix, KalvorVariant Atom, in
 
 //= Absorption
 // Lithium bromide in water, from charts for 40 to 70 % and 25 to 150 C (enthalpy) and for 0 to 68 % and a tH2O of 0 to
-// 90 C (vapour pressure), which are extrapolated. x is the salt's share in % by mass, tSol the temperature of the
-// solution, and tH2O the boiling temperature of pure water at the pressure p over it. Enthalpies and the heat q are in
-// kJ per kg of entering solution.
+// 90 C (vapour pressure), read along straight lines between their points. x is the salt's share in % by mass, tSol the
+// temperature of the solution, and tH2O the boiling temperature of pure water at the pressure p over it. Enthalpies
+// and the heat q are in kJ per kg of entering solution.
 //
-// A failure, or a concentration outside 0 to 100, gives -9999. A regenerator whose heat does not bring the solution to
-// the boil gives -9998.
+// A failure gives -9999, and so does every value, given or found, beyond the ends of the charts: a regenerator whose
+// outlet would be more concentrated than 68 %, too. A regenerator whose heat does not bring the solution to the boil
+// gives -9998.
 
 /// Enthalpy of the solution, kJ/kg.
 KALVOR_API double KALVOR_CALL HSolxt_(double x, double t);
-/// Heat capacity of the solution, kJ/(kg K): the mean from t - 5 to t + 5.
+/// Heat capacity of the solution, kJ/(kg K): the mean from t - 5 to t + 5, or over as much of it as the chart holds.
 KALVOR_API double KALVOR_CALL CpSolxt_(double x, double t);
 /// Temperature of the solution from its enthalpy.
 KALVOR_API double KALVOR_CALL TSolxh_(double x, double h);
@@ -689,7 +690,8 @@ KALVOR_API double KALVOR_CALL pH2OxTSol_(double x, double tSol);
 KALVOR_API double KALVOR_CALL TSolxTH2O_(double x, double tH2O);
 /// Temperature at which the solution boils at p.
 KALVOR_API double KALVOR_CALL TSolxpH2O_(double x, double p);
-/// Concentration of the solution that has at tSol the vapour pressure of water at tH2O, which must lie from 0 to 90.
+/// Concentration of the solution that has at tSol the vapour pressure of water at tH2O: the one from which
+/// `TSolxTH2O_` gives tSol.
 KALVOR_API double KALVOR_CALL xTSolTH2O_(double tSol, double tH2O);
 /// Concentration of the solution that boils at tSol and p.
 KALVOR_API double KALVOR_CALL xTSolpH2O_(double tSol, double p);
