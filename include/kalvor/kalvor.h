@@ -521,7 +521,8 @@ KALVOR_API double KALVOR_CALL CmpGasI_(KalvorVariant Name, int32_t I);
 KALVOR_API double KALVOR_CALL Nm3Gas_(KalvorVariant Mix, double Mass);
 /// The mass in kg of a volume in normal cubic metres, as a real gas.
 KALVOR_API double KALVOR_CALL kgGas_(KalvorVariant Mix, double Volume);
-/// The lower heating value at 15 C: kJ/kg for [KG], kJ/Nm3 for [NM3].
+/// The lower heating value at 15 C: kJ/kg for [KG], kJ/Nm3 for [NM3]. In the heating values the working fluid
+/// RefrigerantNH3 burns as NH3; R152a, whose heating values the library lacks, gives -9999.
 KALVOR_API double KALVOR_CALL LHV_(KalvorVariant Mix, KalvorVariant Unit);
 /// The higher heating value at 15 C: kJ/kg for [KG], kJ/Nm3 for [NM3].
 KALVOR_API double KALVOR_CALL HHV_(KalvorVariant Mix, KalvorVariant Unit);
