@@ -71,10 +71,10 @@ KALVOR_API void KALVOR_CALL SaveCopyOfData(void);
 //
 // | code | refused |
 // |---|---|
-// | -9988 | a new name that holds a "+" or a "-", at which the functions end a name |
-// | -9987 | a new name that the list holds already, without regard to case |
-// | -9986 | a separation factor outside 0 to 100 % |
-// | -9985 | air data from which no humid air can be made (see below) |
+// | -10003 | a new name that holds a "+" or a "-", at which the functions end a name |
+// | -10004 | a new name that the list holds already, without regard to case |
+// | -10005 | a separation factor outside 0 to 100 % |
+// | -10006 | air data from which no humid air can be made (see below) |
 //
 // Humid air is made for a pressure above 0.00611657 and below 220.64 bar, a temperature above -50 and below
 // 100.796 C, and a relative humidity above 0 and at most 100 %.
@@ -490,7 +490,7 @@ KALVOR_API double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, do
 // 0.22 % for GroningenGas.
 //
 // On failure the result is the error code: -9993 for a name or a keyword that is not text, -9994 for an unknown
-// keyword, -9997 for an unknown name, -9990 for a mixture that lacks a compound which `SetMixData_` could not give it,
+// keyword, -9997 for an unknown name, -10001 for a mixture that lacks a compound which `SetMixData_` could not give it,
 // and otherwise -9999. A function that has neither looked in the lists nor read a
 // keyword gives the code that an earlier call has left.
 //
@@ -501,9 +501,9 @@ KALVOR_API double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, do
 /// Sets the amount of a compound in the mixture `Mix`, which is made if it is new; the amounts need not sum to
 /// anything. `Unit` is [KMOLES], [KMOLES/S], [KMOLES/H], [KMOL/KMOL], [MOLE%], [NM3], [NM3/S], [NM3/H], [PPMV],
 /// [MG/NM3], [G], [G/S], [KG], [KG/S], [KG/H] or [T/H]. Gives the number of writes to the mixture so far, 1 or more. On
-/// failure it gives -9999 for a negative amount, -9989 for one that is no number, -9993 or -9994 for a bad unit, and 0
+/// failure it gives -9999 for a negative amount, -10002 for one that is no number, -9993 or -9994 for a bad unit, and 0
 /// for an unknown compound or without a workbook. The mixtures have room for every compound; should one be refused,
-/// the call gives -9990, and so does every function of the mixture until it is given an amount 0 of that compound.
+/// the call gives -10001, and so does every function of the mixture until it is given an amount 0 of that compound.
 KALVOR_API int32_t KALVOR_CALL SetMixData_(KalvorVariant Mix, KalvorVariant Comp, double Value, KalvorVariant Unit);
 /// Scales a stored fuel, oxidant or stream to a sum of 1. Gives 0, or -9999 on failure.
 KALVOR_API int32_t KALVOR_CALL NormaliseMix_(KalvorVariant Name);

@@ -109,9 +109,9 @@ TEST_F(CellMixtures, ThatCannotTakeACompoundSaySoAndGiveNoResultsUntilItHasNone)
   CompoundNameList.Add("Extra", 5000);
 
   const Arg kmol("[KMOLES]"), name("Extra");
-  EXPECT_EQ(SetMixData_(methane, name, 1, kmol), -9990);
+  EXPECT_EQ(SetMixData_(methane, name, 1, kmol), -10001);
   for (const double result : {MolGas_(methane), HGas_(methane, 1, 20), LHV_(methane, Arg("[KG]"))}) {
-    EXPECT_EQ(result, -9990);
+    EXPECT_EQ(result, -10001);
   }
   EXPECT_GT(MolGas_(simpleAir), 28) << "another mixture";
   EXPECT_GT(SetMixData_(methane, name, 0, kmol), 0);
@@ -121,7 +121,7 @@ TEST_F(CellMixtures, ThatCannotTakeACompoundSaySoAndGiveNoResultsUntilItHasNone)
 TEST_F(CellMixtures, AFailedWriteGivesItsCodeAndDoesNotCount) {
   const Arg kmol("[KMOLES]");
   EXPECT_EQ(SetMixData_(methane, Arg("N2"), -1, kmol), -9999);
-  EXPECT_EQ(SetMixData_(methane, Arg("N2"), std::nan(""), kmol), -9989);
+  EXPECT_EQ(SetMixData_(methane, Arg("N2"), std::nan(""), kmol), -10002);
   EXPECT_EQ(SetMixData_(methane, Arg("N2"), 1, Arg("KG")), -9994);
   EXPECT_EQ(SetMixData_(methane, Arg("N2"), 1, Arg(3.0)), -9993);
   EXPECT_EQ(SetMixData_(methane, Arg("Phlogiston"), 1, kmol), 0);
