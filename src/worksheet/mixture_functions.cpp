@@ -51,16 +51,16 @@ constexpr auto kAmountUnits = std::to_array<Keyword<AmountUnit>>({
 /// Gives the compound a position in the mixtures, unless it has one or the amount needs none. A mixture that cannot
 /// take the compound remembers it, and gives no results until it is given no amount of it.
 void MakeRoom(const TComposition& mixture, int ID, double kmol) {
-  std::set<int>& unheld = Workbook().UnheldCompounds[&mixture];
+  auto& unheld = Workbook().UnheldCompounds;
   if (kmol != 0.0 && Compound(ID).FlowsheetPosition == 0) {
     try {
       IncludeCompounds(std::array{ID});
     } catch (const ESimError&) {
-      unheld.insert(ID);
+      unheld[&mixture].insert(ID);
       FailWith(ErrorCode::CompoundNotHeld, "SetMixData: the mixtures have no room for the compound.");
     }
   }
-  unheld.erase(ID);
+  if (const auto found = unheld.find(&mixture); found != unheld.end()) found->second.erase(ID);
 }
 
 int32_t SetAmount(const KalvorVariant& name, const KalvorVariant& compoundName, double value,
