@@ -64,6 +64,23 @@ void PureFluid(benchmark::State& state, const char* name, int fluid, Isobar isob
   state.counters["allowed"] = allowed;
 }
 
+/// Lithium bromide at 40 C of boiling water: the concentration of a solution from 60 to 100 C, and that after a
+/// regenerator that adds 150 to 400 kJ/kg to 55 % at 40 C.
+void Solution(benchmark::State& state, double allowed) {
+  const Library library;
+  const auto function = EXPORT(library, xTSolTH2O_);
+  Sweep(state, 60.0, 100.0, [&](double tSol) { return function(tSol, 40.0); });
+  state.counters["allowed"] = allowed;
+}
+
+void Regenerator(benchmark::State& state, double allowed) {
+  const Library library;
+  const double hIn = EXPORT(library, HSolxt_)(55.0, 40.0);
+  const auto function = EXPORT(library, xOutRegTH2O_);
+  Sweep(state, 150.0, 400.0, [&](double q) { return function(q, 55.0, hIn, 40.0); });
+  state.counters["allowed"] = allowed;
+}
+
 void Gas(benchmark::State& state, const char* name, const char* gas, Isobar isobar, double allowed) {
   const Workbook workbook;
   const auto function = reinterpret_cast<decltype(&HGas_)>(workbook.Address(name));
@@ -215,6 +232,8 @@ BENCHMARK_CAPTURE(SolutionGas, pGasvt_sour_water, PInVessel, 80'000, 400'000)->I
 BENCHMARK_CAPTURE(SolutionGas, UGasvt_sour_water, UInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, TGasph_rich_natural_gas, TAtEnthalpy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, TGasps_rich_natural_gas, TAtEntropy, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(Solution, xTSolTH2O_LiBr, 20);
+BENCHMARK_CAPTURE(Regenerator, xOutRegTH2O_LiBr, 100);
 BENCHMARK(GasTurbine);
 BENCHMARK(SourWaterDrum)->Iterations(1000);
 BENCHMARK(LoadingAndFirstCall);

@@ -66,7 +66,18 @@ KALVOR_API void KALVOR_CALL SaveCopyOfData(void);
 // 9 C6+, 10 C2H4, 11 C3H6, 12 C6H6, 13 C7H8, 14 CO2, 15 SO2, 16 O2, 17 N2, 18 Ar, 19 He, 20 H2, 21 CO, 22 H2S, 23 COS,
 // 24 NH3, 25 HCN, 26 H2O. Of an oxidant: 1 O2, 2 N2, 3 Ar, 4 CO2, 5 SO2, 6 H2O, 7 CO, 8 NO.
 //
-// On failure a count gives -1 and a name "NON-EXISTENT". A setter gives 0, or -1 on failure.
+// On failure a count gives -1 and a name "NON-EXISTENT". A setter gives 0, or -1 on failure; what no function could
+// use it refuses with a code of its own and leaves as it was:
+//
+// | code | refused |
+// |---|---|
+// | -10003 | a new name that holds a "+" or a "-", at which the functions end a name |
+// | -10004 | a new name that the list holds already, without regard to case |
+// | -10005 | a separation factor outside 0 to 100 % |
+// | -10006 | air data from which no humid air can be made (see below) |
+//
+// Humid air is made for a pressure above 0.00611657 and below 220.64 bar, a temperature above -50 and below
+// 100.796 C, and a relative humidity above 0 and at most 100 %.
 
 /// The number of fuels.
 KALVOR_API int32_t KALVOR_CALL GetFuelsCount_(void);
@@ -453,7 +464,8 @@ KALVOR_API int32_t KALVOR_CALL SetNStages(int32_t N);
 KALVOR_API double KALVOR_CALL GetXCorr(void);
 /// Sets that loss, limited to 0 to 1, and returns it.
 KALVOR_API double KALVOR_CALL SetXCorr(double X);
-/// Outlet enthalpy of an expansion or a compression from p1 and h1 to p2 with the isentropic efficiency Eta.
+/// Outlet enthalpy of an expansion or a compression from p1 and h1 to p2 with the isentropic efficiency Eta. Here and
+/// in the three functions below an efficiency is a fraction above 0 and at most 1; any other fails.
 KALVOR_API double KALVOR_CALL HIsExpanC(int32_t Comp, double p1, double h1, double p2, double Eta);
 /// The same in stages of equal pressure ratio, each with the efficiency Eta less the loss for wetness.
 KALVOR_API double KALVOR_CALL HExpanSmallC(int32_t Comp, double p1, double h1, double p2, double Eta);
@@ -478,7 +490,8 @@ KALVOR_API double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, do
 // 0.22 % for GroningenGas.
 //
 // On failure the result is the error code: -9993 for a name or a keyword that is not text, -9994 for an unknown
-// keyword, -9997 for an unknown name, and otherwise -9999. A function that has neither looked in the lists nor read a
+// keyword, -9997 for an unknown name, -10001 for a mixture that lacks a compound which `SetMixData_` could not give it,
+// and otherwise -9999. A function that has neither looked in the lists nor read a
 // keyword gives the code that an earlier call has left.
 //
 // Water alone, such as WaterVapour, follows the steam tables. So whatever takes it as a gas fails where it is liquid:
@@ -488,8 +501,9 @@ KALVOR_API double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, do
 /// Sets the amount of a compound in the mixture `Mix`, which is made if it is new; the amounts need not sum to
 /// anything. `Unit` is [KMOLES], [KMOLES/S], [KMOLES/H], [KMOL/KMOL], [MOLE%], [NM3], [NM3/S], [NM3/H], [PPMV],
 /// [MG/NM3], [G], [G/S], [KG], [KG/S], [KG/H] or [T/H]. Gives the number of writes to the mixture so far, 1 or more. On
-/// failure it gives -9999 for a negative amount, -9993 or -9994 for a bad unit, and 0 for an unknown compound or
-/// without a workbook.
+/// failure it gives -9999 for a negative amount, -10002 for one that is no number, -9993 or -9994 for a bad unit, and 0
+/// for an unknown compound or without a workbook. The mixtures have room for every compound; should one be refused,
+/// the call gives -10001, and so does every function of the mixture until it is given an amount 0 of that compound.
 KALVOR_API int32_t KALVOR_CALL SetMixData_(KalvorVariant Mix, KalvorVariant Comp, double Value, KalvorVariant Unit);
 /// Scales a stored fuel, oxidant or stream to a sum of 1. Gives 0, or -9999 on failure.
 KALVOR_API int32_t KALVOR_CALL NormaliseMix_(KalvorVariant Name);
@@ -507,7 +521,8 @@ KALVOR_API double KALVOR_CALL CmpGasI_(KalvorVariant Name, int32_t I);
 KALVOR_API double KALVOR_CALL Nm3Gas_(KalvorVariant Mix, double Mass);
 /// The mass in kg of a volume in normal cubic metres, as a real gas.
 KALVOR_API double KALVOR_CALL kgGas_(KalvorVariant Mix, double Volume);
-/// The lower heating value at 15 C: kJ/kg for [KG], kJ/Nm3 for [NM3].
+/// The lower heating value at 15 C: kJ/kg for [KG], kJ/Nm3 for [NM3]. In the heating values the working fluid
+/// RefrigerantNH3 burns as NH3; R152a, whose heating values the library lacks, gives -9999.
 KALVOR_API double KALVOR_CALL LHV_(KalvorVariant Mix, KalvorVariant Unit);
 /// The higher heating value at 15 C: kJ/kg for [KG], kJ/Nm3 for [NM3].
 KALVOR_API double KALVOR_CALL HHV_(KalvorVariant Mix, KalvorVariant Unit);
@@ -585,7 +600,8 @@ KALVOR_API double KALVOR_CALL CondGas_(KalvorVariant Mix, double p, double t);
 /// amount per atom that cancels in the balance of a process. NO, NO2, N2O, SO3, Cl2 and HF do not react, and get only
 /// the work of diluting them.
 KALVOR_API double KALVOR_CALL ExGasph_(KalvorVariant Mix, double p, double h);
-/// The isentropic efficiency from (p1, h1) to p2 for a polytropic one, both as fractions. A pure fluid goes through
+/// The isentropic efficiency from (p1, h1) to p2 for a polytropic one, both as fractions above 0 and at most 1, in this
+/// function and the next. A pure fluid goes through
 /// `GetNStages` stages; a mixture counts as an ideal gas, and gives -9999 when it is wet at the inlet.
 KALVOR_API double KALVOR_CALL PolyToIs_(KalvorVariant Mix, double EtaPol, double p1, double h1, double p2);
 /// The enthalpy after an expansion or a compression from (p1, h1) to p2. `Eta` is the isentropic efficiency when
@@ -653,16 +669,17 @@ KALVOR_API double KALVOR_CALL AtomGas_(KalvorVariant Mix, KalvorVariant Atom, in
 
 //= Absorption
 // Lithium bromide in water, from charts for 40 to 70 % and 25 to 150 C (enthalpy) and for 0 to 68 % and a tH2O of 0 to
-// 90 C (vapour pressure), which are extrapolated. x is the salt's share in % by mass, tSol the temperature of the
-// solution, and tH2O the boiling temperature of pure water at the pressure p over it. Enthalpies and the heat q are in
-// kJ per kg of entering solution.
+// 90 C (vapour pressure), read along straight lines between their points. x is the salt's share in % by mass, tSol the
+// temperature of the solution, and tH2O the boiling temperature of pure water at the pressure p over it. Enthalpies
+// and the heat q are in kJ per kg of entering solution.
 //
-// A failure, or a concentration outside 0 to 100, gives -9999. A regenerator whose heat does not bring the solution to
-// the boil gives -9998.
+// A failure gives -9999, and so does every value, given or found, beyond the ends of the charts: a regenerator whose
+// outlet would be more concentrated than 68 %, too. A regenerator whose heat does not bring the solution to the boil
+// gives -9998.
 
 /// Enthalpy of the solution, kJ/kg.
 KALVOR_API double KALVOR_CALL HSolxt_(double x, double t);
-/// Heat capacity of the solution, kJ/(kg K): the mean from t - 5 to t + 5.
+/// Heat capacity of the solution, kJ/(kg K): the mean from t - 5 to t + 5, or over as much of it as the chart holds.
 KALVOR_API double KALVOR_CALL CpSolxt_(double x, double t);
 /// Temperature of the solution from its enthalpy.
 KALVOR_API double KALVOR_CALL TSolxh_(double x, double h);
@@ -674,7 +691,8 @@ KALVOR_API double KALVOR_CALL pH2OxTSol_(double x, double tSol);
 KALVOR_API double KALVOR_CALL TSolxTH2O_(double x, double tH2O);
 /// Temperature at which the solution boils at p.
 KALVOR_API double KALVOR_CALL TSolxpH2O_(double x, double p);
-/// Concentration of the solution that has at tSol the vapour pressure of water at tH2O, which must lie from 0 to 90.
+/// Concentration of the solution that has at tSol the vapour pressure of water at tH2O: the one from which
+/// `TSolxTH2O_` gives tSol.
 KALVOR_API double KALVOR_CALL xTSolTH2O_(double tSol, double tH2O);
 /// Concentration of the solution that boils at tSol and p.
 KALVOR_API double KALVOR_CALL xTSolpH2O_(double tSol, double p);

@@ -17,8 +17,14 @@ namespace kalvor {
 class TCompound;
 class TGenCompound;
 
-/// Mixtures hold their fractions over the positions of the flowsheet compound list, which has room for this many.
-inline constexpr int kMaxFlowsheetCompounds = 60;
+/// The working fluids that follow equations of their own (id::kR717 to id::kR123); their variants of ordinary compounds
+/// share the position of their compound.
+inline constexpr int kWorkingFluidCount = 5;
+
+/// Mixtures hold their fractions over the positions of the flowsheet compound list. It has room for every compound that
+/// a mixture can hold, so that what one workbook puts in its mixtures never takes away what another's can hold.
+inline constexpr int kMaxFlowsheetCompounds =
+    kLastKernelCompound + (kLastDBCompound - kFirstDBCompound + 1) + kWorkingFluidCount;
 
 /// The positions in use. The kernel compounds stand at their IDs; IncludeCompounds appends others, for good.
 inline constexpr int FirstFlowsheetCompound = 1;

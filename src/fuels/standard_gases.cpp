@@ -57,12 +57,6 @@ constexpr auto kEkoFiskGas = std::to_array<Share>({
     {id::kNPentane, 0.06},
 });
 
-// Humid air lies strictly between these: the triple and critical pressures of water, bar, and degrees Celsius.
-constexpr double kLowestAirPressure = 0.00611657;
-constexpr double kHighestAirPressure = 220.64;
-constexpr double kLowestAirTemperature = -50.0;
-constexpr double kHighestAirTemperature = 100.796;
-
 // Setting the water fraction and normalising again converges on that fraction.
 constexpr int kIsoAirPasses = 10;
 constexpr int kHumidAirPasses = 100;

@@ -21,6 +21,13 @@ inline constexpr double AmbientHumidity = 60.0;         ///< per cent
 /// The mass of dead state into which a kg of a stream is released.
 inline constexpr double ExergyDilution = 1e10;
 
+// Humid air lies strictly between these: the triple and critical pressures of water, bar, and degrees Celsius. Its
+// relative humidity lies above 0 and at most at 100 %.
+inline constexpr double kLowestAirPressure = 0.00611657;
+inline constexpr double kHighestAirPressure = 220.64;
+inline constexpr double kLowestAirTemperature = -50.0;
+inline constexpr double kHighestAirTemperature = 100.796;
+
 /// Rebuilds `Air` for a relative humidity in per cent and returns it. When it raises, `Air` is as it was.
 const TComposition& CompositionAir(double p, double t, double RH);
 /// The same for a stream of air, which may be dry (RH 0) and as hot as it likes, as long as the partial pressure of its

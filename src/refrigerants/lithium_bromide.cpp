@@ -1,18 +1,37 @@
 #include "refrigerants/lithium_bromide.h"
 
 #include <algorithm>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "compounds/compound.h"
 #include "compounds/registry.h"
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
-#include "refrigerants/data/lithium_bromide_charts.h"
+#include "foundation/interpolation.h"
+#include "platform/format.h"
 #include "steam/steam.h"
 
 namespace kalvor {
 namespace {
 
 KALVOR_UNIT("AbsorbRefrig");
+
+/// Hands a value on, and raises unless the chart reaches it.
+double OnChart(std::string_view name, double value, ChartSpan span) {
+  GeneralRangeCheck(name, value, span.lowest, span.highest);
+  return value;
+}
+
+constexpr ChartSpan kDuehringConcentrationSpan{data::kDuehringConcentrations.front(), kMostConcentrated};
+
+double DuehringConcentration(double x) { return OnChart("LiBr concentration", x, kDuehringConcentrationSpan); }
+double WaterTemperature(double tH2O) {
+  return OnChart("Saturation temperature of water", tH2O, kDuehringWaterTemperatures);
+}
+double EnthalpyConcentration(double x) { return OnChart("LiBr concentration", x, kEnthalpyConcentrations); }
+double SolutionTemperature(double t) { return OnChart("Solution temperature", t, kEnthalpyTemperatureSpan); }
 
 void EnterChart(T2DTable& table, const auto& parameters, const auto& rows) {
   table.StartDataInput(parameters);
@@ -21,11 +40,6 @@ void EnterChart(T2DTable& table, const auto& parameters, const auto& rows) {
 }
 
 }  // namespace
-
-double CheckedConcentration(double x) {
-  GeneralRangeCheck("LiBr concentration", x, 0.0, 100.0);
-  return x;
-}
 
 TLiBrTSatH2OTable::TLiBrTSatH2OTable(std::string name) : T2DTable(std::move(name)) {
   EnterChart(*this, data::kDuehringConcentrations, data::kDuehringChart);
@@ -42,13 +56,16 @@ TLiBrAq::TLiBrAq(const std::string& name)
 
 double TLiBrAq::HSolxt(double x, double t) const {
   KALVOR_ROUTINE("TLiBrAq.HSolxt");
-  return enthalpy_chart_.InterpolXPar(CheckedConcentration(x), t);
+  return enthalpy_chart_.InterpolXPar(EnthalpyConcentration(x), SolutionTemperature(t));
 }
 
 double TLiBrAq::CpSolxt(double x, double t) const {
   KALVOR_ROUTINE("TLiBrAq.CpSolxt");
+  // The difference spans 10 K, or as much of it as the chart holds.
   constexpr double kHalfStep = 5.0;  // K
-  const double warmer = t + kHalfStep, colder = t - kHalfStep;
+  SolutionTemperature(t);
+  const double warmer = std::min(t + kHalfStep, kEnthalpyTemperatureSpan.highest);
+  const double colder = std::max(t - kHalfStep, kEnthalpyTemperatureSpan.lowest);
   return DivDbl(HSolxt(x, warmer) - HSolxt(x, colder), warmer - colder);
 }
 
@@ -60,12 +77,12 @@ double TLiBrAq::TSolxh(double x, double h) const {
   curve.StartDataInput();
   curve.RowData(data::kEnthalpyTemperatures, enthalpies, 1.0);
   curve.EndDataInput();
-  return curve.InterpolX(h);
+  return SolutionTemperature(curve.InterpolX(h));
 }
 
 double TLiBrAq::TH2OxTSol(double x, double tSol) const {
   KALVOR_ROUTINE("TLiBrAq.TH2OxTSol");
-  return duehring_chart_.InterpolYPar(tSol, CheckedConcentration(x));
+  return WaterTemperature(duehring_chart_.InterpolYPar(tSol, DuehringConcentration(x)));
 }
 
 double TLiBrAq::pH2OxTSol(double x, double tSol) const {
@@ -75,7 +92,7 @@ double TLiBrAq::pH2OxTSol(double x, double tSol) const {
 
 double TLiBrAq::TSolxTH2O(double x, double tH2O) const {
   KALVOR_ROUTINE("TLiBrAq.TSolxTH2O");
-  return duehring_chart_.InterpolXPar(tH2O, CheckedConcentration(x));
+  return duehring_chart_.InterpolXPar(WaterTemperature(tH2O), DuehringConcentration(x));
 }
 
 double TLiBrAq::TSolxpH2O(double x, double p) const {
@@ -85,7 +102,22 @@ double TLiBrAq::TSolxpH2O(double x, double p) const {
 
 double TLiBrAq::xTSolTH2O(double tSol, double tH2O) const {
   KALVOR_ROUTINE("TLiBrAq.xTSolTH2O");
-  return CheckedConcentration(duehring_chart_.InterpolXY(tH2O, tSol));
+  // TSolxTH2O runs straight between the chart's concentrations at tH2O, and rises with the concentration: the inverse
+  // runs along the same lines, so that it gives back the concentration from which TSolxTH2O went.
+  const auto& columns = data::kDuehringConcentrations;
+  const auto boiling = [&](size_t column) { return TSolxTH2O(columns[column], tH2O); };
+  size_t below = 0, above = columns.size() - 1;
+  double tBelow = boiling(below), tAbove = boiling(above);
+  if (!(tSol >= tBelow && tSol <= tAbove)) {
+    throw ESimError("ERROR IN TLIBRAQ.XTSOLTH2O",
+                    {Format("No solution on the chart boils at %.4f C where water boils at %.4f C.", tSol, tH2O)});
+  }
+  while (above - below > 1) {
+    const size_t middle = (below + above) / 2;
+    const double t = boiling(middle);
+    (tSol <= t ? std::tie(above, tAbove) : std::tie(below, tBelow)) = std::pair{middle, t};
+  }
+  return LinInterpol(tSol, tBelow, tAbove, columns[below], columns[above]);
 }
 
 double TLiBrAq::xTSolpH2O(double tSol, double p) const {

@@ -5,17 +5,31 @@
 //   tH2O  the temperature at which pure water boils at that pressure, C
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "foundation/kalvor_object.h"
 #include "foundation/table_2d.h"
+#include "refrigerants/data/lithium_bromide_charts.h"
 
 namespace kalvor {
 
-/// Hands a concentration on, and raises unless it lies from 0 to 100 %.
-double CheckedConcentration(double x);
+/// The ends of an axis of a chart, which the model does not read beyond.
+struct ChartSpan {
+  double lowest, highest;
+};
+
+/// The Duehring chart reaches from pure water to this concentration, %, and over these boiling temperatures of water.
+inline constexpr double kMostConcentrated = data::kDuehringConcentrations.back();
+inline constexpr ChartSpan kDuehringWaterTemperatures{std::begin(data::kDuehringChart)->x,
+                                                      std::rbegin(data::kDuehringChart)->x};
+/// The enthalpy chart reaches over these concentrations and solution temperatures.
+inline constexpr ChartSpan kEnthalpyConcentrations{std::begin(data::kEnthalpyChart)->x,
+                                                   std::rbegin(data::kEnthalpyChart)->x};
+inline constexpr ChartSpan kEnthalpyTemperatureSpan{data::kEnthalpyTemperatures.front(),
+                                                    data::kEnthalpyTemperatures.back()};
 
 /// A name spells the result and then the arguments. In this class every result is 0.
 class TAbsorbRefrigerant : public TKalvorObject {
@@ -45,8 +59,9 @@ class TLiBrDelHSolTable : public T2DTable {
   explicit TLiBrDelHSolTable(std::string name);
 };
 
-/// Lithium bromide in water, read from two charts and extrapolated beyond them. A concentration outside 0 to 100 %,
-/// given or found, raises.
+/// Lithium bromide in water, read from two charts by straight lines between their points. A value beyond their ends,
+/// given or found, raises: the charts run up to the solubility of the salt, and would be extrapolated into a solution
+/// that cannot exist, or, beyond the boiling temperatures of water, into steam.
 class TLiBrAq final : public TAbsorbRefrigerant {
  public:
   explicit TLiBrAq(const std::string& name);

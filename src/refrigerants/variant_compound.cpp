@@ -30,6 +30,13 @@ double TCompoundDerivedRefrig::SGasId(double p, double T) const {
 
 double TCompoundDerivedRefrig::Lambdaptg(double p, double t) const { return base_.Lambdaptg(p, t); }
 
+std::optional<int> HeatingValuesOf(int id) {
+  // The working fluids follow equations of state of their own, which carry no formation data.
+  if (id == id::kR717) return id::kNH3;
+  if (id == id::kR152a) return std::nullopt;
+  return id;
+}
+
 double VariantEnthalpyOffset(int id) {
   const TCompound* compound = CompoundByID(id);
   if (compound == nullptr || !FormationEnthalpyBasis) return 0.0;

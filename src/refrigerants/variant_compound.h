@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "compounds/kinds/kernel_compound.h"
 
 namespace kalvor {
@@ -22,6 +24,10 @@ class TCompoundDerivedRefrig : public TKernelCompound {
  private:
   TCompound& base_;
 };
+
+/// The compound whose heating values a compound has: that of the working fluid ammonia is the compound NH3, and every
+/// other compound its own. None, for R152a, which burns, but whose heating values the library does not know.
+std::optional<int> HeatingValuesOf(int id);
 
 /// What must be added to an enthalpy of the compound `id`, kJ/kg, to put it on the basis of the mixtures. It is 0 for
 /// every ID but those of the refrigerant variants, and so also for id::kNone.

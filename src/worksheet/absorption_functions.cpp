@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "compounds/secant.h"
+#include "foundation/error.h"
 #include "kalvor/kalvor.h"
 #include "refrigerants/lithium_bromide.h"
 #include "steam/engine/root_search.h"
@@ -68,22 +69,39 @@ double SolveMassRatio(Balance balance, std::string_view tooManyRounds) {
   return search.X();
 }
 
+/// A ratio at which the regenerator's solution would leave the Duehring chart.
+class EBeyondTheChart : public ESimError {
+ public:
+  EBeyondTheChart() : ESimError("The solution would leave the regenerator beyond the charts.") {}
+};
+
 Outlet Regenerator(double q, double xIn, double hIn, double tH2O) {
+  constexpr std::string_view kTooManyRounds = "Too may iterations in xOutRegTH2O_";
   const double hBoiling = LiBrAq->HSolxt(xIn, LiBrAq->TSolxTH2O(xIn, tH2O));
   if (hBoiling - hIn > q) return {kNotBoiling, kNotBoiling};
   // Just to the boil: nothing evaporates.
   if (hBoiling - hIn == q) return {xIn, 0.0};
+  // Beyond this much water the outlet would be more concentrated than the chart reaches, towards the solubility line.
+  const double mostReleased = 1.0 - xIn / kMostConcentrated;
   const auto balance = [=](double released) {
+    if (!(released <= mostReleased)) throw EBeyondTheChart();
     const double x = Diluted(xIn, -released);
     const auto [t, hVapour] = EquilibriumAt(x, tH2O);
     return released * hVapour + (1.0 - released) * LiBrAq->HSolxt(x, t) - hIn - q;
   };
-  const double released = SolveMassRatio(balance, "Too may iterations in xOutRegTH2O_");
+  double released = 0.0;
+  try {
+    released = SolveMassRatio(balance, kTooManyRounds);
+  } catch (const EBeyondTheChart&) {
+    // The heat may still leave the outlet on the chart, for the secant can step past its ratio.
+    if (balance(mostReleased) < 0.0) throw;
+    released = SmallMassRatio(balance, mostReleased, kTooManyRounds);
+  }
   return {Diluted(xIn, -released), released};
 }
 
 Outlet Absorber(double q, double xIn, double h, double tH2O) {
-  CheckedConcentration(xIn);
+  LiBrAq->TSolxTH2O(xIn, tH2O);  // The inlet must lie on the chart.
   if (q == 0.0) return {xIn, 0.0};
   const auto balance = [=](double absorbed) {
     return q - absorbed * (EquilibriumAt(Diluted(xIn, absorbed), tH2O).hVapour - h);

@@ -20,6 +20,13 @@ enum class ErrorCode : int32_t {
   CompositionNotFound = -9997,
   IdenticalNames = -9998,
   NegativeAmount = -9999,
+  // Below the others, so that a cell's test for a failure, below -9990, takes these too.
+  CompoundNotHeld = -10001,
+  AmountNotFinite = -10002,
+  SignInName = -10003,
+  NameTaken = -10004,
+  FactorOutOfRange = -10005,
+  AirDataOutOfRange = -10006,
 };
 
 /// Stays until the next function sets it; a name resolution and a keyword match reset it. The models set none.

@@ -22,6 +22,7 @@ class ENoIdealGas : public ESimError {
 double PolyToIs(const TComposition& gas, double etaPol, double p1, double h1, double p2) {
   constexpr double kAllVapour = 0.999999;
   constexpr double kLowestOutletPressure = 0.0001;  // bar
+  CheckedEfficiency(etaPol);
   if (gas.PureCompoundID != 0) return StagedExpansionById(gas.PureCompoundID, p1, h1, p2, etaPol).etaIs;
 
   TComposition mixture(gas);
@@ -60,7 +61,7 @@ double KALVOR_CALL HGasExpan_(int32_t Polytropic, double Eta, KalvorVariant Mix,
   return Guarded(ErrorValue, {Eta, p1, h1, p2}, [&] {
     const TComposition gas = NamedGas(Mix);
     // The conversion comes first: it refuses a wet inlet, on which the searches of the isentrope are slowest.
-    const double etaIs = Polytropic != 0 ? PolyToIs(gas, Eta, p1, h1, p2) : Eta;
+    const double etaIs = Polytropic != 0 ? PolyToIs(gas, Eta, p1, h1, p2) : CheckedEfficiency(Eta);
     return OutletEnthalpy(p1, h1, p2, IsentropicEnthalpy(gas, p1, h1, p2), etaIs);
   });
 }

@@ -1,7 +1,11 @@
 // The exports that tell what a named composition is worth as a fuel: heating values, Wobbe index and exergy.
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
+#include "compounds/compound.h"
+#include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"
 #include "fuels/checked_routines.h"
@@ -14,6 +18,26 @@ namespace kalvor {
 
 double NormalVolume(TComposition& gas) { return VGas(&gas, Basis::PerKg, kAtmosphere, 0.0); }
 
+namespace {
+
+/// The gas with each compound in place of which another gives the heating values; the same per kg.
+TComposition Burning(const TComposition& gas) {
+  TComposition burning(gas);
+  for (const int position : gas.Present()) {
+    const TCompound& compound = CompoundAt(position);
+    const std::optional<int> burnsAs = HeatingValuesOf(compound.ID);
+    if (!burnsAs) throw ESimError("The heating values of " + compound.Name + " are not known.");
+    if (*burnsAs == compound.ID) continue;
+    const double kg = burning[position] * compound.GetMW();
+    burning[position] = 0.0;
+    burning.SetComp(*burnsAs, burning.GetComp(*burnsAs) + kg / Compound(*burnsAs).GetMW());
+  }
+  burning.SelfNormalise();
+  return burning;
+}
+
+}  // namespace
+
 double GasHeatingValue(TComposition& gas, HeatingValueKind kind) {
   constexpr double kArgonTrace = 1e-8;
   if (gas.PureCompoundID != 0) {
@@ -21,7 +45,13 @@ double GasHeatingValue(TComposition& gas, HeatingValueKind kind) {
     gas.PureCompoundID = 0;
     gas.SelfNormalise();
   }
-  return kind == HeatingValueKind::Higher ? gas.HHVC(Basis::PerKg) : gas.LHVC(Basis::PerKg);
+  const auto perKg = [kind](const TComposition& fuel) {
+    return kind == HeatingValueKind::Higher ? fuel.HHVC(Basis::PerKg) : fuel.LHVC(Basis::PerKg);
+  };
+  const auto hasItsOwn = [](int position) {
+    return HeatingValuesOf(CompoundAt(position).ID) == CompoundAt(position).ID;
+  };
+  return std::ranges::all_of(gas.Present(), hasItsOwn) ? perKg(gas) : perKg(Burning(gas));
 }
 
 namespace {

@@ -1,6 +1,10 @@
 // The exports through which a workbook's macros store its lists in cells and load them again.
+#include <cmath>
+
+#include "fuels/standard_gases.h"
 #include "kalvor/kalvor.h"
 #include "worksheet/component_tables.h"
+#include "worksheet/error_value.h"
 #include "worksheet/export_guard.h"
 #include "worksheet/standard_lists.h"
 #include "worksheet/workbook.h"
@@ -19,6 +23,8 @@ struct ListKind {
   bool upperCaseNames = false;
   /// Whether writing the last component normalises the entry.
   bool sumsToOne = false;
+  /// Whether each component is a share, 0 to 100 %, of its own.
+  bool fraction = false;
 
   CompositionList& List() const { return Workbook().*list; }
 
@@ -34,7 +40,7 @@ constexpr ListKind kFuels{
     .list = &Book::Fuels, .components = kFuelComponents, .upperCaseNames = true, .sumsToOne = true};
 constexpr ListKind kOxidants{
     .list = &Book::Oxidants, .components = kOxidantComponents, .unreadable = -1.0, .sumsToOne = true};
-constexpr ListKind kFactors{.list = &Book::SepFactors, .components = kFuelComponents};
+constexpr ListKind kFactors{.list = &Book::SepFactors, .components = kFuelComponents, .fraction = true};
 constexpr ListKind kStreams{.list = &Book::InvisibleGases};
 
 int32_t CountOf(const ListKind& kind) {
@@ -51,21 +57,32 @@ double Percentage(const ListKind& kind, int index, int component) {
                  [&] { return 100.0 * kind.Entry(index).object->GetComp(ComponentID(kind.components, component)); });
 }
 
+/// A setter gives 0, the code of what it refuses, or -1 for any other failure. The body gives a code, None for done.
+template <class Body>
+int32_t Setter(Numbers arguments, const Body& body) {
+  return Guarded(kFailed, arguments, [&] { return static_cast<int32_t>(body()); });
+}
+
 int32_t Append(const ListKind& kind, const KalvorVariant& name, int index) {
-  return Guarded(kFailed, {}, [&] {
-    if (kind.List().Count() >= index) return kDone;
+  return Setter({}, [&] {
+    if (kind.List().Count() >= index) return ErrorCode::None;
     const std::string text(Trim(TextOf(name)));
+    // The functions read a name only up to a sign, which the equipment appends to the names of its streams.
+    if (text.find_first_of("+-") != std::string::npos) return ErrorCode::SignInName;
+    if (kind.List().IndexOf(text) >= 0) return ErrorCode::NameTaken;
     kind.List().Add(kind.upperCaseNames ? UpperCase(text) : text, std::make_shared<TComposition>());
-    return kDone;
+    return ErrorCode::None;
   });
 }
 
 int32_t SetPercentage(const ListKind& kind, double value, int index, int component) {
-  return Guarded(kFailed, {value}, [&] {
+  return Setter({}, [&] {
+    if (kind.fraction && !(value >= 0.0 && value <= 100.0)) return ErrorCode::FactorOutOfRange;
+    if (!std::isfinite(value)) throw ESimError("A percentage is a number.");
     TComposition& entry = *kind.Entry(index).object;
     entry.SetComp(ComponentID(kind.components, component), value / 100.0);
     if (kind.sumsToOne && component == std::ssize(kind.components)) entry.SelfNormalise();
-    return kDone;
+    return ErrorCode::None;
   });
 }
 
@@ -73,10 +90,23 @@ double AirDatum(double AtmosphericData::*datum) {
   return Guarded(kErrorResult, {}, [=] { return Standards().AirData.*datum; });
 }
 
-int32_t SetAirDatum(double AtmosphericData::*datum, double value) {
-  return Guarded(kFailed, {value}, [=] {
-    Standards().AirData.*datum = value;
-    return kDone;
+/// An atmospheric datum and the range in which the dialog can make air of it.
+struct AirDatumKind {
+  double AtmosphericData::*datum;
+  bool (*possible)(double value);
+};
+
+constexpr AirDatumKind kAirPressure{&AtmosphericData::pressure,
+                                    [](double p) { return p > kLowestAirPressure && p < kHighestAirPressure; }};
+constexpr AirDatumKind kAirTemperature{
+    &AtmosphericData::temperature, [](double t) { return t > kLowestAirTemperature && t < kHighestAirTemperature; }};
+constexpr AirDatumKind kAirHumidity{&AtmosphericData::humidity, [](double RH) { return RH > 0.0 && RH <= 100.0; }};
+
+int32_t SetAirDatum(const AirDatumKind& kind, double value) {
+  return Setter({}, [&] {
+    if (!kind.possible(value)) return ErrorCode::AirDataOutOfRange;
+    Standards().AirData.*kind.datum = value;
+    return ErrorCode::None;
   });
 }
 
@@ -109,9 +139,9 @@ double KALVOR_CALL GetAirPressure_() { return AirDatum(&AtmosphericData::pressur
 double KALVOR_CALL GetAirTemperature_() { return AirDatum(&AtmosphericData::temperature); }
 double KALVOR_CALL GetAirRH_() { return AirDatum(&AtmosphericData::humidity); }
 
-int32_t KALVOR_CALL SetAirPressure_(double Value) { return SetAirDatum(&AtmosphericData::pressure, Value); }
-int32_t KALVOR_CALL SetAirTemperature_(double Value) { return SetAirDatum(&AtmosphericData::temperature, Value); }
-int32_t KALVOR_CALL SetAirRH_(double Value) { return SetAirDatum(&AtmosphericData::humidity, Value); }
+int32_t KALVOR_CALL SetAirPressure_(double Value) { return SetAirDatum(kAirPressure, Value); }
+int32_t KALVOR_CALL SetAirTemperature_(double Value) { return SetAirDatum(kAirTemperature, Value); }
+int32_t KALVOR_CALL SetAirRH_(double Value) { return SetAirDatum(kAirHumidity, Value); }
 
 int32_t KALVOR_CALL SetFuelsName(KalvorVariant Name, int32_t Index) { return Append(kFuels, Name, Index); }
 int32_t KALVOR_CALL SetOxidantsName(KalvorVariant Name, int32_t Index) { return Append(kOxidants, Name, Index); }

@@ -1,6 +1,8 @@
 // The exports that build a mixture cell by cell, and those that tell what a named composition holds.
 #include <array>
+#include <cmath>
 #include <limits>
+#include <set>
 
 #include "compounds/compound.h"
 #include "foundation/guarded_math.h"
@@ -46,17 +48,33 @@ constexpr auto kAmountUnits = std::to_array<Keyword<AmountUnit>>({
     {"[T/H]", {Basis::PerKg, kSecondsPerHour / 1000.0}},
 });
 
+/// Gives the compound a position in the mixtures, unless it has one or the amount needs none. A mixture that cannot
+/// take the compound remembers it, and gives no results until it is given no amount of it.
+void MakeRoom(const TComposition& mixture, int ID, double kmol) {
+  auto& unheld = Workbook().UnheldCompounds;
+  if (kmol != 0.0 && Compound(ID).FlowsheetPosition == 0) {
+    try {
+      IncludeCompounds(std::array{ID});
+    } catch (const ESimError&) {
+      unheld[&mixture].insert(ID);
+      FailWith(ErrorCode::CompoundNotHeld, "SetMixData: the mixtures have no room for the compound.");
+    }
+  }
+  if (const auto found = unheld.find(&mixture); found != unheld.end()) found->second.erase(ID);
+}
+
 int32_t SetAmount(const KalvorVariant& name, const KalvorVariant& compoundName, double value,
                   const KalvorVariant& keyword) {
   TComposition* mixture = GetMixComposition(name, true);
   const int ID = CompoundIdOfVariant(compoundName);
+  if (!std::isfinite(value)) FailWith(ErrorCode::AmountNotFinite, "SetMixData: the amount is no number.");
   if (value < 0.0) FailWith(ErrorCode::NegativeAmount, "SetMixData: Values <0 not allowed.");
   const auto [basis, size] = MatchKeyword(keyword, kAmountUnits).meaning;
   if (mixture == nullptr) throw ESimError("No mixture to write to.");
 
   const double kmol = basis == Basis::PerKg ? DivDbl(value, size * Compound(ID).GetMW()) : value / size;
-  if (Compound(ID).FlowsheetPosition == 0) IncludeCompounds(std::array{ID});
-  mixture->SetComp(ID, kmol);
+  MakeRoom(*mixture, ID, kmol);
+  if (Compound(ID).FlowsheetPosition != 0) mixture->SetComp(ID, kmol);
 
   // The count stays positive, since a caller takes anything else for a failure.
   int32_t& count = Workbook().WriteCounts[mixture];
@@ -134,7 +152,8 @@ using namespace kalvor;
 
 int32_t KALVOR_CALL SetMixData_(KalvorVariant Mix, KalvorVariant Comp, double Value, KalvorVariant Unit) {
   const auto lastCode = [] { return static_cast<int32_t>(LastErrorCode); };
-  return Guarded(lastCode, {Value}, [&] { return SetAmount(Mix, Comp, Value, Unit); });
+  // The amount is checked in the body, which has a code for one that is no number.
+  return Guarded(lastCode, {}, [&] { return SetAmount(Mix, Comp, Value, Unit); });
 }
 
 int32_t KALVOR_CALL NormaliseMix_(KalvorVariant Name) {

@@ -44,10 +44,19 @@ TComposition& FindListed(const Name& name) {
   return Existing(GetServerComposition({&workbook.Fuels, &workbook.Oxidants, &workbook.InvisibleGases}, name));
 }
 
+/// A mixture that lacks a compound that its cells have given it has no properties.
+TComposition& Complete(TComposition& mixture) {
+  const auto& unheld = Workbook().UnheldCompounds;
+  if (const auto found = unheld.find(&mixture); found != unheld.end() && !found->second.empty()) {
+    FailWith(ErrorCode::CompoundNotHeld, "The mixture lacks a compound that it was given.");
+  }
+  return mixture;
+}
+
 template <class Name>
 TComposition& FindAny(const Name& name) {
   TComposition* mixture = GetMixComposition(name);
-  return mixture != nullptr ? *mixture : FindListed(name);
+  return mixture != nullptr ? Complete(*mixture) : FindListed(name);
 }
 
 }  // namespace

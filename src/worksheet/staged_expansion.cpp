@@ -162,8 +162,13 @@ double PolytropicEfficiency(double etaIs, double r, double kappa) {
 
 }  // namespace
 
+double CheckedEfficiency(double eta) {
+  if (!(eta > 0.0 && eta <= 1.0)) throw ESimError("An efficiency lies above 0 and at most at 1.");
+  return eta;
+}
+
 StagedOutlet StagedExpansionById(int id, double p1, double h1, double p2, double etaStage) {
-  const auto [h2, isentropes] = Staged(Compound(id), p1, h1, p2, etaStage);
+  const auto [h2, isentropes] = Staged(Compound(id), p1, h1, p2, CheckedEfficiency(etaStage));
   const double h2s = isentropes.Outlet(p1, h1, p2);
   return {h2, p1 > p2 ? DivDbl(h1 - h2, h1 - h2s) : DivDbl(h1 - h2s, h1 - h2)};
 }
@@ -204,21 +209,22 @@ double KALVOR_CALL SetXCorr(double X) {
 
 double KALVOR_CALL HIsExpanC(int32_t Comp, double p1, double h1, double p2, double Eta) {
   return Guarded(kErrorResult, {p1, h1, p2, Eta},
-                 [=] { return OneStepOutlet(PureFluidByIndex(Comp), p1, h1, p2, Eta); });
+                 [=] { return OneStepOutlet(PureFluidByIndex(Comp), p1, h1, p2, CheckedEfficiency(Eta)); });
 }
 
 double KALVOR_CALL HExpanSmallC(int32_t Comp, double p1, double h1, double p2, double Eta) {
-  return Guarded(kErrorResult, {p1, h1, p2, Eta}, [=] { return Staged(PureFluidByIndex(Comp), p1, h1, p2, Eta).h2; });
+  return Guarded(kErrorResult, {p1, h1, p2, Eta},
+                 [=] { return Staged(PureFluidByIndex(Comp), p1, h1, p2, CheckedEfficiency(Eta)).h2; });
 }
 
 double KALVOR_CALL PolToIsC(int32_t Comp, double EtaPol, double p1, double h1, double p2) {
   return Guarded(kErrorResult, {EtaPol, p1, h1, p2}, [=] {
-    return IsentropicEfficiency(EtaPol, DivDbl(p2, p1), InletKappa(PureFluidByIndex(Comp), p1, h1));
+    return IsentropicEfficiency(CheckedEfficiency(EtaPol), DivDbl(p2, p1), InletKappa(PureFluidByIndex(Comp), p1, h1));
   });
 }
 
 double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, double h1, double p2) {
   return Guarded(kErrorResult, {EtaIs, p1, h1, p2}, [=] {
-    return PolytropicEfficiency(EtaIs, DivDbl(p2, p1), InletKappa(PureFluidByIndex(Comp), p1, h1));
+    return PolytropicEfficiency(CheckedEfficiency(EtaIs), DivDbl(p2, p1), InletKappa(PureFluidByIndex(Comp), p1, h1));
   });
 }

@@ -12,6 +12,10 @@ inline int NStages = kDefaultStageCount;
 /// Baumann's factor, 0 to 1: a wet stage loses this much efficiency for each unit of its mean wetness.
 inline double XCorr = kDefaultWetCorrection;
 
+/// Hands an efficiency on, and raises unless it lies above 0 and at most at 1: no machine does better than a reversible
+/// one, and an efficiency typed in per cent would have it do 85 times better.
+double CheckedEfficiency(double eta);
+
 struct StagedOutlet {
   double h2;     ///< outlet enthalpy
   double etaIs;  ///< isentropic efficiency from inlet to outlet

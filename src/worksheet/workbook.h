@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,9 @@ class TGenKalvorForExcelWorkBook {
   CompositionList Mixtures;
   /// How often each of them has been written to.
   std::map<const TComposition*, int32_t> WriteCounts;
+  /// The compounds that a mixture's cells have given it and that it could not take. A mixture that lacks one gives no
+  /// results, until that cell gives the compound no amount.
+  std::map<const TComposition*, std::set<int>> UnheldCompounds;
   /// The dialog's copies of `Fuels` and `Oxidants`, in the unit that its grids show.
   CompositionList SGFuels;
   CompositionList SGOxidants;

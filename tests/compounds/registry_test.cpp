@@ -29,7 +29,8 @@ TEST(Registry, FindsCompoundsByIdPositionAndName) {
 
 TEST(Registry, RefusesWhatLiesOutside) {
   for (const int id : {-1, kMaxCompoundID + 1}) EXPECT_RAISES(CompoundByID(id), "INTEGER RANGE CHECK");
-  for (const int position : {-1, 61}) EXPECT_RAISES(CompoundAtPosition(position), "INTEGER RANGE CHECK");
+  for (const int position : {-1, kMaxFlowsheetCompounds + 1})
+    EXPECT_RAISES(CompoundAtPosition(position), "INTEGER RANGE CHECK");
   EXPECT_RAISES(AllCompounds[30001], "INTEGER RANGE CHECK");
   EXPECT_RAISES(Compound(50), "does not represent a valid compound");
   EXPECT_RAISES(FindCmp(id::kSiO2), "Compound SiO2 not included as flowsheet compound.");

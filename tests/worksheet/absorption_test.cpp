@@ -26,12 +26,57 @@ TEST(Absorption, ReadsTheChartsInEveryDirection) {
   EXPECT_NEAR(xTSolpH2O_(63.5, p), 50.0, 1e-6);
 }
 
-TEST(Absorption, ExtrapolatesButRefusesAnImpossibleConcentration) {
-  EXPECT_NEAR(HSolxt_(35, 80), 34.0, 1e-12);
-  for (const double result :
-       {HSolxt_(-1, 80), TSolxh_(101, 0), TH2OxTSol_(-5, 50), TSolxTH2O_(120, 40), xTSolTH2O_(20, 40),
-        xTSolTH2O_(130, 95), HSolxt_(50, kNaN), xOutAbsTH2O_(250, 102, 0, -160, 5)}) {
+// Read beyond its ends, the enthalpy chart gave a negative heat capacity, and the Duehring chart a solution boiling at
+// 564 C where water boils at 400 C.
+TEST(Absorption, RefusesWhereTheChartsEnd) {
+  for (const double result : {HSolxt_(35, 80),
+                              HSolxt_(75, 80),
+                              HSolxt_(50, 20),
+                              HSolxt_(50, 155),
+                              CpSolxt_(0, 50),
+                              CpSolxt_(5, 50),
+                              CpSolxt_(90, 50),
+                              CpSolxt_(100, 50),
+                              CpSolxt_(50, 24),
+                              TSolxh_(50, 200),
+                              TSolxh_(50, -300),
+                              TSolxh_(101, 0),
+                              TSolxTH2O_(55, 400),
+                              TSolxTH2O_(70, 40),
+                              TSolxTH2O_(-1, 40),
+                              TSolxTH2O_(50, -1),
+                              TH2OxTSol_(50, 200),
+                              TH2OxTSol_(-5, 50),
+                              xTSolTH2O_(20, 40),
+                              xTSolTH2O_(110, 40),
+                              xTSolTH2O_(60, 95),
+                              HSolxt_(50, kNaN),
+                              xOutAbsTH2O_(250, 70, 0, -160, 5),
+                              xOutAbsTH2O_(0, 70, 0, -160, 5)}) {
     EXPECT_EQ(result, kFailed);
+  }
+}
+
+// Where the chart answers it rises with the temperature; at its ends the difference spans what the chart holds.
+TEST(Absorption, TheHeatCapacityIsPositiveWhereverTheChartAnswers) {
+  for (double x = 40; x <= 70; x += 0.25) {
+    for (double t = 25; t <= 150; t += 0.5) EXPECT_GT(CpSolxt_(x, t), 0.0) << x << " %, " << t << " C";
+  }
+  EXPECT_NEAR(CpSolxt_(60, 25), (-179 + 199) / 5.0, 1e-12);
+  EXPECT_NEAR(CpSolxt_(45, 150), (134 - (110 + 134) / 2.0) / 5.0, 1e-12);
+}
+
+// Between the rows of the chart the inverse by concentration read the rows, not the lines along which TSolxTH2O goes:
+// 45 % at 72.5 C came back as 44.39 %, and 10 % at 2.5 C as 4.5 %.
+TEST(Absorption, TheInversesByConcentrationGiveBackTheConcentration) {
+  for (const double tH2O : {0.0, 2.5, 12.5, 37.3, 40.0, 72.5, 88.8, 90.0}) {
+    const double p = pSatC(kWater, tH2O);
+    for (double x = 0; x <= 68; x += 0.5) {
+      EXPECT_NEAR(xTSolTH2O_(TSolxTH2O_(x, tH2O), tH2O), x, 1e-6) << x << " %, " << tH2O << " C";
+      if (tH2O > 0.0) {
+        EXPECT_NEAR(xTSolpH2O_(TSolxpH2O_(x, p), p), x, 1e-6) << x << " %, " << p << " bar";
+      }
+    }
   }
 }
 
@@ -48,6 +93,22 @@ TEST(Absorption, TheRegeneratorClosesItsBalances) {
   // This solution boils at 72.5 C and -91 kJ/kg.
   EXPECT_EQ(xOutRegTH2O_(8.9, xIn, hIn, tH2O), kNotBoiling);
   EXPECT_EQ(MassRatioRegTH2O_(8.9, xIn, hIn, tH2O), kNotBoiling);
+}
+
+// So much heat gave 79.3 and 87.2 %, beyond the charts and the solubility of the salt; just less than brings the
+// outlet to 68 % still answers, though the secant steps beyond it.
+TEST(Absorption, TheRegeneratorsOutletStaysOnTheCharts) {
+  const double xIn = 55.0, hIn = HSolxt_(xIn, 40.0), tH2O = 40.0, p = pSatC(kWater, tH2O);
+  for (const double q : {1000.0, 1200.0}) {
+    EXPECT_EQ(xOutRegTH2O_(q, xIn, hIn, tH2O), kFailed) << q;
+    EXPECT_EQ(MassRatioRegTH2O_(q, xIn, hIn, tH2O), kFailed) << q;
+  }
+  for (const double x : {67.9, 68.0}) {
+    const double w = 1.0 - xIn / x, t = TSolxTH2O_(x, tH2O);
+    const double q = w * HptgC(kWater, p, t) + (1.0 - w) * HSolxt_(x, t) - hIn;
+    EXPECT_NEAR(xOutRegTH2O_(q - 1e-3, xIn, hIn, tH2O), x, 1e-4) << x;
+    EXPECT_EQ(xOutRegTH2O_(q + 1.0, xIn, hIn, tH2O), x < 68.0 ? xOutRegTH2O_(q + 1.0, xIn, hIn, tH2O) : kFailed);
+  }
 }
 
 // Heat just beyond the boil, or little heat taken from an absorber, releases or takes up little water, and none at

@@ -140,7 +140,7 @@ TEST_F(Dialog, CellsRefuseWhatIsNoPercentage) {
         {form.Fuels, 2, "1.0000001e32", "", {"1.0000001e32 is not a valid number."}},
         {form.Fuels, 2, ".", ".", {}},
         {form.Oxidants, 4, "5%s", "", {"5%s is not a valid number."}},
-        {form.Factors, 1, "101", "101", {"Value: 101 is out of range. Values bound between 0 and 100 (%)."}},
+        {form.Factors, 1, "101", "", {"Value: 101 is out of range. Values bound between 0 and 100 (%)."}},
     };
     for (const auto& [page, column, typed, kept, warnings] : kCases) {
       Type(page, column, 1, typed);
@@ -154,7 +154,7 @@ TEST_F(Dialog, CellsRefuseWhatIsNoPercentage) {
     EXPECT_EQ(TakeMessages(), (Texts{"Access to fixed oxydant composition denied.",
                                      "No composition present for normalising fuel: Gas"}));
   });
-  EXPECT_DOUBLE_EQ(GetFactorsCompData_(1, 1), 101);
+  EXPECT_DOUBLE_EQ(GetFactorsCompData_(1, 1), 0);
   EXPECT_DOUBLE_EQ(GetFactorsCompData_(1, 22), 99.9);
 }
 
@@ -240,6 +240,8 @@ TEST_F(Dialog, NamesAreUniqueAndSomeAreProtected) {
       const char* warning;
     } kCases[] = {
         {form.Fuels.AddButton, "b", -1, "b does already exist."},
+        {form.Fuels.AddButton, "My-Fuel", -1, "My-Fuel can not be used: a name ends at a \"+\" or a \"-\"."},
+        {form.Fuels.RenameButton, "Fuel+2", 1, "Fuel+2 can not be used: a name ends at a \"+\" or a \"-\"."},
         {form.Fuels.RenameButton, "X", 0, "The protected fuel name GroningenGas can not be given a new name."},
         {form.Fuels.RenameButton, "groningengas", 1, "New Fuel name groningengas is a protected fuel name."},
         {form.Fuels.RenameButton, "b", 1, "Fuel name b already exists."},

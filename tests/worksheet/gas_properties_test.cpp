@@ -24,6 +24,21 @@ TEST_F(GasProperties, GroningenGasHasItsPublishedHeatingValues) {
   EXPECT_NEAR(LHV_(Arg("Propane"), kg), 46340, 50);  // ISO 6976
 }
 
+// Ammonia as a working fluid follows an equation of state of its own, without formation data, and burnt for nothing.
+TEST_F(GasProperties, AWorkingFluidBurnsAsItsCompoundOrNotAtAll) {
+  Build("Ammonia", {{"NH3", 1}});
+  Build("Refrigerant", {{"RefrigerantNH3", 1}});
+  Build("Blend", {{"RefrigerantNH3", 1}, {"CH4", 1}});
+  Build("Fuel blend", {{"NH3", 1}, {"CH4", 1}});
+  const Arg kg("[KG]"), ammonia("Ammonia"), refrigerant("Refrigerant");
+  EXPECT_NEAR(HHV_(ammonia, kg), 22503, 1);
+  EXPECT_EQ(HHV_(refrigerant, kg), HHV_(ammonia, kg));
+  EXPECT_EQ(LHV_(refrigerant, kg), LHV_(ammonia, kg));
+  EXPECT_NEAR(HHV_(Arg("Blend"), kg), HHV_(Arg("Fuel blend"), kg), 1e-5 * HHV_(ammonia, kg));
+  Build("Flammable", {{"R152a", 1}});
+  EXPECT_EQ(HHV_(Arg("Flammable"), kg), -9999) << "whose heating value the library lacks";
+}
+
 TEST_F(GasProperties, ExergyIsTheWorkToBeHadFromAFuelOrFromPressure) {
   const auto exergy = [](KalvorVariant gas, double p) { return ExGasph_(gas, p, HGas_(gas, p, 15)); };
   EXPECT_NEAR(exergy(methane, kAtmosphere), 831.65e3 / 16.043, 250) << "Szargut, at 25 C";

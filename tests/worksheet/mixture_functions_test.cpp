@@ -1,7 +1,12 @@
+#include <array>
+#include <cmath>
 #include <functional>
+#include <set>
 
+#include "compounds/registry.h"
 #include "tests/worksheet/named_gases.h"
 #include "worksheet/name_resolution.h"
+#include "worksheet/pure_fluids.h"
 
 namespace kalvor {
 namespace {
@@ -58,9 +63,65 @@ TEST_F(CellMixtures, TakeInACompoundThatHasNoPositionYet) {
   EXPECT_DOUBLE_EQ(MolGas_(methane), 0.25 * Compound(id::kCH4).GetMW() + 0.75 * compound.GetMW());
 }
 
+// Sixteen heavy compounds were more than the mixtures had room for, and the last of them were dropped in silence.
+TEST_F(CellMixtures, HoldEveryCompoundThatTheyCanBeGivenAlsoAcrossWorkbooks) {
+  const char* kHeavy[] = {"n-Heptane",     "n-Octane",     "n-Nonane",         "n-Decane",
+                          "n-Undecane",    "n-Dodecane",   "n-Tridecane",      "n-Tetradecane",
+                          "n-Pentadecane", "n-Hexadecane", "n-Heptadecane",    "n-Octadecane",
+                          "n-Nonadecane",  "n-Eicosane",   "2-methyl pentane", "3-methyl pentane"};
+  const Arg fraction("[KMOL/KMOL]"), heavy("Heavy");
+  ASSERT_GT(SetMixData_(heavy, Arg("CH4"), 0.84, fraction), 0);
+  double molarMass = 0.84 * kMethane;
+  for (const char* name : kHeavy) {
+    EXPECT_GT(SetMixData_(heavy, Arg(name), 0.01, fraction), 0) << name;
+    molarMass += 0.01 * MolComp_(Arg(name));
+  }
+  EXPECT_NEAR(MolGas_(heavy), molarMass, 1e-9 * molarMass);
+
+  // Another workbook takes every compound that has a name, in one mixture.
+  KalvorWorkBookOpen_(Arg("Second"));
+  const Arg all("All");
+  std::set<int> IDs;
+  double sum = 0.0;
+  for (int k = 0; k < CompoundNameList.Count(); ++k) {
+    const Arg name(CompoundNameList.Name(k));
+    EXPECT_GT(SetMixData_(all, name, 1, Arg("[KMOLES]")), 0) << CompoundNameList.Name(k);
+    if (IDs.insert(CompoundIdOfVariant(name)).second) sum += MolComp_(name);
+  }
+  EXPECT_NEAR(MolGas_(all), sum / std::ssize(IDs), 1e-9 * sum);
+  KalvorWorkBookActivate_(Arg("Book"));
+  EXPECT_NEAR(MolGas_(heavy), molarMass, 1e-9 * molarMass);
+}
+
+TEST_F(CellMixtures, ThatCannotTakeACompoundSaySoAndGiveNoResultsUntilItHasNone) {
+  for (int ID = 1; ID <= kMaxCompoundID; ++ID) {
+    if (const TCompound* compound = CompoundByID(ID);
+        compound != nullptr && compound->ID == ID && ID < FirstSolidCompound) {
+      IncludeCompounds(std::array{ID});
+    }
+  }
+  ASSERT_EQ(LastFlowsheetCompound, kMaxFlowsheetCompounds);
+  TCompound extra;
+  extra.Init(5000);
+  extra.AssignCompound(Compound(id::kC2H6));
+  extra.ID = 5000;
+  extra.FlowsheetPosition = 0;
+  CompoundNameList.Add("Extra", 5000);
+
+  const Arg kmol("[KMOLES]"), name("Extra");
+  EXPECT_EQ(SetMixData_(methane, name, 1, kmol), -10001);
+  for (const double result : {MolGas_(methane), HGas_(methane, 1, 20), LHV_(methane, Arg("[KG]"))}) {
+    EXPECT_EQ(result, -10001);
+  }
+  EXPECT_GT(MolGas_(simpleAir), 28) << "another mixture";
+  EXPECT_GT(SetMixData_(methane, name, 0, kmol), 0);
+  EXPECT_EQ(MolGas_(methane), Compound(id::kCH4).GetMW());
+}
+
 TEST_F(CellMixtures, AFailedWriteGivesItsCodeAndDoesNotCount) {
   const Arg kmol("[KMOLES]");
   EXPECT_EQ(SetMixData_(methane, Arg("N2"), -1, kmol), -9999);
+  EXPECT_EQ(SetMixData_(methane, Arg("N2"), std::nan(""), kmol), -10002);
   EXPECT_EQ(SetMixData_(methane, Arg("N2"), 1, Arg("KG")), -9994);
   EXPECT_EQ(SetMixData_(methane, Arg("N2"), 1, Arg(3.0)), -9993);
   EXPECT_EQ(SetMixData_(methane, Arg("Phlogiston"), 1, kmol), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <tuple>
 
 #include "compounds/compound.h"
@@ -175,11 +177,25 @@ TEST_F(Expansion, AStageThatItsWetnessLeavesNoEfficiencyIsRefused) {
   // Dense water from above the critical point that ends a third vapour, and the liquid, which is all wetness.
   EXPECT_EQ(HExpanSmallC(kWater, 330.96, 1803.746, 33.096, 0.5), kFailed);
   EXPECT_EQ(HExpanSmallC(kWater, 11.0, HptC(kWater, 11.0, 24.0), 5.5, 0.7), kFailed);
+}
 
-  // A dry expansion with no efficiency does no work: its enthalpy stays the inlet's, and stands.
-  for (const auto& [fluid, t] : {std::pair{kWater, 300.0}, {kPropane, 80.0}}) {
-    const double h1 = HptC(fluid, 10.0, t);
-    EXPECT_EQ(HExpanSmallC(fluid, 10.0, h1, 5.0, 0.0), h1) << fluid;
+// An efficiency typed in per cent took steam from 100 bar and 540 C to -117,733 kJ/kg at 0.05 bar.
+TEST_F(Expansion, AnEfficiencyLiesAbove0AndAtMostAt1) {
+  const double h1 = HptC(kWater, 100.0, 540.0), hAir = HGas_(Arg("Air"), 1.0, 20.0);
+  const double hHotAir = HGas_(Arg("Air"), 4.0, 100.0);
+  const std::function<double(double)> kTakers[] = {
+      [=](double eta) { return HIsExpanC(kWater, 100.0, h1, 0.05, eta); },
+      [=](double eta) { return HExpanSmallC(kWater, 100.0, h1, 0.05, eta); },
+      [=](double eta) { return PolToIsC(kWater, eta, 100.0, h1, 10.0); },
+      [=](double eta) { return IsToPolC(kWater, eta, 100.0, h1, 10.0); },
+      [=](double eta) { return PolyToIs_(Arg("Air"), eta, 1.0, hAir, 4.0); },
+      [=](double eta) { return PolyToIs_(Arg("Air"), eta, 4.0, hHotAir, 1.0); },
+      [=](double eta) { return HGasExpan_(0, eta, Arg("Air"), 1.0, hAir, 4.0); },
+      [=](double eta) { return HGasExpan_(1, eta, Arg("Air"), 1.0, hAir, 4.0); },
+  };
+  for (size_t k = 0; k < std::size(kTakers); ++k) {
+    EXPECT_GT(kTakers[k](1.0), 0.0) << k;
+    for (const double eta : {0.0, 1.2, 85.0, -0.5}) EXPECT_EQ(kTakers[k](eta), kFailed) << k << ", " << eta;
   }
 }
 

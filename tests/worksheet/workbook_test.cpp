@@ -1,5 +1,9 @@
 #include "worksheet/workbook.h"
 
+#include <cmath>
+#include <functional>
+#include <iterator>
+
 #include "mixtures/composition/composition.h"
 #include "tests/support/errors.h"
 #include "tests/support/open_workbook.h"
@@ -111,6 +115,45 @@ TEST_F(ListFunctions, TheLastComponentNormalisesAFuelButNoFactors) {
   }
   EXPECT_DOUBLE_EQ(GetFuelsCompData_(2, 13), 40);
   EXPECT_DOUBLE_EQ(GetFactorsCompData_(1, 13), 20);
+}
+
+// Each of these was stored, and no function could use it: a listed name ends at a sign, the first of two names hides
+// the second, a separator that takes out 150 % has no outlet, and no air is made of 250 % humidity.
+TEST_F(ListFunctions, RefuseWhatNoFunctionCouldUseEachWithItsCode) {
+  SetFactorsName(Arg("Scrubber"), 1);
+  SetFactorsCompData(40, 1, 22);
+  const std::pair<std::function<int32_t()>, int32_t> kCases[] = {
+      {[] { return SetFuelsName(Arg("My-Fuel"), 2); }, -10003},
+      {[] { return SetFuelsName(Arg("Fuel+2"), 2); }, -10003},
+      {[] { return SetOxidantsName(Arg("Ox-Rich"), 4); }, -10003},
+      {[] { return SetFactorsName(Arg("Sep-1"), 2); }, -10003},
+      {[] { return SetFuelsName(Arg(" groningengas"), 2); }, -10004},
+      {[] { return SetOxidantsName(Arg("AIR"), 4); }, -10004},
+      {[] { return SetFactorsName(Arg("scrubber"), 2); }, -10004},
+      {[] { return SetFactorsCompData(150, 1, 22); }, -10005},
+      {[] { return SetFactorsCompData(-20, 1, 22); }, -10005},
+      {[] { return SetFactorsCompData(std::nan(""), 1, 22); }, -10005},
+      {[] { return SetAirPressure_(-5); }, -10006},
+      {[] { return SetAirPressure_(300); }, -10006},
+      {[] { return SetAirTemperature_(-400); }, -10006},
+      {[] { return SetAirTemperature_(150); }, -10006},
+      {[] { return SetAirRH_(250); }, -10006},
+      {[] { return SetAirRH_(0); }, -10006},
+      {[] { return SetAirRH_(std::nan("")); }, -10006},
+  };
+  for (size_t k = 0; k < std::size(kCases); ++k) EXPECT_EQ(kCases[k].first(), kCases[k].second) << k;
+  EXPECT_EQ(GetFuelsCount_(), 1);
+  EXPECT_EQ(GetOxidantsCount_(), 3);
+  EXPECT_EQ(GetFactorsCount_(), 1);
+  EXPECT_DOUBLE_EQ(GetFactorsCompData_(1, 22), 40);
+  EXPECT_EQ(GetAirPressure_(), 1.01325);
+  EXPECT_EQ(GetAirTemperature_(), 15);
+  EXPECT_EQ(GetAirRH_(), 60);
+
+  // What lies at the ends of the ranges is taken.
+  for (const double value : {0.0, 100.0}) EXPECT_EQ(SetFactorsCompData(value, 1, 22), 0);
+  EXPECT_EQ(SetAirRH_(100), 0);
+  EXPECT_EQ(SetAirPressure_(0.01), 0);
 }
 
 TEST_F(ListFunctions, TheStandardGasesAreSharedByAllWorkbooks) {

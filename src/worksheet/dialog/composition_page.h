@@ -39,7 +39,10 @@ class CompositionPage : public ListPage {
   void InsertEntry(int index, std::string_view name, const TComposition& content) override;
   void DeleteEntry(int index) override;
   double LargestCell() const override;
-  void CellEdited(std::string_view /*text*/, double /*value*/) override { NormaliseButton.enabled = true; }
+  bool CellEdited(std::string_view /*text*/, double /*value*/) override {
+    NormaliseButton.enabled = true;
+    return true;
+  }
 
   void UnitsClick();
   void CopyEntriesToGrid();

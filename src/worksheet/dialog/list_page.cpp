@@ -19,6 +19,13 @@ constexpr double kEmptyColumnSum = 1e-6;
 /// An empty cell is 0, and so is the point with which ".5" begins.
 bool IsBlankCell(std::string_view text) { return Trim(text).empty() || Trim(text) == "."; }
 
+/// The functions read a name only up to a sign, which the equipment appends to the names of its streams.
+bool HoldsSign(std::string_view name) { return name.find_first_of("+-") != std::string_view::npos; }
+
+std::string SignWarning(std::string_view name) {
+  return Format("%s can not be used: a name ends at a \"+\" or a \"-\".", name);
+}
+
 }  // namespace
 
 void ShowWarning(std::string_view text) { ShowMessage(text, MessageKind::Warning); }
@@ -113,8 +120,8 @@ void ListPage::GridSetEditText(int column, int row) {
   const std::string text = Grid.Cell(column, row);
   const auto value = IsBlankCell(text) ? 0.0 : NumberOrWarning(text, LargestCell());
   if (value && *value < 0.0) ShowWarning(Format(kind_.texts.negativeCell, text));
-  if (!value || *value < 0.0) Grid.SetCell(column, row, "");
-  CellEdited(text, value.value_or(0.0));
+  const bool kept = CellEdited(text, value.value_or(0.0));
+  if (!value || *value < 0.0 || !kept) Grid.SetCell(column, row, "");
 }
 
 // ---- The list
@@ -138,8 +145,15 @@ std::optional<std::string> ListPage::AskNewName(std::string_view noSpace, std::s
   if (!name) return std::nullopt;
   // Formulas look a name up trimmed, so one with blanks around it could never be used.
   name = std::string(Trim(*name));
-  if (!name->empty() && Entries().IndexOf(*name) < 0) return name;
-  ShowWarning(name->empty() ? std::string(kind_.texts.newNameEmpty) : *name + " does already exist.");
+  if (name->empty()) {
+    ShowWarning(kind_.texts.newNameEmpty);
+  } else if (HoldsSign(*name)) {
+    ShowWarning(SignWarning(*name));
+  } else if (Entries().IndexOf(*name) >= 0) {
+    ShowWarning(*name + " does already exist.");
+  } else {
+    return name;
+  }
   return std::nullopt;
 }
 
@@ -185,6 +199,7 @@ std::string ListPage::ObjectionToRenaming(int index, std::string_view newName) c
   if (index < 0) return std::string(texts.nothingToRename);
   if (isProtected(Entries()[index].name)) return Format(texts.oldNameProtected, Entries()[index].name);
   if (isProtected(newName)) return Format(texts.newNameProtected, newName);
+  if (HoldsSign(newName)) return SignWarning(newName);
   if (Entries().IndexOf(newName) >= 0) return Format(texts.newNameTaken, newName);
   return {};
 }
@@ -209,8 +224,10 @@ void FactorsPage::StoreFactors() {
   for (int column = 1; column <= UsedColumns(); ++column) StoreColumn(column);
 }
 
-void FactorsPage::CellEdited(std::string_view text, double value) {
-  if (value > 100.0) ShowWarning(Format("Value: %s is out of range. Values bound between 0 and 100 (%%).", text));
+bool FactorsPage::CellEdited(std::string_view text, double value) {
+  if (!(value > 100.0)) return true;
+  ShowWarning(Format("Value: %s is out of range. Values bound between 0 and 100 (%%).", text));
+  return false;
 }
 
 }  // namespace kalvor

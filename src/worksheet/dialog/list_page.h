@@ -70,8 +70,8 @@ class ListPage {
   virtual void DeleteEntry(int index) { Entries().Delete(index); }
   /// A cell refuses a larger number as it refuses a text.
   virtual double LargestCell() const { return std::numeric_limits<double>::max(); }
-  /// Called for a cell that the user has changed, with the number that it now holds.
-  virtual void CellEdited(std::string_view text, double value) = 0;
+  /// Called for a cell that the user has changed, with the number that it now holds; false empties the cell.
+  virtual bool CellEdited(std::string_view text, double value) = 0;
 
   void ShowColumn(int column, double smallest);
   void ShowColumnsFrom(int firstColumn);
@@ -109,7 +109,7 @@ class FactorsPage : public ListPage {
   void StoreFactors();
 
  private:
-  void CellEdited(std::string_view text, double value) override;
+  bool CellEdited(std::string_view text, double value) override;
 };
 
 }  // namespace kalvor

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -229,13 +230,29 @@ TEST_F(FlowsheetList, GrowsWithoutDisturbingLiveMixtures) {
   EXPECT_NEAR(solvent.PseudoCriticals().TcMix, Compound(kDiethylEther).GetTCrit(), 1e-9);
 }
 
-TEST_F(FlowsheetList, RefusesA61stCompoundAndKeepsTheOthersUsable) {
-  std::vector<int> IDs(kMaxFlowsheetCompounds);
-  std::iota(IDs.begin(), IDs.end(), kFirstDBCompound);
+TEST_F(FlowsheetList, HoldsEveryDatabaseCompoundAndRefusesOneBeyondItsRoom) {
+  std::vector<int> database(kLastDBCompound - kFirstDBCompound + 1);
+  std::iota(database.begin(), database.end(), kFirstDBCompound);
+  IncludeCompounds(database);
+  EXPECT_EQ(CompoundAt(LastFlowsheetCompound).ID, database.back());
+
+  // Copies under IDs of their own take what room is left, and one more.
+  std::vector<std::unique_ptr<TCompound>> copies;
+  std::vector<int> IDs;
+  for (int id = 5000; std::ssize(copies) <= kMaxFlowsheetCompounds - LastFlowsheetCompound; ++id) {
+    TCompound& copy = *copies.emplace_back(std::make_unique<TCompound>());
+    copy.Init(id);
+    copy.AssignCompound(Compound(kCO2));
+    copy.ID = id;
+    copy.FlowsheetPosition = 0;
+    IDs.push_back(id);
+  }
   EXPECT_RAISES(IncludeCompounds(IDs), "INTEGER RANGE CHECK");
   ASSERT_EQ(LastFlowsheetCompound, kMaxFlowsheetCompounds);
+  EXPECT_EQ(copies.back()->FlowsheetPosition, 0);
   const TCompound& lastAdded = CompoundAt(kMaxFlowsheetCompounds);
   EXPECT_NEAR(Pure(lastAdded.ID).PseudoCriticals().TcMix, lastAdded.GetTCrit(), 1e-9);
+  while (LastFlowsheetCompound > last) CompoundAt(LastFlowsheetCompound--).FlowsheetPosition = 0;
 }
 
 }  // namespace
