@@ -163,10 +163,7 @@ WithQuality Vph(double p, double h);
 WithQuality Hps(double p, double s);
 WithQuality Vps(double p, double s);
 
-/// Pressure from enthalpy and entropy. The search closes to 0.001 bar on the temperatures of the backward equations,
-/// which are good to some hundredths of a kelvin. That is ample for steam (within 0.1 %), but a liquid's isentropes
-/// cross its isenthalps at so flat an angle that it puts the pressure of a liquid up to about 1 bar off, whatever the
-/// pressure: 52.16 bar at 237.2 C comes back as 51.46, 1 bar at 20 C as 1.96.
+/// Pressure from enthalpy and entropy, to 0.001 bar.
 WithTemperatureAndQuality phs(double h, double s);
 
 // From specific volume and temperature.

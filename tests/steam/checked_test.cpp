@@ -140,6 +140,16 @@ TEST(CheckedSteam, ThePhaseTestAllowsThreeHundredthsOfAKelvin) {
   EXPECT_TRUE(SteamPhaseTest);
 }
 
+TEST(CheckedSteam, AStateWithinTheMarginOfThePhaseTestKeepsTheEquationOfItsRegion) {
+  const struct { double p, t; } kStates[] = {{0.01, 799.99}, {200, 799.99}, {1, 1999.99}, {200, 350.02}, {500, 487.53}};
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double h = Hpt(p, t);
+    EXPECT_EQ(Xpt(p, t) > 0.0 ? Hptg(p, t) : Hptl(p, t), h);
+    EXPECT_EQ(Hmptx(p, t, Xpt(p, t) > 0.0 ? 1.0 : 0.0), h);
+  }
+}
+
 TEST(CheckedSteam, TheModeChoosesTheStateVariables) {
   const auto dry = Hptx(10.0, 300.0, kNaN, StateMode::PressureTemperature);
   EXPECT_EQ(dry.value, Hptg(10.0, 300.0));

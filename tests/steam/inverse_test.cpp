@@ -32,6 +32,50 @@ TEST(SteamInverses, FindTheTemperatureBack) {
   }
 }
 
+TEST(SteamInverses, AgreeWithTheEquationsOfRegions1_2And5) {
+  for (const double p : {0.01, 0.05, 1.0, 10.0, 40.0, 41.0, 100.0, 165.0, 166.0, 300.0, 1000.0}) {
+    std::vector<double> temperatures = {0.02, 1.0, 4.0, 20.0, 100.0, 200.0, 300.0, 349.99, 500.0, 799.99, 800.0};
+    if (p <= kRegion5MaxPressure) temperatures.insert(temperatures.end(), {801.0, 1200.0, 2000.0});
+    if (p <= kRegion3Pressure) temperatures.insert(temperatures.end(), {tSat(p) - 1e-4, tSat(p) + 1e-4});
+    for (const double t : temperatures) {
+      if (NearCritical(p, t)) continue;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = Hpt(p, t);
+      const double s = Spt(p, t);
+      EXPECT_NEAR(Hpt(p, Tph(p, h)), h, 1e-6);
+      EXPECT_NEAR(Spt(p, Tps(p, s)), s, 1e-9);
+      EXPECT_NEAR(Hps(p, s), h, 1e-6);
+      EXPECT_NEAR(Sph(p, h), s, 1e-9);
+    }
+  }
+}
+
+TEST(SteamInverses, GiveTheSaturatedPhasesTheSaturationTemperature) {
+  for (double p = 0.01; p < 220.0; p *= 1.1) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    // Above the start of region 3 the saturated phases lie some thousandths of a kelvin off the line: the liquid of
+    // region 1 taken on to 351 C, then the phases of equal Gibbs energy in region 3.
+    const double offset = p <= kRegion3Pressure ? 2e-5 : 5e-3;
+    const double ts = tSat(p);
+    for (const double t : {Tph(p, HpSatl(p)).value, Tps(p, SpSatl(p)).value}) {
+      EXPECT_LE(t, ts) << "the liquid";
+      EXPECT_GE(t, ts - offset) << "the liquid";
+    }
+    for (const double t : {Tph(p, HpSatg(p)).value, Tps(p, SpSatg(p)).value}) {
+      EXPECT_GE(t, ts) << "the vapour";
+      EXPECT_LE(t, ts + offset) << "the vapour";
+    }
+  }
+}
+
+TEST(SteamInverses, GiveAPumpItsIsentropicWork) {
+  // dh = v dp along the isentrope: Simpson's rule over the volumes on it.
+  const double s = Spt(10.0, 150.0);
+  const double work = Hps(20.0, s) - Hpt(10.0, 150.0);
+  const double integral = (Vps(10.0, s) + 4.0 * Vps(15.0, s) + Vps(20.0, s)) / 6.0 * 10.0 * 100.0;
+  EXPECT_NEAR(work, integral, 1e-5);
+}
+
 TEST(SteamInverses, ConvergeWhereTheIsobarIsNearlyAStep) {
   EXPECT_NEAR(Hpt(221.2, Tph(221.2, 2100.0)), 2100.0, 0.5);
   const auto [t, x] = Tph(200.0, 1827.09);
