@@ -77,9 +77,26 @@ TEST(CheckedSteam, APhasePastItsSaturationLineEndsWhereItsEquationStopsDescribin
     double p, t, x;
     bool answers;
   } kStates[] = {
-      {1, 320, 0, true},    {1, 340, 0, false},   {1, 399.6, 0, false}, {1, 800, 0, false},  {10, 379.9, 0, false},
-      {100, 340, 0, true},  {100, 371, 0, false}, {1, 60, 1, true},     {1, 49.6, 1, false}, {10, 129.9, 1, false},
-      {100, 291, 1, false}, {200, 360, 1, false}, {300, 400, 0, true},  {250, 373, 1, true},
+      {1, 320, 0, true},
+      {1, 340, 0, false},
+      {1, 399.6, 0, false},
+      {1, 800, 0, false},
+      {10, 379.9, 0, false},
+      {100, 340, 0, true},
+      {100, 371, 0, false},
+      {1, 60, 1, true},
+      {1, 49.6, 1, false},
+      {10, 129.9, 1, false},
+      {100, 291, 1, false},
+      {200, 360, 1, false},
+      {300, 400, 0, true},
+      {250, 373, 1, true},
+      // In region 3 from about 175 bar up the vapour's own branch ends before the moisture does.
+      {180, 351, 1, false},
+      {200, 358.75, 1, false},
+      {200, 362.5, 1, false},
+      {180, 356, 1, true},
+      {200, 365.5, 1, true},
   };
   using Routine = double (*)(double, double, double);
   const Routine kRoutines[] = {Zmptx, Gmptx, Vmptx, Hmptx, Smptx, Cpmptx, Wmptx, Kappamptx};

@@ -47,6 +47,16 @@ double LeverRule(SteamPropertyCode code, SaturationClass saturation, double ps, 
          x * Region1Or2Saturated(code, Side::Vapour, ps, ts);
 }
 
+/// Whether the search for the vapour's volume in region 3 found one of the pressure p on which the vapour is
+/// mechanically stable. Cooled below its saturation temperature, the vapour of region 3 reaches the end of that branch
+/// before the line of 5 % moisture from about 175 bar up; past it the search ends on a volume of another pressure, and
+/// gave the vapour more enthalpy than the saturated vapour.
+bool HasVapourRoot(double p, double t) {
+  constexpr double kTolerance = 1e-5;  // relative, in p
+  const double rho = 1.0 / UntestedProperty(Volume, Side::Vapour, p, t);
+  return std::abs(Region3Property(Pressure, rho, t) / p - 1.0) < kTolerance && Region3Property(DvDp, rho, t) < 0.0;
+}
+
 /// Whether the phase `side` at (p, t), taken past its saturation line, still describes a state. The liquid does up to
 /// 350 C, the end of region 1, while its equation gives it a positive heat capacity, a positive compressibility and a
 /// real speed of sound: at 1 bar the speed of sound is 508 m/s at 320 C and imaginary from 340 C. The vapour does down
@@ -68,6 +78,7 @@ bool DescribesAState(Side side, double p, double t) {
   }
   const double h = UntestedProperty(Enthalpy, Side::Vapour, p, t);
   if (SteamErrorFlag) return false;
+  if (found.region == Region::NearCritical && !HasVapourRoot(p, t)) return false;
   const double hMoist = LeverRule(Enthalpy, PressureClass(p), p, SatTemperature(p), 1.0 - kMoisture);
   return h >= hMoist;
 }
