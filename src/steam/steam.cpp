@@ -133,6 +133,9 @@ double JTCoefptg(double p, double t) {
                                        T(t));
 }
 bool NearCritical(double p, double t) { return NearCriticalSub(p, t); }
+double JTCoefmptx(double p, double t, double x) {
+  return Checked<"JTCoefmptx", kByFlag>(JouleThomsonmptxSub, P(p), T(t), X(x));
+}
 
 double Zptg(double p, double t) { return Checked<"Zptg">(ZptgSub, P(p), T(t)); }
 double Vptg(double p, double t) { return Checked<"Vptg", kPositive>(VptgSub, P(p), T(t)); }

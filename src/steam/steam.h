@@ -49,6 +49,9 @@ double Kappaptl(double p, double t);
 double JTCoefptl(double p, double t);
 double JTCoefptg(double p, double t);
 bool NearCritical(double p, double t);
+/// The same of the liquid (x below 0.5) or the vapour at (p, t), past its saturation line as far as the mptx routines
+/// below take it.
+double JTCoefmptx(double p, double t, double x);
 
 // Vapour or supercritical fluid at (p, t). A state more than 0.03 K below its saturation temperature is refused.
 double Zptg(double p, double t);

@@ -40,6 +40,7 @@ class TCompoundH2O : public TKernelCompound {
   double Kappaptl(double p, double t) const override;
   double JTCoefptg(double p, double t) const override;
   double JTCoefptl(double p, double t) const override;
+  double JTCoefmptx(double p, double t, double x) const override;
 
   // The phase found at (p, t); Kappaptx does not use x.
   WithQuality Zpt(double p, double t) const override;
@@ -173,6 +174,9 @@ class TCompoundH2O : public TKernelCompound {
   // The reverse of those two.
   double PerKg(Basis basis, double value) const;
   double TableEnthalpy(Basis basis, double h) const;
+
+  /// Whether the Joule-Thomson coefficient at (p, t) comes from the derivatives of the steam tables.
+  bool ByDerivatives(double p, double t) const;
 };
 
 }  // namespace kalvor

@@ -1,5 +1,6 @@
 #include "steam/engine/two_phase.h"
 
+#include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "steam/engine/boundaries.h"
 #include "steam/engine/members.h"
@@ -19,6 +20,14 @@ double Region1Or2Saturated(SteamPropertyCode code, Side side, double p, double t
 
 double Region3Saturated(SteamPropertyCode code, Side side, const Region3Equilibrium& phases) {
   return Region3Property(code, 1.0 / (side == Side::Liquid ? phases.vL : phases.vV), phases.tSat);
+}
+
+/// The saturation class of wet steam at t. Liquid and vapour meet at the triple point too, where the saturated states
+/// by temperature begin, though the class of its temperature lies below the range.
+SaturationClass WetSteamClass(double t) {
+  if (!(t == kTripleTemperature)) return TemperatureClass(t);
+  SteamErrorFlag = false;
+  return SaturationClass::Regions1And2;
 }
 
 /// `overlap` is how far, in K, regions 1 and 2 still serve beyond the start of region 3.
@@ -83,6 +92,14 @@ bool DescribesAState(Side side, double p, double t) {
   return h >= hMoist;
 }
 
+Side SideOf(double x) { return x < 0.5 ? Side::Liquid : Side::Vapour; }
+
+/// The phase error of a phase asked for where it describes no state.
+double Refused(Side side) {
+  SteamErrorFlag = true;
+  return side == Side::Liquid ? kLiquidExpected : kVapourExpected;
+}
+
 }  // namespace
 
 Region3Equilibrium SatRegion3Volumes(double p, double t) {
@@ -142,7 +159,7 @@ WithTemperature PropertypxSub(SteamPropertyCode code, double p, double x) {
 }
 
 WithPressure PropertytxSub(SteamPropertyCode code, double t, double x) {
-  const SaturationClass saturation = TemperatureClass(t);
+  const SaturationClass saturation = WetSteamClass(t);
   if (Failed(saturation)) return {CodeOf(saturation)};
   const double ps = SatPressure(t);
   return {LeverRule(code, saturation, ps, t, x), ps};
@@ -155,7 +172,7 @@ WithTemperature CppxSub(double p, double /*x*/) {
 }
 
 WithPressure CptxSub(double t, double /*x*/) {
-  const SaturationClass saturation = TemperatureClass(t);
+  const SaturationClass saturation = WetSteamClass(t);
   if (Failed(saturation)) return {CodeOf(saturation)};
   return {kTwoPhaseHeatCapacity, SatPressure(t)};
 }
@@ -183,12 +200,8 @@ WithTemperature WpxSub(double p, double x) {
 
 double PropertymptxSub(SteamPropertyCode code, double p, double t, double x) {
   if (!IsWet(x)) {
-    const Side side = x < 0.5 ? Side::Liquid : Side::Vapour;
-    if (!DescribesAState(side, p, t)) {
-      SteamErrorFlag = true;
-      return side == Side::Liquid ? kLiquidExpected : kVapourExpected;
-    }
-    return UntestedProperty(code, side, p, t);
+    const Side side = SideOf(x);
+    return DescribesAState(side, p, t) ? UntestedProperty(code, side, p, t) : Refused(side);
   }
   switch (code) {
     case Cp: return CppxSub(p, x).value;
@@ -196,6 +209,13 @@ double PropertymptxSub(SteamPropertyCode code, double p, double t, double x) {
     case Kappa: return KappapxSub(p, x).value;
     default: return PropertypxSub(code, p, x).value;
   }
+}
+
+double JouleThomsonmptxSub(double p, double t, double x) {
+  const Side side = SideOf(x);
+  if (!DescribesAState(side, p, t)) return Refused(side);
+  const ScopedValue untested(SteamPhaseTest, false);
+  return JouleThomsonSub(side, p, t);
 }
 
 WithTemperatureAndQuality PropertyptxSub(SteamPropertyCode code, double p, double t, double x, StateMode mode) {

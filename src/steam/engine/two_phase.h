@@ -48,6 +48,10 @@ constexpr bool IsWet(double x) { return x >= 1e-9 && x <= 0.999999999; }
 /// A property of wet steam at (p, x), or else of the phase that x names at (p, t), without the phase test.
 double PropertymptxSub(SteamPropertyCode code, double p, double t, double x);
 
+/// Joule-Thomson coefficient, K/bar, of the phase that x names at (p, t), as far past its saturation line as
+/// `PropertymptxSub` takes it. Wet steam has none here.
+double JouleThomsonmptxSub(double p, double t, double x);
+
 /// A property at (p, t) or at (p, x), as the mode says; 0 for any other mode.
 WithTemperatureAndQuality PropertyptxSub(SteamPropertyCode code, double p, double t, double x, StateMode mode);
 
