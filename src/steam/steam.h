@@ -174,6 +174,8 @@ WithQuality pvt(double v, double t);
 WithPressureAndQuality Uvt(double v, double t);
 WithPressureAndQuality Svt(double v, double t);
 WithPressureAndQuality Cvvt(double v, double t);
+/// Temperature from specific volume and internal energy, with the pressure and the quality of that state.
+WithPressureAndQuality tvu(double v, double u);
 
 // Viscosity (up to 900 C) and thermal conductivity (up to 800 C). The phase test at (p, t) allows no margin.
 double Viscptg(double p, double t);

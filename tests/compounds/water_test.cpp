@@ -45,6 +45,7 @@ TEST(WaterCompound, InversesUndoTheBasisAndTheShift) {
       EXPECT_NEAR(Water().Vph(basis, 10.0, h) / v, 1.0, 1e-4);
       EXPECT_NEAR(Water().phs(basis, h, s), 10.0, 0.003);
       EXPECT_NEAR(Water().pvt(basis, v, 300.0), 10.0, 1e-4);
+      EXPECT_NEAR(Water().tvu(basis, v, Water().Upt(basis, 10.0, 300.0)), 300.0, 1e-6);
     }
   }
 }

@@ -144,6 +144,7 @@ class TCompoundH2O : public TKernelCompound {
   WithPressureAndQuality Svt(Basis basis, double v, double t) const override;
   WithPressureAndQuality Cvvt(Basis basis, double v, double t) const override;
   WithPressureAndQuality Xvt(Basis basis, double v, double t) const override;
+  WithPressureAndQuality tvu(Basis basis, double v, double u) const override;
 
   // Transport properties and surface tension.
   double Viscptg(double p, double t) const override;
