@@ -23,6 +23,7 @@ TEST(CheckedSteam, ErrorsNameTheRoutineAndItsInputs) {
   EXPECT_RAISES(tSat(221.0), "Pressure out of bounds");
   EXPECT_RAISES(Lambdaptg(1.0, 850.0), "Temperature out of bounds");
   EXPECT_RAISES(Gmptx(1.0, 900.0, 0.0), "Temperature out of bounds");
+  EXPECT_RAISES(Hmptx(1.0, 800.02, 0.0), "Temperature out of bounds") << "no liquid lies beyond 800 C";
   EXPECT_RAISES(Vpt(1.0, -300.0), "Temperature out of bounds");
   EXPECT_EQ(IPile, 0);
 }

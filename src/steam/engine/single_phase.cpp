@@ -113,11 +113,13 @@ bool StillThatPhase(Side side, double t, double h) {
 
 /// Where a phase that passed the test at `found` is evaluated. The margin serves the test alone: within it of the end
 /// of a region, a state on its own side takes the equation of the region that holds it, as `PropertyPtSub` does, and
-/// not the next one's, which there differs by up to 0.02 kJ/kg (vapour at 799.99 C is region 2's, not region 5's).
+/// not the next one's, which there differs by up to 0.02 kJ/kg (vapour at 799.99 C is region 2's, not region 5's). Nor
+/// is a liquid evaluated beyond 800 C, where region 5 holds no liquid.
 Location Holding(Side side, const Location& found, double p, double t) {
   const Location at = IF97Region(p, t);
   SteamErrorFlag = false;
-  return at.side == side && !Failed(at.region) ? at : found;
+  if (Failed(at.region)) return found;
+  return at.side == side || at.region == Region::HighTemperature ? at : found;
 }
 
 double PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
