@@ -75,18 +75,21 @@ class IsobarSearch {
   /// The backward equations and the search of region 5 come within some hundredths of a kelvin of their region's basic
   /// equation, enough for a saturated liquid to come back warmer than its saturation temperature. Newton's method on
   /// the basic equation closes the rest. Over so short a step cp hardly changes, so the slope of the start serves
-  /// throughout: each pass shrinks the error by cp'/cp times it, about 1e-5.
+  /// throughout: each pass shrinks the error by the same factor, about 1e-5, which two steps measure.
   /// The answer stays within the region's temperatures, from `lowest` to `highest`: a trace beyond its end would be
   /// evaluated on the next region's equation, which there differs from this one's by up to 0.02 kJ/kg.
   template <class Equation>
   double Polished(Equation equation, double t, double lowest, double highest) const {
     constexpr int kMaxPasses = 8;
-    constexpr double kTolerance = 1e-7;  // K
+    constexpr double kTolerance = 1e-8;  // K, which gives s to 1e-9 kJ/(kg K) where cp is 40 kJ/(kg K)
     const double slope = ResidualSlope(equation(Cp, p_, t), t);
+    double previous = 0.0;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
       const double step = (y_ - equation(code_, p_, t)) / slope;
       t -= step;
-      if (!(std::abs(step) >= kTolerance)) break;
+      const double left = pass == 1 ? std::abs(step) : std::abs(step * step / previous);
+      if (!(left >= kTolerance)) break;
+      previous = step;
     }
     return ClampBetween(lowest, highest, t);
   }
