@@ -103,13 +103,16 @@ TEST(WaterCompound, ReachesTheEndsOfTheSteamTables) {
 TEST(WaterCompound, GivesAMetastablePhaseItsJouleThomsonCoefficient) {
   const struct {
     double p, t, x;
-  } kStates[] = {{1, 120, 0}, {1, 300, 0}, {1, 70, 1}, {200, 365.5, 1}, {1, 20, 0}, {1, 200, 1}};
+  } kStates[] = {{1, 120, 0}, {1, 300, 0},   {1, 70, 1},     {200, 365.5, 1}, {1, 20, 0},
+                 {1, 200, 1}, {1000, 20, 0}, {1000, 300, 0}, {0.0062, 20, 1}, {0.0062, 0.5, 1}};
   for (const auto& [p, t, x] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C, x " << x);
     const double dp = 1e-4 * p;
-    const double dhdp = (Water().Hmptx(PerKg, p + dp, t, x) - Water().Hmptx(PerKg, p - dp, t, x)) / (2.0 * dp);
+    const double high = std::min(p + dp, 1000.0);  // the top of the tables
+    const double dhdp = (Water().Hmptx(PerKg, high, t, x) - Water().Hmptx(PerKg, high - 2.0 * dp, t, x)) / (2.0 * dp);
     const double slope = -dhdp / Water().Cpmptx(PerKg, p, t, x);
-    EXPECT_NEAR(Water().JTCoefmptx(p, t, x), slope, 1e-4 * std::abs(slope));
+    // A stable phase is taken 0.1 % into its side of the saturation line, as for every compound.
+    EXPECT_NEAR(Water().JTCoefmptx(p, t, x), slope, 1e-3 * std::abs(slope));
   }
   EXPECT_RAISES(Water().JTCoefmptx(1.0, 50.0, 1.0), "vapour phase expected") << "past the end of the vapour";
 }

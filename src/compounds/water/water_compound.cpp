@@ -180,13 +180,16 @@ double TCompoundH2O::JTCoefptl(double p, double t) const {
   return ByDerivatives(p, t) ? steam::JTCoefptl(p, t) : TCompound::JTCoefptl(p, t);
 }
 
-// A phase that x names past its saturation line, as the other ptx operations give it, from the equation's derivatives;
-// the stable phases and wet steam as for every compound.
+// Wet steam and the stable phases as for every compound, which take a phase a little into its side of the saturation
+// line; from the equation's derivatives a phase that x names past that line, as the other ptx operations give it, and
+// one at an end of the range of pressure, which that step would leave.
 double TCompoundH2O::JTCoefmptx(double p, double t, double x) const {
   KALVOR_WATER_OPERATION(JTCoefmptx, p, t, x);
   const bool liquid = x < kDriestLiquid;
-  const bool metastable = (liquid || x > kWettestGas) && (steam::Xpt(p, t) < 0.0) != liquid;
-  return metastable ? steam::JTCoefmptx(p, t, x) : TCompound::JTCoefmptx(p, t, x);
+  const double intoPhase = (liquid ? kIntoLiquid : kIntoGas) * p;
+  const bool pastItsLine = (steam::Xpt(p, t) < 0.0) != liquid;
+  const bool byEquation = (liquid || x > kWettestGas) && (pastItsLine || intoPhase > pHigh || intoPhase < pLow);
+  return byEquation ? steam::JTCoefmptx(p, t, x) : TCompound::JTCoefmptx(p, t, x);
 }
 
 WithQuality TCompoundH2O::Zpt(double p, double t) const {
