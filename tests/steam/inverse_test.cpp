@@ -53,9 +53,8 @@ TEST(SteamInverses, AgreeWithTheEquationsOfRegions1_2And5) {
 TEST(SteamInverses, GiveTheSaturatedPhasesTheSaturationTemperature) {
   for (double p = 0.01; p < 220.0; p *= 1.1) {
     SCOPED_TRACE(testing::Message() << p << " bar");
-    // Above the start of region 3 the saturated phases lie some thousandths of a kelvin off the line: the liquid of
-    // region 1 taken on to 351 C, then the phases of equal Gibbs energy in region 3.
-    const double offset = p <= kRegion3Pressure ? 2e-5 : 5e-3;
+    // Below region 3 the saturated phases lie 1e-5 K off the line, and come back there.
+    const double offset = p <= kRegion3Pressure ? 2e-5 : 0.0;
     const double ts = tSat(p);
     for (const double t : {Tph(p, HpSatl(p)).value, Tps(p, SpSatl(p)).value}) {
       EXPECT_LE(t, ts) << "the liquid";

@@ -111,10 +111,20 @@ class IsobarSearch {
 
   double Region3Residual(double v, double t) const { return y_ - Region3Property(code_, 1.0 / v, t); }
 
+  /// The saturated phases are those of the saturated-state routines, so that each comes back at the saturation
+  /// temperature, though their equilibrium lies some thousandths of a kelvin off it. A state well clear of them, by
+  /// the phases at the saturation temperature itself, needs no search for that equilibrium.
   WithQuality InSubcriticalRegion3() const {
+    constexpr double kClear = 0.05;  // of the difference between the phases
     const double ts = SatTemperature(p_);
-    const double liquid = Region3Property(code_, 1.0 / VptlSub(p_, ts), ts);
-    const double vapour = Region3Property(code_, 1.0 / VptgSub(p_, ts), ts);
+    double liquid = Region3Property(code_, 1.0 / VptlSub(p_, ts), ts);
+    double vapour = Region3Property(code_, 1.0 / VptgSub(p_, ts), ts);
+    const double clearance = kClear * (vapour - liquid);
+    if (!(y_ < liquid - clearance || y_ > vapour + clearance)) {
+      const SaturatedPhases saturated = SaturatedPhasesSub(code_, p_);
+      liquid = saturated.liquid;
+      vapour = saturated.vapour;
+    }
     if (y_ >= liquid && y_ <= vapour) return Wet(ts, liquid, vapour);
 
     const Side side = y_ < liquid ? Side::Liquid : Side::Vapour;

@@ -30,14 +30,19 @@ SaturationClass WetSteamClass(double t) {
   return SaturationClass::Regions1And2;
 }
 
-/// `overlap` is how far, in K, regions 1 and 2 still serve beyond the start of region 3.
-WithTemperature SaturatedAtPressure(SteamPropertyCode code, Side side, double p, double overlap = 1.0) {
+/// K. How far regions 1 and 2 still serve the saturated states beyond the start of region 3.
+constexpr double kSaturatedOverlap = 1.0;
+
+bool InRegion3Equilibrium(SaturationClass saturation, double ts, double overlap) {
+  return saturation == SaturationClass::Region3 && std::abs(ts - kRegion3Temperature) >= overlap;
+}
+
+WithTemperature SaturatedAtPressure(SteamPropertyCode code, Side side, double p, double overlap = kSaturatedOverlap) {
   const SaturationClass saturation = PressureClass(p);
   if (Failed(saturation)) return {CodeOf(saturation)};
   const double ts = SatTemperature(p);
-  if (saturation == SaturationClass::Region3 && std::abs(ts - kRegion3Temperature) >= overlap) {
+  if (InRegion3Equilibrium(saturation, ts, overlap))
     return {Region3Saturated(code, side, SatRegion3Volumes(p, ts)), ts};
-  }
   return {Region1Or2Saturated(code, side, p, ts), ts};
 }
 
@@ -138,6 +143,17 @@ WithPressure PropertytSatgSub(SteamPropertyCode code, double t) {
 WithPressure PropertytSatlSub(SteamPropertyCode code, double t) {
   return SaturatedAtTemperature(code, Side::Liquid, t);
 }
+SaturatedPhases SaturatedPhasesSub(SteamPropertyCode code, double p) {
+  const SaturationClass saturation = PressureClass(p);
+  if (Failed(saturation)) return {CodeOf(saturation), CodeOf(saturation)};
+  const double ts = SatTemperature(p);
+  if (InRegion3Equilibrium(saturation, ts, kSaturatedOverlap)) {
+    const Region3Equilibrium phases = SatRegion3Volumes(p, ts);
+    return {Region3Saturated(code, Side::Liquid, phases), Region3Saturated(code, Side::Vapour, phases)};
+  }
+  return {Region1Or2Saturated(code, Side::Liquid, p, ts), Region1Or2Saturated(code, Side::Vapour, p, ts)};
+}
+
 WithTemperature VpSatgSub(double p) { return SaturatedAtPressure(Volume, Side::Vapour, p, 0.0); }
 WithTemperature VpSatlSub(double p) { return SaturatedAtPressure(Volume, Side::Liquid, p, 0.0); }
 

@@ -24,6 +24,12 @@ WithTemperature PropertypSatlSub(SteamPropertyCode code, double p);
 WithPressure PropertytSatgSub(SteamPropertyCode code, double t);
 WithPressure PropertytSatlSub(SteamPropertyCode code, double t);
 WithTemperature VpSatgSub(double p);
+
+/// A property of both saturated phases at p, of one equilibrium, as the two routines above give it.
+struct SaturatedPhases {
+  double liquid, vapour;
+};
+SaturatedPhases SaturatedPhasesSub(SteamPropertyCode code, double p);
 WithTemperature VpSatlSub(double p);
 
 /// Fugacity coefficient of the saturated vapour.
