@@ -28,6 +28,11 @@ WithTemperatureAndQuality AtStateFound(SteamPropertyCode code, double p, WithQua
   return {PropertymptxSub(code, p, t, x), t, x};
 }
 
+/// Whether v lies between the densest liquid and the thinnest vapour of the tables.
+bool WithinVolumeRange(double v) {
+  return v >= VptlSub(kMaxPressure, kTripleTemperature) && v <= VptgSub(kLowestPressure, 1999.9);
+}
+
 double HighestPressure(double t) { return t > kRegion5Temperature ? kRegion5MaxPressure : kMaxPressure; }
 
 constexpr double kShortestChord = 0.001;  // bar
@@ -142,8 +147,8 @@ WithTemperatureAndQuality phsSub(double h, double s) {
 
 WithQuality pvtSub(double v, double t) {
   if (!(t >= kTripleTemperature && t <= kMaxTemperature)) return {kTemperatureOutOfRange};
-  const bool covered = v >= VptlSub(kMaxPressure, kTripleTemperature) && v <= VptgSub(kLowestPressure, 1999.9) &&
-                       v >= VptSub(HighestPressure(t), t).value && v <= VptSub(kLowestPressure, t).value;
+  const bool covered =
+      WithinVolumeRange(v) && v >= VptSub(HighestPressure(t), t).value && v <= VptSub(kLowestPressure, t).value;
   if (!covered) return {kPressureOutOfRange};
   if (t > kCriticalTemperature) return {SupercriticalPressureAt(v, t), 1.0};
 
@@ -163,8 +168,7 @@ WithPressureAndQuality tvuSub(double v, double u) {
   constexpr double kRegionStep = 0.05;    // kJ/kg, more than the equations of two regions differ by where they meet
   constexpr double kEndTolerance = 1e-5;  // kJ/kg
 
-  const bool covered = v >= VptlSub(kMaxPressure, kTripleTemperature) && v <= VptgSub(kLowestPressure, 1999.9);
-  if (!covered) return {kPressureOutOfRange, kPressureOutOfRange};
+  if (!WithinVolumeRange(v)) return {kPressureOutOfRange, kPressureOutOfRange};
   const Isochore isochore(v, u);
   Isochore::Point lower = isochore.At(kTripleTemperature);
   Isochore::Point upper = isochore.At(kMaxTemperature);
