@@ -208,7 +208,10 @@ void LoadingAndFirstCall(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(PureFluid, HptC_liquid_water, "HptC", kWater, {50, 20, 250}, 6);
 BENCHMARK_CAPTURE(PureFluid, HptC_steam, "HptC", kWater, {10, 190, 600}, 7);
+BENCHMARK_CAPTURE(PureFluid, TphC_liquid_water, "TphC", kWater, {50, 100, 1000}, 25);
 BENCHMARK_CAPTURE(PureFluid, TphC_steam, "TphC", kWater, {10, 2800, 3800}, 25);
+BENCHMARK_CAPTURE(PureFluid, TpsC_liquid_water, "TpsC", kWater, {50, 0.3, 2.6}, 25);
+BENCHMARK_CAPTURE(PureFluid, TpsC_steam, "TpsC", kWater, {10, 6.6, 7.9}, 25);
 BENCHMARK_CAPTURE(PureFluid, HptC_R134a_gas, "HptC", kR134a, {5, 20, 100}, 60);
 BENCHMARK_CAPTURE(PureFluid, TphC_R134a_gas, "TphC", kR134a, {5, 415, 480}, 500);
 BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);

@@ -39,7 +39,7 @@ void BoilerCombustion() {
   const double lhv = Value(LHV_, "Gas", "[KG]");
   const double fuelFlow = kFiring / lhv;
   Print({{"Lower heating value", lhv / 1000.0, "MJ/kg", 2},
-         {"Higher heating value", Value(HHV_, "Gas", "[NM3]") / 1000.0, "MJ/Nm3", 2},
+         {"Higher heating value", Value(HHV_, "Gas", "[KG]") / 1000.0, "MJ/kg", 2},
          {"Wobbe index", Value(WobbeIndex_, "Gas", "[HHV]") / 1000.0, "MJ/Nm3", 2},
          {"Fuel flow", Value(Nm3Gas_, "Gas", 3600.0 * fuelFlow), "Nm3/h"}});
 

@@ -20,6 +20,7 @@ SteamInput X(double x) { return {SteamPropertyCode::Quality, x}; }
 SteamInput V(double v) { return {SteamPropertyCode::Volume, v}; }
 SteamInput H(double h) { return {SteamPropertyCode::Enthalpy, h}; }
 SteamInput S(double s) { return {SteamPropertyCode::Entropy, s}; }
+SteamInput U(double u) { return {SteamPropertyCode::InternalEnergy, u}; }
 
 void RefuseUnless(bool valid, const SteamInput& input) {
   if (!valid) ReportSteamError(kPressureOutOfRange, {input});
@@ -133,6 +134,9 @@ double JTCoefptg(double p, double t) {
                                        T(t));
 }
 bool NearCritical(double p, double t) { return NearCriticalSub(p, t); }
+double JTCoefmptx(double p, double t, double x) {
+  return Checked<"JTCoefmptx", kByFlag>(JouleThomsonmptxSub, P(p), T(t), X(x));
+}
 
 double Zptg(double p, double t) { return Checked<"Zptg">(ZptgSub, P(p), T(t)); }
 double Vptg(double p, double t) { return Checked<"Vptg", kPositive>(VptgSub, P(p), T(t)); }
@@ -249,6 +253,7 @@ WithQuality pvt(double v, double t) { return Checked<"pvt">(pvtSub, V(v), T(t));
 WithPressureAndQuality Uvt(double v, double t) { return Checked<"Uvt">(UvtSub, V(v), T(t)); }
 WithPressureAndQuality Svt(double v, double t) { return Checked<"Svt">(SvtSub, V(v), T(t)); }
 WithPressureAndQuality Cvvt(double v, double t) { return Checked<"Cvvt">(CvvtSub, V(v), T(t)); }
+WithPressureAndQuality tvu(double v, double u) { return Checked<"tvu">(tvuSub, V(v), U(u)); }
 
 double Viscptg(double p, double t) { return Checked<"Viscptg", kPositive>(ViscptgSub, P(p), T(t)); }
 double Lambdaptg(double p, double t) { return Checked<"Lambdaptg", kPositive>(LambdaptgSub, P(p), T(t)); }

@@ -49,6 +49,9 @@ double Kappaptl(double p, double t);
 double JTCoefptl(double p, double t);
 double JTCoefptg(double p, double t);
 bool NearCritical(double p, double t);
+/// The same of the liquid (x below 0.5) or the vapour at (p, t), past its saturation line as far as the mptx routines
+/// below take it.
+double JTCoefmptx(double p, double t, double x);
 
 // Vapour or supercritical fluid at (p, t). A state more than 0.03 K below its saturation temperature is refused.
 double Zptg(double p, double t);
@@ -163,10 +166,7 @@ WithQuality Vph(double p, double h);
 WithQuality Hps(double p, double s);
 WithQuality Vps(double p, double s);
 
-/// Pressure from enthalpy and entropy. The search closes to 0.001 bar on the temperatures of the backward equations,
-/// which are good to some hundredths of a kelvin. That is ample for steam (within 0.1 %), but a liquid's isentropes
-/// cross its isenthalps at so flat an angle that it puts the pressure of a liquid up to about 1 bar off, whatever the
-/// pressure: 52.16 bar at 237.2 C comes back as 51.46, 1 bar at 20 C as 1.96.
+/// Pressure from enthalpy and entropy, to 0.001 bar.
 WithTemperatureAndQuality phs(double h, double s);
 
 // From specific volume and temperature.
@@ -174,6 +174,8 @@ WithQuality pvt(double v, double t);
 WithPressureAndQuality Uvt(double v, double t);
 WithPressureAndQuality Svt(double v, double t);
 WithPressureAndQuality Cvvt(double v, double t);
+/// Temperature from specific volume and internal energy, with the pressure and the quality of that state.
+WithPressureAndQuality tvu(double v, double u);
 
 // Viscosity (up to 900 C) and thermal conductivity (up to 800 C). The phase test at (p, t) allows no margin.
 double Viscptg(double p, double t);

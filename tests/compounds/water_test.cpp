@@ -45,6 +45,7 @@ TEST(WaterCompound, InversesUndoTheBasisAndTheShift) {
       EXPECT_NEAR(Water().Vph(basis, 10.0, h) / v, 1.0, 1e-4);
       EXPECT_NEAR(Water().phs(basis, h, s), 10.0, 0.003);
       EXPECT_NEAR(Water().pvt(basis, v, 300.0), 10.0, 1e-4);
+      EXPECT_NEAR(Water().tvu(basis, v, Water().Upt(basis, 10.0, 300.0)), 300.0, 1e-6);
     }
   }
 }
@@ -66,6 +67,54 @@ TEST(WaterCompound, TheJouleThomsonCoefficientIsTheSlopeOfTheEnthalpy) {
     const double slope = -(h1.value - h2.value) / (0.02 * p) / Water().Cppt(PerKg, p, t).value;
     EXPECT_NEAR(Water().JTCoefpt(p, t).value, slope, 0.02 * std::abs(slope)) << p << " bar, " << t << " C";
   }
+}
+
+TEST(WaterCompound, ReachesTheEndsOfTheSteamTables) {
+  constexpr double kTriplePressure = 0.00611657;
+  for (const double t : {0.01, 0.012}) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(Water().pUnsat(t, 0.0), steam::pSat(t));
+    EXPECT_NEAR(Water().Gtx(PerKg, t, 0.5).value, Water().GtSatl(PerKg, t).value, 0.005) << "equal Gibbs energies";
+    EXPECT_EQ(Water().Cptx(PerKg, t, 0.5).value, 1e19);
+    EXPECT_NEAR(Water().HtUnsat(PerKg, t, 0.0), Water().HtSatg(PerKg, t).value, 1e-3);
+  }
+  for (const double p : {kTriplePressure, 0.0065}) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(Water().TUnsat(p, 5.0), steam::tSat(p) + 5.0);
+    EXPECT_EQ(Water().HpUnsat(PerKg, p, 5.0), steam::Hpt(p, steam::tSat(p) + 5.0).value);
+  }
+  // At the top they run on along their isotherm. The Joule-Thomson coefficient takes a difference over 1e-5 of p
+  // below 999.99 bar.
+  using Property = WithQuality (TGenCompound::*)(double p, double t) const;
+  const struct {
+    Property property;
+    double tolerance;
+  } kProperties[] = {{&TGenCompound::JTCoefpt, 1e-5}, {&TGenCompound::Viscpt, 1e-7}, {&TGenCompound::Lambdapt, 1e-7}};
+  for (const auto& entry : kProperties) {
+    for (const double t : {20.0, 300.0, 500.0}) {
+      SCOPED_TRACE(testing::Message() << "property " << &entry - kProperties << ", " << t << " C");
+      const auto at = [&](double p) { return (Water().*entry.property)(p, t).value; };
+      EXPECT_NEAR(at(1000.0), 2.0 * at(999.9) - at(999.8), entry.tolerance * std::abs(at(999.9)));
+    }
+  }
+  EXPECT_RAISES(Water().JTCoefpt(1000.1, 20.0), "Pressure");
+}
+
+TEST(WaterCompound, GivesAMetastablePhaseItsJouleThomsonCoefficient) {
+  const struct {
+    double p, t, x;
+  } kStates[] = {{1, 120, 0}, {1, 300, 0},   {1, 70, 1},     {200, 365.5, 1}, {1, 20, 0},
+                 {1, 200, 1}, {1000, 20, 0}, {1000, 300, 0}, {0.0062, 20, 1}, {0.0062, 0.5, 1}};
+  for (const auto& [p, t, x] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C, x " << x);
+    const double dp = 1e-4 * p;
+    const double high = std::min(p + dp, 1000.0);  // the top of the tables
+    const double dhdp = (Water().Hmptx(PerKg, high, t, x) - Water().Hmptx(PerKg, high - 2.0 * dp, t, x)) / (2.0 * dp);
+    const double slope = -dhdp / Water().Cpmptx(PerKg, p, t, x);
+    // A stable phase is taken 0.1 % into its side of the saturation line, as for every compound.
+    EXPECT_NEAR(Water().JTCoefmptx(p, t, x), slope, 1e-3 * std::abs(slope));
+  }
+  EXPECT_RAISES(Water().JTCoefmptx(1.0, 50.0, 1.0), "vapour phase expected") << "past the end of the vapour";
 }
 
 TEST(WaterCompound, ContinuesBelowTheTriplePoint) {

@@ -27,12 +27,18 @@ TEST_F(Valve, KeepsTheEnthalpy) {
 using Machines = Plant;
 
 TEST_F(Machines, APumpTakesTheWorkOfTheVolumeAndItsEfficiency) {
-  // The work of an ideal pump is v dp, and water at 20 C takes 1.0018 l/kg, a little less under pressure. The
-  // backward equations are good to 25 mK, which is 0.1 kJ/kg.
+  // The work of an ideal pump is v dp, and water at 20 C takes 1.0018 l/kg, a little less under pressure.
   const Cell& water = cells.Add(PCFeed_, 1, "H2O", 10.0, 51.0, HptC(kWater, 51.0, 20.0));
   cells.Add(Pump_, 2, water, 0.8, 101.0);
   EXPECT_NEAR(PowerEquip_(2), 10.0 * 5.0 / 0.8, 1.0);
   EXPECT_EQ(DutyEquip_(2), 0.0);
+}
+
+TEST_F(Machines, AnIdealPumpTakesTheIsentropicWorkOfWater) {
+  // dh = v dp along the isentrope: 1.0899 kJ/kg from 10 to 20 bar at 150 C, by Simpson's rule over its volumes.
+  const Cell& water = cells.Add(PCFeed_, 1, "H2O", 1.0, 10.0, HptC(kWater, 10.0, 150.0));
+  cells.Add(Pump_, 2, water, 1.0, 20.0);
+  EXPECT_NEAR(PowerEquip_(2), 1.0899, 1e-4);
 }
 
 using SecondLaw = Plant;

@@ -23,6 +23,7 @@ TEST(CheckedSteam, ErrorsNameTheRoutineAndItsInputs) {
   EXPECT_RAISES(tSat(221.0), "Pressure out of bounds");
   EXPECT_RAISES(Lambdaptg(1.0, 850.0), "Temperature out of bounds");
   EXPECT_RAISES(Gmptx(1.0, 900.0, 0.0), "Temperature out of bounds");
+  EXPECT_RAISES(Hmptx(1.0, 800.02, 0.0), "Temperature out of bounds") << "no liquid lies beyond 800 C";
   EXPECT_RAISES(Vpt(1.0, -300.0), "Temperature out of bounds");
   EXPECT_EQ(IPile, 0);
 }
@@ -77,9 +78,26 @@ TEST(CheckedSteam, APhasePastItsSaturationLineEndsWhereItsEquationStopsDescribin
     double p, t, x;
     bool answers;
   } kStates[] = {
-      {1, 320, 0, true},    {1, 340, 0, false},   {1, 399.6, 0, false}, {1, 800, 0, false},  {10, 379.9, 0, false},
-      {100, 340, 0, true},  {100, 371, 0, false}, {1, 60, 1, true},     {1, 49.6, 1, false}, {10, 129.9, 1, false},
-      {100, 291, 1, false}, {200, 360, 1, false}, {300, 400, 0, true},  {250, 373, 1, true},
+      {1, 320, 0, true},
+      {1, 340, 0, false},
+      {1, 399.6, 0, false},
+      {1, 800, 0, false},
+      {10, 379.9, 0, false},
+      {100, 340, 0, true},
+      {100, 371, 0, false},
+      {1, 60, 1, true},
+      {1, 49.6, 1, false},
+      {10, 129.9, 1, false},
+      {100, 291, 1, false},
+      {200, 360, 1, false},
+      {300, 400, 0, true},
+      {250, 373, 1, true},
+      // In region 3 from about 175 bar up the vapour's own branch ends before the moisture does.
+      {180, 351, 1, false},
+      {200, 358.75, 1, false},
+      {200, 362.5, 1, false},
+      {180, 356, 1, true},
+      {200, 365.5, 1, true},
   };
   using Routine = double (*)(double, double, double);
   const Routine kRoutines[] = {Zmptx, Gmptx, Vmptx, Hmptx, Smptx, Cpmptx, Wmptx, Kappamptx};
@@ -138,6 +156,16 @@ TEST(CheckedSteam, ThePhaseTestAllowsThreeHundredthsOfAKelvin) {
   EXPECT_RAISES(Viscptl(1.0, ts + 0.02), "Phase error");
   EXPECT_NEAR(Hmptx(1.0, ts + 1.0, 0.0), HpSatl(1.0) + CppSatl(1.0), 0.01) << "a given quality overrules it";
   EXPECT_TRUE(SteamPhaseTest);
+}
+
+TEST(CheckedSteam, AStateWithinTheMarginOfThePhaseTestKeepsTheEquationOfItsRegion) {
+  const struct { double p, t; } kStates[] = {{0.01, 799.99}, {200, 799.99}, {1, 1999.99}, {200, 350.02}, {500, 487.53}};
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double h = Hpt(p, t);
+    EXPECT_EQ(Xpt(p, t) > 0.0 ? Hptg(p, t) : Hptl(p, t), h);
+    EXPECT_EQ(Hmptx(p, t, Xpt(p, t) > 0.0 ? 1.0 : 0.0), h);
+  }
 }
 
 TEST(CheckedSteam, TheModeChoosesTheStateVariables) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "steam/engine/backward.h"
 #include "steam/engine/members.h"
 #include "steam/engine/regions.h"
 #include "steam/engine/transport.h"
@@ -25,7 +26,12 @@ double Calculate(const PublishedValue& point) {
 
   if (equation == "region3") return Region3Property(kCodes.at(quantity), rho, t) / (pressure ? 10.0 : 1.0);
   if (equation.starts_with("region")) return PropertyPtSub(kCodes.at(quantity), p, t);
-  if (equation.starts_with("backward")) return Kelvin(equation.ends_with("ph") ? Tph(p, y) : Tps(p, y));
+  if (equation.starts_with("backward")) {
+    static const std::map<std::string_view, double (*)(double, double)> kBackward = {
+        {"backward-1-ph", T1ph}, {"backward-2a-ph", T2aph}, {"backward-2b-ph", T2bph}, {"backward-2c-ph", T2cph},
+        {"backward-1-ps", T1ps}, {"backward-2a-ps", T2aps}, {"backward-2b-ps", T2bps}, {"backward-2c-ps", T2cps}};
+    return Kelvin(kBackward.at(equation)(p, y));
+  }
   if (equation == "saturation") return pressure ? pSat(t) / 10.0 : Kelvin(tSat(p));
   if (equation == "b23") return pressure ? B23Pressure(t) / 10.0 : Kelvin(B23Temperature(p));
   if (equation == "b2bc") return B2bcPressure(y) / 10.0;

@@ -32,6 +32,49 @@ TEST(SteamInverses, FindTheTemperatureBack) {
   }
 }
 
+TEST(SteamInverses, AgreeWithTheEquationsOfRegions1_2And5) {
+  for (const double p : {0.01, 0.05, 1.0, 10.0, 40.0, 41.0, 100.0, 165.0, 166.0, 300.0, 1000.0}) {
+    std::vector<double> temperatures = {0.02, 1.0, 4.0, 20.0, 100.0, 200.0, 300.0, 349.99, 500.0, 799.99, 800.0};
+    if (p <= kRegion5MaxPressure) temperatures.insert(temperatures.end(), {801.0, 1200.0, 2000.0});
+    if (p <= kRegion3Pressure) temperatures.insert(temperatures.end(), {tSat(p) - 1e-4, tSat(p) + 1e-4});
+    for (const double t : temperatures) {
+      if (NearCritical(p, t)) continue;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = Hpt(p, t);
+      const double s = Spt(p, t);
+      EXPECT_NEAR(Hpt(p, Tph(p, h)), h, 1e-6);
+      EXPECT_NEAR(Spt(p, Tps(p, s)), s, 1e-9);
+      EXPECT_NEAR(Hps(p, s), h, 1e-6);
+      EXPECT_NEAR(Sph(p, h), s, 1e-9);
+    }
+  }
+}
+
+TEST(SteamInverses, GiveTheSaturatedPhasesTheSaturationTemperature) {
+  for (double p = 0.01; p < 220.0; p *= 1.1) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    // Below region 3 the saturated phases lie 1e-5 K off the line, and come back there.
+    const double offset = p <= kRegion3Pressure ? 2e-5 : 0.0;
+    const double ts = tSat(p);
+    for (const double t : {Tph(p, HpSatl(p)).value, Tps(p, SpSatl(p)).value}) {
+      EXPECT_LE(t, ts) << "the liquid";
+      EXPECT_GE(t, ts - offset) << "the liquid";
+    }
+    for (const double t : {Tph(p, HpSatg(p)).value, Tps(p, SpSatg(p)).value}) {
+      EXPECT_GE(t, ts) << "the vapour";
+      EXPECT_LE(t, ts + offset) << "the vapour";
+    }
+  }
+}
+
+TEST(SteamInverses, GiveAPumpItsIsentropicWork) {
+  // dh = v dp along the isentrope: Simpson's rule over the volumes on it.
+  const double s = Spt(10.0, 150.0);
+  const double work = Hps(20.0, s) - Hpt(10.0, 150.0);
+  const double integral = (Vps(10.0, s) + 4.0 * Vps(15.0, s) + Vps(20.0, s)) / 6.0 * 10.0 * 100.0;
+  EXPECT_NEAR(work, integral, 1e-5);
+}
+
 TEST(SteamInverses, ConvergeWhereTheIsobarIsNearlyAStep) {
   EXPECT_NEAR(Hpt(221.2, Tph(221.2, 2100.0)), 2100.0, 0.5);
   const auto [t, x] = Tph(200.0, 1827.09);
@@ -72,8 +115,8 @@ TEST(SteamInverses, FindThePressureFromEnthalpyAndEntropy) {
 TEST(SteamInverses, FindTheStateFromVolumeAndTemperature) {
   const struct {
     double p, t;
-  } kStates[] = {{0.0064, 1}, {1, 200},  {99, tSat(99) + 0.001}, {50, 100}, {200, 360}, {200, 368},
-                 {300, 400},  {20, 1500}};
+  } kStates[] = {{0.0064, 1}, {1, 200},   {99, tSat(99) + 0.001}, {50, 100}, {200, 360}, {200, 368}, {300, 400},
+                 {20, 1500},  {100, 2000}};
   for (const auto& [p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const auto [v, x] = Vpt(p, t);
@@ -85,6 +128,27 @@ TEST(SteamInverses, FindTheStateFromVolumeAndTemperature) {
   }
   EXPECT_NEAR(Cvvt(0.25, 300.0), (Uvt(0.25, 301.0) - Uvt(0.25, 299.0)) / 2.0, 1e-3);
   EXPECT_RAISES(pvt(0.01, 900.0), "Specific Volume out of bounds");
+}
+
+TEST(SteamInverses, FindTheStateFromVolumeAndInternalEnergy) {
+  // The pressure of a liquid hangs on its volume's last digits; that of the dense fluid comes as coarse as from pvt.
+  const struct {
+    double p, t, tolerance;
+  } kStates[] = {{0.084, 25, 1e-8}, {1, 20, 1e-8},       {1000, 0.02, 1e-8},         {1000, 1.02, 1e-8},
+                 {200, 360, 1e-8},  {0.0062, 383, 1e-5}, {0.01, 800, 1e-5},          {50, 1200, 1e-5},
+                 {100, 2000, 1e-5}, {300, 400, 1e-4},    {10, tSat(10) + 1e-3, 1e-5}};
+  for (const auto& [p, t, tolerance] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const auto [v, x] = Vpt(p, t);
+    const auto found = tvu(v, Upt(p, t));
+    EXPECT_NEAR(found.value, t, 1e-3);
+    EXPECT_NEAR(found.p, p, tolerance * p);
+    EXPECT_EQ(found.x, x);
+  }
+  const auto wet = tvu(Vpx(10.0, 0.3), Uvt(Vpx(10.0, 0.3), tSat(10.0)));
+  EXPECT_NEAR(wet.value, tSat(10.0), 1e-8);
+  EXPECT_NEAR(wet.x, 0.3, 1e-8);
+  EXPECT_RAISES(tvu(Vpt(1.0, 20.0), 1e4), "ROUTINE: tvu");
 }
 
 TEST(SteamInverses, FindThePressureOfEveryDenseSupercriticalVolume) {  // Region 3 is explicit in it.

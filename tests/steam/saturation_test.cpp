@@ -72,6 +72,24 @@ TEST(SteamSaturation, TheVapourPressureRisesThroughTheTriplePoint) {
   EXPECT_NEAR(liquid.value, kTriplePressure * 100.0 * VtSatl(kTripleTemperature), 1e-4);
   EXPECT_NEAR(StSatl(kTripleTemperature), 0.0, 1e-6);
   EXPECT_RAISES(HtSatl(0.0), "Temperature out of bounds") << "colder, no liquid is saturated";
+  EXPECT_NEAR(pSat(230.0 - 273.15), 8.94735e-5, 1e-10);  // IAPWS (2011), the check value of the ice's vapour pressure
+}
+
+TEST(SteamSaturation, WetSteamBeginsAtTheTriplePoint) {
+  for (const double x : {0.0, 0.5, 1.0}) {
+    SCOPED_TRACE(x);
+    // The saturated states by temperature are those of its pressure, whose saturation temperature is a trace off.
+    const auto expectLever = [x](double wet, double liquid, double vapour) {
+      EXPECT_NEAR(wet, (1.0 - x) * liquid + x * vapour, 1e-8 * std::abs(vapour));
+    };
+    expectLever(Htx(kTripleTemperature, x), HtSatl(kTripleTemperature), HtSatg(kTripleTemperature));
+    expectLever(Stx(kTripleTemperature, x), StSatl(kTripleTemperature), StSatg(kTripleTemperature));
+    expectLever(Vtx(kTripleTemperature, x), VtSatl(kTripleTemperature), VtSatg(kTripleTemperature));
+    expectLever(Ztx(kTripleTemperature, x), ZtSatl(kTripleTemperature), ZtSatg(kTripleTemperature));
+    EXPECT_NEAR(Htx(kTripleTemperature, x).p, kTriplePressure, 1e-12);
+    EXPECT_EQ(Cptx(kTripleTemperature, x), Cppx(kTriplePressure, x));
+    EXPECT_RAISES(Htx(0.0099, x), "Temperature out of bounds");
+  }
 }
 
 TEST(SteamSaturation, TransportPropertiesJoinThoseOfThePhases) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "compounds/compound_ids.h"
+#include "compounds/properties/saturation_shifts.h"
 #include "compounds/water/water_operation.h"
 #include "foundation/units.h"
 
@@ -20,6 +21,12 @@ struct ColdEnd {
 
   bool Passed(double t) const { return t <= last; }
 };
+
+// The range of the steam tables, from the triple point, which the operations that the compound inherits keep to.
+constexpr double kTablesLowestPressure = 0.00611657;  // bar
+constexpr double kTablesHighestPressure = 1000.0;     // bar
+constexpr double kTablesLowestTemperature = 0.01;     // C
+constexpr double kTablesHighestTemperature = 2000.0;  // C
 
 constexpr ColdEnd kVapourEnd{0.01, 0.011};
 constexpr ColdEnd kLiquidEnd{steam::kColdestLiquid, steam::kColdestLiquid};
@@ -57,10 +64,10 @@ WithTemperature Slush(const TGenCompound& water, PhaseProperty liquid, PhaseProp
 void TCompoundH2O::Init(int /*id*/) {
   KALVOR_ROUTINE("TCompoundH2O.Init");
   TCompound::Init(id::kH2O);
-  pLow = 0.0068;
-  pHigh = 999.9;
-  tLow = 0.015;
-  tHigh = 799.9;
+  pLow = kTablesLowestPressure;
+  pHigh = kTablesHighestPressure;
+  tLow = kTablesLowestTemperature;
+  tHigh = kTablesHighestTemperature;
 }
 
 void TCompoundH2O::AssignCompound(const TGenCompound& source) {
@@ -155,15 +162,34 @@ double TCompoundH2O::Kappaptl(double p, double t) const {
   return steam::Kappaptl(p, t);
 }
 
-// Near the critical point from the equation's derivatives; elsewhere by the difference of the compounds.
+// By the difference of the compounds over 1e-5 of p, but from the equation's derivatives near the critical point,
+// where the enthalpy is good only to the search for its density, and at the ends of the pressure range, which the
+// difference would leave.
+bool TCompoundH2O::ByDerivatives(double p, double t) const {
+  constexpr double kDifference = 1.00001;
+  return steam::NearCritical(p, t) || p * kDifference > pHigh || p / kDifference < pLow;
+}
+
 double TCompoundH2O::JTCoefptg(double p, double t) const {
   KALVOR_WATER_OPERATION(JTCoefptg, p, t);
-  return steam::NearCritical(p, t) ? steam::JTCoefptg(p, t) : TCompound::JTCoefptg(p, t);
+  return ByDerivatives(p, t) ? steam::JTCoefptg(p, t) : TCompound::JTCoefptg(p, t);
 }
 
 double TCompoundH2O::JTCoefptl(double p, double t) const {
   KALVOR_WATER_OPERATION(JTCoefptl, p, t);
-  return steam::NearCritical(p, t) ? steam::JTCoefptl(p, t) : TCompound::JTCoefptl(p, t);
+  return ByDerivatives(p, t) ? steam::JTCoefptl(p, t) : TCompound::JTCoefptl(p, t);
+}
+
+// Wet steam and the stable phases as for every compound, which take a phase a little into its side of the saturation
+// line; from the equation's derivatives a phase that x names past that line, as the other ptx operations give it, and
+// one at an end of the range of pressure, which that step would leave.
+double TCompoundH2O::JTCoefmptx(double p, double t, double x) const {
+  KALVOR_WATER_OPERATION(JTCoefmptx, p, t, x);
+  const bool liquid = x < kDriestLiquid;
+  const double intoPhase = (liquid ? kIntoLiquid : kIntoGas) * p;
+  const bool pastItsLine = (steam::Xpt(p, t) < 0.0) != liquid;
+  const bool byEquation = (liquid || x > kWettestGas) && (pastItsLine || intoPhase > pHigh || intoPhase < pLow);
+  return byEquation ? steam::JTCoefmptx(p, t, x) : TCompound::JTCoefmptx(p, t, x);
 }
 
 WithQuality TCompoundH2O::Zpt(double p, double t) const {

@@ -40,6 +40,7 @@ class TCompoundH2O : public TKernelCompound {
   double Kappaptl(double p, double t) const override;
   double JTCoefptg(double p, double t) const override;
   double JTCoefptl(double p, double t) const override;
+  double JTCoefmptx(double p, double t, double x) const override;
 
   // The phase found at (p, t); Kappaptx does not use x.
   WithQuality Zpt(double p, double t) const override;
@@ -143,6 +144,7 @@ class TCompoundH2O : public TKernelCompound {
   WithPressureAndQuality Svt(Basis basis, double v, double t) const override;
   WithPressureAndQuality Cvvt(Basis basis, double v, double t) const override;
   WithPressureAndQuality Xvt(Basis basis, double v, double t) const override;
+  WithPressureAndQuality tvu(Basis basis, double v, double u) const override;
 
   // Transport properties and surface tension.
   double Viscptg(double p, double t) const override;
@@ -173,6 +175,9 @@ class TCompoundH2O : public TKernelCompound {
   // The reverse of those two.
   double PerKg(Basis basis, double value) const;
   double TableEnthalpy(Basis basis, double h) const;
+
+  /// Whether the Joule-Thomson coefficient at (p, t) comes from the derivatives of the steam tables.
+  bool ByDerivatives(double p, double t) const;
 };
 
 }  // namespace kalvor

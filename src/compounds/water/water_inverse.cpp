@@ -67,6 +67,11 @@ WithPressureAndQuality TCompoundH2O::Cvvt(Basis basis, double v, double t) const
   return In(basis, steam::Cvvt(PerKg(basis, v), t));
 }
 
+WithPressureAndQuality TCompoundH2O::tvu(Basis basis, double v, double u) const {
+  KALVOR_WATER_OPERATION(tvu, basis, v, u);
+  return steam::tvu(PerKg(basis, v), PerKg(basis, u));
+}
+
 WithPressureAndQuality TCompoundH2O::Xvt(Basis basis, double v, double t) const {
   KALVOR_WATER_OPERATION(Xvt, basis, v, t);
   const auto [p, x] = pvt(basis, v, t);

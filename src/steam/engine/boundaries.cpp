@@ -2,6 +2,7 @@
 
 #include "foundation/units.h"
 #include "steam/data/if97_basic.h"
+#include "steam/data/sublimation.h"
 #include "steam/engine/root_search.h"
 
 namespace kalvor::steam {
@@ -27,19 +28,17 @@ SaturationClass Flagged(SaturationClass saturation) {
   return saturation;
 }
 
-/// The vapour pressure of ice by a correlation in mmHg, bar. At the triple point it lies 0.4 % above IF97.
-double IcePressureCorrelation(double t) {
-  const double T = Kelvin(t);
-  const double exponent = 3.857 * SteamLog10(T) - 2462.0 / T + 1.207 - 0.00341 * T + 4.9e-8 * T * T;
-  return SteamPower(10.0, exponent) * 1.013 / 760.0;
-}
-
-/// Vapour pressure of ice, bar: the correlation, scaled to meet IF97's saturation line at the triple point, so that
-/// the saturation pressure rises through it without a step.
+/// Vapour pressure of ice, bar. At the triple point the coefficients sum to zero, but for their rounding, which is
+/// taken off so that the pressure there is that of the triple point exactly and no saturated state falls below it.
 double SublimationPressure(double t) {
-  static const double kCorrelationAtTriplePoint = IcePressureCorrelation(kTripleTemperature);
-  static const double kSaturationAtTriplePoint = SatPressure(kTripleTemperature);
-  return kSaturationAtTriplePoint * (IcePressureCorrelation(t) / kCorrelationAtTriplePoint);
+  const auto sumAt = [](double theta) {
+    double sum = 0.0;
+    for (const auto& [a, b] : kSublimation) sum += a * SteamPower(theta, b);
+    return sum;
+  };
+  static const double kRounding = sumAt(1.0);
+  const double theta = Kelvin(t) / Kelvin(kTripleTemperature);
+  return kTriplePressure * std::exp(sumAt(theta) / theta - kRounding);
 }
 
 /// Searches in 1/T, in which ln p is nearly straight.

@@ -111,12 +111,26 @@ bool StillThatPhase(Side side, double t, double h) {
   return h >= 0.0 || (side == Side::Liquid && t < kTripleTemperature);
 }
 
+/// Where a phase that passed the test at `found` is evaluated. The margin serves the test alone: within it of the end
+/// of a region, a state on its own side takes the equation of the region that holds it, as `PropertyPtSub` does, and
+/// not the next one's, which there differs by up to 0.02 kJ/kg (vapour at 799.99 C is region 2's, not region 5's). Nor
+/// is a liquid evaluated beyond 800 C, where region 5 holds no liquid.
+Location Holding(Side side, const Location& found, double p, double t) {
+  const Location at = IF97Region(p, t);
+  SteamErrorFlag = false;
+  if (Failed(at.region)) return found;
+  return at.side == side || at.region == Region::HighTemperature ? at : found;
+}
+
 double PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
-  const Location found = IF97Region(p, side == Side::Liquid ? t - kPhaseMargin : t + kPhaseMargin);
+  Location found = IF97Region(p, side == Side::Liquid ? t - kPhaseMargin : t + kPhaseMargin);
+  // The vapour's margin can run past the hottest state of the range, 800 C above 100 bar and 2000 C, where no liquid
+  // lies near.
+  if (Failed(found.region)) found = IF97Region(p, t);
   if (Failed(found.region)) return CodeOf(found.region);
   if (const int refusal = TestPhase(side, found.side)) return refusal;
 
-  const double value = PropertyInRegion(code, side, found, p, t);
+  const double value = PropertyInRegion(code, side, Holding(side, found, p, t), p, t);
   if (found.side == side || SteamErrorFlag) return value;
   const double h =
       code == SteamPropertyCode::Enthalpy ? value : PropertyInRegion(SteamPropertyCode::Enthalpy, side, found, p, t);

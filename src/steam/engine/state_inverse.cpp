@@ -1,5 +1,7 @@
 #include "steam/engine/state_inverse.h"
 
+#include <limits>
+
 #include "foundation/error.h"
 #include "steam/engine/boundaries.h"
 #include "steam/engine/members.h"
@@ -24,6 +26,11 @@ WithTemperatureAndQuality AtStateFound(SteamPropertyCode code, double p, WithQua
     return {t, t, x};
   }
   return {PropertymptxSub(code, p, t, x), t, x};
+}
+
+/// Whether v lies between the densest liquid and the thinnest vapour of the tables.
+bool WithinVolumeRange(double v) {
+  return v >= VptlSub(kMaxPressure, kTripleTemperature) && v <= VptgSub(kLowestPressure, 1999.9);
 }
 
 double HighestPressure(double t) { return t > kRegion5Temperature ? kRegion5MaxPressure : kMaxPressure; }
@@ -83,6 +90,30 @@ WithPressureAndQuality PropertyvtSub(SteamPropertyCode code, double v, double t)
   return {PropertymptxSub(code, p, t, x), p, x};
 }
 
+/// The isochore v, on which the temperature is sought where the internal energy is u. u rises with t along it, in two
+/// phases too. Where (v, t) has no pressure in the range, the residual takes the sign of the side: too cold where the
+/// pressure would lie below the lowest, too hot where above the highest.
+class Isochore {
+ public:
+  struct Point {
+    double t;
+    WithPressureAndQuality state;  ///< u, p and x
+    double residual;               ///< u(t) - u; for want of a state, -1 or 1
+    bool found;
+  };
+
+  Isochore(double v, double u) : v_(v), u_(u) {}
+
+  Point At(double t) const {
+    const WithPressureAndQuality state = UvtSub(v_, t);
+    if (!IsFailureCode(state.p) && !IsFailureCode(state.value)) return {t, state, state.value - u_, true};
+    return {t, state, v_ > VptSub(kLowestPressure, t).value ? -1.0 : 1.0, false};
+  }
+
+ private:
+  double v_, u_;
+};
+
 }  // namespace
 
 WithTemperatureAndQuality SphSub(double p, double h) { return AtStateFound(Entropy, p, TphSub(p, h)); }
@@ -116,8 +147,8 @@ WithTemperatureAndQuality phsSub(double h, double s) {
 
 WithQuality pvtSub(double v, double t) {
   if (!(t >= kTripleTemperature && t <= kMaxTemperature)) return {kTemperatureOutOfRange};
-  const bool covered = v >= VptlSub(kMaxPressure, kTripleTemperature) && v <= VptgSub(kLowestPressure, 1999.9) &&
-                       v >= VptSub(HighestPressure(t), t).value && v <= VptSub(kLowestPressure, t).value;
+  const bool covered =
+      WithinVolumeRange(v) && v >= VptSub(HighestPressure(t), t).value && v <= VptSub(kLowestPressure, t).value;
   if (!covered) return {kPressureOutOfRange};
   if (t > kCriticalTemperature) return {SupercriticalPressureAt(v, t), 1.0};
 
@@ -127,6 +158,52 @@ WithQuality pvtSub(double v, double t) {
   if (v >= vL && v <= vV) return {ps, (v - vL) / (vV - vL)};
   if (v > vV) return {VapourPressureAt(v, t, ps, vV), 1.0};
   return {LiquidPressureAt(v, t, ps), 0.0};
+}
+
+WithPressureAndQuality tvuSub(double v, double u) {
+  constexpr int kMaxHalvings = 64;
+  constexpr int kMaxChords = 60;
+  constexpr double kChordsFrom = 5.0;     // K, the bracket in which chords take over from halving
+  constexpr double kTolerance = 1e-9;     // K
+  constexpr double kRegionStep = 0.05;    // kJ/kg, more than the equations of two regions differ by where they meet
+  constexpr double kEndTolerance = 1e-5;  // kJ/kg
+
+  if (!WithinVolumeRange(v)) return {kPressureOutOfRange, kPressureOutOfRange};
+  const Isochore isochore(v, u);
+  Isochore::Point lower = isochore.At(kTripleTemperature);
+  Isochore::Point upper = isochore.At(kMaxTemperature);
+  // At an end of the range u may lie a trace beyond, for the tolerance of the search for the pressure there.
+  for (const Isochore::Point* end : {&lower, &upper}) {
+    if (end->found && std::abs(end->residual) <= kEndTolerance) return {end->t, end->state.p, end->state.x};
+  }
+  if (!(lower.residual <= 0.0 && upper.residual >= 0.0)) return {kTemperatureOutOfRange, kTemperatureOutOfRange};
+
+  const auto keep = [&](const Isochore::Point& point) { (point.residual < 0.0 ? lower : upper) = point; };
+  for (int halving = 1; halving <= kMaxHalvings; ++halving) {
+    if (lower.found && upper.found && upper.t - lower.t < kChordsFrom) break;
+    if (!(upper.t - lower.t >= kTolerance)) break;
+    keep(isochore.At(0.5 * (lower.t + upper.t)));
+  }
+  // Regula falsi, which halves the residual of an end that stays put (Illinois), since u bends where a phase appears.
+  int kept = 0;
+  for (int chord = 1; chord <= kMaxChords && lower.found && upper.found; ++chord) {
+    if (!(upper.t - lower.t >= kTolerance) || lower.residual == 0.0 || upper.residual == 0.0) break;
+    const double t = upper.t - upper.residual * (upper.t - lower.t) / (upper.residual - lower.residual);
+    const Isochore::Point point = isochore.At(ClampBetween(lower.t, upper.t, t));
+    if (!point.found) break;
+    const int side = point.residual < 0.0 ? -1 : 1;
+    keep(point);
+    if (side == kept) (side < 0 ? upper : lower).residual *= 0.5;
+    kept = side;
+  }
+  const auto miss = [u](const Isochore::Point& point) {
+    return point.found ? std::abs(point.state.value - u) : std::numeric_limits<double>::infinity();
+  };
+  const Isochore::Point& best = miss(lower) <= miss(upper) ? lower : upper;
+  if (!(miss(best) <= kRegionStep)) {
+    return {kTemperatureOutOfRange, kTemperatureOutOfRange};
+  }
+  return {best.t, best.state.p, best.state.x};
 }
 
 WithPressureAndQuality UvtSub(double v, double t) { return PropertyvtSub(InternalEnergy, v, t); }

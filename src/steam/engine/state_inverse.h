@@ -18,6 +18,9 @@ WithTemperatureAndQuality phsSub(double h, double s);
 /// critical temperature does not converge.
 WithQuality pvtSub(double v, double t);
 
+/// Temperature from volume and internal energy, to 1e-9 K, with the pressure and the quality of the state found.
+WithPressureAndQuality tvuSub(double v, double u);
+
 WithPressureAndQuality UvtSub(double v, double t);
 WithPressureAndQuality SvtSub(double v, double t);
 WithPressureAndQuality CvvtSub(double v, double t);

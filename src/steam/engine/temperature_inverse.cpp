@@ -39,12 +39,12 @@ class IsobarSearch {
     const double ts = SatTemperature(p_);
     const double vapour = Region2Property(code_, p_, ts);
     if (y_ > vapour) {
-      if (y_ <= Region2Property(code_, p_, kRegion5Temperature)) return {Region2Backward(code_, p_, y_), 1.0};
+      if (y_ <= Region2Property(code_, p_, kRegion5Temperature)) return {InRegion2(ts), 1.0};
       return {p_ <= kRegion5MaxPressure ? InRegion5() : kTemperatureOutOfRange, 1.0};
     }
     const double liquid = Region1Property(code_, p_, ts);
     if (y_ >= liquid) return Wet(ts, liquid, vapour);
-    return {AboveFreezing() ? Region1Backward(code_, p_, y_) : kTemperatureOutOfRange, 0.0};
+    return {AboveFreezing() ? InRegion1(ts) : kTemperatureOutOfRange, 0.0};
   }
 
   WithQuality ThroughRegion3() const {
@@ -52,10 +52,11 @@ class IsobarSearch {
     const double surelyLiquid = ByProperty(1553.92, 3.3978);
     if (!AboveFreezing()) return {kTemperatureOutOfRange, 0.0};
     if (y_ <= surelyLiquid || y_ <= Region1Property(code_, p_, kRegion3Temperature)) {
-      return {Region1Backward(code_, p_, y_), 0.0};
+      return {InRegion1(kRegion3Temperature), 0.0};
     }
     if (y_ > Region2Property(code_, p_, kRegion5Temperature)) return {kTemperatureOutOfRange, 1.0};
-    if (y_ > Region2Property(code_, p_, B23Temperature(p_))) return {Region2Backward(code_, p_, y_), 1.0};
+    const double b23 = B23Temperature(p_);
+    if (y_ > Region2Property(code_, p_, b23)) return {InRegion2(b23), 1.0};
     return p_ <= kCriticalPressure ? InSubcriticalRegion3() : InSupercriticalRegion3();
   }
 
@@ -71,6 +72,37 @@ class IsobarSearch {
   /// Slope of a residual y - y(t): dh = cp dT and ds = cp dT / T.
   double ResidualSlope(double cp, double t) const { return -ByProperty(cp, cp / Kelvin(t)); }
 
+  /// The backward equations and the search of region 5 come within some hundredths of a kelvin of their region's basic
+  /// equation, enough for a saturated liquid to come back warmer than its saturation temperature. Newton's method on
+  /// the basic equation closes the rest. Over so short a step cp hardly changes, so the slope of the start serves
+  /// throughout: each pass shrinks the error by the same factor, about 1e-5, which two steps measure.
+  /// The answer stays within the region's temperatures, from `lowest` to `highest`: a trace beyond its end would be
+  /// evaluated on the next region's equation, which there differs from this one's by up to 0.02 kJ/kg.
+  template <class Equation>
+  double Polished(Equation equation, double t, double lowest, double highest) const {
+    constexpr int kMaxPasses = 8;
+    constexpr double kTolerance = 1e-8;  // K, which gives s to 1e-9 kJ/(kg K) where cp is 40 kJ/(kg K)
+    const double slope = ResidualSlope(equation(Cp, p_, t), t);
+    double previous = 0.0;
+    for (int pass = 1; pass <= kMaxPasses; ++pass) {
+      const double step = (y_ - equation(code_, p_, t)) / slope;
+      t -= step;
+      const double left = pass == 1 ? std::abs(step) : std::abs(step * step / previous);
+      if (!(left >= kTolerance)) break;
+      previous = step;
+    }
+    return ClampBetween(lowest, highest, t);
+  }
+
+  /// Liquid no warmer than `highest`, the saturation temperature or the end of region 1.
+  double InRegion1(double highest) const {
+    return Polished(Region1Property, Region1Backward(code_, p_, y_), kTripleTemperature, highest);
+  }
+  /// Vapour no colder than `lowest`, the saturation temperature or the boundary with region 3.
+  double InRegion2(double lowest) const {
+    return Polished(Region2Property, Region2Backward(code_, p_, y_), lowest, kRegion5Temperature);
+  }
+
   bool AboveFreezing() const { return y_ > Region1Property(code_, p_, kTripleTemperature); }
 
   WithQuality Wet(double ts, double liquid, double vapour) const {
@@ -79,10 +111,20 @@ class IsobarSearch {
 
   double Region3Residual(double v, double t) const { return y_ - Region3Property(code_, 1.0 / v, t); }
 
+  /// The saturated phases are those of the saturated-state routines, so that each comes back at the saturation
+  /// temperature, though their equilibrium lies some thousandths of a kelvin off it. A state well clear of them, by
+  /// the phases at the saturation temperature itself, needs no search for that equilibrium.
   WithQuality InSubcriticalRegion3() const {
+    constexpr double kClear = 0.05;  // of the difference between the phases
     const double ts = SatTemperature(p_);
-    const double liquid = Region3Property(code_, 1.0 / VptlSub(p_, ts), ts);
-    const double vapour = Region3Property(code_, 1.0 / VptgSub(p_, ts), ts);
+    double liquid = Region3Property(code_, 1.0 / VptlSub(p_, ts), ts);
+    double vapour = Region3Property(code_, 1.0 / VptgSub(p_, ts), ts);
+    const double clearance = kClear * (vapour - liquid);
+    if (!(y_ < liquid - clearance || y_ > vapour + clearance)) {
+      const SaturatedPhases saturated = SaturatedPhasesSub(code_, p_);
+      liquid = saturated.liquid;
+      vapour = saturated.vapour;
+    }
     if (y_ >= liquid && y_ <= vapour) return Wet(ts, liquid, vapour);
 
     const Side side = y_ < liquid ? Side::Liquid : Side::Vapour;
@@ -147,7 +189,7 @@ class IsobarSearch {
                     kShortestChord);
       if (std::abs(secant.residual()) < tolerance) break;
     }
-    return secant.x();
+    return Polished(Region5Property, secant.x(), kRegion5Temperature, kMaxTemperature);
   }
 
   SteamPropertyCode code_;

@@ -7,8 +7,8 @@
 
 namespace kalvor::steam {
 
-/// y is an enthalpy or an entropy, as the code says. Regions 1 and 2 answer with their backward equations, unrefined,
-/// so the coldest water can come out a hundredth of a kelvin below 0 C.
+/// y is an enthalpy or an entropy, as the code says. Regions 1, 2 and 5 answer to 1e-7 K of their basic equations, and
+/// the liquid never comes out warmer than its saturation temperature, nor the vapour colder.
 WithQuality TpySub(SteamPropertyCode code, double p, double y);
 
 inline WithQuality TphSub(double p, double h) { return TpySub(SteamPropertyCode::Enthalpy, p, h); }

@@ -1,5 +1,6 @@
 #include "steam/engine/two_phase.h"
 
+#include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "steam/engine/boundaries.h"
 #include "steam/engine/members.h"
@@ -21,14 +22,27 @@ double Region3Saturated(SteamPropertyCode code, Side side, const Region3Equilibr
   return Region3Property(code, 1.0 / (side == Side::Liquid ? phases.vL : phases.vV), phases.tSat);
 }
 
-/// `overlap` is how far, in K, regions 1 and 2 still serve beyond the start of region 3.
-WithTemperature SaturatedAtPressure(SteamPropertyCode code, Side side, double p, double overlap = 1.0) {
+/// The saturation class of wet steam at t. Liquid and vapour meet at the triple point too, where the saturated states
+/// by temperature begin, though the class of its temperature lies below the range.
+SaturationClass WetSteamClass(double t) {
+  if (!(t == kTripleTemperature)) return TemperatureClass(t);
+  SteamErrorFlag = false;
+  return SaturationClass::Regions1And2;
+}
+
+/// K. How far regions 1 and 2 still serve the saturated states beyond the start of region 3.
+constexpr double kSaturatedOverlap = 1.0;
+
+bool InRegion3Equilibrium(SaturationClass saturation, double ts, double overlap) {
+  return saturation == SaturationClass::Region3 && std::abs(ts - kRegion3Temperature) >= overlap;
+}
+
+WithTemperature SaturatedAtPressure(SteamPropertyCode code, Side side, double p, double overlap = kSaturatedOverlap) {
   const SaturationClass saturation = PressureClass(p);
   if (Failed(saturation)) return {CodeOf(saturation)};
   const double ts = SatTemperature(p);
-  if (saturation == SaturationClass::Region3 && std::abs(ts - kRegion3Temperature) >= overlap) {
+  if (InRegion3Equilibrium(saturation, ts, overlap))
     return {Region3Saturated(code, side, SatRegion3Volumes(p, ts)), ts};
-  }
   return {Region1Or2Saturated(code, side, p, ts), ts};
 }
 
@@ -45,6 +59,16 @@ double LeverRule(SteamPropertyCode code, SaturationClass saturation, double ps, 
   }
   return (1.0 - x) * Region1Or2Saturated(code, Side::Liquid, ps, ts) +
          x * Region1Or2Saturated(code, Side::Vapour, ps, ts);
+}
+
+/// Whether the search for the vapour's volume in region 3 found one of the pressure p on which the vapour is
+/// mechanically stable. Cooled below its saturation temperature, the vapour of region 3 reaches the end of that branch
+/// before the line of 5 % moisture from about 175 bar up; past it the search ends on a volume of another pressure, and
+/// gave the vapour more enthalpy than the saturated vapour.
+bool HasVapourRoot(double p, double t) {
+  constexpr double kTolerance = 1e-5;  // relative, in p
+  const double rho = 1.0 / UntestedProperty(Volume, Side::Vapour, p, t);
+  return std::abs(Region3Property(Pressure, rho, t) / p - 1.0) < kTolerance && Region3Property(DvDp, rho, t) < 0.0;
 }
 
 /// Whether the phase `side` at (p, t), taken past its saturation line, still describes a state. The liquid does up to
@@ -68,8 +92,17 @@ bool DescribesAState(Side side, double p, double t) {
   }
   const double h = UntestedProperty(Enthalpy, Side::Vapour, p, t);
   if (SteamErrorFlag) return false;
+  if (found.region == Region::NearCritical && !HasVapourRoot(p, t)) return false;
   const double hMoist = LeverRule(Enthalpy, PressureClass(p), p, SatTemperature(p), 1.0 - kMoisture);
   return h >= hMoist;
+}
+
+Side SideOf(double x) { return x < 0.5 ? Side::Liquid : Side::Vapour; }
+
+/// The phase error of a phase asked for where it describes no state.
+double Refused(Side side) {
+  SteamErrorFlag = true;
+  return side == Side::Liquid ? kLiquidExpected : kVapourExpected;
 }
 
 }  // namespace
@@ -110,6 +143,17 @@ WithPressure PropertytSatgSub(SteamPropertyCode code, double t) {
 WithPressure PropertytSatlSub(SteamPropertyCode code, double t) {
   return SaturatedAtTemperature(code, Side::Liquid, t);
 }
+SaturatedPhases SaturatedPhasesSub(SteamPropertyCode code, double p) {
+  const SaturationClass saturation = PressureClass(p);
+  if (Failed(saturation)) return {CodeOf(saturation), CodeOf(saturation)};
+  const double ts = SatTemperature(p);
+  if (InRegion3Equilibrium(saturation, ts, kSaturatedOverlap)) {
+    const Region3Equilibrium phases = SatRegion3Volumes(p, ts);
+    return {Region3Saturated(code, Side::Liquid, phases), Region3Saturated(code, Side::Vapour, phases)};
+  }
+  return {Region1Or2Saturated(code, Side::Liquid, p, ts), Region1Or2Saturated(code, Side::Vapour, p, ts)};
+}
+
 WithTemperature VpSatgSub(double p) { return SaturatedAtPressure(Volume, Side::Vapour, p, 0.0); }
 WithTemperature VpSatlSub(double p) { return SaturatedAtPressure(Volume, Side::Liquid, p, 0.0); }
 
@@ -131,7 +175,7 @@ WithTemperature PropertypxSub(SteamPropertyCode code, double p, double x) {
 }
 
 WithPressure PropertytxSub(SteamPropertyCode code, double t, double x) {
-  const SaturationClass saturation = TemperatureClass(t);
+  const SaturationClass saturation = WetSteamClass(t);
   if (Failed(saturation)) return {CodeOf(saturation)};
   const double ps = SatPressure(t);
   return {LeverRule(code, saturation, ps, t, x), ps};
@@ -144,7 +188,7 @@ WithTemperature CppxSub(double p, double /*x*/) {
 }
 
 WithPressure CptxSub(double t, double /*x*/) {
-  const SaturationClass saturation = TemperatureClass(t);
+  const SaturationClass saturation = WetSteamClass(t);
   if (Failed(saturation)) return {CodeOf(saturation)};
   return {kTwoPhaseHeatCapacity, SatPressure(t)};
 }
@@ -172,12 +216,8 @@ WithTemperature WpxSub(double p, double x) {
 
 double PropertymptxSub(SteamPropertyCode code, double p, double t, double x) {
   if (!IsWet(x)) {
-    const Side side = x < 0.5 ? Side::Liquid : Side::Vapour;
-    if (!DescribesAState(side, p, t)) {
-      SteamErrorFlag = true;
-      return side == Side::Liquid ? kLiquidExpected : kVapourExpected;
-    }
-    return UntestedProperty(code, side, p, t);
+    const Side side = SideOf(x);
+    return DescribesAState(side, p, t) ? UntestedProperty(code, side, p, t) : Refused(side);
   }
   switch (code) {
     case Cp: return CppxSub(p, x).value;
@@ -185,6 +225,13 @@ double PropertymptxSub(SteamPropertyCode code, double p, double t, double x) {
     case Kappa: return KappapxSub(p, x).value;
     default: return PropertypxSub(code, p, x).value;
   }
+}
+
+double JouleThomsonmptxSub(double p, double t, double x) {
+  const Side side = SideOf(x);
+  if (!DescribesAState(side, p, t)) return Refused(side);
+  const ScopedValue untested(SteamPhaseTest, false);
+  return JouleThomsonSub(side, p, t);
 }
 
 WithTemperatureAndQuality PropertyptxSub(SteamPropertyCode code, double p, double t, double x, StateMode mode) {

@@ -24,6 +24,12 @@ WithTemperature PropertypSatlSub(SteamPropertyCode code, double p);
 WithPressure PropertytSatgSub(SteamPropertyCode code, double t);
 WithPressure PropertytSatlSub(SteamPropertyCode code, double t);
 WithTemperature VpSatgSub(double p);
+
+/// A property of both saturated phases at p, of one equilibrium, as the two routines above give it.
+struct SaturatedPhases {
+  double liquid, vapour;
+};
+SaturatedPhases SaturatedPhasesSub(SteamPropertyCode code, double p);
 WithTemperature VpSatlSub(double p);
 
 /// Fugacity coefficient of the saturated vapour.
@@ -47,6 +53,10 @@ constexpr bool IsWet(double x) { return x >= 1e-9 && x <= 0.999999999; }
 
 /// A property of wet steam at (p, x), or else of the phase that x names at (p, t), without the phase test.
 double PropertymptxSub(SteamPropertyCode code, double p, double t, double x);
+
+/// Joule-Thomson coefficient, K/bar, of the phase that x names at (p, t), as far past its saturation line as
+/// `PropertymptxSub` takes it. Wet steam has none here.
+double JouleThomsonmptxSub(double p, double t, double x);
 
 /// A property at (p, t) or at (p, x), as the mode says; 0 for any other mode.
 WithTemperatureAndQuality PropertyptxSub(SteamPropertyCode code, double p, double t, double x, StateMode mode);
