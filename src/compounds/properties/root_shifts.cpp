@@ -28,7 +28,7 @@ IsentropicStep StepAlongIsentrope(const TCompound& c, double p, double p2, doubl
   const auto [t1, x1] = c.Tps(Basis::PerKmol, p, s, ExtraOutput::None, ExtraOutput::None);
   const auto [t2, x2] = c.Tps(Basis::PerKmol, p2, s, ExtraOutput::None, ExtraOutput::None);
   const double dv = c.Vmptx(Basis::PerKmol, p, t1, x1) - c.Vmptx(Basis::PerKmol, p2, t2, x2);
-  return {-v / p * DivDbl(p - p2, dv), t1, t2};
+  return {-v / p * DivDbl(p - p2, dv), t1, t2, x2};
 }
 
 /// Whether a difference of `side` between two states passes the edge of a shift of its root.

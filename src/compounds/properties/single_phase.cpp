@@ -74,6 +74,35 @@ double JouleThomson(const TCompound& c, Enthalpy enthalpy, double cp, double p, 
   return -DivDbl(DivDbl(h2 - h1, p2 - p), cp);
 }
 
+/// The isentropic exponent of the gas at (p, t) from the slopes of its own h and v: -(v / p) (cp / cv) / (dv/dp)_T,
+/// with cv = cp + T (dv/dT)_p^2 / (dv/dp)_T.
+double GasExponentFromSlopes(const TCompound& c, double p, double t) {
+  constexpr double kStepT = 0.01;                             // K, each way
+  constexpr double kStepP = 1.0e-4;                           // relative, each way
+  constexpr double kJoulesPerM3Bar = kPascalPerBar / 1000.0;  // kJ per m3 bar
+  const double tColder = ClearOfShiftOfRoot(c, FluidSide::Gas, p, t - kStepT, 2.0 * kStepT);
+  const double tWarmer = tColder + 2.0 * kStepT;
+  const auto h = [&](double pAt, double tAt) { return c.Hptg(Basis::PerKmol, pAt, tAt); };
+  const auto v = [&](double pAt, double tAt) { return c.Vptg(Basis::PerKmol, pAt, tAt); };
+  const double cp = (h(p, tWarmer) - h(p, tColder)) / (2.0 * kStepT);
+  const double dvdT = (v(p, tWarmer) - v(p, tColder)) / (2.0 * kStepT);
+  const double dvdp = (v((1.0 + kStepP) * p, t) - v((1.0 - kStepP) * p, t)) / (2.0 * kStepP * p);
+  const double cv = cp + kJoulesPerM3Bar * Kelvin(t) * dvdT * dvdT / dvdp;
+  const double exponent = -DivDbl(v(p, t), p) * DivDbl(cp, cv * dvdp);
+  // A gas whose volume does not fall as it is compressed has no speed of sound here.
+  if (!(dvdp < 0.0) || !(exponent > 0.0)) c.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
+  return exponent;
+}
+
+/// Whether an expansion of the gas from t along its isentrope to p2 reaches the dew line, past which its volume follows
+/// the wet region's slope and not the gas's. Its end is found by entropy one pressure shift further in than the state's
+/// own, and Tps stops a millikelvin from saturation, so the end counts as reaching it from this distance.
+bool ExpansionReachesDewLine(const TCompound& c, double t, double p2, const IsentropicStep& expansion) {
+  constexpr double kClearance = 0.1;  // K
+  if (!(p2 < c.GetpCrit()) || !(Kelvin(t) < c.GetTCrit())) return false;
+  return expansion.x2 < 1.0 || expansion.t2 < c.TSat(p2) + kClearance;
+}
+
 }  // namespace
 
 WithPressureAndQuality TCompound::FluidProp(FluidSide side, FluidProperty property, double value, double t) const {
@@ -225,6 +254,7 @@ double TCompound::Kappaptg(double p, double t) const {
     return StepAlongIsentrope(*this, p, p2, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
   };
   const IsentropicStep expansion = expand(t);
+  if (ExpansionReachesDewLine(*this, t, p2, expansion)) return GasExponentFromSlopes(*this, p, t);
   if (!MeetsJump(*this, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
 
   // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump. Where

@@ -1,0 +1,51 @@
+// Where one root, band or fit of a working fluid hands over to the next, its properties run on, and the derivatives it
+// gives keep to the slopes of its own enthalpy and volume.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "kalvor/kalvor.h"
+
+namespace kalvor {
+namespace {
+
+constexpr double kFailed = -9999.0;
+constexpr int kFirstCompoundFluid = 6, kLastFluid = 12;
+
+/// The speed of sound of the gas, m/s, from the slopes of its own h(p, t) and v(p, t): w^2 = -v^2 (cp / cv) (dp/dv)_T.
+double GasSpeedOfSoundFromSlopes(int fluid, double p, double t) {
+  constexpr double dt = 0.003, dp = 1.0e-4;  // K; relative
+  const double cp = (HptgC(fluid, p, t + dt) - HptgC(fluid, p, t - dt)) / (2.0 * dt) * 1000.0;
+  const double dvdT = (VptgC(fluid, p, t + dt) - VptgC(fluid, p, t - dt)) / (2.0 * dt);
+  const double dvdp = (VptgC(fluid, (1.0 + dp) * p, t) - VptgC(fluid, (1.0 - dp) * p, t)) / (2.0e5 * dp * p);
+  const double v = VptgC(fluid, p, t);
+  const double cv = cp + (t + 273.15) * dvdT * dvdT / dvdp;
+  return std::sqrt(-v * v * cp / (cv * dvdp));
+}
+
+TEST(FluidSeams, TheSpeedOfSoundOfAGasJustAboveItsDewPointKeepsToItsOwnSlopes) {
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    for (const double share : {0.05, 0.3, 0.6}) {
+      const double p = share * pCritC(fluid);
+      const double tDew = tSatC(fluid, p);
+      for (const double above : {0.001, 0.01, 0.2, 1.0}) {
+        const double t = tDew + above;
+        EXPECT_NEAR(WptC(fluid, p, t) / GasSpeedOfSoundFromSlopes(fluid, p, t), 1.0, 0.02)
+            << fluid << " at " << p << " bar, " << above << " K above the dew point";
+      }
+      EXPECT_NEAR(WpSatgC(fluid, p) / GasSpeedOfSoundFromSlopes(fluid, 0.9999 * p, tDew), 1.0, 0.02)
+          << fluid << " saturated at " << p << " bar";
+    }
+  }
+}
+
+TEST(FluidSeams, ASaturatedVapourIsAnInletOfAPolytropicCompressor) {
+  const double p1 = 36.88, h1 = HpSatgC(6, p1);
+  EXPECT_GT(KappapSatgC(6, p1), 1.2);
+  const double etaIs = PolToIsC(6, 0.8, p1, h1, 2.0 * p1);
+  EXPECT_GT(etaIs, 0.7);
+  EXPECT_LT(etaIs, 0.8);
+}
+
+}  // namespace
+}  // namespace kalvor
