@@ -47,5 +47,34 @@ TEST(FluidSeams, ASaturatedVapourIsAnInletOfAPolytropicCompressor) {
   EXPECT_LT(etaIs, 0.8);
 }
 
+TEST(FluidSeams, AboveTheCriticalPressureTheLiquidRunsOnIntoTheGasAtTc) {
+  constexpr double dt = 0.0005;  // K, either side of Tc
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15;
+    for (const double pr : {1.005, 1.02, 1.05, 2.0, 10.0}) {
+      const double p = pr * pCritC(fluid);
+      EXPECT_NEAR(HptC(fluid, p, tc + dt), HptC(fluid, p, tc - dt), 0.1) << fluid << " at " << pr << " pc";
+      EXPECT_NEAR(VptC(fluid, p, tc + dt) / VptC(fluid, p, tc - dt), 1.0, 1.0e-3) << fluid << " at " << pr << " pc";
+      if (pr < 2.0) continue;  // nearer pc the speed of sound falls steeply towards Tc
+      EXPECT_NEAR(WptC(fluid, p, tc + 0.01) / WptC(fluid, p, tc - 0.01), 1.0, 0.01) << fluid << " at " << pr << " pc";
+    }
+  }
+}
+
+TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyAtAnEntropyIsThatOfTheStateFound) {
+  const struct {
+    int fluid;
+    double pr, t;
+  } kStates[] = {{1, 1.0077, 132.61}, {7, 1.01, 33.0}, {8, 1.01, 97.5}, {6, 1.005, 31.5}};
+  for (const auto& [fluid, pr, t] : kStates) {
+    const double p = pr * pCritC(fluid);
+    const double s = SptC(fluid, p, t);
+    EXPECT_DOUBLE_EQ(HpsC(fluid, p, s), HptC(fluid, p, TpsC(fluid, p, s))) << fluid;
+    EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, t), 0.2) << fluid;
+    const double h = HptC(fluid, p, t);
+    EXPECT_NEAR(SphC(fluid, p, h), SptC(fluid, p, TphC(fluid, p, h)), 1.0e-9) << fluid;
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
