@@ -76,5 +76,25 @@ TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyAtAnEntropyIsThatOfTheStateF
   }
 }
 
+TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15, pc = pCritC(fluid);
+    const struct {
+      double p, t;
+    } kStates[] = {{0.1 * pc, tc - 20.0},
+                   {0.5 * pc, tc + 50.0},
+                   {2.0 * pc, tc + 100.0},
+                   {0.5 * pc, tc - 100.0},
+                   {3.0 * pc, tc - 30.0}};
+    for (const auto& [p, t] : kStates) {
+      EXPECT_NEAR(pvtC(fluid, VptC(fluid, p, t), t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
+    }
+  }
+  // So cold, the liquid of the generalised equation expands as it is compressed: its volume is no wet state either.
+  EXPECT_EQ(pvtC(6, VptC(6, 51.63, -211.0), -211.0), kFailed);
+  const double tCold = 0.2 * TCritC(7) - 273.15;
+  EXPECT_EQ(pvtC(7, VptC(7, 20.0, tCold), tCold), kFailed);
+}
+
 }  // namespace
 }  // namespace kalvor
