@@ -96,5 +96,18 @@ TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
   EXPECT_EQ(pvtC(7, VptC(7, 20.0, tCold), tCold), kFailed);
 }
 
+TEST(FluidSeams, TheFunctionsOfTheGasAnswerUpToTheTopOfItsRange) {
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    for (const double t : {1000.01, 1250.0, 1499.0}) {
+      const double p = 10.0, h = HptC(fluid, p, t), s = SptC(fluid, p, t);
+      EXPECT_GT(WptC(fluid, p, t), WptC(fluid, p, 990.0)) << fluid << " at " << t;
+      EXPECT_NEAR(TphC(fluid, p, h), t, 0.05) << fluid << " at " << t;
+      EXPECT_NEAR(TpsC(fluid, p, s), t, 0.5) << fluid << " at " << t;
+      EXPECT_NEAR(HpsC(fluid, p, s) / h, 1.0, 1.0e-3) << fluid << " at " << t;
+      EXPECT_LT(HIsExpanC(fluid, p, h, 1.0, 0.9), h) << fluid << " at " << t;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

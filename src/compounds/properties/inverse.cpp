@@ -70,8 +70,10 @@ class Isobar {
     const auto [hasLiquid, hasGas] = EndsOfIsobar(c_, p);
     const double tMin = c_.SolverTMin;
     cold_ = hasLiquid ? ColdestLiquid() : Point{tMin, (c_.*property.gas)(basis, p, tMin)};
-    const double tMax = c_.SolverTMax;
-    hot_ = {tMax, (c_.*(hasGas ? property.gas : property.liquid))(basis, p, tMax)};
+    const auto hotAt = [&](double t) { return Point{t, (c_.*(hasGas ? property.gas : property.liquid))(basis, p, t)}; };
+    hot_ = hotAt(c_.SolverTMax);
+    // A state hotter than the solver's range may still lie within the compound's own.
+    if (y > hot_.y && c_.tHigh > c_.SolverTMax) hot_ = hotAt(c_.tHigh);
     c_.CheckBounds(property.outOfBounds, y, cold_.y, hot_.y);
     boils_ = IsobarBoils(c_, p, {hasLiquid, hasGas});
   }
