@@ -122,5 +122,24 @@ TEST(FluidSeams, LosslessDryStagesKeepToTheIsentrope) {
   }
 }
 
+TEST(FluidSeams, TransportPropertiesRunOnWhereOneFitHandsOverToTheNext) {
+  const auto runsOn = [](auto property, int fluid, double p, double t) {
+    constexpr double dt = 0.01;  // K
+    EXPECT_NEAR(property(fluid, p, t + dt) / property(fluid, p, t - dt), 1.0, 0.005)
+        << fluid << " at " << p << ", " << t;
+  };
+  // The ends of the fits of the liquids' viscosity, and of R134a's conductivity.
+  const struct {
+    int fluid;
+    double t;
+  } kFitEnds[] = {{6, 26.0}, {7, 25.0}, {10, 45.0}, {11, 70.0}, {12, 259.0}};
+  for (const auto& [fluid, t] : kFitEnds) runsOn(ViscptC, fluid, 70.0, t);
+  runsOn(LambdaptC, 3, 40.0, 95.0);
+  // The gas's viscosity at Tc below pc.
+  for (int fluid = 1; fluid <= kLastFluid; ++fluid) {
+    for (const double pr : {0.3, 0.8, 0.95}) runsOn(ViscptC, fluid, pr * pCritC(fluid), TCritC(fluid) - 273.15);
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
