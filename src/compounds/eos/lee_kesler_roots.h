@@ -34,16 +34,20 @@ constexpr bool LiquidRootIsShifted(double Tr, double prLiquid) {
   return Tr > kShiftedLiquidTr && prLiquid < kShiftedLiquidPr;
 }
 
+/// From 0 at s = 0 to 1 at s = 1 with a level start and end, so that a share that follows it leaves no kink in what it
+/// shares out.
+constexpr double SmoothStep(double s) { return s * s * (3.0 - 2.0 * s); }
+
 /// The share of the full shift of the liquid's root at the reduced state (Tr, pr), where it is shifted. Above pc the
-/// liquid passes into the gas at Tc, and the gas's root is not shifted there: the shift fades over the two-hundredth of
-/// Tc below Tc, so that the liquid's volume and enthalpy run on into the gas's. Within the hundredth of pc above pc the
-/// band narrows to nothing, so that the liquid also runs on into that below pc.
+/// liquid passes into the gas at Tc, and the gas's root is not shifted there: the shift fades along a smooth step over
+/// the two-hundredth of Tc below Tc, so that the liquid's volume and enthalpy run on into the gas's. Within the
+/// hundredth of pc above pc the band narrows to nothing, so that the liquid also runs on into that below pc.
 constexpr double LiquidShiftShare(double Tr, double pr) {
   constexpr double kBand = 0.005;      // of Tc
   constexpr double kNarrowing = 0.01;  // of pc
   if (!(pr > 1.0)) return 1.0;
   const double band = kBand * std::min(1.0, (pr - 1.0) / kNarrowing);
-  return std::clamp((1.0 - Tr) / band, 0.0, 1.0);
+  return SmoothStep(std::clamp((1.0 - Tr) / band, 0.0, 1.0));
 }
 
 inline constexpr int kMaxSteps = 50;
