@@ -141,5 +141,24 @@ TEST(FluidSeams, TransportPropertiesRunOnWhereOneFitHandsOverToTheNext) {
   }
 }
 
+TEST(FluidSeams, TheGasRunsSmoothlyIntoTheShiftOfItsRootBelowTc) {
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double Tc = TCritC(fluid), p = 0.4 * pCritC(fluid);
+    for (const double Tr : {0.96, 0.98}) {
+      const double t = Tr * Tc - 273.15;
+      EXPECT_NEAR(CpptC(fluid, p, t + 0.05) / CpptC(fluid, p, t - 0.05), 1.0, 0.005) << fluid << " at " << Tr << " Tc";
+    }
+    // The saturated vapour's enthalpy of the lighter fluids falls towards Tc, as it does below the band; that of
+    // isobutane and toluene rises up to it, and that of propane goes either way.
+    if (fluid == 8 || fluid >= 11) continue;
+    double last = HtSatgC(fluid, 0.955 * Tc - 273.15);
+    for (double Tr = 0.96; Tr < 0.99; Tr += 0.005) {
+      const double h = HtSatgC(fluid, Tr * Tc - 273.15);
+      EXPECT_LT(h, last) << fluid << " at " << Tr << " Tc";
+      last = h;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
