@@ -113,8 +113,8 @@ TEST(FluidSeams, LosslessDryStagesKeepToTheIsentrope) {
   const struct {
     int fluid;
     double p1, t1, p2;
-  } kCases[] = {{6, 20.0, 150.0, 2.0}, {8, 20.0, 150.0, 2.0}, {3, 20.0, 150.0, 2.0},
-                {12, 5.0, 300.0, 0.5}, {6, 2.0, 50.0, 20.0},  {0, 10.0, 400.0, 1.0}};
+  } kCases[] = {{6, 20.0, 150.0, 2.0}, {8, 20.0, 150.0, 2.0}, {3, 20.0, 150.0, 2.0},   {12, 5.0, 300.0, 0.5},
+                {6, 2.0, 50.0, 20.0},  {0, 10.0, 400.0, 1.0}, {0, 177.0, 365.0, 175.0}};
   for (const auto& [fluid, p1, t1, p2] : kCases) {
     const double h1 = HptC(fluid, p1, t1);
     EXPECT_NEAR(HExpanSmallC(fluid, p1, h1, p2, 1.0), HIsExpanC(fluid, p1, h1, p2, 1.0), 0.01)
