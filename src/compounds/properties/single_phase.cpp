@@ -415,12 +415,14 @@ WithQuality TCompound::Cppt(Basis basis, double p, double t) const {
   double tWarmest = std::numeric_limits<double>::infinity();  // of the difference, in its phase
   const double tc = Celsius(GetTCrit());
   // Above pc the liquid runs on into the gas at Tc, and the difference stays central.
-  if (p > GetpCrit()) {
-  } else if (t >= tc) {
+  const bool belowPc = !(p > GetpCrit());
+  if (belowPc && t >= tc) {
     if (t <= tc + kNearCritical) tColder = t;
-  } else if (const double tSaturation = TSat(p); std::abs(t - tSaturation) <= kNearSaturation) {
-    tColder = t > tSaturation ? t : t - kStep;
-    if (t < tSaturation) tWarmest = tSaturation;
+  } else if (belowPc) {
+    if (const double tSaturation = TSat(p); std::abs(t - tSaturation) <= kNearSaturation) {
+      tColder = t > tSaturation ? t : t - kStep;
+      if (t < tSaturation) tWarmest = tSaturation;
+    }
   }
   // Nor across the edge of a shift of the root of the stable phase.
   const auto clear = [&](FluidSide side) { return ClearOfShiftOfRoot(*this, side, p, tColder, kStep, tWarmest); };
