@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kWater = 0;
 constexpr int kR134a = 3;
+constexpr int kCO2 = 6;
 
 class Library {
  public:
@@ -214,6 +215,9 @@ BENCHMARK_CAPTURE(PureFluid, TpsC_liquid_water, "TpsC", kWater, {50, 0.3, 2.6}, 
 BENCHMARK_CAPTURE(PureFluid, TpsC_steam, "TpsC", kWater, {10, 6.6, 7.9}, 25);
 BENCHMARK_CAPTURE(PureFluid, HptC_R134a_gas, "HptC", kR134a, {5, 20, 100}, 60);
 BENCHMARK_CAPTURE(PureFluid, TphC_R134a_gas, "TphC", kR134a, {5, 415, 480}, 500);
+BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas, "WptC", kCO2, {20, 0, 100}, 3000);
+BENCHMARK_CAPTURE(PureFluid, WptC_CO2_at_dew_point, "WptC", kCO2, {20, -19.43, -19.0}, 3000);
+BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_gas, "pvtC", kCO2, {0.025, 0, 100}, 400);
 BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 400);
 BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);

@@ -334,6 +334,8 @@ class TCompound : public TGenCompound {
  private:
   /// The range checks and FluidProp, with the pressure moved a little towards the side.
   double SideProperty(FluidSide side, FluidProperty property, double p, double t) const;
+  /// The pressure at which the operations of `side` give the volume that the phase model has at `pModel`, bar.
+  double PressureOfSide(FluidSide side, double pModel, double t) const;
   // The saturation temperature or pressure, after the checks of the saturated and the two-phase operations.
   double CheckedTSat(double p) const;
   double CheckedPSat(double t) const;

@@ -228,9 +228,13 @@ double TRefrigerant::Lambdaptl(double p, double t) const {
   constexpr double kHotLiquid = 95.0;  // C
   CheckPhase(FluidSide::Liquid, p, t);
   const auto& line = data_.hotLiquidConductivity;
+  // The line takes over from the correlation where the latter's value lies, and the difference fades out along it.
   const auto liquidAt = [&](double tLiquid) {
     if (!line || tLiquid < kHotLiquid) return LiquidConductivityOf(*this, tLiquid);
-    return LinInterpol(tLiquid, line->t0, line->t1, line->lambda0, line->lambda1);
+    const auto onLine = [&](double tOn) { return LinInterpol(tOn, line->t0, line->t1, line->lambda0, line->lambda1); };
+    const double offset = LiquidConductivityOf(*this, kHotLiquid) - onLine(kHotLiquid);
+    const double fade = std::clamp((line->t1 - tLiquid) / (line->t1 - kHotLiquid), 0.0, 1.0);
+    return onLine(tLiquid) + fade * offset;
   };
   return LiquidIntoGas(*this, p, t, liquidAt, [&](double tGas) { return Lambdaptg(p, tGas); });
 }

@@ -98,7 +98,13 @@ double PassStages(const Isentropes& isentropes, double p1, double h1, double p2,
     } else {
       end = WetStage(fluid, p, end, {hs, xs}, eta);
     }
-    s = isentropes.Entropy(p, end.h);
+    // A dry stage without losses ends on the isentrope. Read back from its outlet, the entropy would drift by what the
+    // searches for the temperature leave, some 0.007 kJ/kg of enthalpy a stage.
+    if (eta == 1.0 && (p2 >= p1 || xs >= kWettestGas)) {
+      end.h = hs;
+    } else {
+      s = isentropes.Entropy(p, end.h);
+    }
   }
   return end.h;
 }

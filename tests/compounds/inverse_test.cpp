@@ -42,8 +42,8 @@ TEST(Inverse, EndsInsideTheJumpsOfTheModel) {
 }
 
 TEST(Inverse, DerivativesStayOnOneSideOfTheEdgesOfTheShiftOfTheGasRoot) {
-  // The gas's root is shifted between 0.96 and 1 Tc. The shift grows over the hundredth of Tc above 0.96 Tc and fades
-  // over that below Tc, and the derivatives of the gas step where it begins and ends.
+  // The gas's root is shifted between 0.96 and 1 Tc. The shift grows smoothly over the fiftieth of Tc above 0.96 Tc
+  // and fades over the hundredth below Tc, and the derivatives of the gas step where the fading begins and ends.
   for (const auto& [compound, p] :
        {std::pair{id::kCO2, 5.0}, {id::kCO2, 30.0}, {id::kC2H6, 10.0}, {id::kToluene, 17.51}}) {
     const TCompound& gas = Compound(compound);

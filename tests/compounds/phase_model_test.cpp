@@ -224,5 +224,22 @@ TEST(PcSaft, MatchesMeasuredSaturationStates) {  // NIST reference equations, to
   EXPECT_RAISES(PCSAFTModel->Zpt(Compound(id::kCH4), Gas, kNaN, 300.0), "(>100) for vapour phase");
 }
 
+TEST(LeeKesler, AGasOfOneCompoundWarmsSmoothlyThroughItsCriticalTemperatureAbovePc) {
+  constexpr double dt = 0.0005;  // K, either side of Tc
+  for (const int id : {id::kCH4, id::kN2, id::kO2, id::kAr, id::kCO2}) {
+    const TCompound& fluid = Compound(id);
+    const double tc = Celsius(fluid.GetTCrit());
+    for (const double pr : {1.005, 1.03, 1.2}) {
+      const double p = pr * fluid.GetpCrit();
+      const auto h = [&](double t) { return fluid.Hpt(Basis::PerKg, p, t).value; };
+      // Across Tc by no more than twice as much as over the next interval as wide.
+      EXPECT_LT(std::abs(h(tc + dt) - h(tc - dt)), 2.0 * std::abs(h(tc + 3.0 * dt) - h(tc + dt)))
+          << fluid.Name << " at " << pr << " pc";
+      EXPECT_NEAR(fluid.Vpt(Basis::PerKg, p, tc + dt) / fluid.Vpt(Basis::PerKg, p, tc - dt), 1.0, 1.0e-3)
+          << fluid.Name << " at " << pr << " pc";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

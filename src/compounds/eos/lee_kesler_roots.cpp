@@ -50,7 +50,10 @@ double Bisect(const Residual& residual, double low, double high) {
 
 /// The shift of the liquid's root just below the critical point (see SolveDensity).
 double LiquidShift(const ReducedState& state, double prLiquid) {
-  return LiquidRootIsShifted(state.Tr, prLiquid) ? 1.015 : 1.0;
+  constexpr double kFull = 1.015;
+  if (!LiquidRootIsShifted(state.Tr, prLiquid)) return 1.0;
+  const double share = LiquidShiftShare(state.Tr, state.pr);
+  return share == 1.0 ? kFull : 1.0 + share * (kFull - 1.0);
 }
 
 /// The shift of the gas's root (see SolveDensity) whose full value is `full`.

@@ -89,7 +89,9 @@ class Phase {
   static Phase Liquid(const TCompound& compound, double p, double T) {
     KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptl");
     ReducedState state = Reduce(compound, p, T);
-    if (state.Tr >= 0.99999) state.Tr = 0.99998;  // There is no liquid beyond; the last one stands in.
+    // Below pc there is no liquid beyond; the last one stands in. Above pc the isotherm has one root, which the liquid
+    // shares with the gas from Tc on.
+    if (state.Tr >= 0.99999 && !(state.pr > 1.0)) state.Tr = 0.99998;
     Phase liquid(compound, state);
     const double ZRA = compound.Estimates().ZRA;
     liquid.simple_root_ = LiquidRoot(compound, liquid.simple_, state, ZRA);

@@ -5,6 +5,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/properties/saturation_shifts.h"
+#include "compounds/properties/state_found.h"
 #include "compounds/secant.h"
 #include "foundation/interpolation.h"
 #include "foundation/units.h"
@@ -39,6 +40,21 @@ constexpr GivenProperty kEntropy = {
 constexpr GivenProperty kVolume = {
     &C::Vptl, &C::Vptg, &C::Vpt, &C::VpSatl, &C::VpSatg, &C::Vmptx, CompoundError::VolumeOutOfBounds, ExtraOutput::V};
 
+/// Whether the ends of the compound's solver range at p hold a liquid and a gas.
+struct IsobarEnds {
+  bool hasLiquid, hasGas;
+};
+
+IsobarEnds EndsOfIsobar(const TCompound& c, double p) {
+  // Hydrogen, or nitrogen in a vacuum, is a gas even at the cold end; sulphur under pressure a liquid at the hot end.
+  return {c.DetRegionA(kIntoLiquid * p, c.SolverTMin).Admits(FluidSide::Liquid),
+          c.DetRegionA(p, c.SolverTMax).Admits(FluidSide::Gas)};
+}
+
+bool IsobarBoils(const TCompound& c, double p, IsobarEnds ends) {
+  return ends.hasLiquid && ends.hasGas && p <= c.GetpCrit();
+}
+
 /// A temperature with the given property's value there.
 struct Point {
   double t, y;
@@ -51,16 +67,15 @@ class Isobar {
   Isobar(const TCompound& compound, const GivenProperty& property, Basis basis, double p, double y)
       : c_(compound), property_(property), basis_(basis), p_(p), y_(y) {
     c_.CheckPressure(p);
-    // Hydrogen, or nitrogen in a vacuum, is a gas even at the cold end.
+    const auto [hasLiquid, hasGas] = EndsOfIsobar(c_, p);
     const double tMin = c_.SolverTMin;
-    const bool hasLiquid = c_.DetRegionA(kIntoLiquid * p, tMin).Admits(FluidSide::Liquid);
     cold_ = hasLiquid ? ColdestLiquid() : Point{tMin, (c_.*property.gas)(basis, p, tMin)};
-    // Sulphur under pressure is a liquid even at the hot end.
-    const double tMax = c_.SolverTMax;
-    const bool hasGas = c_.DetRegionA(p, tMax).Admits(FluidSide::Gas);
-    hot_ = {tMax, (c_.*(hasGas ? property.gas : property.liquid))(basis, p, tMax)};
+    const auto hotAt = [&](double t) { return Point{t, (c_.*(hasGas ? property.gas : property.liquid))(basis, p, t)}; };
+    hot_ = hotAt(c_.SolverTMax);
+    // A state hotter than the solver's range may still lie within the compound's own.
+    if (y > hot_.y && c_.tHigh > c_.SolverTMax) hot_ = hotAt(c_.tHigh);
     c_.CheckBounds(property.outOfBounds, y, cold_.y, hot_.y);
-    boils_ = hasLiquid && hasGas && p <= c_.GetpCrit();
+    boils_ = IsobarBoils(c_, p, {hasLiquid, hasGas});
   }
 
   /// Whether the isobar crosses the saturation line.
@@ -126,11 +141,11 @@ class Isobar {
   /// Fills ExtraOutputs for the state found and hands that state on.
   WithQuality Publish(WithQuality found, ExtraOutput first, ExtraOutput second) const {
     PublishExtraOutputs(property_.slot, found.value, first, second, [&](ExtraOutput selector) {
-      const auto property = selector == ExtraOutput::G   ? &C::Gmptx
-                            : selector == ExtraOutput::H ? &C::Hmptx
-                            : selector == ExtraOutput::S ? &C::Smptx
-                                                         : &C::Vmptx;
-      return (c_.*property)(basis_, p_, found.value, found.x);
+      const PropertyAtState property = selector == ExtraOutput::G   ? PropertyAtState::Gibbs
+                                       : selector == ExtraOutput::H ? PropertyAtState::Enthalpy
+                                       : selector == ExtraOutput::S ? PropertyAtState::Entropy
+                                                                    : PropertyAtState::Volume;
+      return AtStateFound(c_, property, basis_, p_, found, boils_);
     });
     return found;
   }
@@ -296,6 +311,28 @@ class Isenthalp {
 
 }  // namespace
 
+bool InversesBoil(const TCompound& c, double p) { return IsobarBoils(c, p, EndsOfIsobar(c, p)); }
+
+double AtStateFound(const TCompound& c, PropertyAtState property, Basis basis, double p, WithQuality found,
+                    bool boils) {
+  const double t = found.value;
+  if (boils) {
+    switch (property) {
+      case PropertyAtState::Gibbs: return c.Gmptx(basis, p, t, found.x);
+      case PropertyAtState::Enthalpy: return c.Hmptx(basis, p, t, found.x);
+      case PropertyAtState::Entropy: return c.Smptx(basis, p, t, found.x);
+      case PropertyAtState::Volume: return c.Vmptx(basis, p, t, found.x);
+    }
+  }
+  switch (property) {
+    case PropertyAtState::Gibbs: return c.Gpt(basis, p, t).value;
+    case PropertyAtState::Enthalpy: return c.Hpt(basis, p, t).value;
+    case PropertyAtState::Entropy: return c.Spt(basis, p, t).value;
+    case PropertyAtState::Volume: return c.Vpt(basis, p, t).value;
+  }
+  return 0.0;
+}
+
 WithQuality TCompound::Tph(Basis basis, double p, double h, ExtraOutput first, ExtraOutput second) const {
   KALVOR_ROUTINE("TCompound.Tph");
   const double tolerance = 0.01 * MassBasisFactor(basis);  // 0.01 kJ/kg
@@ -320,29 +357,29 @@ WithQuality TCompound::Tpv(Basis basis, double p, double v, ExtraOutput first, E
 WithQuality TCompound::Sph(Basis basis, double p, double h) const {
   KALVOR_ROUTINE("TCompound.Sph");
   CheckPressure(p);
-  const auto [t, x] = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
-  return {Smptx(basis, p, t, x), x};
+  const WithQuality found = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
+  return {AtStateFound(*this, PropertyAtState::Entropy, basis, p, found, InversesBoil(*this, p)), found.x};
 }
 
 WithQuality TCompound::Vph(Basis basis, double p, double h) const {
   KALVOR_ROUTINE("TCompound.Vph");
   CheckPressure(p);
-  const auto [t, x] = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
-  return {Vmptx(basis, p, t, x), x};
+  const WithQuality found = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
+  return {AtStateFound(*this, PropertyAtState::Volume, basis, p, found, InversesBoil(*this, p)), found.x};
 }
 
 WithQuality TCompound::Hps(Basis basis, double p, double s) const {
   KALVOR_ROUTINE("TCompound.Hps");
   CheckPressure(p);
-  const auto [t, x] = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
-  return {Hmptx(basis, p, t, x), x};
+  const WithQuality found = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
+  return {AtStateFound(*this, PropertyAtState::Enthalpy, basis, p, found, InversesBoil(*this, p)), found.x};
 }
 
 WithQuality TCompound::Vps(Basis basis, double p, double s) const {
   KALVOR_ROUTINE("TCompound.Vps");
   CheckPressure(p);
-  const auto [t, x] = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
-  return {Vmptx(basis, p, t, x), x};
+  const WithQuality found = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
+  return {AtStateFound(*this, PropertyAtState::Volume, basis, p, found, InversesBoil(*this, p)), found.x};
 }
 
 WithTemperatureAndQuality TCompound::phs(Basis basis, double h, double s) const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "compounds/compound.h"
+#include "compounds/properties/saturation_shifts.h"
 #include "compounds/secant.h"
 #include "foundation/interpolation.h"
 #include "foundation/units.h"
@@ -123,9 +124,39 @@ std::optional<WithPressureAndQuality> BisectIsochore(const TCompound& c, Basis b
 WithQuality TCompound::pvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.pvt");
   CheckTemperature(t);
-  const WithPressureAndQuality state =
-      FluidProp(FluidSide::Any, FluidProperty::PressureAtVolume, DivDbl(v, MolarBasisFactor(basis)), t);
-  return {state.p, state.x};
+  const double V = DivDbl(v, MolarBasisFactor(basis));
+  const WithPressureAndQuality state = FluidProp(FluidSide::Any, FluidProperty::PressureAtVolume, V, t);
+  const double x = state.x;
+  if (x == 0.0 || x == 1.0) return {PressureOfSide(x == 1.0 ? FluidSide::Gas : FluidSide::Liquid, state.p, t), x};
+  // Far below its critical temperature the liquid of the generalised equation may expand as it is compressed, and a
+  // volume that such a liquid also has is no wet state.
+  constexpr double kColdTr = 0.5;
+  constexpr double kCompression = 1.0;  // bar
+  if (Kelvin(t) < kColdTr * GetTCrit()) {
+    const auto liquidVolume = [&](double p) { return FluidProp(FluidSide::Liquid, FluidProperty::Volume, p, t).value; };
+    const double saturated = liquidVolume(state.p);
+    if (!(liquidVolume(state.p + kCompression) < saturated) || V < liquidVolume(pHigh)) {
+      RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
+    }
+  }
+  return {state.p, x};
+}
+
+// The operations of a side evaluate the model one pressure shift further into the side.
+double TCompound::PressureOfSide(FluidSide side, double pModel, double t) const {
+  constexpr int kMostSteps = 20;
+  constexpr double kTolerance = 1.0e-13;  // relative
+  const double inward = side == FluidSide::Gas ? kIntoGas : kIntoLiquid;
+  const double Tr = Kelvin(t) / GetTCrit();
+  // The shift depends on p only next to the critical point, and there but little.
+  double p = pModel / inward;
+  for (int step = 1; step <= kMostSteps; ++step) {
+    const double next = pModel / SidePressureFactor(inward, Tr, p / GetpCrit());
+    const bool converged = std::abs(next - p) < kTolerance * p;
+    p = next;
+    if (converged) break;
+  }
+  return p;
 }
 
 WithPressureAndQuality TCompound::Uvt(Basis basis, double v, double t) const {

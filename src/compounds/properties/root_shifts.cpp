@@ -3,9 +3,11 @@
 #include "compounds/properties/root_shifts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/properties/saturation_shifts.h"
+#include "compounds/properties/state_found.h"
 #include "foundation/interpolation.h"
 #include "foundation/units.h"
 
@@ -25,10 +27,13 @@ bool RootIsShifted(const TCompound& c, FluidSide side, SideState state) {
 
 /// The step from p to p2 of a fluid with the entropy s and the volume v, both per kmol.
 IsentropicStep StepAlongIsentrope(const TCompound& c, double p, double p2, double s, double v) {
-  const auto [t1, x1] = c.Tps(Basis::PerKmol, p, s, ExtraOutput::None, ExtraOutput::None);
-  const auto [t2, x2] = c.Tps(Basis::PerKmol, p2, s, ExtraOutput::None, ExtraOutput::None);
-  const double dv = c.Vmptx(Basis::PerKmol, p, t1, x1) - c.Vmptx(Basis::PerKmol, p2, t2, x2);
-  return {-v / p * DivDbl(p - p2, dv), t1, t2};
+  const auto volumeAt = [&](double pAt) {
+    const WithQuality found = c.Tps(Basis::PerKmol, pAt, s, ExtraOutput::None, ExtraOutput::None);
+    return std::pair{found, AtStateFound(c, PropertyAtState::Volume, Basis::PerKmol, pAt, found, InversesBoil(c, pAt))};
+  };
+  const auto [end1, v1] = volumeAt(p);
+  const auto [end2, v2] = volumeAt(p2);
+  return {-v / p * DivDbl(p - p2, v1 - v2), end1.value, end2.value, end2.x};
 }
 
 /// Whether a difference of `side` between two states passes the edge of a shift of its root.

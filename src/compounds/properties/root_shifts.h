@@ -13,6 +13,7 @@ namespace kalvor {
 struct IsentropicStep {
   double exponent;  ///< -(v / p) (dp/dv)
   double t1, t2;    ///< the temperatures at its ends, C
+  double x2;        ///< the vapour fraction at its far end
 };
 
 /// The step from p to p2 of a fluid with the entropy s and the volume v, both per kmol.

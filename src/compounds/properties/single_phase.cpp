@@ -74,6 +74,73 @@ double JouleThomson(const TCompound& c, Enthalpy enthalpy, double cp, double p, 
   return -DivDbl(DivDbl(h2 - h1, p2 - p), cp);
 }
 
+/// The isentropic exponent at (p, t) from the slopes of the enthalpy h(p, t) and volume v(p, t) of one side, per kmol:
+/// -(v / p) (cp / cv) / (dv/dp)_T, with cv = cp + T (dv/dT)_p^2 / (dv/dp)_T. The differences keep to one side of the
+/// edges of the shift of the root of `side`, and of Tc above pc, where the liquid passes into the gas. Near the
+/// critical point cv is a small difference of large terms, and the steps are short enough to keep its digits.
+template <class Enthalpy, class Volume>
+double ExponentFromSlopes(const TCompound& c, FluidSide side, double p, double t, Enthalpy h, Volume v) {
+  constexpr double kStepT = 0.001;                            // K, each way
+  constexpr double kStepP = 1.0e-5;                           // relative, each way
+  constexpr double kJoulesPerM3Bar = kPascalPerBar / 1000.0;  // kJ per m3 bar
+  double tColder = ClearOfShiftOfRoot(c, side, p, t - kStepT, 2.0 * kStepT);
+  if (const double tc = Celsius(c.GetTCrit()); p > c.GetpCrit() && tColder < tc && tColder + 2.0 * kStepT > tc) {
+    tColder = t > tc ? t : t - 2.0 * kStepT;
+  }
+  const double tWarmer = tColder + 2.0 * kStepT;
+  double pLow = (1.0 - kStepP) * p, pHigh = (1.0 + kStepP) * p;
+  if (PassesShiftOfRoot(c, side, {pLow, t}, {pHigh, t})) {
+    const bool lowPasses = PassesShiftOfRoot(c, side, {pLow, t}, {p, t});
+    pLow = lowPasses ? p : (1.0 - 2.0 * kStepP) * p;
+    pHigh = lowPasses ? (1.0 + 2.0 * kStepP) * p : p;
+  }
+  const double cp = (h(p, tWarmer) - h(p, tColder)) / (2.0 * kStepT);
+  const double dvdT = (v(p, tWarmer) - v(p, tColder)) / (2.0 * kStepT);
+  const double dvdp = (v(pHigh, t) - v(pLow, t)) / (pHigh - pLow);
+  const double cv = cp + kJoulesPerM3Bar * Kelvin(t) * dvdT * dvdT / dvdp;
+  const double exponent = -DivDbl(v(p, t), p) * DivDbl(cp, cv * dvdp);
+  // A fluid whose volume does not fall as it is compressed has no speed of sound here.
+  if (!(dvdp < 0.0) || !(exponent > 0.0)) c.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
+  return exponent;
+}
+
+double GasExponentFromSlopes(const TCompound& c, double p, double t) {
+  return ExponentFromSlopes(
+      c, FluidSide::Gas, p, t, [&](double pAt, double tAt) { return c.Hptg(Basis::PerKmol, pAt, tAt); },
+      [&](double pAt, double tAt) { return c.Vptg(Basis::PerKmol, pAt, tAt); });
+}
+
+// Above pc the liquid passes into the gas at Tc, where their enthalpy and volume run on, but the exponents of the two
+// sides, the one over a compression by a tenth and the other over an expansion by a two-hundredth, do not meet: up to
+// this reduced distance from Tc the exponent comes from the slopes of the stable phase's h and v, and over as much
+// again it hands over to the side's own.
+constexpr double kSlopesNearTc = 0.005;
+
+/// The exponent at (p, t) of a side whose own exponent `own()` gives, handed over to that from the slopes next to Tc
+/// above pc.
+template <class Own>
+double HandedOverNearTc(const TCompound& c, double p, double t, Own own) {
+  const double distance = std::abs(Kelvin(t) / c.GetTCrit() - 1.0);
+  const double share = p > c.GetpCrit() ? std::clamp(2.0 - distance / kSlopesNearTc, 0.0, 1.0) : 0.0;
+  if (share == 0.0) return own();
+  const FluidSide side = Kelvin(t) > c.GetTCrit() ? FluidSide::Gas : FluidSide::Liquid;
+  const double slopes = ExponentFromSlopes(
+      c, side, p, t, [&](double pAt, double tAt) { return c.Hpt(Basis::PerKmol, pAt, tAt).value; },
+      [&](double pAt, double tAt) { return c.Vpt(Basis::PerKmol, pAt, tAt).value; });
+  if (share == 1.0) return slopes;
+  const double mine = own();
+  return mine + share * (slopes - mine);
+}
+
+/// Whether an expansion of the gas from t along its isentrope to p2 reaches the dew line, past which its volume follows
+/// the wet region's slope and not the gas's. Its end is found by entropy one pressure shift further in than the state's
+/// own, and Tps stops a millikelvin from saturation, so the end counts as reaching it from this distance.
+bool ExpansionReachesDewLine(const TCompound& c, double t, double p2, const IsentropicStep& expansion) {
+  constexpr double kClearance = 0.1;  // K
+  if (!(p2 < c.GetpCrit()) || !(Kelvin(t) < c.GetTCrit())) return false;
+  return expansion.x2 < 1.0 || expansion.t2 < c.TSat(p2) + kClearance;
+}
+
 }  // namespace
 
 WithPressureAndQuality TCompound::FluidProp(FluidSide side, FluidProperty property, double value, double t) const {
@@ -96,7 +163,9 @@ WithPressureAndQuality TCompound::FluidProp(FluidSide side, FluidProperty proper
 
 double TCompound::SideProperty(FluidSide side, FluidProperty property, double p, double t) const {
   CheckState(p, t);
-  return FluidProp(side, property, (side == FluidSide::Gas ? kIntoGas : kIntoLiquid) * p, t).value;
+  const double inward =
+      SidePressureFactor(side == FluidSide::Gas ? kIntoGas : kIntoLiquid, Kelvin(t) / GetTCrit(), p / GetpCrit());
+  return FluidProp(side, property, inward * p, t).value;
 }
 
 double TCompound::pSat(double t) const {
@@ -220,46 +289,55 @@ double TCompound::Wptl(double p, double t) const {
 double TCompound::Kappaptg(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappaptg");
   CheckState(p, t);
-  const double p2 = 0.995 * p;
-  const auto expand = [&](double from) {
-    return StepAlongIsentrope(*this, p, p2, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
-  };
-  const IsentropicStep expansion = expand(t);
-  if (!MeetsJump(*this, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
+  return HandedOverNearTc(*this, p, t, [&] {
+    // An expansion from above pc to below would end on an isobar that the inverses walk from saturation, and so take
+    // its volume one pressure shift further into the gas; such a gas is compressed instead.
+    constexpr double kExpansion = 0.995;
+    const bool crossesPc = p > GetpCrit() && !(kExpansion * p > GetpCrit());
+    const double p2 = crossesPc ? p / kExpansion : kExpansion * p;
+    const auto expand = [&](double from) {
+      return StepAlongIsentrope(*this, p, p2, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
+    };
+    const IsentropicStep expansion = expand(t);
+    if (ExpansionReachesDewLine(*this, t, p2, expansion)) return GasExponentFromSlopes(*this, p, t);
+    if (!MeetsJump(*this, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
 
-  // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump. Where
-  // the entropy overlaps across a jump, as near the critical pressure or in a metastable vapour, the temperatures found
-  // from it may lie on the jump's far side; the state then moves warmer again.
-  constexpr double kClearance = 0.003;
-  constexpr int kMostClearances = 8;
-  constexpr double kUndisturbed = 0.01;  // relative
-  double clearFrom = t + kClearance * Kelvin(t);
-  IsentropicStep clear = expand(clearFrom);
-  for (int clearance = 2; clearance <= kMostClearances && MeetsJump(*this, FluidSide::Gas, {p, clearFrom}, p2, clear);
-       ++clearance) {
-    clearFrom = t + clearance * kClearance * Kelvin(t);
-    clear = expand(clearFrom);
-  }
-  return std::abs(expansion.exponent - clear.exponent) < kUndisturbed * clear.exponent ? expansion.exponent
-                                                                                       : clear.exponent;
+    // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump.
+    // Where the entropy overlaps across a jump, as near the critical pressure or in a metastable vapour, the
+    // temperatures found from it may lie on the jump's far side; the state then moves warmer again.
+    constexpr double kClearance = 0.003;
+    constexpr int kMostClearances = 8;
+    constexpr double kUndisturbed = 0.01;  // relative
+    double clearFrom = t + kClearance * Kelvin(t);
+    IsentropicStep clear = expand(clearFrom);
+    for (int clearance = 2; clearance <= kMostClearances && MeetsJump(*this, FluidSide::Gas, {p, clearFrom}, p2, clear);
+         ++clearance) {
+      clearFrom = t + clearance * kClearance * Kelvin(t);
+      clear = expand(clearFrom);
+    }
+    return std::abs(expansion.exponent - clear.exponent) < kUndisturbed * clear.exponent ? expansion.exponent
+                                                                                         : clear.exponent;
+  });
 }
 
 double TCompound::Kappaptl(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappaptl");
   CheckState(p, t);
-  // Tps finds temperatures within 0.5 % of Tc too roughly for the edges of the shift to be told apart, and there, as
-  // wherever no compressions clear of an edge are found, the compression across it stands.
-  constexpr double kNearCriticalTr = 0.995;
-  const IsentropicStep compression =
-      StepAlongIsentrope(*this, p, kLiquidCompression * p, Sptl(Basis::PerKmol, p, t), Vptl(Basis::PerKmol, p, t));
-  double exponent = compression.exponent;
-  if (MeetsJump(*this, FluidSide::Liquid, {p, t}, kLiquidCompression * p, compression) &&
-      Kelvin(t) < kNearCriticalTr * GetTCrit()) {
-    exponent = ExponentAcrossShiftOfLiquidRoot(*this, {p, t}).value_or(exponent);
-  }
-  // Below about 0.4 Tc the liquid of the generalised equation may expand as it is compressed.
-  if (!(exponent > 0.0)) RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
-  return exponent;
+  return HandedOverNearTc(*this, p, t, [&] {
+    // Tps finds temperatures within 0.5 % of Tc too roughly for the edges of the shift to be told apart, and there, as
+    // wherever no compressions clear of an edge are found, the compression across it stands.
+    constexpr double kNearCriticalTr = 0.995;
+    const IsentropicStep compression =
+        StepAlongIsentrope(*this, p, kLiquidCompression * p, Sptl(Basis::PerKmol, p, t), Vptl(Basis::PerKmol, p, t));
+    double exponent = compression.exponent;
+    if (MeetsJump(*this, FluidSide::Liquid, {p, t}, kLiquidCompression * p, compression) &&
+        Kelvin(t) < kNearCriticalTr * GetTCrit()) {
+      exponent = ExponentAcrossShiftOfLiquidRoot(*this, {p, t}).value_or(exponent);
+    }
+    // Below about 0.4 Tc the liquid of the generalised equation may expand as it is compressed.
+    if (!(exponent > 0.0)) RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
+    return exponent;
+  });
 }
 
 double TCompound::JTCoefptg(double p, double t) const {
@@ -336,13 +414,15 @@ WithQuality TCompound::Cppt(Basis basis, double p, double t) const {
   double tColder = t - kStep / 2.0;
   double tWarmest = std::numeric_limits<double>::infinity();  // of the difference, in its phase
   const double tc = Celsius(GetTCrit());
-  if (t <= tc && p > GetpCrit()) {
-    tColder = std::min(tColder, tc - 2.0 * kStep);  // The liquid does not change over its last millikelvins.
-  } else if (t >= tc) {
+  // Above pc the liquid runs on into the gas at Tc, and the difference stays central.
+  const bool belowPc = !(p > GetpCrit());
+  if (belowPc && t >= tc) {
     if (t <= tc + kNearCritical) tColder = t;
-  } else if (const double tSaturation = TSat(p); std::abs(t - tSaturation) <= kNearSaturation) {
-    tColder = t > tSaturation ? t : t - kStep;
-    if (t < tSaturation) tWarmest = tSaturation;
+  } else if (belowPc) {
+    if (const double tSaturation = TSat(p); std::abs(t - tSaturation) <= kNearSaturation) {
+      tColder = t > tSaturation ? t : t - kStep;
+      if (t < tSaturation) tWarmest = tSaturation;
+    }
   }
   // Nor across the edge of a shift of the root of the stable phase.
   const auto clear = [&](FluidSide side) { return ClearOfShiftOfRoot(*this, side, p, tColder, kStep, tWarmest); };

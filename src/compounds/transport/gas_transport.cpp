@@ -1,5 +1,7 @@
 #include "compounds/transport/gas_transport.h"
 
+#include <algorithm>
+
 #include "compounds/compound.h"
 #include "compounds/compound_ids.h"
 #include "compounds/gas_constant.h"
@@ -42,6 +44,19 @@ double SupercriticalRatio(double Tr, double pr) {
   return 1.0 + DivDbl(a * Power(pr, e), b * Power(pr, f) + 1.0 / (1.0 + c * Power(pr, d)));
 }
 
+/// The reduced viscosity of a gas above its critical temperature. The two forms differ at Tc, by a tenth near pc; below
+/// pc the one below Tc runs on and hands over to this over the twentieth of Tc above it, a band that narrows to
+/// nothing over the twentieth of pc below pc, above which the form below Tc no longer holds.
+double SupercriticalViscosity(double Tr, double pr, double dilute) {
+  constexpr double kBand = 0.05;       // of Tc
+  constexpr double kNarrowing = 0.05;  // of pc
+  const double supercritical = dilute * SupercriticalRatio(Tr, pr);
+  const double band = kBand * std::clamp((1.0 - pr) / kNarrowing, 0.0, 1.0);
+  if (!(Tr - 1.0 < band)) return supercritical;
+  const double share = (Tr - 1.0) / band;
+  return SubcriticalViscosity(Tr, pr) + share * (supercritical - SubcriticalViscosity(Tr, pr));
+}
+
 }  // namespace
 
 double CriticalVolume(double Tc, double pc, double Zc) { return DivDbl(Zc * kGasConstant * Tc, pc * kPascalPerBar); }
@@ -64,7 +79,7 @@ double LucasViscosity(double Tr, double pr, double xi, const LucasFactors& facto
   const auto [FP0, FQ0] = factors;
   const double Z1 =
       (0.807 * Power(Tr, 0.618) - 0.357 * Expon(-0.449 * Tr) + 0.340 * Expon(-4.058 * Tr) + 0.018) * FP0 * FQ0;
-  const double Z2 = Tr <= 1.0 ? SubcriticalViscosity(Tr, pr) : Z1 * SupercriticalRatio(Tr, pr);
+  const double Z2 = Tr <= 1.0 ? SubcriticalViscosity(Tr, pr) : SupercriticalViscosity(Tr, pr, Z1);
   // Polarity and quantum effects fade as the gas grows dense.
   const double Y = DivDbl(Z2, Z1);
   const double FP = DivDbl(1.0 + (FP0 - 1.0) * DivDbl(1.0, Y * Y * Y), FP0);

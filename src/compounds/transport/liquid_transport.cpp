@@ -49,15 +49,22 @@ double Fit(const LiquidViscosityData& fit, double T) {
   return Expon(fit.Method == LiquidViscosityMethod::Andrade ? andrade : andrade + fit.C * T + fit.D * T * T);
 }
 
-/// The fit within its range and an estimate outside, cP.
+/// The fit within its range and an estimate outside, cP. Above it the curve of Lewis and Squires runs on from the fit's
+/// end, and from 0.76 Tc up that of Letsou and Stiel, which may lie a tenth away: it takes the value reached there, and
+/// its own ratio to it fades out linearly towards Tc.
 double FittedViscosity(const TCompound& compound, double t) {
   const LiquidViscosityData& fit = compound.LiquidViscosity;
   const double T = Kelvin(t);
   if (t >= fit.tMin && t <= fit.tMax) return Fit(fit, T);
-  const double Tr = ReducedTemperature(compound, T);
-  if (t > fit.tMax && Tr >= kHighReducedTemperature) return LetsouStiel(compound, Tr);
   const double TEnd = Kelvin(t < fit.tMin ? fit.tMin : fit.tMax);
-  return LewisSquires(Fit(fit, TEnd), TEnd, T);
+  const double Tr = ReducedTemperature(compound, T);
+  if (!(t > fit.tMax && Tr >= kHighReducedTemperature)) return LewisSquires(Fit(fit, TEnd), TEnd, T);
+  const double TrJoin = std::max(kHighReducedTemperature, ReducedTemperature(compound, TEnd));
+  const double TJoin = TrJoin * compound.GetTCrit();
+  const double reached = TJoin > TEnd ? LewisSquires(Fit(fit, TEnd), TEnd, TJoin) : Fit(fit, TEnd);
+  const double ratio = DivDbl(reached, LetsouStiel(compound, TrJoin));
+  const double fade = TrJoin < 1.0 ? std::min(1.0, (Tr - TrJoin) / (1.0 - TrJoin)) : 1.0;
+  return LetsouStiel(compound, Tr) * (ratio + fade * (1.0 - ratio));
 }
 
 /// Gunn and Yamada: the volume of the saturated liquid, up to a factor.

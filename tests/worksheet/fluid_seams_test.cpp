@@ -1,0 +1,164 @@
+// Where one root, band or fit of a working fluid hands over to the next, its properties run on, and the derivatives it
+// gives keep to the slopes of its own enthalpy and volume.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "kalvor/kalvor.h"
+
+namespace kalvor {
+namespace {
+
+constexpr double kFailed = -9999.0;
+constexpr int kFirstCompoundFluid = 6, kLastFluid = 12;
+
+/// The speed of sound of the gas, m/s, from the slopes of its own h(p, t) and v(p, t): w^2 = -v^2 (cp / cv) (dp/dv)_T.
+double GasSpeedOfSoundFromSlopes(int fluid, double p, double t) {
+  constexpr double dt = 0.003, dp = 1.0e-4;  // K; relative
+  const double cp = (HptgC(fluid, p, t + dt) - HptgC(fluid, p, t - dt)) / (2.0 * dt) * 1000.0;
+  const double dvdT = (VptgC(fluid, p, t + dt) - VptgC(fluid, p, t - dt)) / (2.0 * dt);
+  const double dvdp = (VptgC(fluid, (1.0 + dp) * p, t) - VptgC(fluid, (1.0 - dp) * p, t)) / (2.0e5 * dp * p);
+  const double v = VptgC(fluid, p, t);
+  const double cv = cp + (t + 273.15) * dvdT * dvdT / dvdp;
+  return std::sqrt(-v * v * cp / (cv * dvdp));
+}
+
+TEST(FluidSeams, TheSpeedOfSoundOfAGasJustAboveItsDewPointKeepsToItsOwnSlopes) {
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    for (const double share : {0.05, 0.3, 0.6}) {
+      const double p = share * pCritC(fluid);
+      const double tDew = tSatC(fluid, p);
+      for (const double above : {0.001, 0.01, 0.2, 1.0}) {
+        const double t = tDew + above;
+        EXPECT_NEAR(WptC(fluid, p, t) / GasSpeedOfSoundFromSlopes(fluid, p, t), 1.0, 0.02)
+            << fluid << " at " << p << " bar, " << above << " K above the dew point";
+      }
+      EXPECT_NEAR(WpSatgC(fluid, p) / GasSpeedOfSoundFromSlopes(fluid, 0.9999 * p, tDew), 1.0, 0.02)
+          << fluid << " saturated at " << p << " bar";
+    }
+  }
+}
+
+TEST(FluidSeams, ASaturatedVapourIsAnInletOfAPolytropicCompressor) {
+  const double p1 = 36.88, h1 = HpSatgC(6, p1);
+  EXPECT_GT(KappapSatgC(6, p1), 1.2);
+  const double etaIs = PolToIsC(6, 0.8, p1, h1, 2.0 * p1);
+  EXPECT_GT(etaIs, 0.7);
+  EXPECT_LT(etaIs, 0.8);
+}
+
+TEST(FluidSeams, AboveTheCriticalPressureTheLiquidRunsOnIntoTheGasAtTc) {
+  constexpr double dt = 0.0005;  // K, either side of Tc
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15;
+    for (const double pr : {1.005, 1.02, 1.05, 2.0, 10.0}) {
+      const double p = pr * pCritC(fluid);
+      EXPECT_NEAR(HptC(fluid, p, tc + dt), HptC(fluid, p, tc - dt), 0.1) << fluid << " at " << pr << " pc";
+      EXPECT_NEAR(VptC(fluid, p, tc + dt) / VptC(fluid, p, tc - dt), 1.0, 1.0e-3) << fluid << " at " << pr << " pc";
+      if (pr < 2.0) continue;  // nearer pc the speed of sound falls steeply towards Tc
+      EXPECT_NEAR(WptC(fluid, p, tc + 0.01) / WptC(fluid, p, tc - 0.01), 1.0, 0.01) << fluid << " at " << pr << " pc";
+    }
+  }
+}
+
+TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyAtAnEntropyIsThatOfTheStateFound) {
+  const struct {
+    int fluid;
+    double pr, t;
+  } kStates[] = {{1, 1.0077, 132.61}, {7, 1.01, 33.0}, {8, 1.01, 97.5}, {6, 1.005, 31.5}};
+  for (const auto& [fluid, pr, t] : kStates) {
+    const double p = pr * pCritC(fluid);
+    const double s = SptC(fluid, p, t);
+    EXPECT_DOUBLE_EQ(HpsC(fluid, p, s), HptC(fluid, p, TpsC(fluid, p, s))) << fluid;
+    EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, t), 0.2) << fluid;
+    const double h = HptC(fluid, p, t);
+    EXPECT_NEAR(SphC(fluid, p, h), SptC(fluid, p, TphC(fluid, p, h)), 1.0e-9) << fluid;
+  }
+}
+
+TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15, pc = pCritC(fluid);
+    const struct {
+      double p, t;
+    } kStates[] = {{0.1 * pc, tc - 20.0},
+                   {0.5 * pc, tc + 50.0},
+                   {2.0 * pc, tc + 100.0},
+                   {0.5 * pc, tc - 100.0},
+                   {3.0 * pc, tc - 30.0}};
+    for (const auto& [p, t] : kStates) {
+      EXPECT_NEAR(pvtC(fluid, VptC(fluid, p, t), t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
+    }
+  }
+  // So cold, the liquid of the generalised equation expands as it is compressed: its volume is no wet state either.
+  EXPECT_EQ(pvtC(6, VptC(6, 51.63, -211.0), -211.0), kFailed);
+  const double tCold = 0.2 * TCritC(7) - 273.15;
+  EXPECT_EQ(pvtC(7, VptC(7, 20.0, tCold), tCold), kFailed);
+}
+
+TEST(FluidSeams, TheFunctionsOfTheGasAnswerUpToTheTopOfItsRange) {
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    for (const double t : {1000.01, 1250.0, 1499.0}) {
+      const double p = 10.0, h = HptC(fluid, p, t), s = SptC(fluid, p, t);
+      EXPECT_GT(WptC(fluid, p, t), WptC(fluid, p, 990.0)) << fluid << " at " << t;
+      EXPECT_NEAR(TphC(fluid, p, h), t, 0.05) << fluid << " at " << t;
+      EXPECT_NEAR(TpsC(fluid, p, s), t, 0.5) << fluid << " at " << t;
+      EXPECT_NEAR(HpsC(fluid, p, s) / h, 1.0, 1.0e-3) << fluid << " at " << t;
+      EXPECT_LT(HIsExpanC(fluid, p, h, 1.0, 0.9), h) << fluid << " at " << t;
+    }
+  }
+}
+
+TEST(FluidSeams, LosslessDryStagesKeepToTheIsentrope) {
+  const struct {
+    int fluid;
+    double p1, t1, p2;
+  } kCases[] = {{6, 20.0, 150.0, 2.0}, {8, 20.0, 150.0, 2.0}, {3, 20.0, 150.0, 2.0},   {12, 5.0, 300.0, 0.5},
+                {6, 2.0, 50.0, 20.0},  {0, 10.0, 400.0, 1.0}, {0, 177.0, 365.0, 175.0}};
+  for (const auto& [fluid, p1, t1, p2] : kCases) {
+    const double h1 = HptC(fluid, p1, t1);
+    EXPECT_NEAR(HExpanSmallC(fluid, p1, h1, p2, 1.0), HIsExpanC(fluid, p1, h1, p2, 1.0), 0.01)
+        << fluid << " from " << p1 << " bar to " << p2;
+  }
+}
+
+TEST(FluidSeams, TransportPropertiesRunOnWhereOneFitHandsOverToTheNext) {
+  const auto runsOn = [](auto property, int fluid, double p, double t) {
+    constexpr double dt = 0.01;  // K
+    EXPECT_NEAR(property(fluid, p, t + dt) / property(fluid, p, t - dt), 1.0, 0.005)
+        << fluid << " at " << p << ", " << t;
+  };
+  // The ends of the fits of the liquids' viscosity, and of R134a's conductivity.
+  const struct {
+    int fluid;
+    double t;
+  } kFitEnds[] = {{6, 26.0}, {7, 25.0}, {10, 45.0}, {11, 70.0}, {12, 259.0}};
+  for (const auto& [fluid, t] : kFitEnds) runsOn(ViscptC, fluid, 70.0, t);
+  runsOn(LambdaptC, 3, 40.0, 95.0);
+  // The gas's viscosity at Tc below pc.
+  for (int fluid = 1; fluid <= kLastFluid; ++fluid) {
+    for (const double pr : {0.3, 0.8, 0.95}) runsOn(ViscptC, fluid, pr * pCritC(fluid), TCritC(fluid) - 273.15);
+  }
+}
+
+TEST(FluidSeams, TheGasRunsSmoothlyIntoTheShiftOfItsRootBelowTc) {
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double Tc = TCritC(fluid), p = 0.4 * pCritC(fluid);
+    for (const double Tr : {0.96, 0.98}) {
+      const double t = Tr * Tc - 273.15;
+      EXPECT_NEAR(CpptC(fluid, p, t + 0.05) / CpptC(fluid, p, t - 0.05), 1.0, 0.005) << fluid << " at " << Tr << " Tc";
+    }
+    // The saturated vapour's enthalpy of the lighter fluids falls towards Tc, as it does below the band; that of
+    // isobutane and toluene rises up to it, and that of propane goes either way.
+    if (fluid == 8 || fluid >= 11) continue;
+    double last = HtSatgC(fluid, 0.955 * Tc - 273.15);
+    for (double Tr = 0.96; Tr < 0.99; Tr += 0.005) {
+      const double h = HtSatgC(fluid, Tr * Tc - 273.15);
+      EXPECT_LT(h, last) << fluid << " at " << Tr << " Tc";
+      last = h;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kalvor
