@@ -111,6 +111,45 @@ TEST_F(GasProperties, AGasOfOneCompoundGoesOnWithoutAStepAt800C) {
   }
 }
 
+// A trace of anything, water or another compound, changes a dense gas by its own share and by little more, on every
+// route: the gas neither leaves the properties of a compound alone nor those of the dry gas. The share is that of the
+// trace as an ideal gas; its enthalpy of solution is a trace of it.
+TEST_F(GasProperties, ATraceChangesAGasByATrace) {
+  const std::pair<const char*, double> kNaturalGas[] = {{"CH4", 0.85},     {"C2H6", 0.07}, {"C3H8", 0.03},
+                                                        {"n-C4H10", 0.02}, {"N2", 0.02},   {"CO2", 0.01}};
+  // Next to the critical point, as ethane's at 48.7 bar and 32 C, a trace moves the volume more.
+  const struct {
+    const char *gas, *trace;
+    double fraction, p, t, dh, dv;  // the trace's mole fraction; bar, C; kJ/kg; relative
+  } kTraces[] = {{"CO2", "N2", 1e-6, 70, 35, 0.05, 1e-5},           {"CO2", "H2O", 1e-6, 150, 40, 0.05, 1e-5},
+                 {"CO2", "H2O", 1e-6, 70, 35, 0.05, 1e-5},          {"C2H6", "N2", 1e-6, 60, 40, 0.05, 2e-5},
+                 {"C2H6", "H2O", 1e-6, 100, 50, 0.05, 1e-5},        {"C3H8", "C2H6", 1e-6, 100, 200, 0.05, 1e-5},
+                 {"CO2", "H2O", 1e-4, 150, 40, 0.5, 1e-3},          {"C2H6", "N2", 1e-4, 50, 30, 0.5, 3e-3},
+                 {"Natural gas", "H2O", 1e-6, 150, 40, 0.05, 1e-5}, {"Natural gas", "H2O", 1e-4, 150, 40, 0.5, 1e-3}};
+  for (int row = 0; const auto& [gas, trace, fraction, p, t, dh, dv] : kTraces) {
+    SCOPED_TRACE(testing::Message() << gas << " with " << fraction << " of " << trace << " at " << p << " bar, " << t
+                                    << " C");
+    const std::string clean = "Gas " + std::to_string(row), traced = "Traced " + std::to_string(row++);
+    const auto build = [&](const char* compound, double share) {
+      Build(clean.c_str(), {{compound, share}});
+      Build(traced.c_str(), {{compound, (1 - fraction) * share}});
+    };
+    if (std::string_view(gas) == "Natural gas") {
+      for (const auto& [compound, share] : kNaturalGas) build(compound, share);
+    } else {
+      build(gas, 1);
+    }
+    Build(traced.c_str(), {{trace, fraction}});
+    Build(trace, {{trace, 1}});
+    const Arg without(clean), with(traced), alone(trace);
+    const double mass = fraction * MolGas_(alone) / MolGas_(with);
+    const double h = HGas_(without, p, t);
+    EXPECT_NEAR(HGas_(with, p, t) - h, mass * (HGas_(alone, 0.01, t) - h), dh);
+    const double v = VGas_(without, p, t);
+    EXPECT_NEAR(VGas_(with, p, t), v, (mass + dv) * v);
+  }
+}
+
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});
