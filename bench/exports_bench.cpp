@@ -44,6 +44,9 @@ struct Workbook : Library {
     AddMixture("SourWater", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
     AddMixture("ReformerFeed", {{"H2O", 75.7}, {"CH4", 19.8}, {"C2H6", 0.7}, {"C3H8", 0.1}, {"N2", 3.5}, {"CO2", 0.2}});
     AddMixture("Nitrogen", {{"N2", 100}});
+    AddMixture("MoistCO2", {{"CO2", 99.99}, {"H2O", 0.01}});
+    AddMixture("MoistGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.01}});
+    AddMixture("WetGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.5}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -201,6 +204,10 @@ BENCHMARK_CAPTURE(Gas, HGas_steam_rich_gas, "HGas_", "ReformerFeed", {30, 250, 6
 BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12800, 13600}, 800);
 // Above its critical pressure, from 0.9 of its critical temperature up, where its liquid runs on into its gas.
 BENCHMARK_CAPTURE(Gas, HGas_dense_nitrogen, "HGas_", "Nitrogen", {67.88, -160, -147.5}, 80);
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_100ppm_water, "HGas_", "MoistCO2", {100, 40, 100}, 2000);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_100ppm_water, "TGasph_", "MoistCO2", {100, -150, -50}, 10'000);
+BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_100ppm_water, "HGas_", "MoistGas", {50, 14, 16}, 2000);
+BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_half_a_percent_of_water, "HGas_", "WetGas", {50, 14, 16}, 2000);
 // A tank of liquid nitrogen, 0.00155 m3/kg, from -175 to -165 C.
 BENCHMARK_CAPTURE(Gas, pGasvt_liquid_nitrogen, "pGasvt_", "Nitrogen", {0.00155, -175, -165}, 400);
 BENCHMARK_CAPTURE(SolutionGas, HGas_sour_water, Enthalpy, 8'000, 40'000)->Iterations(20);

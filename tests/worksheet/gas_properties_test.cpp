@@ -150,6 +150,27 @@ TEST_F(GasProperties, ATraceChangesAGasByATrace) {
   }
 }
 
+// Where it takes a share of the compound's own properties, next to where the compound alone would be liquid or
+// below its critical temperature above its critical pressure, a gas of nearly one compound is still found again.
+TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
+  Build("CO2 with water", {{"CO2", 0.995}, {"H2O", 0.005}});
+  Build("CO2 with nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+  Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"CO2 with water", 100, 33},    {"CO2 with water", 100, 38},    {"CO2 with nitrogen", 200, 30},
+                 {"CO2 with nitrogen", 200, 31}, {"CO2 with nitrogen", 100, 30}, {"CO2 with a trace", 70, 35}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), v = VGas_(gas, p, t);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 0.01);
+    EXPECT_NEAR(pGasvt_(gas, v, t), p, 1e-3 * p);
+  }
+}
+
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});

@@ -175,16 +175,26 @@ double SteamTableShare(TComposition& mix, MixProperty property, double p, double
   return (1.0 - mix.GetxFuelkmol()) * share * SteamTableWeight(y) * perKmolOfWater;
 }
 
+/// The routes on which a gas holds water and may be faded onto the dry route's properties as it loses it.
+bool OnWetRoute() { return Thermodynamics == Thermo::DefaultThermo || Thermodynamics == Thermo::FastThermodynamics; }
+
 /// The compound's own property less the phase model's for `alone`, a mixture of that compound only, per kmol. Hotter
 /// than a mixture of one compound has its own properties, that of the gas is held at the hottest such state, as for the
-/// compound alone. There is none for a liquid so hot, nor where the compound has no such side of its own, as a gas
-/// below its saturation temperature where the compound's equation has no gas root.
+/// compound alone; there is none for a liquid so hot, nor where it has no gas of its own there. Colder, where the
+/// compound's equation has no such side, as for a gas below its saturation temperature, or above its critical pressure
+/// and below its critical temperature, its own property is that of the side it has there: the fluid's phase is the
+/// model's, and the compound alone would be the other.
 std::optional<double> OwnLessModel(const TCompound& compound, TComposition& alone, MixPhase phase, MixProperty property,
                                    double p, double t) {
   const bool held = Kelvin(t) > TComposition::kHottestPureCompound;
   if (held && phase != MixPhase::Gas) return std::nullopt;
   const double at = held ? Celsius(TComposition::kHottestPureCompound) : t;
-  const auto perKg = Attempt([&] { return CompoundProperty(compound, phase, property, p, at); });
+  // The searches of a temperature try such states, and are not to pay for a refusal there.
+  const auto sideOf = [](MixPhase of) { return of == MixPhase::Gas ? FluidSide::Gas : FluidSide::Liquid; };
+  const MixPhase other = phase == MixPhase::Gas ? MixPhase::Liquid : MixPhase::Gas;
+  const MixPhase own = compound.HasSide(sideOf(phase), p, at) ? phase : other;
+  if (own != phase && (held || !compound.HasSide(sideOf(own), p, at))) return std::nullopt;
+  const auto perKg = Attempt([&] { return CompoundProperty(compound, own, property, p, at); });
   if (!perKg) return std::nullopt;
   return *perKg * alone.MW() - ModelProperty(alone, phase, property, p, at);
 }
@@ -224,9 +234,6 @@ double MixtureProperty(TComposition& mix, MixPhase phase, MixProperty property, 
   if (phase == MixPhase::Gas) value += SteamTableShare(mix, property, p, t);
   return value + OwnPropertiesShare(mix, phase, property, p, t);
 }
-
-/// The routes on which a gas holds water and may be faded onto the dry route's properties as it loses it.
-bool OnWetRoute() { return Thermodynamics == Thermo::DefaultThermo || Thermodynamics == Thermo::FastThermodynamics; }
 
 /// The water fraction from which a gas on the route with water has that route's properties alone.
 constexpr double kWetRouteFadeIn = 1e-3;
