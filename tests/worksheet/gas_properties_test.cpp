@@ -171,6 +171,24 @@ TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
   }
 }
 
+// Under pressure the water of a gas rich in steam lies beyond the saturation line of the steam tables, whose share the
+// gas then continues along the isobar: dh = T ds still holds there, on steps of 1 K.
+TEST_F(GasProperties, AGasRichInSteamIsOneFluidBeyondTheSaturationOfItsWater) {
+  Build("Steam and CO2", {{"H2O", 0.7}, {"CO2", 0.3}});
+  Build("Steam and more CO2", {{"H2O", 0.8}, {"CO2", 0.2}});
+  for (const char* name : {"Steam and CO2", "Steam and more CO2"}) {
+    const Arg gas(name);
+    for (const double p : {150.0, 200.0}) {
+      for (double t = 300; t <= 360; ++t) {
+        SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+        if (!(XGas_(gas, p, t) == 1.0)) continue;
+        const double dh = HGas_(gas, p, t + 1) - HGas_(gas, p, t);
+        EXPECT_NEAR(dh, Kelvin(t + 0.5) * (SGas_(gas, p, t + 1) - SGas_(gas, p, t)), 2e-3 * dh);
+      }
+    }
+  }
+}
+
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});

@@ -105,17 +105,23 @@ class SteamTableDifference {
 
   // The tables have no vapour beyond its saturation line. The water of a gas over its condensate lies beyond it at high
   // pressure, where the model's fugacities put more water into the gas than the tables would, and that of a gas taken
-  // as a gas whatever its water lies far beyond. There h and s go on along the isobar from the saturated vapour with
-  // the slope that they have there, for 50 K, and then stay; v, which would so soon turn negative, goes on along the
-  // isotherm with its slope in p, up to twice the vapour pressure.
+  // as a gas whatever its water lies far beyond. There h and s go on along the isobar from the saturated vapour, for
+  // 50 K, and then stay: with the heat capacity c that the difference has at saturation, Ts, h as c (T^2 - Ts^2) /
+  // (2 Ts) and s as c (T - Ts) / Ts, so that dh = T ds, as from a Gibbs energy continued to second order in T. v, which
+  // would so soon turn negative, goes on along the isotherm with its slope in p, up to twice the vapour pressure; and
+  // so do h and s where the water's partial pressure lies so close to the critical point that the isobar has no
+  // saturation to start from.
 
   double AlongIsobar(MixProperty property) const {
     constexpr double kStep = 0.1;       // K
     constexpr double kFarthest = 50.0;  // K
     const double tSaturated = water_.TSat(p_);
-    const double saturated = At(property, p_, tSaturated);
-    const double slope = (At(property, p_, tSaturated + kStep) - saturated) / kStep;
-    return saturated + std::max(t_ - tSaturated, -kFarthest) * slope;
+    const double h = At(MixProperty::H, p_, tSaturated);
+    const double heatCapacity = (At(MixProperty::H, p_, tSaturated + kStep) - h) / kStep;
+    const double Ts = Kelvin(tSaturated);
+    const double T = Kelvin(tSaturated + std::max(t_ - tSaturated, -kFarthest));
+    if (property == MixProperty::S) return At(MixProperty::S, p_, tSaturated) + heatCapacity * (T - Ts) / Ts;
+    return h + heatCapacity * (T * T - Ts * Ts) / (2.0 * Ts);
   }
 
   double AlongIsotherm(MixProperty property) const {
