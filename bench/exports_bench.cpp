@@ -34,7 +34,7 @@ class Library {
 #define EXPORT(library, name) reinterpret_cast<decltype(&::name)>((library).Address(#name))
 
 /// The library with a workbook open that holds a flue gas, two dry natural gases, a sour water, the steam and natural
-/// gas fed to a reformer, and nitrogen.
+/// gas fed to a reformer, nitrogen, CO2 with 100 ppm of water, and a natural gas with 100 ppm and with 0.5 % of water.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -204,10 +204,10 @@ BENCHMARK_CAPTURE(Gas, HGas_steam_rich_gas, "HGas_", "ReformerFeed", {30, 250, 6
 BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12800, 13600}, 800);
 // Above its critical pressure, from 0.9 of its critical temperature up, where its liquid runs on into its gas.
 BENCHMARK_CAPTURE(Gas, HGas_dense_nitrogen, "HGas_", "Nitrogen", {67.88, -160, -147.5}, 80);
-BENCHMARK_CAPTURE(Gas, HGas_CO2_with_100ppm_water, "HGas_", "MoistCO2", {100, 40, 100}, 2000);
-BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_100ppm_water, "TGasph_", "MoistCO2", {100, -150, -50}, 10'000);
-BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_100ppm_water, "HGas_", "MoistGas", {50, 14, 16}, 2000);
-BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_half_a_percent_of_water, "HGas_", "WetGas", {50, 14, 16}, 2000);
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_100ppm_water, "HGas_", "MoistCO2", {100, 40, 100}, 250);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_100ppm_water, "TGasph_", "MoistCO2", {100, -150, -50}, 2500);
+BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_100ppm_water, "HGas_", "MoistGas", {50, 14, 16}, 160);
+BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_half_a_percent_of_water, "HGas_", "WetGas", {50, 14, 16}, 160);
 // A tank of liquid nitrogen, 0.00155 m3/kg, from -175 to -165 C.
 BENCHMARK_CAPTURE(Gas, pGasvt_liquid_nitrogen, "pGasvt_", "Nitrogen", {0.00155, -175, -165}, 400);
 BENCHMARK_CAPTURE(SolutionGas, HGas_sour_water, Enthalpy, 8'000, 40'000)->Iterations(20);
