@@ -189,6 +189,27 @@ TEST_F(GasProperties, AGasRichInSteamIsOneFluidBeyondTheSaturationOfItsWater) {
   }
 }
 
+// A dense dry fluid, whose volume falls nearly twice as fast as an ideal gas's with the pressure, is found in its
+// vessel too, where the pressure iteration of its trials swings for longer than it may.
+TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  Build("CO2 with nitrogen", {{"CO2", 0.7}, {"N2", 0.3}});
+  Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"Natural gas", 150, -50},
+                 {"Natural gas", 80, -40},
+                 {"CO2 with nitrogen", 40, -30},
+                 {"CO2 with a trace", 40, -10},
+                 {"CO2 with a trace", 100, 60}};
+  for (const auto& [name, p, t] : kStates) {
+    const Arg gas(name);
+    const double v = VGas_(gas, p, t);
+    EXPECT_NEAR(TGasvu_(gas, v, UGas_(gas, p, t)), t, 0.02) << name << " at " << p << " bar, " << t << " C";
+  }
+}
+
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});
