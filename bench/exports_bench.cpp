@@ -35,7 +35,8 @@ class Library {
 #define EXPORT(library, name) reinterpret_cast<decltype(&::name)>((library).Address(#name))
 
 /// The library with a workbook open that holds a flue gas, two dry natural gases, a sour water, the steam and natural
-/// gas fed to a reformer, steam with a trace of nitrogen, and nitrogen.
+/// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, and a natural gas with
+/// 100 ppm and with 0.5 % of water.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -46,6 +47,9 @@ struct Workbook : Library {
     AddMixture("ReformerFeed", {{"H2O", 75.7}, {"CH4", 19.8}, {"C2H6", 0.7}, {"C3H8", 0.1}, {"N2", 3.5}, {"CO2", 0.2}});
     AddMixture("TraceSteam", {{"H2O", 99.9999}, {"N2", 0.0001}});
     AddMixture("Nitrogen", {{"N2", 100}});
+    AddMixture("MoistCO2", {{"CO2", 99.99}, {"H2O", 0.01}});
+    AddMixture("MoistGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.01}});
+    AddMixture("WetGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.5}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -228,6 +232,10 @@ BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12
 BENCHMARK_CAPTURE(Gas, SGasph_steam_with_a_trace_of_nitrogen, "SGasph_", "TraceSteam", {1.01325, 500, 2600}, 2000);
 // Above its critical pressure, from 0.9 of its critical temperature up, where its liquid runs on into its gas.
 BENCHMARK_CAPTURE(Gas, HGas_dense_nitrogen, "HGas_", "Nitrogen", {67.88, -160, -147.5}, 80);
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_100ppm_water, "HGas_", "MoistCO2", {100, 40, 100}, 250);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_100ppm_water, "TGasph_", "MoistCO2", {100, -150, -50}, 2500);
+BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_100ppm_water, "HGas_", "MoistGas", {50, 14, 16}, 160);
+BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_half_a_percent_of_water, "HGas_", "WetGas", {50, 14, 16}, 160);
 // A tank of liquid nitrogen, 0.00155 m3/kg, from -175 to -165 C.
 BENCHMARK_CAPTURE(Gas, pGasvt_liquid_nitrogen, "pGasvt_", "Nitrogen", {0.00155, -175, -165}, 400);
 BENCHMARK_CAPTURE(SolutionGas, HGas_sour_water, Enthalpy, 8'000, 40'000)->Iterations(20);

@@ -115,6 +115,9 @@ class TCompound : public TGenCompound {
   double pUnsat(double t, double dT) const override;
   double TUnsat(double p, double dT) const override;
 
+  /// Whether the compound's equation has that side, gas or liquid, at (p, t), metastable or not; raises nothing.
+  bool HasSide(FluidSide side, double p, double t) const;
+
   // Gas at (p, t).
   double Zptg(double p, double t) const override;
   double Gptg(Basis basis, double p, double t) const override;

@@ -153,6 +153,25 @@ TEST_F(Junction, LeavesSteamWithATraceOfGasAsItWas) {
   EXPECT_EQ(cells.Errors(), "");
 }
 
+// Dense CO2 that takes up a trace of another gas at its own temperature stays at that temperature: the trace does not
+// move the CO2 off its own properties onto those of the gas's model. (A thousandth of its mass of nitrogen cools it by
+// 0.05 K, the heat of mixing of the dry route.) A thousandth of its mass of a hot gas with steam warms it a little.
+TEST_F(Junction, LeavesCO2WithATraceOfGasAtItsTemperature) {
+  BuildMixture("CO2", {{id::kCO2, 1.0}});
+  BuildMixture("Moist nitrogen", {{id::kN2, 998.0}, {id::kH2O, 2.0}});
+  BuildMixture("Steamy gas", {{id::kN2, 1.0}, {id::kH2O, 1.0}});
+  const double p = 40.0;
+  const Cell& co2 = cells.Add(Feed_, 1, "CO2", 10.0, p, HGas_(Arg("CO2"), p, 50.0));
+  for (const char* gas : {"Moist nitrogen", "GroningenGas"}) {
+    cells.Add(Junction_, 3, co2, cells.Add(Feed_, 2, gas, 0.001, p, HGas_(Arg(gas), p, 50.0)), p);
+    EXPECT_NEAR(TEquip_(3, 1), 50.0, 0.01) << gas;
+  }
+  cells.Add(Junction_, 3, co2, cells.Add(Feed_, 2, "Steamy gas", 0.01, p, HGas_(Arg("Steamy gas"), p, 300.0)), p);
+  EXPECT_GT(TEquip_(3, 1), 50.0);
+  EXPECT_LT(TEquip_(3, 1), 51.0);
+  EXPECT_EQ(cells.Errors(), "");
+}
+
 using Flasher = Plant;
 
 TEST_F(Flasher, BlowdownGivesSteamThatCanBeCondensed) {

@@ -150,6 +150,105 @@ TEST_F(GasProperties, AGasOfOneCompoundGoesOnWithoutAStepAt800C) {
   }
 }
 
+// A trace of anything, water or another compound, changes a dense gas by its own share and by little more, on every
+// route: the gas neither leaves the properties of a compound alone nor those of the dry gas. The share is that of the
+// trace as an ideal gas; its enthalpy of solution is a trace of it.
+TEST_F(GasProperties, ATraceChangesAGasByATrace) {
+  const std::pair<const char*, double> kNaturalGas[] = {{"CH4", 0.85},     {"C2H6", 0.07}, {"C3H8", 0.03},
+                                                        {"n-C4H10", 0.02}, {"N2", 0.02},   {"CO2", 0.01}};
+  // Next to the critical point, as ethane's at 48.7 bar and 32 C, a trace moves the volume more.
+  const struct {
+    const char *gas, *trace;
+    double fraction, p, t, dh, dv;  // the trace's mole fraction; bar, C; kJ/kg; relative
+  } kTraces[] = {{"CO2", "N2", 1e-6, 70, 35, 0.05, 1e-5},           {"CO2", "H2O", 1e-6, 150, 40, 0.05, 1e-5},
+                 {"CO2", "H2O", 1e-6, 70, 35, 0.05, 1e-5},          {"C2H6", "N2", 1e-6, 60, 40, 0.05, 2e-5},
+                 {"C2H6", "H2O", 1e-6, 100, 50, 0.05, 1e-5},        {"C3H8", "C2H6", 1e-6, 100, 200, 0.05, 1e-5},
+                 {"CO2", "H2O", 1e-4, 150, 40, 0.5, 1e-3},          {"C2H6", "N2", 1e-4, 50, 30, 0.5, 3e-3},
+                 {"Natural gas", "H2O", 1e-6, 150, 40, 0.05, 1e-5}, {"Natural gas", "H2O", 1e-4, 150, 40, 0.5, 1e-3}};
+  for (int row = 0; const auto& [gas, trace, fraction, p, t, dh, dv] : kTraces) {
+    SCOPED_TRACE(testing::Message() << gas << " with " << fraction << " of " << trace << " at " << p << " bar, " << t
+                                    << " C");
+    const std::string clean = "Gas " + std::to_string(row), traced = "Traced " + std::to_string(row++);
+    const auto build = [&](const char* compound, double share) {
+      Build(clean.c_str(), {{compound, share}});
+      Build(traced.c_str(), {{compound, (1 - fraction) * share}});
+    };
+    if (std::string_view(gas) == "Natural gas") {
+      for (const auto& [compound, share] : kNaturalGas) build(compound, share);
+    } else {
+      build(gas, 1);
+    }
+    Build(traced.c_str(), {{trace, fraction}});
+    Build(trace, {{trace, 1}});
+    const Arg without(clean), with(traced), alone(trace);
+    const double mass = fraction * MolGas_(alone) / MolGas_(with);
+    const double h = HGas_(without, p, t);
+    EXPECT_NEAR(HGas_(with, p, t) - h, mass * (HGas_(alone, 0.01, t) - h), dh);
+    const double v = VGas_(without, p, t);
+    EXPECT_NEAR(VGas_(with, p, t), v, (mass + dv) * v);
+  }
+}
+
+// Where it takes a share of the compound's own properties, next to where the compound alone would be liquid or
+// below its critical temperature above its critical pressure, a gas of nearly one compound is still found again.
+TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
+  Build("CO2 with water", {{"CO2", 0.995}, {"H2O", 0.005}});
+  Build("CO2 with nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+  Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"CO2 with water", 100, 33},    {"CO2 with water", 100, 38},    {"CO2 with nitrogen", 200, 30},
+                 {"CO2 with nitrogen", 200, 31}, {"CO2 with nitrogen", 100, 30}, {"CO2 with a trace", 70, 35}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), v = VGas_(gas, p, t);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 0.01);
+    EXPECT_NEAR(pGasvt_(gas, v, t), p, 1e-3 * p);
+  }
+}
+
+// Under pressure the water of a gas rich in steam lies beyond the saturation line of the steam tables, whose share the
+// gas then continues along the isobar: dh = T ds still holds there, on steps of 1 K.
+TEST_F(GasProperties, AGasRichInSteamIsOneFluidBeyondTheSaturationOfItsWater) {
+  Build("Steam and CO2", {{"H2O", 0.7}, {"CO2", 0.3}});
+  Build("Steam and more CO2", {{"H2O", 0.8}, {"CO2", 0.2}});
+  for (const char* name : {"Steam and CO2", "Steam and more CO2"}) {
+    const Arg gas(name);
+    for (const double p : {150.0, 200.0}) {
+      for (double t = 300; t <= 360; ++t) {
+        SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+        if (!(XGas_(gas, p, t) == 1.0)) continue;
+        const double dh = HGas_(gas, p, t + 1) - HGas_(gas, p, t);
+        EXPECT_NEAR(dh, Kelvin(t + 0.5) * (SGas_(gas, p, t + 1) - SGas_(gas, p, t)), 2e-3 * dh);
+      }
+    }
+  }
+}
+
+// A dense dry fluid, whose volume falls nearly twice as fast as an ideal gas's with the pressure, is found in its
+// vessel too, where the pressure iteration of its trials swings for longer than it may.
+TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  Build("CO2 with nitrogen", {{"CO2", 0.7}, {"N2", 0.3}});
+  Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"Natural gas", 150, -50},
+                 {"Natural gas", 80, -40},
+                 {"CO2 with nitrogen", 40, -30},
+                 {"CO2 with a trace", 40, -10},
+                 {"CO2 with a trace", 100, 60}};
+  for (const auto& [name, p, t] : kStates) {
+    const Arg gas(name);
+    const double v = VGas_(gas, p, t);
+    EXPECT_NEAR(TGasvu_(gas, v, UGas_(gas, p, t)), t, 0.02) << name << " at " << p << " bar, " << t << " C";
+  }
+}
+
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});

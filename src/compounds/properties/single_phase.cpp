@@ -10,6 +10,8 @@
 #include "compounds/properties/root_shifts.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "compounds/secant.h"
+#include "compounds/switches.h"
+#include "foundation/scoped_value.h"
 #include "foundation/units.h"
 
 namespace kalvor {
@@ -159,6 +161,13 @@ WithPressureAndQuality TCompound::FluidProp(FluidSide side, FluidProperty proper
   const RegionTest found = PhaseModel->DetRegion(*this, side, value, T);
   if (side != FluidSide::Gas && side != FluidSide::Liquid) side = found.IsLiquid() ? FluidSide::Liquid : FluidSide::Gas;
   return {ModelProperty(*this, side, property, value, T)};
+}
+
+bool TCompound::HasSide(FluidSide side, double p, double t) const {
+  if (PhaseModel == nullptr) return false;
+  const ScopedValue quiet(SuppressCompoundErrors, true);
+  const double towards = side == FluidSide::Gas ? kIntoGas : kIntoLiquid;
+  return PhaseModel->DetRegion(*this, side, towards * p, Kelvin(t)).error == CompoundError::None;
 }
 
 double TCompound::SideProperty(FluidSide side, FluidProperty property, double p, double t) const {

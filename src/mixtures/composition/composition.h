@@ -169,6 +169,11 @@ class TComposition : public TGenComposition {
   /// Up to this temperature, K, a mixture of one compound has that compound's own properties. The steam tables end just
   /// above it.
   static constexpr double kHottestPureCompound = 1073.05;
+  /// A mixture with less water than this mole fraction is dry, and takes the equation-of-state route.
+  static constexpr double kDryLimit = 1e-6;
+  /// Whether one compound other than water makes up so much of the mixture that it takes a share of that compound's
+  /// own properties; `position` receives that compound's.
+  bool NearlyOneCompound(int& position) const;
   /// A property of the whole mixture as that phase, whether or not it is stable. An aqueous liquid has its properties
   /// from `HSolution` and its kin instead; here they are 0.
   virtual double FluidProp(MixPhase phase, MixProperty property, double p, double t, Basis unit);

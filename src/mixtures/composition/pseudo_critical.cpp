@@ -11,8 +11,6 @@
 namespace kalvor {
 namespace {
 
-/// A mixture with less water than this mole fraction is dry.
-constexpr double kDryLimit = 1e-6;
 /// A compound with a critical temperature above this can condense at ordinary temperatures, K.
 constexpr double kCondensableTCrit = 260.0;
 

@@ -1,11 +1,13 @@
 // The gate through which the properties of one phase are asked of the phase models.
 #include <algorithm>
+#include <optional>
 
 #include "compounds/compound.h"
 #include "compounds/gas_constant.h"
 #include "compounds/switches.h"
 #include "foundation/guarded_math.h"
 #include "foundation/pile.h"
+#include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "mixtures/composition/composition.h"
 #include "mixtures/composition/composition_error.h"
@@ -103,17 +105,23 @@ class SteamTableDifference {
 
   // The tables have no vapour beyond its saturation line. The water of a gas over its condensate lies beyond it at high
   // pressure, where the model's fugacities put more water into the gas than the tables would, and that of a gas taken
-  // as a gas whatever its water lies far beyond. There h and s go on along the isobar from the saturated vapour with
-  // the slope that they have there, for 50 K, and then stay; v, which would so soon turn negative, goes on along the
-  // isotherm with its slope in p, up to twice the vapour pressure.
+  // as a gas whatever its water lies far beyond. There h and s go on along the isobar from the saturated vapour, for
+  // 50 K, and then stay: with the heat capacity c that the difference has at saturation, Ts, h as c (T^2 - Ts^2) /
+  // (2 Ts) and s as c (T - Ts) / Ts, so that dh = T ds, as from a Gibbs energy continued to second order in T. v, which
+  // would so soon turn negative, goes on along the isotherm with its slope in p, up to twice the vapour pressure; and
+  // so do h and s where the water's partial pressure lies so close to the critical point that the isobar has no
+  // saturation to start from.
 
   double AlongIsobar(MixProperty property) const {
     constexpr double kStep = 0.1;       // K
     constexpr double kFarthest = 50.0;  // K
     const double tSaturated = water_.TSat(p_);
-    const double saturated = At(property, p_, tSaturated);
-    const double slope = (At(property, p_, tSaturated + kStep) - saturated) / kStep;
-    return saturated + std::max(t_ - tSaturated, -kFarthest) * slope;
+    const double h = At(MixProperty::H, p_, tSaturated);
+    const double heatCapacity = (At(MixProperty::H, p_, tSaturated + kStep) - h) / kStep;
+    const double Ts = Kelvin(tSaturated);
+    const double T = Kelvin(tSaturated + std::max(t_ - tSaturated, -kFarthest));
+    if (property == MixProperty::S) return At(MixProperty::S, p_, tSaturated) + heatCapacity * (T - Ts) / Ts;
+    return h + heatCapacity * (T * T - Ts * Ts) / (2.0 * Ts);
   }
 
   double AlongIsotherm(MixProperty property) const {
@@ -136,16 +144,27 @@ class SteamTableDifference {
   bool beyond_;
 };
 
+/// 3 s^2 - 2 s^3, with s held to [0, 1]: a weight that leaves 0 and reaches 1 level.
+double LevelFade(double s) {
+  if (!(s < 1.0)) return 1.0;
+  s = std::max(s, 0.0);
+  return s * s * (3.0 - 2.0 * s);
+}
+
+/// 10 s^3 - 15 s^4 + 6 s^5, with s held to [0, 1]: a weight that leaves 0 and reaches 1 level in its slope and its
+/// curvature as well, so that within a trace of either end it stays within a trace cubed of it.
+double FlatFade(double s) {
+  if (!(s < 1.0)) return 1.0;
+  s = std::max(s, 0.0);
+  return s * s * s * (10.0 + s * (6.0 * s - 15.0));
+}
+
 /// The water fraction of a gas up to which its phase model alone describes it.
 constexpr double kSteamTablesFadeIn = 0.4;
 
 /// How far a gas of water fraction y follows the steam tables: 0 up to the fade-in, 1 for water alone, and between
 /// them 3 s^2 - 2 s^3 in s = (y - fade-in) / (1 - fade-in), level at both ends.
-double SteamTableWeight(double y) {
-  if (!(y < 1.0)) return 1.0;
-  const double s = (y - kSteamTablesFadeIn) / (1.0 - kSteamTablesFadeIn);
-  return s * s * (3.0 - 2.0 * s);
-}
+double SteamTableWeight(double y) { return LevelFade((y - kSteamTablesFadeIn) / (1.0 - kSteamTablesFadeIn)); }
 
 /// Per kmol of a gas rich in water: what its water adds to the phase model's value, so that the gas runs into the
 /// steam tables as it becomes water. The model's attraction of water to itself is too weak: at 150 C its second
@@ -162,7 +181,103 @@ double SteamTableShare(TComposition& mix, MixProperty property, double p, double
   return (1.0 - mix.GetxFuelkmol()) * share * SteamTableWeight(y) * perKmolOfWater;
 }
 
+/// The routes on which a gas holds water and may be faded onto the dry route's properties as it loses it.
+bool OnWetRoute() { return Thermodynamics == Thermo::DefaultThermo || Thermodynamics == Thermo::FastThermodynamics; }
+
+/// The compound's own property less the phase model's for `alone`, a mixture of that compound only, per kmol. Hotter
+/// than a mixture of one compound has its own properties, that of the gas is held at the hottest such state, as for the
+/// compound alone; there is none for a liquid so hot, nor where it has no gas of its own there. Colder, where the
+/// compound's equation has no such side, as for a gas below its saturation temperature, or above its critical pressure
+/// and below its critical temperature, its own property is that of the side it has there: the fluid's phase is the
+/// model's, and the compound alone would be the other.
+std::optional<double> OwnLessModel(const TCompound& compound, TComposition& alone, MixPhase phase, MixProperty property,
+                                   double p, double t) {
+  const bool held = Kelvin(t) > TComposition::kHottestPureCompound;
+  if (held && phase != MixPhase::Gas) return std::nullopt;
+  const double at = held ? Celsius(TComposition::kHottestPureCompound) : t;
+  // The searches of a temperature try such states, and are not to pay for a refusal there.
+  const auto sideOf = [](MixPhase of) { return of == MixPhase::Gas ? FluidSide::Gas : FluidSide::Liquid; };
+  const MixPhase other = phase == MixPhase::Gas ? MixPhase::Liquid : MixPhase::Gas;
+  const MixPhase own = compound.HasSide(sideOf(phase), p, at) ? phase : other;
+  if (own != phase && (held || !compound.HasSide(sideOf(own), p, at))) return std::nullopt;
+  const auto perKg = Attempt([&] { return CompoundProperty(compound, own, property, p, at); });
+  if (!perKg) return std::nullopt;
+  return *perKg * alone.MW() - ModelProperty(alone, phase, property, p, at);
+}
+
+/// The fraction of its largest compound from which a fluid takes a growing share of that compound's own properties.
+constexpr double kOwnPropertiesFadeIn = 0.98;
+
+/// How far a fluid whose largest compound has the fraction y has that compound's own properties: 0 up to the fade-in,
+/// 1 for the compound alone. The fade is flat at its top, so that a trace of anything, even 0.1 %, leaves the fluid
+/// within some 1e-3 of the difference between the compound's own properties and the phase model's.
+double OwnPropertiesWeight(double y) { return FlatFade((y - kOwnPropertiesFadeIn) / (1.0 - kOwnPropertiesFadeIn)); }
+
+/// Per kmol of a fluid that is nearly one compound: what brings it onto that compound's own properties, as they are
+/// for the compound alone, so that a trace of anything changes it by a trace. The phase model's Gibbs energy takes w(y)
+/// times the difference between the compound's own and the model's for the compound alone, at the fluid's pressure and
+/// temperature. The weight depends on the composition alone, so that h, s, v and u follow with the same factor and stay
+/// those of one fluid. Water is left to the steam tables' share, and an aqueous liquid is water.
+double OwnPropertiesShare(TComposition& mix, MixPhase phase, MixProperty property, double p, double t) {
+  if (property == MixProperty::Z || Thermodynamics == Thermo::IdealGas || Thermodynamics == Thermo::PureFugacity) {
+    return 0.0;
+  }
+  if (phase != MixPhase::Gas && Thermodynamics != Thermo::EquationOfState) return 0.0;
+  int largest = 0;
+  if (!mix.NearlyOneCompound(largest)) return 0.0;
+  const double y = mix.Fractions[largest];
+  TComposition alone(mix.PhaseModels);
+  alone[largest] = 1.0;
+  alone.SelfNormalise();
+  const auto difference = OwnLessModel(CompoundAt(largest), alone, phase, property, p, t);
+  return difference ? (1.0 - mix.GetxFuelkmol()) * OwnPropertiesWeight(y) * *difference : 0.0;
+}
+
+/// Per kmol of a fluid of more than one compound: the phase model on the route in force, with the shares that bring a
+/// gas rich in steam onto the steam tables and a fluid that is nearly one compound onto that compound's own properties.
+double MixtureProperty(TComposition& mix, MixPhase phase, MixProperty property, double p, double t) {
+  double value = ModelProperty(mix, phase, property, p, t);
+  if (phase == MixPhase::Gas) value += SteamTableShare(mix, property, p, t);
+  return value + OwnPropertiesShare(mix, phase, property, p, t);
+}
+
+/// The water fraction from which a gas on the route with water has that route's properties alone.
+constexpr double kWetRouteFadeIn = 1e-3;
+
+/// How far a gas with the water fraction y on the route with water has the properties of the dry route: 1 at the dry
+/// limit, where the route changes, 0 from the fade-in up.
+double DryRouteWeight(double y) {
+  constexpr double kDry = TComposition::kDryLimit;
+  return 1.0 - LevelFade((y - kDry) / (kWetRouteFadeIn - kDry));
+}
+
+/// Per kmol of a gas of more than one compound. On the route with water, Redlich-Kwong's gas lies far from the dry
+/// route's Lee-Kesler-Ploecker where the gas is dense, 44 kJ/kg for CO2 at 150 bar and 40 C, so that a trace of water
+/// would move it that far. As it loses its water, the gas's Gibbs energy goes over to the dry route's, with a weight
+/// that depends on the water fraction alone; its fugacities, and so its dew point and condensate, stay those of its
+/// route.
+double GasProperty(TComposition& mix, MixProperty property, double p, double t) {
+  const double dry = DryRouteWeight(mix.Fractions[id::kH2O]);
+  if (!OnWetRoute() || !(dry > 0.0) || property == MixProperty::Z) {
+    return MixtureProperty(mix, MixPhase::Gas, property, p, t);
+  }
+  double value = 0.0;
+  {
+    const ScopedValue dryRoute(Thermodynamics, Thermo::EquationOfState);
+    value = dry * MixtureProperty(mix, MixPhase::Gas, property, p, t);
+  }
+  return dry < 1.0 ? value + (1.0 - dry) * MixtureProperty(mix, MixPhase::Gas, property, p, t) : value;
+}
+
 }  // namespace
+
+bool TComposition::NearlyOneCompound(int& position) const {
+  double y = 0.0;
+  for (const int i : Present()) {
+    if (Fractions[i] > y) y = Fractions[position = i];
+  }
+  return y > kOwnPropertiesFadeIn && position != id::kH2O;
+}
 
 const TPhaseModel& TComposition::LiquidModelInUse() const {
   return Thermodynamics == Thermo::EquationOfState ? *LiquidModel : *AqueousModel;
@@ -177,17 +292,16 @@ double TComposition::FluidProp(MixPhase phase, MixProperty property, double p, d
     return unit == Basis::PerKg ? perKg : perKg * MW();
   }
   const double M = MW();  // First: it refuses an empty mixture, and brings the share of a fuel up to date.
-  // Hotter, a gas of one compound goes on from its own properties along the phase models, without a step between them;
-  // unless the compound has no gas of its own at that pressure.
-  double step = 0.0;
-  if (ownProperties && phase == MixPhase::Gas) {
-    const double tHottest = Celsius(kHottestPureCompound);
-    if (const auto own = Attempt([&] { return CompoundProperty(*pure, phase, property, p, tHottest); })) {
-      step = *own * M - ModelProperty(*this, phase, property, p, tHottest);
-    }
+  double perKmol = 0.0;
+  if (pure == nullptr) {
+    perKmol =
+        phase == MixPhase::Gas ? GasProperty(*this, property, p, t) : MixtureProperty(*this, phase, property, p, t);
+  } else {
+    // Hotter, a gas of one compound goes on from its own properties along the phase models, without a step between
+    // them; unless the compound has no gas of its own at that pressure.
+    const auto step = ownProperties ? OwnLessModel(*pure, *this, phase, property, p, t) : std::nullopt;
+    perKmol = ModelProperty(*this, phase, property, p, t) + step.value_or(0.0);
   }
-  double perKmol = ModelProperty(*this, phase, property, p, t) + step;
-  if (phase == MixPhase::Gas && pure == nullptr) perKmol += SteamTableShare(*this, property, p, t);
   return unit == Basis::PerKg && property != MixProperty::Z ? DivDbl(perKmol, M) : perKmol;
 }
 
@@ -195,6 +309,9 @@ double TComposition::FluidPressure(MixPhase phase, double v, double t, Basis uni
   KALVOR_ROUTINE("TComposition.FluidPressure");
   const double M = MW();
   if (phase == MixPhase::Liquid && Thermodynamics != Thermo::EquationOfState) return 0.0;
+  // A gas without water has the dry route's volume on any route.
+  const bool dry = OnWetRoute() && !(DryRouteWeight(Fractions[id::kH2O]) < 1.0);
+  const ScopedValue route(Thermodynamics, dry ? Thermo::EquationOfState : Thermodynamics);
   return GasModel->MixPressure(*this, phase, unit == Basis::PerKg ? v * M : v, Kelvin(t));
 }
 

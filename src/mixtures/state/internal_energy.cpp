@@ -30,8 +30,9 @@ constexpr double kGasStart = 60.0;
 constexpr double kVolumeTolerance = 1e-4;  // relative
 constexpr std::string_view kPressureLimit = "Too many iteration in determining pressure in TMixvu.";
 
-/// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on.
-enum class Persistence { GivesUp, PressesOn };
+/// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on; or
+/// whether the pressure is that of the vessel's own search, as for a vessel at a temperature.
+enum class Persistence { GivesUp, PressesOn, VesselSearch };
 
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
 struct EnergySearch {
@@ -56,7 +57,14 @@ struct EnergySearch {
 MixState EnergySearch::Run() const {
   if (!MayBeGas()) return ByStepping();
   const RouteChoice route(mixture, RouteChoice::kNestedCallsChooseAgain);
-  if (!OnAqueousRoute()) return AsGas(Persistence::GivesUp);
+  // A dense dry gas whose volume falls nearly twice as fast as the ideal gas's makes the pressure iteration swing for
+  // more than its passes; each trial then takes the pressure from the vessel's own search, and where the secant on
+  // the temperature fails with it too, the temperature is stepped for.
+  if (!OnAqueousRoute()) {
+    if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
+    if (const auto state = Attempt([this] { return AsGas(Persistence::VesselSearch); })) return *state;
+    return ByStepping();
+  }
   // The pressure iteration diverges where water condenses from less gas than there is steam, if only at the start.
   if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
   if (DissolvesStrongly(mixture)) return ByStepping();
@@ -80,6 +88,7 @@ bool EnergySearch::MayBeGas() const {
 // which is then found by bisection.
 double EnergySearch::PressureFromVolume(double t, Persistence persistence) const {
   KALVOR_ROUTINE("TComposition.TMixvu.PressureFromVolume");
+  if (persistence == Persistence::VesselSearch) return mixture.pvtMix(Basis::PerKmol, v, t, split).p;
   constexpr int kSettlingPasses = 3;
   const bool pressesOn = persistence == Persistence::PressesOn;
   const double idealGas = DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar;

@@ -67,14 +67,19 @@ struct Vessel {
   }
 
   /// The liquid of one compound, water aside, has that compound's own volume too, from the equation that the
-  /// compound's properties come from; the phase model's pressure is where the search on it starts, where there is one.
+  /// compound's properties come from, and that of nearly one compound a share of it; the phase model's pressure is
+  /// where the search on it starts, where there is one.
   double LiquidPressure() const {
     const auto ofModel = [this] { return mixture.FluidPressure(MixPhase::Liquid, v, t, Basis::PerKmol); };
     const TCompound* pure = mixture.IsPureCompound();
-    if (!ownGasVolume || pure == nullptr || mixture.IsPureWater()) return ofModel();
+    int largest = 0;
+    if (!ownGasVolume || (pure == nullptr && !mixture.NearlyOneCompound(largest)) || mixture.IsPureWater()) {
+      return ofModel();
+    }
     // The search may try a pressure below the saturation pressure, where the liquid is metastable.
     const ScopedValue metastable(SuppressCompoundErrors, true);
     const auto volumeAt = [this, pure](double p) {
+      if (pure == nullptr) return mixture.FluidProp(MixPhase::Liquid, MixProperty::V, p, t, Basis::PerKmol);
       return pure->FluidProp(FluidSide::Liquid, FluidProperty::Volume, kIntoLiquid * p, t).value;
     };
     return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, Attempt(ofModel));
@@ -288,7 +293,9 @@ StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases)
   KALVOR_ROUTINE("TComposition.pvtLK");
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   const TemporaryPhases split(*this, phases);
-  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t, IsPureCompound() != nullptr};
+  int largest = 0;
+  const bool ownVolume = IsPureCompound() != nullptr || NearlyOneCompound(largest);
+  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t, ownVolume};
   return vessel.InUnit(unit, StateByEquationOfState(vessel));
 }
 

@@ -164,12 +164,16 @@ TEST(VapourModel, AGasRunsOnContinuouslyIntoAndOutOfTheShiftOfItsRoot) {
 TEST(VapourModel, ObeysTheThermodynamicIdentities) {
   TComposition gas = PipelineGas();
   TComposition liquid = BottledGas();
+  // A gas without water has the dry route's properties on every route: Redlich-Kwong's are those of a gas with water.
+  TComposition humid = PipelineGas();
+  humid[id::kH2O] = 0.01;
+  humid.SelfNormalise();
   const struct {
     Thermo route;
     TComposition& mix;
     MixPhase phase;
     double p, t;
-  } kStates[] = {{Thermo::DefaultThermo, gas, kGas, 80, 10},
+  } kStates[] = {{Thermo::DefaultThermo, humid, kGas, 80, 10},
                  {Thermo::IdealGas, gas, kGas, 80, 10},
                  {Thermo::EquationOfState, gas, kGas, 25, 10},
                  {Thermo::EquationOfState, liquid, kLiquid, 20, 10}};
