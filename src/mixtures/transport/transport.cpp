@@ -31,6 +31,12 @@ void RefuseUnresolvedExponent(double p, double dp, double v, double vCompressed,
   }
 }
 
+/// The volume at p + dp along the isentrope where that lies above the range: the parabola through the volumes at
+/// p - 2 dp, p - dp and p, continued, so that the difference about p is that of second order from below alone.
+double CompressedBeyondTheRange(TComposition& mixture, double p, double dp, double s, double v, double vExpanded) {
+  return 3.0 * (v - vExpanded) + mixture.VMixps(Basis::PerKmol, p - 2.0 * dp, s);
+}
+
 }  // namespace
 
 double TComposition::KappaMix(double p, double t) {
@@ -40,8 +46,9 @@ double TComposition::KappaMix(double p, double t) {
   const double s = SMix(Basis::PerKmol, p, t);
   const double v = VMix(Basis::PerKmol, p, t);
   const double dp = 0.005 * p;
-  const double vCompressed = VMixps(Basis::PerKmol, p + dp, s);
   const double vExpanded = VMixps(Basis::PerKmol, p - dp, s);
+  const double vCompressed = p + dp > kMaxMixturePressure ? CompressedBeyondTheRange(*this, p, dp, s, v, vExpanded)
+                                                          : VMixps(Basis::PerKmol, p + dp, s);
   const double kappa = DivDbl(-v, p) * DivDbl(2.0 * dp, vCompressed - vExpanded);
   // Along the isentrope the volume of every fluid falls as the pressure rises. Where the difference says otherwise,
   // as in a dense liquid, whose volume hardly moves, or where the liquid of a mixture lighter than methane passes on
