@@ -226,6 +226,11 @@ BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 400);
 BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);
 BENCHMARK_CAPTURE(Gas, HGas_dry_natural_gas, "HGas_", "DryGas", {50, 14, 16}, 2000);
+BENCHMARK_CAPTURE(Gas, CpGas_humid_air, "CpGas_", "Air", {1.01325, 15, 400}, 80);
+BENCHMARK_CAPTURE(Gas, CpGas_dry_natural_gas, "CpGas_", "DryGas", {50, 14, 16}, 4000);
+BENCHMARK_CAPTURE(Gas, CpGas_dense_nitrogen, "CpGas_", "Nitrogen", {67.88, -140, -100}, 160);
+BENCHMARK_CAPTURE(Gas, KappaGas_dry_natural_gas, "KappaGas_", "DryGas", {50, 14, 16}, 8000);
+BENCHMARK_CAPTURE(Gas, KappaGas_dry_natural_gas_at_499_bar, "KappaGas_", "DryGas", {499, 14, 16}, 40000);
 BENCHMARK_CAPTURE(Gas, HGas_steam_rich_gas, "HGas_", "ReformerFeed", {30, 250, 600}, 160);
 BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12800, 13600}, 800);
 // Wet steam with 1 ppm of nitrogen at 1 bar, across the two-phase band of its water.

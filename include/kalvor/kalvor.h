@@ -495,7 +495,7 @@ KALVOR_API double KALVOR_CALL IsToPolC(int32_t Comp, double EtaIs, double p1, do
 // keyword gives the code that an earlier call has left.
 //
 // Water alone, such as WaterVapour, follows the steam tables. So whatever takes it as a gas fails where it is liquid:
-// `CpGas_`, `PrGas_`, `CondGas_`, the sensible heating values and everything per normal cubic metre.
+// `PrGas_`, `CondGas_`, the sensible heating values and everything per normal cubic metre.
 // Its inverses end at 0 C, 800 C and the critical pressure. A wet gas with NH3, HCl or SO3 fails below 0 C.
 
 /// Sets the amount of a compound in the mixture `Mix`, which is made if it is new; the amounts need not sum to
@@ -542,8 +542,8 @@ KALVOR_API double KALVOR_CALL ZGas_(KalvorVariant Mix, double p, double t);
 KALVOR_API double KALVOR_CALL UGas_(KalvorVariant Mix, double p, double t);
 /// The enthalpy, with that of formation and with whatever has condensed.
 KALVOR_API double KALVOR_CALL HGas_(KalvorVariant Mix, double p, double t);
-/// The isobaric heat capacity, kJ/(kg K); of a mixture, as a gas. For a dense dry gas it is not quite the slope of
-/// `HGas_`, which has another equation of state: natural gas at 60 bar and -15 C is 6 % apart.
+/// The isobaric heat capacity, kJ/(kg K): the slope of `HGas_` at p, in the one phase of the state, whether gas or
+/// liquid. In two phases, as in a wet gas whose water has condensed, it is that of the mixture taken as a gas.
 KALVOR_API double KALVOR_CALL CpGas_(KalvorVariant Mix, double p, double t);
 /// The entropy.
 KALVOR_API double KALVOR_CALL SGas_(KalvorVariant Mix, double p, double t);

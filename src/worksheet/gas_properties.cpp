@@ -2,6 +2,9 @@
 // compound, a mixture through the checked mixture routines.
 #include "worksheet/gas_properties.h"
 
+#include <optional>
+#include <utility>
+
 #include "compounds/compound.h"
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"
@@ -53,8 +56,38 @@ double InternalEnergy(TComposition& gas, double p, double t) {
   return h - kKilopascalPerBar * p * VMix(&gas, Basis::PerKg, p, t);
 }
 
+/// Whether the gas's enthalpy comes from the flash on the equation of state, as that of a dry gas does.
+bool TakesTheEquationOfState(TComposition& gas) {
+  Thermo route = Thermodynamics;
+  return gas.ChooseThermodynamics(route);
+}
+
+/// The slope of the enthalpy at p within the one phase of the state, away from t on whichever side stays in it; none
+/// in two phases.
+std::optional<double> SlopeInOnePhase(TComposition& gas, double p, double t) {
+  constexpr double kStep = 0.01;  // K
+  const auto at = [&](double temperature) {
+    MixState state{p, temperature};
+    const double h = HMix(&gas, Basis::PerKg, state);
+    return std::pair{h, state.xVapour};
+  };
+  const auto [h, x] = at(t);
+  if (x != 0.0 && x != 1.0) return std::nullopt;
+  if (const auto [hWarmer, xWarmer] = at(t + kStep); xWarmer == x) return (hWarmer - h) / kStep;
+  if (const auto [hColder, xColder] = at(t - kStep); xColder == x) return (h - hColder) / kStep;
+  return std::nullopt;
+}
+
+// A gas of one compound has that compound's enthalpy, and a dry gas that of the flash on the equation of state,
+// in whichever phase it is: the heat capacity is the slope of that enthalpy. A wet gas, and a dry one in two phases,
+// have that of the gas, which is the slope of the enthalpy of the wet gas as long as no water condenses.
 double HeatCapacity(TComposition& gas, double p, double t) {
   if (const TCompound* pure = PureCompoundOf(gas)) return pure->Cppt(Basis::PerKg, p, t);
+  const TCompound* alone = gas.IsPureCompound();
+  if (alone != nullptr && Kelvin(t) <= TComposition::kHottestPureCompound) return alone->Cppt(Basis::PerKg, p, t);
+  if (TakesTheEquationOfState(gas)) {
+    if (const auto slope = SlopeInOnePhase(gas, p, t)) return *slope;
+  }
   return CpGas(&gas, Basis::PerKg, p, t);
 }
 

@@ -270,6 +270,55 @@ TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   }
 }
 
+TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState) {
+  Build("CO2", {{"CO2", 1}});
+  Build("Ethane", {{"C2H6", 1}});
+  Build("Propane", {{"C3H8", 1}});
+  Build("Water", {{"H2O", 1}});
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {
+      {"CO2", 200, 25},          {"CO2", 400, 25},        {"CO2", 80, 30.7},  // dense liquids
+      {"CO2", 60, 21.7},         {"CO2", 60, 21.8},                           // on either side of saturation
+      {"Ethane", 50, 32.5},      {"Propane", 1, -42.5},   {"Water", 1, 20},
+      {"Water", 100, 200},       {"Natural gas", 100, 0}, {"Natural gas", 200, 25},
+      {"Natural gas", 500, -50}, {"Simple air", 200, 25}, {"Simple air", 500, -50},
+  };
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    constexpr double dt = 0.005;
+    ASSERT_EQ(XGas_(gas, p, t - dt), XGas_(gas, p, t + dt));
+    const double slope = (HGas_(gas, p, t + dt) - HGas_(gas, p, t - dt)) / (2 * dt);
+    EXPECT_NEAR(CpGas_(gas, p, t), slope, 0.005 * slope);
+  }
+}
+
+// kappa = -(v/p) (dp/dv) along the isentrope, where (dv/dp)s = (dv/dp)T + T (dv/dT)p^2 / cp; at the top of the range
+// the difference in p is taken from below.
+TEST_F(GasProperties, TheIsentropicExponentFollowsTheVolumeAndTheEnthalpyUpToTheTopOfTheRange) {
+  Build("CO2", {{"CO2", 1}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"Simple air", 500, 50}, {"Simple air", 499, -20}, {"Methane", 500, 0},
+                 {"Methane", 495, 0},     {"CO2", 500, 300},        {"CO2", 498, 50}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    constexpr double dt = 0.05, dp = 0.05;
+    const double v = VGas_(gas, p, t);
+    const double dvdT = (VGas_(gas, p, t + dt) - VGas_(gas, p, t - dt)) / (2 * dt);
+    const double dvdp = (3 * v - 4 * VGas_(gas, p - dp, t) + VGas_(gas, p - 2 * dp, t)) / (2 * dp * 1e5);
+    const double cp = 1e3 * (HGas_(gas, p, t + dt) - HGas_(gas, p, t - dt)) / (2 * dt);
+    const double kappa = -v / (1e5 * p) / (dvdp + Kelvin(t) * dvdT * dvdT / cp);
+    // The searches along the isentrope end within about 1e-3 of it for a gas of one compound.
+    EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 2e-3 * kappa);
+  }
+}
+
 TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   Build("Mix", {{"C3H8", 1}, {"n-C4H10", 1}});
   const double dew = TGasDew_(mix, 5), bubble = TGasBubble_(mix, 5);

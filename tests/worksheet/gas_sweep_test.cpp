@@ -44,8 +44,7 @@ TEST_F(GasSweep, HeatCapacityAndTransportAreThoseOfAGas) {
   Sweep([](const Arg& gas, double p, double t) {
     if (XGas_(gas, p, t) < 1) return;
     const double cp = CpGas_(gas, p, t);
-    // A dry gas has its enthalpy from Lee-Kesler and its heat capacity from Redlich-Kwong, which part when it is dense.
-    EXPECT_NEAR(cp, HGas_(gas, p, t + 1) - HGas_(gas, p, t), (p < 50 ? 0.005 : 0.1) * cp);
+    EXPECT_NEAR(cp, (HGas_(gas, p, t + 0.5) - HGas_(gas, p, t - 0.5)), 0.005 * cp);
     EXPECT_GT(KappaGas_(gas, p, t), 1);
     EXPECT_NEAR(PrGas_(gas, p, t), 0.75, 0.4);
   });

@@ -31,6 +31,12 @@ void RefuseUnresolvedExponent(double p, double dp, double v, double vCompressed,
   }
 }
 
+/// The volume at p + dp along the isentrope where that lies above the range: the parabola through the volumes at
+/// p - 2 dp, p - dp and p, continued, so that the difference about p is that of second order from below alone.
+double CompressedBeyondTheRange(TComposition& mixture, double p, double dp, double s, double v, double vExpanded) {
+  return 3.0 * (v - vExpanded) + mixture.VMixps(Basis::PerKmol, p - 2.0 * dp, s);
+}
+
 }  // namespace
 
 double TComposition::KappaMix(double p, double t) {
@@ -40,8 +46,9 @@ double TComposition::KappaMix(double p, double t) {
   const double s = SMix(Basis::PerKmol, p, t);
   const double v = VMix(Basis::PerKmol, p, t);
   const double dp = 0.005 * p;
-  const double vCompressed = VMixps(Basis::PerKmol, p + dp, s);
   const double vExpanded = VMixps(Basis::PerKmol, p - dp, s);
+  const double vCompressed = p + dp > kMaxMixturePressure ? CompressedBeyondTheRange(*this, p, dp, s, v, vExpanded)
+                                                          : VMixps(Basis::PerKmol, p + dp, s);
   // A gas's volume moves by some 0.7 % of it over the pressure step; only a dense phase moves by less than 1e-3, and
   // there a trace of vapour more or less at either end of the step outweighs what the pressure does. So it does where
   // a liquid next to its bubble point boils along the expanding half of the step alone.
