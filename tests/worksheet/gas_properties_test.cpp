@@ -276,12 +276,14 @@ TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState
   Build("Propane", {{"C3H8", 1}});
   Build("Water", {{"H2O", 1}});
   Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  Build("Moist CO2", {{"CO2", 1 - 1e-4}, {"H2O", 1e-4}});
   const struct {
     const char* name;
     double p, t;
   } kStates[] = {
-      {"CO2", 200, 25},          {"CO2", 400, 25},        {"CO2", 80, 30.7},  // dense liquids
-      {"CO2", 60, 21.7},         {"CO2", 60, 21.8},                           // on either side of saturation
+      {"Moist CO2", 100, 50},    {"Moist CO2", 70, 35},   {"Moist CO2", 150, 40},  // dense gases with water
+      {"CO2", 200, 25},          {"CO2", 400, 25},        {"CO2", 80, 30.7},       // dense liquids
+      {"CO2", 60, 21.7},         {"CO2", 60, 21.8},                                // on either side of saturation
       {"Ethane", 50, 32.5},      {"Propane", 1, -42.5},   {"Water", 1, 20},
       {"Water", 100, 200},       {"Natural gas", 100, 0}, {"Natural gas", 200, 25},
       {"Natural gas", 500, -50}, {"Simple air", 200, 25}, {"Simple air", 500, -50},

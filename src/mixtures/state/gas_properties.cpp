@@ -127,8 +127,24 @@ double TComposition::CpGas(Basis unit, double p, double t) {
   gas->Normalise(*this);
   if (Thermodynamics == Thermo::IdealGas) return gas->InUnit(unit, gas->CpGasId(p, Kelvin(t)));
   const auto h = [&](double at) { return gas->FluidProp(MixPhase::Gas, MixProperty::H, p, at, unit); };
+  // The chord over the kelvin above t lies off the slope by half the change of the heat capacity over that kelvin,
+  // which is twice what it differs from the chord over its first half. In a gas away from its critical region that is
+  // well under a quarter of a per cent, and the chord stands. A dense gas near its pseudo-critical temperature, as CO2
+  // with a trace of water at 100 bar and 50 C, changes its heat capacity by some per cent over a kelvin, and takes the
+  // slope over a tenth of one about t; in between the two are blended, so that the heat capacity runs on without a
+  // step.
+  constexpr double kChordStands = 2.5e-3, kChordFails = 5e-3;  // relative error of the kelvin's chord
+  constexpr double kStep = 0.05;                               // K
+  const double here = h(t);
   const double warmer = t + 1.0;
-  return DivDbl(h(warmer) - h(t), warmer - t);
+  const double overKelvin = DivDbl(h(warmer) - here, warmer - t);
+  const double overHalf = (h(t + 0.5) - here) / 0.5;
+  const double chordError = DivDbl(2.0 * std::abs(overKelvin - overHalf), std::abs(overHalf));
+  if (chordError <= kChordStands) return overKelvin;
+  const double central = (h(t + kStep) - h(t - kStep)) / (2.0 * kStep);
+  const double share = std::min(1.0, (chordError - kChordStands) / (kChordFails - kChordStands));
+  const double weight = share * share * (3.0 - 2.0 * share);
+  return overKelvin + weight * (central - overKelvin);
 }
 
 double TComposition::HVapour(Basis unit, double p, double t) {
