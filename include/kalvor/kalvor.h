@@ -772,8 +772,9 @@ KALVOR_API KalvorVariant* KALVOR_CALL AirFeed_(KalvorVariant* Result, int32_t No
 KALVOR_API KalvorVariant* KALVOR_CALL PCFeed_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Compound, double m,
                                               double p, double h);
 /// Splits a stream. The outlet OutAdapt, 1 or 2, takes the remainder; the other takes Value as a share of the inlet
-/// from 0 to 1 (Option FRACTIONAL), or as a flow up to the inlet's (ABSOLUTE); beyond these it fails at
-/// ShareOutOfBounds or FlowOutOfBounds. Outlets FORK_1_ and FORK_2_.
+/// from 0 to 1 (Option FRACTIONAL), or as a flow of 0 or more (ABSOLUTE); beyond these it fails at ShareOutOfBounds
+/// or FlowOutOfBounds. A flow above the inlet's leaves the remainder negative, as a recycle may on its way to
+/// settling. Outlets FORK_1_ and FORK_2_.
 KALVOR_API KalvorVariant* KALVOR_CALL Fork_(KalvorVariant* Result, int32_t NoEquip, KalvorVariant Inlet,
                                             int32_t OutAdapt, KalvorVariant Option, double Value);
 /// Mixes two streams adiabatically at p, which may not lie above the pressure of an inlet that carries flow. Its sign

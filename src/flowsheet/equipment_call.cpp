@@ -113,9 +113,11 @@ bool EquipmentCall::TakeRecycledInlet(int inlet, std::string& name) const {
   const TEquip* equip = GetEquip(NoEquip);
   if (equip == nullptr || &equip->Kind != &kind_) throw EFailedInlet(*feed);
   const std::string& last = equip->In(inlet).Name;
-  if (last.empty() || FindStreamOwner(last).equip != feed || !equip->Feeds(*feed)) throw EFailedInlet(*feed);
+  if (last.empty() || !equip->Feeds(*feed)) throw EFailedInlet(*feed);
   name = last;
-  return true;
+  // A loop that failed before its stream first came round goes on from the stream taken in its place, as the feed of a
+  // workbook's first calculation; that one must be sound.
+  return FindStreamOwner(last).equip == feed;
 }
 
 TEquip* EquipmentCall::KeepResults() const {

@@ -78,11 +78,8 @@ TEST_F(Fork, GivesTheRemainderToTheOutletNamed) {
     int remainder;
     const char* option;
     double value, m1, m2;
-  } kSplits[] = {{1, "FRACTIONAL", 0.3, 7, 3},
-                 {2, "fractional ", 0.3, 3, 7},
-                 {1, "ABSOLUTE", 3, 7, 3},
-                 {2, "FRACTIONAL", 1, 10, 0},
-                 {1, "ABSOLUTE", 10, 0, 10}};
+  } kSplits[] = {{1, "FRACTIONAL", 0.3, 7, 3}, {2, "fractional ", 0.3, 3, 7}, {1, "ABSOLUTE", 3, 7, 3},
+                 {2, "FRACTIONAL", 1, 10, 0},  {1, "ABSOLUTE", 10, 0, 10},    {1, "ABSOLUTE", 12, -2, 12}};
   for (const auto& [remainder, option, value, m1, m2] : kSplits) {
     cells.Add(Fork_, 2, wet, remainder, option, value);
     EXPECT_EQ(MEquip_(2, 1), m1);

@@ -432,6 +432,46 @@ TEST_F(Recycle, SettlesAgainOnceAFailureInOrBeforeItIsMended) {
   }
 }
 
+// A loop entered with a split that fails at once has no recycled stream yet: the mixer goes on from the feed that it
+// took in its place, and the loop settles once the split is mended. A splitter that returns more than the feed brings
+// splits off more than comes in at first, and settles all the same.
+TEST_F(Recycle, SettlesFromAFailureOnItsFirstPassAndThroughANegativeRemainder) {
+  struct Loop {
+    const char* option;
+    double share, mended, m;
+  } loops[] = {{"FRACTIONAL", 1.5, 0.6, 1.0 / (1.0 - 0.6)}, {"ABSOLUTE", 2.5, 2.5, 1.0 + 2.5}};
+  std::vector<Cell*> forks;
+  for (int k = 0; k < 2; ++k) {
+    Loop& loop = loops[k];
+    const int n = 10 * (k + 1);
+    const Cell& feed = cells.Add(PCFeed_, n + 1, "H2O", 1.0, 5.0, 100.0);
+    Cell& back = cells.Add(feed);
+    Cell& forkResult = cells.Add(feed);
+    const auto backOrFeed = [&, n] {
+      return ET_(n + 4, Arg(forkResult.Value())) > -9999.0 ? back.Value() : feed.Value();
+    };
+    const Cell& mixed = cells.Add(Junction_, n + 2, feed, backOrFeed, 5.0).After(back).After(forkResult);
+    Cell& fork = cells.Add(Fork_, n + 4, cells.Add(Heatex_, n + 3, "DUTY", mixed, 300.0, 0.0, 5.0), 1, loop.option,
+                           [&loop] { return loop.share; });
+    forkResult.Set(fork);
+    back.Set(cells.Add(SecondStream_, n + 4).After(fork));
+    forks.push_back(&fork);
+  }
+  cells.Recalculate();
+
+  for (int k = 0; k < 2; ++k) {
+    loops[k].share = loops[k].mended;
+    forks[k]->Calculate();
+  }
+  EXPECT_LT(cells.Recalculate(), 100);
+  EXPECT_EQ(cells.Errors(), "");
+  for (int k = 0; k < 2; ++k) {
+    const int n = 10 * (k + 1);
+    EXPECT_NEAR(MEquip_(n + 2, 1), loops[k].m, 1e-5) << loops[k].option;
+    EXPECT_NEAR(MEquip_(n + 4, 1), 1.0, 1e-5) << loops[k].option;
+  }
+}
+
 TEST_F(Recycle, OnlyALoopIsGivenUp) {
   // A mixer that is fed new streams at every call, as in a table of cases, has no recycle to settle.
   const std::string other = Call(PCFeed_, 2, "H2O", 1.0, 5.0, 100.0);

@@ -32,14 +32,13 @@ void Split(const EquipmentCall& call, const KalvorVariant& stream, int remainder
   fork.CopyInletValues(1, RequireStreamOwner(inlet).Stream());
   fork.In(1).Name = inlet;
 
-  // Neither outlet can take more than comes in, nor less than nothing.
+  // No share lies outside 0 to 1, nor is a flow split off negative. A flow split off may exceed the inlet's, leaving a
+  // negative remainder: a recycle that returns more than its feed brings passes through such states as it settles.
   const StreamState& in = fork.In(1);
   if (share == Share::Fractional && !(value >= 0.0 && value <= 1.0)) {
     call.Fail(": ShareOutOfBounds", "A share lies from 0 to 1.");
   }
-  if (share == Share::Absolute && !(value >= 0.0 && value <= in.m)) {
-    call.Fail(": FlowOutOfBounds", "A flow split off lies from 0 to the inlet's flow.");
-  }
+  if (share == Share::Absolute && !(value >= 0.0)) call.Fail(": FlowOutOfBounds", "A flow split off is not negative.");
   const double split = share == Share::Absolute ? value : value * in.m;
   fork.SetOutletValues(remainderOutlet, in.WithFlow(in.m - split));
   fork.SetOutletValues(3 - remainderOutlet, in.WithFlow(split));
