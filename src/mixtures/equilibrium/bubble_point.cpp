@@ -5,8 +5,10 @@
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/saturation_search.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
+#include "mixtures/models/vapour_model.h"
 
 namespace kalvor {
 namespace {
@@ -88,6 +90,27 @@ SaturationPoint AqueousBubblePoint(const TComposition& liquid, const SaturationS
   return ConcludeAqueous(liquid, SearchSaturation(search, start, Liq, Vap).point, Vap, Liq, K);
 }
 
+/// Soave's bubble point of a dry liquid. Next to the critical point a heavy compound's fugacity coefficient in the
+/// vapour falls below the floor at which the flash's searches hold it, and the point found with the floor lies off
+/// the equation's own, by up to 8 K. There it is sought again, from that point, with the coefficients as the equation
+/// gives them; where that search finds no point, none is given.
+SaturationPoint DryBubblePoint(TComposition& liquid, double p, TComposition& Vap, PositionVector& K) {
+  const SaturationPoint floored = liquid.TBubbleSoave(p, Vap, K);
+  if (floored.state != PhaseState::Found || !TVapourModel::SoaveGasBelowFloor(Vap, p, Kelvin(floored.t))) {
+    return floored;
+  }
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  const ScopedValue soave(SoaveSwitch, true);
+  const ScopedValue unfloored(UnflooredSoaveGas, true);
+  const PositionVector start = K;
+  const auto outcome =
+      Attempt([&] { return SearchSaturation(kSoaveTemperature, floored, liquid, Vap, &start, kHottestBubblePoint); });
+  const bool found = outcome && !outcome->tooHot && outcome->point.state == PhaseState::Found &&
+                     !PhasesAlike(liquid, FormKValues(liquid, Vap, liquid, PhaseState::Found, K), kTrivialSolution);
+  if (!found) CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
+  return outcome->point;
+}
+
 void RefuseOnFastRoute(std::string_view title) {
   if (Thermodynamics == Thermo::FastThermodynamics) throw ESimError(title, {" "});
 }
@@ -114,7 +137,7 @@ SaturationPoint TComposition::pBubbleBasic(double t, TComposition& Vap, Position
 
 SaturationPoint TComposition::TBubbleBasic(double p, TComposition& Vap, PositionVector& K, Screening level) {
   KALVOR_ROUTINE("TComposition.TBubbleBasic");
-  if (!OnAqueousRoute()) return TBubbleSoave(p, Vap, K);
+  if (!OnAqueousRoute()) return DryBubblePoint(*this, p, Vap, K);
 
   // What the saturation pressure of water would have to be if nothing else evaporated.
   const double pWater = DivDbl(p, Fractions[id::kH2O]);

@@ -4,6 +4,7 @@
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "mixtures/composition/route.h"
+#include "mixtures/equilibrium/two_phase.h"
 #include "steam/steam.h"
 #include "tests/mixtures/test_mixtures.h"
 #include "tests/support/errors.h"
@@ -52,6 +53,31 @@ TEST(SaturationPoint, PressureAndTemperatureSearchesAgreeForADryMixture) {
     // The temperatures rest on Soave's fugacities and the pressures on Lee and Kesler's.
     EXPECT_NEAR(lpg.pDewMix(dew.t).p, p, 0.05 * p);
     EXPECT_NEAR(lpg.pBubbleMix(bubble.t).p, p, 0.05 * p);
+  }
+}
+
+// Next to the critical point a heavy compound's fugacity coefficient in the incipient vapour falls below the floor at
+// which the flash holds Soave's, and with it the bubble point lay up to 9 K above the flash's own.
+TEST(SaturationPoint, ADryBubblePointNextToTheCriticalPointLiesByTheFlashsOwn) {
+  const auto naturalGas = [] {
+    using namespace id;
+    return Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
+  };
+  const auto methanePropane = [] { return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}}); };
+  const struct {
+    TComposition (*make)();
+    double p, liquid, twoPhase;
+  } kCases[] = {
+      {methanePropane, 75, -55, -40},  // -37.44 before, 9.0 K above the flash's
+      {methanePropane, 70, -60, -45},  // -45.30 before
+      {naturalGas, 60, -75, -60},      // -62.91 before
+  };
+  for (const auto& [make, p, liquid, twoPhase] : kCases) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    TComposition feed = make();
+    const double flashBubble =
+        BisectTemperature(liquid, twoPhase, [&](double t) { return feed.XptMix(PerKmol, p, t).xVapour > 0.0; });
+    EXPECT_NEAR(feed.CheckSaturationPoint(feed.TBubbleMix(p)).t, flashBubble, 2.5);
   }
 }
 
