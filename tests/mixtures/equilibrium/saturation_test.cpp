@@ -57,20 +57,25 @@ TEST(SaturationPoint, PressureAndTemperatureSearchesAgreeForADryMixture) {
 }
 
 // Next to the critical point a heavy compound's fugacity coefficient in the incipient vapour falls below the floor at
-// which the flash holds Soave's, and with it the bubble point lay up to 9 K above the flash's own.
+// which the flash holds Soave's, and with it the bubble point lay up to 9 K above the flash's own; and the search
+// from the cold side met the trivial solution short of the bubble point, and gave it as one, or gave none.
 TEST(SaturationPoint, ADryBubblePointNextToTheCriticalPointLiesByTheFlashsOwn) {
   const auto naturalGas = [] {
     using namespace id;
     return Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
   };
   const auto methanePropane = [] { return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}}); };
+  const auto nitrogenMethane = [] { return Mixture({{id::kN2, 30}, {id::kCH4, 70}}); };
+  const auto ethanePropane = [] { return Mixture({{id::kC2H6, 50}, {id::kC3H8, 50}}); };
   const struct {
     TComposition (*make)();
     double p, liquid, twoPhase;
   } kCases[] = {
-      {methanePropane, 75, -55, -40},  // -37.44 before, 9.0 K above the flash's
-      {methanePropane, 70, -60, -45},  // -45.30 before
-      {naturalGas, 60, -75, -60},      // -62.91 before
+      {methanePropane, 75, -55, -40},    // -37.44 before, 9.0 K above the flash's
+      {methanePropane, 70, -60, -45},    // -45.30 before
+      {naturalGas, 60, -75, -60},        // -62.91 before
+      {nitrogenMethane, 45, -115, -95},  // none before
+      {ethanePropane, 46, 55, 70},       // none before
   };
   for (const auto& [make, p, liquid, twoPhase] : kCases) {
     SCOPED_TRACE(testing::Message() << p << " bar");
@@ -79,6 +84,9 @@ TEST(SaturationPoint, ADryBubblePointNextToTheCriticalPointLiesByTheFlashsOwn) {
         BisectTemperature(liquid, twoPhase, [&](double t) { return feed.XptMix(PerKmol, p, t).xVapour > 0.0; });
     EXPECT_NEAR(feed.CheckSaturationPoint(feed.TBubbleMix(p)).t, flashBubble, 2.5);
   }
+  // The trivial solution at 54.03 C, where the flash boils at 61.4.
+  TComposition mix = ethanePropane();
+  EXPECT_RAISES(mix.CheckSaturationPoint(mix.TBubbleMix(45)), "no such bubble or dew point");
 }
 
 TEST(SaturationPoint, WaterCondensesAtTheBoilingPointOfItsPartialPressure) {
