@@ -5,8 +5,10 @@
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/saturation_search.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
+#include "mixtures/models/vapour_model.h"
 
 namespace kalvor {
 namespace {
@@ -46,6 +48,8 @@ constexpr double kKSpread = 5.0;
 constexpr double kTrivialSolution = 0.05;
 constexpr double kRaoultPressureFactor = 1.2;
 constexpr double kWarmestReducedStart = 0.7;
+/// Above this part of the pseudo-critical pressure the trivial solution can stand in the way of the bubble point.
+constexpr double kNearCritical = 0.7;
 constexpr double kHottestBubblePoint = 999.85;
 /// With more than this of one compound, Raoult's bubble temperature is the answer.
 constexpr double kDominantFraction = 0.99;
@@ -88,6 +92,38 @@ SaturationPoint AqueousBubblePoint(const TComposition& liquid, const SaturationS
   return ConcludeAqueous(liquid, SearchSaturation(search, start, Liq, Vap).point, Vap, Liq, K);
 }
 
+/// Soave's bubble point sought again from `start`, the vapour starting at each trial from the liquid and K. Raises
+/// where none is found.
+SaturationPoint SoughtAgain(TComposition& liquid, SaturationPoint start, TComposition& Vap, PositionVector& K) {
+  const PositionVector KStart = K;
+  const auto outcome =
+      Attempt([&] { return SearchSaturation(kSoaveTemperature, start, liquid, Vap, &KStart, kHottestBubblePoint); });
+  const bool found = outcome && !outcome->tooHot && outcome->point.state == PhaseState::Found &&
+                     !PhasesAlike(liquid, FormKValues(liquid, Vap, liquid, PhaseState::Found, K), kTrivialSolution);
+  if (!found) CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
+  return outcome->point;
+}
+
+/// Soave's bubble point of a dry liquid. Next to the critical point the search from the cold side can meet the
+/// trivial solution, the vapour turning into the liquid, short of the bubble point, up to 10 K below the flash's own:
+/// it is sought again from the pseudo-critical temperature. There, too, a heavy compound's fugacity coefficient in the
+/// vapour falls below the floor at which the flash's searches hold it, and the point found with the floor lies off the
+/// equation's own, by up to 8 K: it is sought again, from that point, with the coefficients as the equation gives
+/// them. Where such a search finds no point, none is given.
+SaturationPoint DryBubblePoint(TComposition& liquid, double p, TComposition& Vap, PositionVector& K) {
+  SaturationPoint point = liquid.TBubbleSoave(p, Vap, K);
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  const ScopedValue soave(SoaveSwitch, true);
+  const PseudoCritical critical = liquid.PseudoCriticals();
+  if (point.state == PhaseState::SinglePhase && p > kNearCritical * critical.pcMix) {
+    SpreadKValues(liquid, kKSpread, K, UnitK::Kept);
+    point = SoughtAgain(liquid, {p, Celsius(critical.TcMix)}, Vap, K);
+  }
+  if (point.state != PhaseState::Found || !TVapourModel::SoaveGasBelowFloor(Vap, p, Kelvin(point.t))) return point;
+  const ScopedValue unfloored(UnflooredSoaveGas, true);
+  return SoughtAgain(liquid, point, Vap, K);
+}
+
 void RefuseOnFastRoute(std::string_view title) {
   if (Thermodynamics == Thermo::FastThermodynamics) throw ESimError(title, {" "});
 }
@@ -114,7 +150,7 @@ SaturationPoint TComposition::pBubbleBasic(double t, TComposition& Vap, Position
 
 SaturationPoint TComposition::TBubbleBasic(double p, TComposition& Vap, PositionVector& K, Screening level) {
   KALVOR_ROUTINE("TComposition.TBubbleBasic");
-  if (!OnAqueousRoute()) return TBubbleSoave(p, Vap, K);
+  if (!OnAqueousRoute()) return DryBubblePoint(*this, p, Vap, K);
 
   // What the saturation pressure of water would have to be if nothing else evaporated.
   const double pWater = DivDbl(p, Fractions[id::kH2O]);

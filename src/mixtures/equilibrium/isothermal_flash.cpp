@@ -51,11 +51,14 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
   return t > dew->t - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;
 }
 
-/// The property of the split at the vapour fraction x, with that fraction, in the unit.
+/// The property of the split at the vapour fraction x, with that fraction, in the unit. A phase that holds a mere
+/// trace is left out of both, so that where no liquid forms the fraction is 1 and where no vapour forms 0.
 FlashProperty TwoPhaseResult(const TComposition& feed, MixProperty property, Basis unit, double p, double t, double x,
                              TComposition& Vap, TComposition& Liq) {
-  const double value = TwoPhaseProperty(property, p, t, WithoutTracePhase(x), Vap, Liq);
-  return {feed.InUnit(unit, value), unit == Basis::PerKg ? feed.InUnit(unit, x * Vap.MW()) : x};
+  const double counted = WithoutTracePhase(x);
+  const double value = TwoPhaseProperty(property, p, t, counted, Vap, Liq);
+  const bool split = counted != 0.0 && counted != 1.0;
+  return {feed.InUnit(unit, value), split && unit == Basis::PerKg ? feed.InUnit(unit, x * Vap.MW()) : counted};
 }
 
 }  // namespace
@@ -79,12 +82,13 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
 
   PositionVector K;
   Side side = Locate(*this, p, t, Vap, Liq, K);
-  if (side == Side::GasToTest || side == Side::LiquidToTest) {
-    const double single = side == Side::GasToTest ? 1.0 : 0.0;
+  // The flash's own dew point can lie above Soave's, so that at Soave's the gas already splits.
+  if (side == Side::GasToTest || side == Side::LiquidToTest || side == Side::GasAtDewPoint) {
+    const double single = side == Side::LiquidToTest ? 0.0 : 1.0;
     ShareFuel(*this, Vap, Liq);
     if (const auto x = SplitIfUnstable(kSplit, *this, p, t, single, Vap, Liq, K))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
-    side = side == Side::GasToTest ? Side::Gas : Side::Liquid;
+    if (side != Side::GasAtDewPoint) side = side == Side::GasToTest ? Side::Gas : Side::Liquid;
   }
   if (side == Side::Liquid) {
     AssignTo(Liq);

@@ -47,6 +47,21 @@ bool WithinTables(MixPhase phase, double pr, double Tr) {
   return aboveLowerBounds && pr < 10.0 && Tr < 4.0;
 }
 
+/// 0 up to s = 0 and 1 from s = 1, and 3 s^2 - 2 s^3 between them, level at both ends.
+double SmoothStep(double s) {
+  if (!(s > 0.0)) return 0.0;
+  if (!(s < 1.0)) return 1.0;
+  return s * s * (3.0 - 2.0 * s);
+}
+
+/// The share of the tables in a state within their range, 0 to 1. See the class.
+double TableShare(MixPhase phase, double pr, double Tr) {
+  constexpr double kFirstPr = 0.7, kPrBand = 0.1;
+  constexpr double kColdLiquidTr = 0.9, kTrBand = 0.05;
+  const double byPressure = SmoothStep((pr - kFirstPr) / kPrBand);
+  return phase == MixPhase::Gas ? byPressure : byPressure * SmoothStep((Tr - kColdLiquidTr) / kTrBand);
+}
+
 /// A property of the simple fluid alone, or of both fluids, or between them by the share of the reference fluid.
 template <class SimpleOnly, class BothFluids>
 double Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothFluids) {
@@ -71,53 +86,70 @@ LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, d
   }
   from_tables_ = WithinTables(phase, state.pr, Tr_);
   if (from_tables_) {
-    roots_ = LKPTableInterpolation(phase, state.pr, Tr_);
-  } else if (phase == MixPhase::Gas) {
+    table_share_ = TableShare(phase, state.pr, Tr_);
+    if (table_share_ > 0.0) table_roots_ = LKPTableInterpolation(phase, state.pr, Tr_);
+    if (reference_share_ == 0.0) table_roots_.reference = table_roots_.simple;
+  }
+  if (table_share_ < 1.0) Solve(critical, phase, state);
+}
+
+void LeeKeslerPhase::Solve(const PseudoCritical& critical, MixPhase phase, const ReducedState& state) {
+  if (phase == MixPhase::Gas) {
     roots_ = {SolveGas(simple_, state), SolveGas(reference_, state)};
   } else {
     ReducedState liquid = state;
     liquid.pr = std::max(state.pr, lee_kesler::pSatLeeKeslerRed(Tr_, omega_));
-    pressure_ratio_ = DivDbl(liquid.pr, state.pr);
+    // A liquid taken at its saturation pressure is so only by the equation's share.
+    pressure_ratio_ = Power(DivDbl(liquid.pr, state.pr), 1.0 - table_share_);
     roots_.simple = SolveLiquid(simple_, state, liquid, critical);
     if (reference_share_ > 0.0) roots_.reference = SolveLiquid(reference_, state, liquid, critical);
   }
   if (reference_share_ == 0.0) roots_.reference = roots_.simple;
 }
 
-double LeeKeslerPhase::Z() const {
-  const auto simple = [&] { return roots_.simple.Z; };
-  const auto both = [&] { return lee_kesler::Interpolate(roots_.simple.Z, roots_.reference.Z, omega_); };
+double LeeKeslerPhase::Blend(double (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const {
+  return Share(
+      table_share_, [&] { return (this->*property)(roots_); }, [&] { return (this->*property)(table_roots_); });
+}
+
+double LeeKeslerPhase::ZOf(const LeeKeslerRoots& roots) const {
+  const auto simple = [&] { return roots.simple.Z; };
+  const auto both = [&] { return lee_kesler::Interpolate(roots.simple.Z, roots.reference.Z, omega_); };
   return Share(reference_share_, simple, both);
 }
 
-double LeeKeslerPhase::ReferenceZ() const {
-  const auto simple = [&] { return roots_.simple.Z; };
-  const auto both = [&] { return roots_.reference.Z; };
+double LeeKeslerPhase::ReferenceZOf(const LeeKeslerRoots& roots) const {
+  const auto simple = [&] { return roots.simple.Z; };
+  const auto both = [&] { return roots.reference.Z; };
   return Share(reference_share_, simple, both);
 }
 
-double LeeKeslerPhase::EnthalpyDeparture() const {
-  const double simple = simple_.HFunc(roots_.simple.Vr, roots_.simple.Z);
+double LeeKeslerPhase::EnthalpyDepartureOf(const LeeKeslerRoots& roots) const {
+  const double simple = simple_.HFunc(roots.simple.Vr, roots.simple.Z);
   const auto simpleOnly = [&] { return simple; };
   const auto both = [&] {
-    return lee_kesler::Interpolate(simple, reference_.HFunc(roots_.reference.Vr, roots_.reference.Z), omega_);
+    return lee_kesler::Interpolate(simple, reference_.HFunc(roots.reference.Vr, roots.reference.Z), omega_);
   };
   return -kGasConstantKJ * Tc_ * Share(reference_share_, simpleOnly, both);
 }
 
 // The simple fluid alone takes the reference fluid's function at its own root, as it always has.
-double LeeKeslerPhase::LnFug() const {
-  const auto withReferenceAt = [this](const lee_kesler::Root& root) {
-    return [this, root] { return lee_kesler::Interpolate(SimpleLnFug(), ReferenceLnFug(root), omega_); };
+double LeeKeslerPhase::LnFugOf(const LeeKeslerRoots& roots) const {
+  const auto withReferenceAt = [this, &roots](const lee_kesler::Root& root) {
+    return [this, &roots, root] {
+      return lee_kesler::Interpolate(SimpleLnFug(roots.simple), ReferenceLnFug(root), omega_);
+    };
   };
-  return Share(reference_share_, withReferenceAt(roots_.simple), withReferenceAt(roots_.reference));
+  return Share(reference_share_, withReferenceAt(roots.simple), withReferenceAt(roots.reference));
 }
 
-double LeeKeslerPhase::LnFugByOmega() const {
-  const auto withReferenceAt = [this](const lee_kesler::Root& root) {
-    return [this, root] { return (ReferenceLnFug(root) - SimpleLnFug()) / lee_kesler::kReferenceOmega; };
+double LeeKeslerPhase::LnFugByOmegaOf(const LeeKeslerRoots& roots) const {
+  const auto withReferenceAt = [this, &roots](const lee_kesler::Root& root) {
+    return [this, &roots, root] {
+      return (ReferenceLnFug(root) - SimpleLnFug(roots.simple)) / lee_kesler::kReferenceOmega;
+    };
   };
-  return Share(reference_share_, withReferenceAt(roots_.simple), withReferenceAt(roots_.reference));
+  return Share(reference_share_, withReferenceAt(roots.simple), withReferenceAt(roots.reference));
 }
 
 }  // namespace kalvor

@@ -11,7 +11,11 @@
 namespace kalvor {
 
 /// The gas or the liquid root of a mixture at p (bar) and T (K). It is read from the tables in the dense region, where
-/// the equation is hard to solve, and solved elsewhere.
+/// the equation is hard to solve, and solved elsewhere. The tables are not quite the equation: a cold liquid's volume
+/// lies up to 0.2 % off, a gas's next to the critical temperature up to 4 %. So from 0.7 of the critical pressure the
+/// equation passes over into the tables smoothly over the tenth of that pressure above. A liquid, whose volume hardly
+/// moves with the pressure, would still rise in volume there, so it keeps the equation up to 0.9 of the critical
+/// temperature and takes in the tables by 0.95.
 ///
 /// A liquid below its saturation pressure has the compressibility factor of the saturated liquid, and one above its
 /// critical temperature that of the critical point, so that phase equilibria can be searched across those limits.
@@ -28,22 +32,35 @@ class LeeKeslerPhase {
   LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, double p, double T,
                  LightLiquid light = LightLiquid::PassesIntoGas);
 
-  double Z() const;
+  double Z() const { return Blend(&LeeKeslerPhase::ZOf); }
   /// H - H ideal, kJ/kmol.
-  double EnthalpyDeparture() const;
+  double EnthalpyDeparture() const { return Blend(&LeeKeslerPhase::EnthalpyDepartureOf); }
 
   /// The logarithm of the fugacity coefficient of the phase as a whole.
-  double LnFug() const;
+  double LnFug() const { return Blend(&LeeKeslerPhase::LnFugOf); }
   /// Its derivative by the acentric factor.
-  double LnFugByOmega() const;
+  double LnFugByOmega() const { return Blend(&LeeKeslerPhase::LnFugByOmegaOf); }
 
   /// The pressure of the root over the one asked for: above 1 for a liquid that was taken at its saturation pressure.
   double PressureRatio() const { return pressure_ratio_; }
   bool FromTables() const { return from_tables_; }
-  double ReferenceZ() const;
+  double ReferenceZ() const { return Blend(&LeeKeslerPhase::ReferenceZOf); }
 
  private:
-  double SimpleLnFug() const { return simple_.FiFunc(roots_.simple.Vr, roots_.simple.Z); }
+  /// The roots of the equation where the tables are not taken alone.
+  void Solve(const PseudoCritical& critical, MixPhase phase, const lee_kesler::ReducedState& state);
+
+  // The properties of one set of roots.
+  double ZOf(const LeeKeslerRoots& roots) const;
+  double ReferenceZOf(const LeeKeslerRoots& roots) const;
+  double EnthalpyDepartureOf(const LeeKeslerRoots& roots) const;
+  double LnFugOf(const LeeKeslerRoots& roots) const;
+  double LnFugByOmegaOf(const LeeKeslerRoots& roots) const;
+
+  /// A property of the equation's roots and of the tables', by the tables' share.
+  double Blend(double (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const;
+
+  double SimpleLnFug(const lee_kesler::Root& root) const { return simple_.FiFunc(root.Vr, root.Z); }
   double ReferenceLnFug(const lee_kesler::Root& root) const { return reference_.FiFunc(root.Vr, root.Z); }
 
   double Tc_, omega_, Tr_;
@@ -52,8 +69,10 @@ class LeeKeslerPhase {
   /// reference fluid comes in towards the critical temperature above the critical pressure: 0 to 1.
   double reference_share_;
   bool from_tables_;
+  /// 0 where the equation is solved, 1 where the tables alone are taken.
+  double table_share_ = 0.0;
   double pressure_ratio_ = 1.0;
-  LeeKeslerRoots roots_;
+  LeeKeslerRoots roots_, table_roots_;
 };
 
 }  // namespace kalvor

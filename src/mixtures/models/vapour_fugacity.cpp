@@ -47,7 +47,7 @@ void FillSoave(PositionVector& phi, const TComposition& mix, MixPhase phase, dou
   const SoavePhase fluid(mix, phase, p, T);
   for (const int i : mix.Present()) {
     if (phase == MixPhase::Gas) {
-      phi[i] = std::max(kLowestSoavePhi, CappedExp(fluid.LnPhi(i)));
+      phi[i] = UnflooredSoaveGas ? CappedExp(fluid.LnPhi(i)) : std::max(kLowestSoavePhi, CappedExp(fluid.LnPhi(i)));
     } else if ((i == id::kHe || i == id::kNe || i == id::kH2) && p < kQuantumGasPressure) {
       phi[i] = DivDbl(ExtendedVapourPressure(CompoundAt(i), T), p);
     } else {
@@ -134,6 +134,11 @@ double TVapourModel::FugCoefComp(const TComposition& mix, int position, double p
   if (OnRedlichKwongRoute()) return std::max(kLowestRedlichKwongPhi, Expon(RedlichKwongGas(mix, p, T).LnPhi(position)));
   if (Thermodynamics == Thermo::IdealGas) return 1.0;
   return std::max(kLowestSoavePhi, Expon(SoavePhase(mix, MixPhase::Gas, p, T).LnPhi(position)));
+}
+
+bool TVapourModel::SoaveGasBelowFloor(const TComposition& gas, double p, double T) {
+  const SoavePhase fluid(gas, MixPhase::Gas, p, T);
+  return std::ranges::any_of(gas.Present(), [&](int i) { return CappedExp(fluid.LnPhi(i)) < kLowestSoavePhi; });
 }
 
 double TVapourModel::pSatPureLiq(int position, PhaseState& state, double T) const {

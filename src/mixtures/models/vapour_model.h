@@ -8,6 +8,10 @@ namespace kalvor {
 /// liquid. Otherwise it has that liquid's fugacities.
 inline bool SaturatedLiquidCoefficients = false;
 
+/// While this is on, Soave's fugacity coefficients of a gas are taken as the equation gives them. Otherwise they are
+/// held at no less than a floor, which keeps the searches of the flash away from unphysical trials.
+inline bool UnflooredSoaveGas = false;
+
 /// The equation of state of gas mixtures, and of liquid mixtures without water. `Thermodynamics` selects the equation:
 ///
 /// - `DefaultThermo`, `FastThermodynamics`: Redlich-Kwong, for the gas only; a liquid has no departures.
@@ -29,6 +33,8 @@ class TVapourModel : public TPhaseModel {
 
   PositionVector CalcFugCoefs(TComposition& mix, MixPhase phase, double p, double T, TrialPH* trial) const override;
   double FugCoefComp(const TComposition& mix, int position, double p, double T) const override;
+  /// Whether Soave's fugacity coefficient of a compound of the gas lies below that floor.
+  static bool SoaveGasBelowFloor(const TComposition& gas, double p, double T);
   /// Above the critical temperature: the pseudo saturation pressure on the ideal-gas route, else 0.
   double pSatPureLiq(int position, PhaseState& state, double T) const override;
   /// The logarithm of the fugacity coefficient of the phase as a whole.

@@ -219,6 +219,47 @@ TEST(Flash, InvertsTheSplitNextToTheSaturationPoints) {
 }
 
 TComposition NitrogenMethane() { return Mixture({{id::kN2, 30}, {id::kCH4, 70}}); }
+TComposition EthanePropane() { return Mixture({{id::kC2H6, 50}, {id::kC3H8, 50}}); }
+
+// The flash's own dew point lies up to 2.5 K above Soave's, at which the gas already splits: there it read all gas,
+// between two splits, and the enthalpy stood some 20 kJ/kg above both.
+TEST(Flash, AtSoavesDewPointTheGasSplitsAsItsNeighboursDo) {
+  const struct {
+    TComposition (*make)();
+    double p;
+  } kIsobars[] = {{EthanePropane, 25}, {LiquefiedPetroleumGas, 25}, {MethanePropane, 40}};
+  constexpr double kApart = 0.02;  // K
+  for (const auto& [make, p] : kIsobars) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    TComposition feed = make();
+    const double dew = feed.CheckSaturationPoint(feed.TDewMix(p)).t;
+    Split split;
+    const auto at = [&](double t) { return feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq); };
+    const FlashProperty colder = at(dew - kApart), there = at(dew), warmer = at(dew + kApart);
+    EXPECT_GT(there.value, colder.value);
+    EXPECT_LT(there.value, warmer.value);
+    EXPECT_GT(there.xVapour, colder.xVapour);
+    EXPECT_LT(there.xVapour, warmer.xVapour);
+  }
+}
+
+// A split that leaves a mere trace of one phase is the other phase alone, and its vapour fraction is exactly 0 or 1:
+// it read 0.9999983 for 16 K above the dew point of methane with propane at 45 bar.
+TEST(Flash, WhereOnlyATraceWouldFormTheVapourFractionIsExactlyOneOrZero) {
+  const struct {
+    TComposition (*make)();
+    double p, t, x;
+  } kStates[] = {{MethanePropane, 45, 15, 1},
+                 {MethanePropane, 1, -73.5, 1},
+                 {EthanePropane, 1, -76, 0},
+                 {LiquefiedPetroleumGas, 1, -35.5, 0},
+                 {NitrogenMethane, 44, -107, 0}};
+  for (const auto& [make, p, t, x] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition feed = make();
+    for (const Basis unit : {PerKmol, PerKg}) EXPECT_EQ(feed.XptMix(unit, p, t).xVapour, x);
+  }
+}
 
 // Above its critical pressure a mixture is one fluid, liquid below its critical temperature and gas above. One lighter
 // than methane has no reference fluid in its liquid, so the two took the enthalpy and volume of two fluids there.

@@ -4,6 +4,7 @@
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "mixtures/composition/route.h"
+#include "mixtures/equilibrium/two_phase.h"
 #include "steam/steam.h"
 #include "tests/mixtures/test_mixtures.h"
 #include "tests/support/errors.h"
@@ -53,6 +54,39 @@ TEST(SaturationPoint, PressureAndTemperatureSearchesAgreeForADryMixture) {
     EXPECT_NEAR(lpg.pDewMix(dew.t).p, p, 0.05 * p);
     EXPECT_NEAR(lpg.pBubbleMix(bubble.t).p, p, 0.05 * p);
   }
+}
+
+// Next to the critical point a heavy compound's fugacity coefficient in the incipient vapour falls below the floor at
+// which the flash holds Soave's, and with it the bubble point lay up to 9 K above the flash's own; and the search
+// from the cold side met the trivial solution short of the bubble point, and gave it as one, or gave none.
+TEST(SaturationPoint, ADryBubblePointNextToTheCriticalPointLiesByTheFlashsOwn) {
+  const auto naturalGas = [] {
+    using namespace id;
+    return Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
+  };
+  const auto methanePropane = [] { return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}}); };
+  const auto nitrogenMethane = [] { return Mixture({{id::kN2, 30}, {id::kCH4, 70}}); };
+  const auto ethanePropane = [] { return Mixture({{id::kC2H6, 50}, {id::kC3H8, 50}}); };
+  const struct {
+    TComposition (*make)();
+    double p, liquid, twoPhase;
+  } kCases[] = {
+      {methanePropane, 75, -55, -40},    // -37.44 before, 9.0 K above the flash's
+      {methanePropane, 70, -60, -45},    // -45.30 before
+      {naturalGas, 60, -75, -60},        // -62.91 before
+      {nitrogenMethane, 45, -115, -95},  // none before
+      {ethanePropane, 46, 55, 70},       // none before
+  };
+  for (const auto& [make, p, liquid, twoPhase] : kCases) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    TComposition feed = make();
+    const double flashBubble =
+        BisectTemperature(liquid, twoPhase, [&](double t) { return feed.XptMix(PerKmol, p, t).xVapour > 0.0; });
+    EXPECT_NEAR(feed.CheckSaturationPoint(feed.TBubbleMix(p)).t, flashBubble, 2.5);
+  }
+  // The trivial solution at 54.03 C, where the flash boils at 61.4.
+  TComposition mix = ethanePropane();
+  EXPECT_RAISES(mix.CheckSaturationPoint(mix.TBubbleMix(45)), "no such bubble or dew point");
 }
 
 TEST(SaturationPoint, WaterCondensesAtTheBoilingPointOfItsPartialPressure) {
@@ -155,7 +189,7 @@ TEST(SaturationPoint, RefusalsLeaveTheSwitchesAsTheyWere) {
   EXPECT_RAISES(Mixture({{id::kH2O, 9}, {id::kNaOH, 1}}).TDewMix(1), "Non-volatile(s):");
   EXPECT_RAISES(sample::DryAir().TDewMix(501), "Pressure out of range");
   EXPECT_RAISES(sample::PropaneButane().TBubbleMix(500), "TBubbleRaoult: iteration failed");
-  EXPECT_RAISES(sample::NaturalGas().pDewMix(-40), "Lower Bound =            2. Upper Bound =           50 .");
+  EXPECT_RAISES(sample::NaturalGas().pDewMix(-45), "Lower Bound =            2. Upper Bound =           50 .");
   EXPECT_EQ(Thermodynamics, Thermo::FastThermodynamics);
   EXPECT_FALSE(ThermodynamicsChosen || SoaveSwitch || QuickPSat);
 }

@@ -161,6 +161,46 @@ TEST(VapourModel, AGasRunsOnContinuouslyIntoAndOutOfTheShiftOfItsRoot) {
   }
 }
 
+// From 0.7 of the pseudo-critical pressure the tables take over from the equation, whose volumes lie up to 0.2 % off
+// theirs in a cold liquid and 4 % near the critical temperature in a gas: v, h and s stepped there, and a liquid's
+// volume rose with its pressure, so that its pressure was found again 25 bar too high.
+TEST(VapourModel, PassesFromTheEquationIntoTheTablesWithoutAStep) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  const auto methanePropane = [] { return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}}); };
+  const auto ethanePropane = [] { return Mixture({{id::kC2H6, 50}, {id::kC3H8, 50}}); };
+  const auto nitrogenMethane = [] { return Mixture({{id::kN2, 30}, {id::kCH4, 70}}); };
+  const struct {
+    TComposition (*make)();
+    MixPhase phase;
+    double t;
+  } kIsotherms[] = {{methanePropane, kLiquid, -176},
+                    {methanePropane, kLiquid, -100},
+                    {ethanePropane, kGas, 60},
+                    {nitrogenMethane, kGas, -100},
+                    {ThreeGasAir, kGas, 25}};
+  constexpr double kStep = 0.0005;  // of the pseudo-critical pressure
+  for (const auto& [make, phase, t] : kIsotherms) {
+    TComposition mix = make();
+    const double pc = mix.PseudoCriticals().pcMix;
+    for (double pr = 0.68; pr < 0.82; pr += kStep) {
+      SCOPED_TRACE(testing::Message() << t << " C, " << pr << " pc");
+      const auto change = [&](MixProperty property, double steps) {
+        const auto at = [&](double n) { return mix.FluidProp(phase, property, (pr + n * kStep) * pc, t, kKmol); };
+        return at(steps + 1) - at(steps);
+      };
+      EXPECT_LT(change(MixProperty::V, 0), 0.0);
+      EXPECT_LT(change(MixProperty::S, 0), 0.0);
+      for (const auto property : {MixProperty::H, MixProperty::V}) {
+        const double beside = std::max(std::abs(change(property, -1)), std::abs(change(property, 1)));
+        EXPECT_LT(std::abs(change(property, 0)), 1.5 * beside + 1e-9) << int(property);
+      }
+    }
+  }
+  TComposition liquid = methanePropane();
+  EXPECT_NEAR(liquid.FluidPressure(kLiquid, liquid.FluidProp(kLiquid, MixProperty::V, 10, -176, kKmol), -176, kKmol),
+              10.0, 1e-3);
+}
+
 TEST(VapourModel, ObeysTheThermodynamicIdentities) {
   TComposition gas = PipelineGas();
   TComposition liquid = BottledGas();
