@@ -111,6 +111,22 @@ TEST(Absorption, TheRegeneratorsOutletStaysOnTheCharts) {
   }
 }
 
+// Where water boils at 75 C the outlet leaves the enthalpy chart at 150 C, short of 68 %. The search's first guess lay
+// beyond, and so an outlet of 62.03 % at 135 C was refused.
+TEST(Absorption, TheRegeneratorsOutletStaysOnTheEnthalpyChart) {
+  const double xIn = 62.0, hIn = HSolxt_(xIn, 30.0), tH2O = 75.0, p = pSatC(kWater, tH2O);
+  const double hottest = xTSolTH2O_(150.0, tH2O);
+  for (const double x : {62.03, hottest}) {
+    const double w = 1.0 - xIn / x, t = TSolxTH2O_(x, tH2O);
+    const double q = w * HptgC(kWater, p, t) + (1.0 - w) * HSolxt_(x, t) - hIn;
+    EXPECT_NEAR(xOutRegTH2O_(q - 1e-3, xIn, hIn, tH2O), x, 1e-4) << x;
+    EXPECT_NEAR(xOutRegpH2O_(q - 1e-3, xIn, hIn, p), x, 1e-4) << x;
+    if (x == hottest) {
+      EXPECT_EQ(xOutRegTH2O_(q + 1.0, xIn, hIn, tH2O), kFailed);
+    }
+  }
+}
+
 // Heat just beyond the boil, or little heat taken from an absorber, releases or takes up little water, and none at
 // all at the threshold itself.
 TEST(Absorption, SmallHeatsGiveSmallMassRatios) {
