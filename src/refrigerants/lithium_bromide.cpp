@@ -41,6 +41,15 @@ void EnterChart(T2DTable& table, const auto& parameters, const auto& rows) {
 
 }  // namespace
 
+double OnWaterAxis(double tSat, double p) {
+  const auto [lowest, highest] = kDuehringWaterTemperatures;
+  const TCompound& water = Compound(id::kH2O);
+  if (!(tSat >= lowest && tSat <= highest) && p >= water.pSat(lowest) && p <= water.pSat(highest)) {
+    return std::clamp(tSat, lowest, highest);
+  }
+  return WaterTemperature(tSat);
+}
+
 TLiBrTSatH2OTable::TLiBrTSatH2OTable(std::string name) : T2DTable(std::move(name)) {
   EnterChart(*this, data::kDuehringConcentrations, data::kDuehringChart);
 }
@@ -97,7 +106,7 @@ double TLiBrAq::TSolxTH2O(double x, double tH2O) const {
 
 double TLiBrAq::TSolxpH2O(double x, double p) const {
   KALVOR_ROUTINE("TLiBrAq.TSolxpH2O");
-  return TSolxTH2O(x, steam::tSat(p));
+  return TSolxTH2O(x, OnWaterAxis(steam::tSat(p), p));
 }
 
 double TLiBrAq::xTSolTH2O(double tSol, double tH2O) const {
@@ -122,7 +131,7 @@ double TLiBrAq::xTSolTH2O(double tSol, double tH2O) const {
 
 double TLiBrAq::xTSolpH2O(double tSol, double p) const {
   KALVOR_ROUTINE("TLiBrAq.xTSolpH2O");
-  return xTSolTH2O(tSol, Compound(id::kH2O).TSat(p));
+  return xTSolTH2O(tSol, OnWaterAxis(Compound(id::kH2O).TSat(p), p));
 }
 
 void StartAbsorptionSolution() { LiBrAq = std::make_unique<TLiBrAq>("LiBrAq"); }

@@ -82,6 +82,12 @@ class TLiBrAq final : public TAbsorbRefrigerant {
   TLiBrDelHSolTable enthalpy_chart_;
 };
 
+/// The boiling temperature `tSat` of water at the pressure p, on the Duehring chart's axis. The steam tables'
+/// saturation temperature does not invert their vapour pressure exactly: at the pressure at which water boils at an
+/// end of the axis it can give a trace beyond (9e-6 K below 0 C), so a pressure between those of the ends is on the
+/// chart. Raises for any other temperature beyond the ends.
+double OnWaterAxis(double tSat, double p);
+
 /// The one model, from StartAbsorptionSolution to StopAbsorptionSolution.
 inline std::unique_ptr<const TLiBrAq> LiBrAq;
 

@@ -1,4 +1,5 @@
 // Lithium bromide in water, and the two apparatus in which an absorption machine changes its concentration.
+#include <algorithm>
 #include <cmath>
 
 #include "compounds/secant.h"
@@ -81,13 +82,18 @@ Outlet Regenerator(double q, double xIn, double hIn, double tH2O) {
   if (hBoiling - hIn > q) return {kNotBoiling, kNotBoiling};
   // Just to the boil: nothing evaporates.
   if (hBoiling - hIn == q) return {xIn, 0.0};
-  // Beyond this much water the outlet would be more concentrated than the chart reaches, towards the solubility line.
-  const double mostReleased = 1.0 - xIn / kMostConcentrated;
+  // Beyond this much water the outlet would leave the charts: more concentrated than the Duehring chart reaches,
+  // towards the solubility line, or, where water boils hot, boiling hotter than the enthalpy chart reaches.
+  const double hottest = kEnthalpyTemperatureSpan.highest;
+  const double mostConcentrated =
+      LiBrAq->TSolxTH2O(kMostConcentrated, tH2O) > hottest ? LiBrAq->xTSolTH2O(hottest, tH2O) : kMostConcentrated;
+  const double mostReleased = 1.0 - xIn / mostConcentrated;
   const auto balance = [=](double released) {
     if (!(released <= mostReleased)) throw EBeyondTheChart();
-    const double x = Diluted(xIn, -released);
+    // At the last ratio itself, the outlet may come out a rounding beyond the ends.
+    const double x = std::min(Diluted(xIn, -released), mostConcentrated);
     const auto [t, hVapour] = EquilibriumAt(x, tH2O);
-    return released * hVapour + (1.0 - released) * LiBrAq->HSolxt(x, t) - hIn - q;
+    return released * hVapour + (1.0 - released) * LiBrAq->HSolxt(x, std::min(t, hottest)) - hIn - q;
   };
   double released = 0.0;
   try {

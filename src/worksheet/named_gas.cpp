@@ -4,7 +4,7 @@ namespace kalvor {
 
 TComposition NormalisedCopy(const TComposition& stored) {
   TComposition copy(stored.PhaseModels);
-  copy.Fractions = stored.Fractions;
+  copy.Fractions.CopyInUse(stored.Fractions);
   copy.PureCompoundID = stored.PureCompoundID;
   copy.SelfNormalise();
   if (stored.CondensablePresent) copy.UpdatePseudoCriticals();

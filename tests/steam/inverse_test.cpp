@@ -115,8 +115,9 @@ TEST(SteamInverses, FindThePressureFromEnthalpyAndEntropy) {
 TEST(SteamInverses, FindTheStateFromVolumeAndTemperature) {
   const struct {
     double p, t;
-  } kStates[] = {{0.0064, 1}, {1, 200},   {99, tSat(99) + 0.001}, {50, 100}, {200, 360}, {200, 368}, {300, 400},
-                 {20, 1500},  {100, 2000}};
+  } kStates[] = {
+      {0.0064, 1}, {1, 200},  {99, tSat(99) + 0.001}, {50, 100},       {200, 360}, {200, 368}, {300, 400}, {20, 1500},
+      {100, 2000}, {1, 0.02}, {0.0061166, 0.02},      {0.0061166, 100}};
   for (const auto& [p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const auto [v, x] = Vpt(p, t);
@@ -134,9 +135,10 @@ TEST(SteamInverses, FindTheStateFromVolumeAndInternalEnergy) {
   // The pressure of a liquid hangs on its volume's last digits; that of the dense fluid comes as coarse as from pvt.
   const struct {
     double p, t, tolerance;
-  } kStates[] = {{0.084, 25, 1e-8}, {1, 20, 1e-8},       {1000, 0.02, 1e-8},         {1000, 1.02, 1e-8},
-                 {200, 360, 1e-8},  {0.0062, 383, 1e-5}, {0.01, 800, 1e-5},          {50, 1200, 1e-5},
-                 {100, 2000, 1e-5}, {300, 400, 1e-4},    {10, tSat(10) + 1e-3, 1e-5}};
+  } kStates[] = {{0.084, 25, 1e-8},      {1, 20, 1e-8},       {1000, 0.02, 1e-8},          {1000, 1.02, 1e-8},
+                 {200, 360, 1e-8},       {0.0062, 383, 1e-5}, {0.01, 800, 1e-5},           {50, 1200, 1e-5},
+                 {100, 2000, 1e-5},      {300, 400, 1e-4},    {10, tSat(10) + 1e-3, 1e-5}, {0.00613, 0.019, 1e-6},
+                 {0.0061166, 0.02, 1e-5}};
   for (const auto& [p, t, tolerance] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const auto [v, x] = Vpt(p, t);
@@ -145,9 +147,12 @@ TEST(SteamInverses, FindTheStateFromVolumeAndInternalEnergy) {
     EXPECT_NEAR(found.p, p, tolerance * p);
     EXPECT_EQ(found.x, x);
   }
-  const auto wet = tvu(Vpx(10.0, 0.3), Uvt(Vpx(10.0, 0.3), tSat(10.0)));
-  EXPECT_NEAR(wet.value, tSat(10.0), 1e-8);
-  EXPECT_NEAR(wet.x, 0.3, 1e-8);
+  // Up to 0.034 C water boils below the pressure down to which the searches used to look.
+  for (const double p : {10.0, pSat(0.02)}) {
+    const auto wet = tvu(Vpx(p, 0.3), Uvt(Vpx(p, 0.3), tSat(p)));
+    EXPECT_NEAR(wet.value, tSat(p), 1e-8) << p;
+    EXPECT_NEAR(wet.x, 0.3, 1e-8) << p;
+  }
   EXPECT_RAISES(tvu(Vpt(1.0, 20.0), 1e4), "ROUTINE: tvu");
 }
 

@@ -45,6 +45,7 @@ TEST(Absorption, RefusesWhereTheChartsEnd) {
                               TSolxTH2O_(70, 40),
                               TSolxTH2O_(-1, 40),
                               TSolxTH2O_(50, -1),
+                              TSolxpH2O_(50, 0.999 * pSatC(kWater, 0)),
                               TH2OxTSol_(50, 200),
                               TH2OxTSol_(-5, 50),
                               xTSolTH2O_(20, 40),
@@ -67,15 +68,14 @@ TEST(Absorption, TheHeatCapacityIsPositiveWhereverTheChartAnswers) {
 }
 
 // Between the rows of the chart the inverse by concentration read the rows, not the lines along which TSolxTH2O goes:
-// 45 % at 72.5 C came back as 44.39 %, and 10 % at 2.5 C as 4.5 %.
+// 45 % at 72.5 C came back as 44.39 %, and 10 % at 2.5 C as 4.5 %. By pressure, the boiling temperature of water at
+// that of 0 C lies 9e-6 K below, off the chart.
 TEST(Absorption, TheInversesByConcentrationGiveBackTheConcentration) {
   for (const double tH2O : {0.0, 2.5, 12.5, 37.3, 40.0, 72.5, 88.8, 90.0}) {
     const double p = pSatC(kWater, tH2O);
     for (double x = 0; x <= 68; x += 0.5) {
       EXPECT_NEAR(xTSolTH2O_(TSolxTH2O_(x, tH2O), tH2O), x, 1e-6) << x << " %, " << tH2O << " C";
-      if (tH2O > 0.0) {
-        EXPECT_NEAR(xTSolpH2O_(TSolxpH2O_(x, p), p), x, 1e-6) << x << " %, " << p << " bar";
-      }
+      EXPECT_NEAR(xTSolpH2O_(TSolxpH2O_(x, p), p), x, 1e-6) << x << " %, " << p << " bar";
     }
   }
 }
@@ -108,6 +108,22 @@ TEST(Absorption, TheRegeneratorsOutletStaysOnTheCharts) {
     const double q = w * HptgC(kWater, p, t) + (1.0 - w) * HSolxt_(x, t) - hIn;
     EXPECT_NEAR(xOutRegTH2O_(q - 1e-3, xIn, hIn, tH2O), x, 1e-4) << x;
     EXPECT_EQ(xOutRegTH2O_(q + 1.0, xIn, hIn, tH2O), x < 68.0 ? xOutRegTH2O_(q + 1.0, xIn, hIn, tH2O) : kFailed);
+  }
+}
+
+// Where water boils at 75 C the outlet leaves the enthalpy chart at 150 C, short of 68 %. The search's first guess lay
+// beyond, and so an outlet of 62.03 % at 135 C was refused.
+TEST(Absorption, TheRegeneratorsOutletStaysOnTheEnthalpyChart) {
+  const double xIn = 62.0, hIn = HSolxt_(xIn, 30.0), tH2O = 75.0, p = pSatC(kWater, tH2O);
+  const double hottest = xTSolTH2O_(150.0, tH2O);
+  for (const double x : {62.03, hottest}) {
+    const double w = 1.0 - xIn / x, t = TSolxTH2O_(x, tH2O);
+    const double q = w * HptgC(kWater, p, t) + (1.0 - w) * HSolxt_(x, t) - hIn;
+    EXPECT_NEAR(xOutRegTH2O_(q - 1e-3, xIn, hIn, tH2O), x, 1e-4) << x;
+    EXPECT_NEAR(xOutRegpH2O_(q - 1e-3, xIn, hIn, p), x, 1e-4) << x;
+    if (x == hottest) {
+      EXPECT_EQ(xOutRegTH2O_(q + 1.0, xIn, hIn, tH2O), kFailed);
+    }
   }
 }
 

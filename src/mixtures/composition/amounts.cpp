@@ -138,7 +138,7 @@ double TComposition::TakeNormalisedFractions(const TComposition& source) {
   positions_ = positions;
   Count = count;
   if (&source != this) {
-    Fractions = source.Fractions;
+    Fractions.CopyInUse(source.Fractions);
   } else if (std::abs(1.0 - sum) <= kUnityTolerance) {
     return sum;
   }

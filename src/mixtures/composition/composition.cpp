@@ -57,7 +57,7 @@ void TComposition::Zero() {
 
 void TComposition::CopyContentFrom(const TComposition& source) {
   Count = source.Count;
-  Fractions = source.Fractions;
+  Fractions.CopyInUse(source.Fractions);
   positions_ = source.positions_;
   CondensablePresent = source.CondensablePresent;
   PhaseModels = source.PhaseModels;

@@ -1,6 +1,7 @@
 // The small types in which the mixture routines talk to each other.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -16,6 +17,9 @@ class TComposition;
 using PositionArray = std::array<double, kMaxFlowsheetCompounds + 1>;
 struct PositionVector : PositionArray {
   constexpr PositionVector() : PositionArray{} {}
+  /// Takes the entries of the positions in use. The positions beyond hold no compound, so nothing writes them, and
+  /// they stay zero in every vector: copying them would cost each copy of a mixture its room for all compounds.
+  void CopyInUse(const PositionVector& from) { std::copy_n(from.begin(), LastFlowsheetCompound + 1, begin()); }
 };
 
 /// The side of a phase model that is asked for.

@@ -14,7 +14,7 @@ namespace {
 
 using enum SteamPropertyCode;
 
-/// bar. The searches at given (v, t) keep just clear of the triple point.
+/// bar. The searches at given (v, t) above the critical temperature keep just clear of the triple pressure.
 constexpr double kLowestPressure = 0.00612657;
 
 /// A property of the state that a temperature inverse found at p. A failure is flagged, since an entropy can be
@@ -26,6 +26,14 @@ WithTemperatureAndQuality AtStateFound(SteamPropertyCode code, double p, WithQua
     return {t, t, x};
   }
   return {PropertymptxSub(code, p, t, x), t, x};
+}
+
+/// The largest volume of water at t in the searches at given (v, t). Below the critical temperature the vapour reaches
+/// down to the triple pressure, at the triple point itself only to its saturated vapour; above it the searches keep
+/// just clear of that pressure. ps is the saturation pressure at t, and is not read above the critical temperature.
+double LargestVolumeAt(double t, double ps) {
+  if (t > kCriticalTemperature) return VptSub(kLowestPressure, t).value;
+  return ps > kTriplePressure ? VptSub(kTriplePressure, t).value : VptgSub(ps, t + kSaturationOffset);
 }
 
 /// Whether v lies between the densest liquid and the thinnest vapour of the tables.
@@ -43,11 +51,13 @@ double VapourPressureAt(double v, double t, double ps, double vV) {
   constexpr int kMaxPasses = 21;
   constexpr double kTolerance = 1e-4;  // bar
   const auto residual = [=](double p) { return p * kPascalPerBar * (v - (p < ps ? VptSub(p, t).value : vV)); };
-  const double start = 0.999 * ps;
-  auto secant = Secant<decltype(residual)>::Through(residual, start, std::max(0.9 * start, kTriplePressure));
+  // Just above the triple point, 0.999 ps lies below the triple pressure.
+  const double start = std::max(0.999 * ps, kTriplePressure);
+  const double next = start > kTriplePressure ? std::max(0.9 * start, kTriplePressure) : ps;
+  auto secant = Secant<decltype(residual)>::Through(residual, start, next);
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     const double p = ClampBetween(0.2 * secant.x(), 5.0 * secant.x(), secant.Estimate());
-    if (secant.MoveTo(ClampBetween(kLowestPressure, ps, p), kShortestChord) < kTolerance) break;
+    if (secant.MoveTo(ClampBetween(kTriplePressure, ps, p), kShortestChord) < kTolerance) break;
   }
   return secant.x();
 }
@@ -107,7 +117,8 @@ class Isochore {
   Point At(double t) const {
     const WithPressureAndQuality state = UvtSub(v_, t);
     if (!IsFailureCode(state.p) && !IsFailureCode(state.value)) return {t, state, state.value - u_, true};
-    return {t, state, v_ > VptSub(kLowestPressure, t).value ? -1.0 : 1.0, false};
+    const double ps = t > kCriticalTemperature ? 0.0 : SatPressure(t);
+    return {t, state, v_ > LargestVolumeAt(t, ps) ? -1.0 : 1.0, false};
   }
 
  private:
@@ -147,12 +158,11 @@ WithTemperatureAndQuality phsSub(double h, double s) {
 
 WithQuality pvtSub(double v, double t) {
   if (!(t >= kTripleTemperature && t <= kMaxTemperature)) return {kTemperatureOutOfRange};
-  const bool covered =
-      WithinVolumeRange(v) && v >= VptSub(HighestPressure(t), t).value && v <= VptSub(kLowestPressure, t).value;
+  const double ps = t > kCriticalTemperature ? 0.0 : SatPressure(t);
+  const bool covered = WithinVolumeRange(v) && v >= VptSub(HighestPressure(t), t).value && v <= LargestVolumeAt(t, ps);
   if (!covered) return {kPressureOutOfRange};
   if (t > kCriticalTemperature) return {SupercriticalPressureAt(v, t), 1.0};
 
-  const double ps = SatPressure(t);
   const double vV = VptgSub(ps, t + kSaturationOffset);
   const double vL = VptlSub(ps, t - kSaturationOffset);
   if (v >= vL && v <= vV) return {ps, (v - vL) / (vV - vL)};
