@@ -67,7 +67,8 @@ KALVOR_API void KALVOR_CALL SaveCopyOfData(void);
 // 24 NH3, 25 HCN, 26 H2O. Of an oxidant: 1 O2, 2 N2, 3 Ar, 4 CO2, 5 SO2, 6 H2O, 7 CO, 8 NO.
 //
 // On failure a count gives -1 and a name "NON-EXISTENT". A setter gives 0, or -1 on failure; what no function could
-// use it refuses with a code of its own and leaves as it was:
+// use it refuses with a code of its own and leaves as it was, except that a refused name still takes its place in the
+// list, where no function finds it, so that the entries written after it keep their indices:
 //
 // | code | refused |
 // |---|---|

@@ -67,11 +67,15 @@ int32_t Append(const ListKind& kind, const KalvorVariant& name, int index) {
   return Setter({}, [&] {
     if (kind.List().Count() >= index) return ErrorCode::None;
     const std::string text(Trim(TextOf(name)));
-    // The functions read a name only up to a sign, which the equipment appends to the names of its streams.
-    if (text.find_first_of("+-") != std::string::npos) return ErrorCode::SignInName;
-    if (kind.List().IndexOf(text) >= 0) return ErrorCode::NameTaken;
+    // The functions read a name only up to a sign, which the equipment appends to the names of its streams, and find
+    // the first of two equal names.
+    const ErrorCode refusal = text.find_first_of("+-") != std::string::npos ? ErrorCode::SignInName
+                              : kind.List().IndexOf(text) >= 0              ? ErrorCode::NameTaken
+                                                                            : ErrorCode::None;
+    // A refused name still takes its place, where no function finds it: the macros write a list entry by entry, and
+    // the entries after it keep their indices and their data.
     kind.List().Add(kind.upperCaseNames ? UpperCase(text) : text, std::make_shared<TComposition>());
-    return ErrorCode::None;
+    return refusal;
   });
 }
 

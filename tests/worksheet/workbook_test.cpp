@@ -124,12 +124,12 @@ TEST_F(ListFunctions, RefuseWhatNoFunctionCouldUseEachWithItsCode) {
   SetFactorsCompData(40, 1, 22);
   const std::pair<std::function<int32_t()>, int32_t> kCases[] = {
       {[] { return SetFuelsName(Arg("My-Fuel"), 2); }, -10003},
-      {[] { return SetFuelsName(Arg("Fuel+2"), 2); }, -10003},
+      {[] { return SetFuelsName(Arg("Fuel+2"), 3); }, -10003},
       {[] { return SetOxidantsName(Arg("Ox-Rich"), 4); }, -10003},
       {[] { return SetFactorsName(Arg("Sep-1"), 2); }, -10003},
-      {[] { return SetFuelsName(Arg(" groningengas"), 2); }, -10004},
-      {[] { return SetOxidantsName(Arg("AIR"), 4); }, -10004},
-      {[] { return SetFactorsName(Arg("scrubber"), 2); }, -10004},
+      {[] { return SetFuelsName(Arg(" groningengas"), 4); }, -10004},
+      {[] { return SetOxidantsName(Arg("AIR"), 5); }, -10004},
+      {[] { return SetFactorsName(Arg("scrubber"), 3); }, -10004},
       {[] { return SetFactorsCompData(150, 1, 22); }, -10005},
       {[] { return SetFactorsCompData(-20, 1, 22); }, -10005},
       {[] { return SetFactorsCompData(std::nan(""), 1, 22); }, -10005},
@@ -142,9 +142,16 @@ TEST_F(ListFunctions, RefuseWhatNoFunctionCouldUseEachWithItsCode) {
       {[] { return SetAirRH_(std::nan("")); }, -10006},
   };
   for (size_t k = 0; k < std::size(kCases); ++k) EXPECT_EQ(kCases[k].first(), kCases[k].second) << k;
-  EXPECT_EQ(GetFuelsCount_(), 1);
-  EXPECT_EQ(GetOxidantsCount_(), 3);
-  EXPECT_EQ(GetFactorsCount_(), 1);
+  // A refused name keeps its place, so that a list written entry by entry keeps the indices of what follows it.
+  EXPECT_EQ(GetFuelsCount_(), 4);
+  EXPECT_EQ(GetOxidantsCount_(), 5);
+  EXPECT_EQ(GetFactorsCount_(), 3);
+  EXPECT_EQ(SetFuelsName(Arg("FuelC"), 5), 0);
+  EXPECT_EQ(SetFuelsCompData(100, 5, 1), 0);
+  EXPECT_EQ(TextResult(GetFuelsName_, 5), "FUELC");
+  EXPECT_DOUBLE_EQ(GetFuelsCompData_(5, 1), 100);
+  SetMixData_(Arg("Methane"), Arg("CH4"), 1, Arg("[KMOLES]"));
+  EXPECT_EQ(LHV_(Arg("FuelC"), Arg("[KG]")), LHV_(Arg("Methane"), Arg("[KG]")));
   EXPECT_DOUBLE_EQ(GetFactorsCompData_(1, 22), 40);
   EXPECT_EQ(GetAirPressure_(), 1.01325);
   EXPECT_EQ(GetAirTemperature_(), 15);
