@@ -192,8 +192,16 @@ double TComposition::UMixvt(Basis unit, double v, double t, Phases phases, MixSt
   KALVOR_ROUTINE("TComposition.UMixvt");
   const TemporaryPhases split(*this, phases);
   const RouteChoice route(*this, RouteChoice::kNestedCallsChooseAgain);
-  const MixState state = OnAqueousRoute() ? pvtDef(unit, v, t, split) : pvtLK(unit, v, t, split);
-  return UMixed(split.Vap, split.Liq, Report(state, found), unit);
+  if (OnAqueousRoute()) return UMixed(split.Vap, split.Liq, Report(pvtDef(unit, v, t, split), found), unit);
+  // The flash of a dry mixture sums its phases per kmol and gives that per kg of the feed. Its phases close the balance
+  // of mass only to its tolerance, so a sum per kg would weigh them otherwise, by up to 1 kJ/kg near the critical
+  // point; the energy in the vessel is summed as the flash sums the energy at its pressure.
+  MixState state = pvtLK(Basis::PerKmol, ToPerKmol(*this, unit, v), t, split);
+  const bool twoPhases = state.xVapour > 0.0 && state.xVapour < 1.0;
+  const double perKmol = twoPhases ? UMixed(split.Vap, split.Liq, state, Basis::PerKmol) : 0.0;
+  if (unit == Basis::PerKg) state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), MW());
+  Report(state, found);
+  return twoPhases ? InUnit(unit, perKmol) : UMixed(split.Vap, split.Liq, state, unit);
 }
 
 MixState TComposition::TMixvu(Basis unit, double v, double u, Phases phases) {

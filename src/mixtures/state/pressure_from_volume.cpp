@@ -236,7 +236,12 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
 
   const Temporary bubbleVapour(mixture);
   PositionVector KBubble;
-  const SaturatedVolume bubble = mixture.vBubbleLK(Basis::PerKmol, vessel.t, bubbleVapour, KBubble);
+  // The vessel is filled on the flash itself, so it needs the bubble point only to tell a liquid and the ends of the
+  // two-phase range sooner; where the search for it fails, the flash still gives the state.
+  const std::optional<SaturatedVolume> found =
+      Attempt([&] { return mixture.vBubbleLK(Basis::PerKmol, vessel.t, bubbleVapour, KBubble); });
+  if (!found) return FillVessel(vessel, dew.p);
+  const SaturatedVolume& bubble = *found;
   if (bubble.state != PhaseState::Found) {
     StateAtVolume state = FillVessel(vessel, dew.p);
     state.saturation = PhaseState::SinglePhase;

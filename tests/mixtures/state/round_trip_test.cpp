@@ -253,6 +253,25 @@ TEST(RoundTrip, ADryMixtureBetweenItsSaturationPointsGivesBackItsVessel) {
   }
 }
 
+// Between its saturation points a dry mixture's vessel is filled on the flash at (p, t), and its energy is summed as
+// the flash sums it, per kmol. At some temperatures the search for the bubble point of CH4 with 20 % C3H8 gives up, at
+// -72.5 C whatever the pressure, and the vessel was refused; at -72.1 C the flash's phases close the balance of mass
+// only to 2e-5, and a sum per kg was 0.9 kJ/kg off.
+TEST(RoundTrip, ADryMixtureWithTwoPhasesGivesBackItsVesselAndItsEnergy) {
+  TComposition mix = Mixture({{id::kCH4, 80}, {id::kC3H8, 20}});
+  const struct { double p, t; } kStates[] = {{10, -72.5}, {10, -72.1}, {10, -72.0}, {30, -68.5}, {20, -90}, {45, -49}};
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    MixState state{p, t};
+    const double v = mix.VMix(kKg, state, StateKey::Temperature);
+    ASSERT_GT(state.xVapour, 0.05);
+    ASSERT_LT(state.xVapour, 0.95);
+    const double u = mix.HMix(kKg, p, t) - 100 * p * v;
+    EXPECT_NEAR(mix.pvtMix(kKg, v, t).p, p, 1e-6 * p);
+    EXPECT_NEAR(mix.UMixvt(kKg, v, t), u, 0.01);
+  }
+}
+
 // At -50 C the flash of CO2 with 10 % N2 jumps from 14.3 to 14.5 bar, where its volume rises by a quarter with p, and
 // a search across it can close on the jump. The vessel's pressure is one whose flash fills it, from the dew point on.
 TEST(RoundTrip, AVesselIsNotFilledByAJumpOfTheFlash) {
