@@ -272,6 +272,28 @@ TEST(RoundTrip, ADryMixtureWithTwoPhasesGivesBackItsVesselAndItsEnergy) {
   }
 }
 
+// The temperature of a dry mixture's vessel is sought on the vessel's own energy, which rises with it in every phase,
+// where the search of a gas gives up: it refused the LPG at 20 bar and 150 C, superheated, every liquid below, and
+// CH4 with 20 % C3H8 in two phases at 20 bar and -90 C.
+TEST(RoundTrip, ADryMixtureGivesBackTheTemperatureOfItsVesselInEveryPhase) {
+  using namespace id;
+  const struct {
+    TComposition mix;
+    double p, t;
+  } kStates[] = {{Mixture({{kC3H8, 70}, {kNButane, 20}, {kIButane, 10}}), 20, 150},
+                 {Mixture({{kC3H8, 70}, {kNButane, 20}, {kIButane, 10}}), 30, -115},
+                 {Mixture({{kC2H6, 50}, {kC3H8, 50}}), 60, 100},
+                 {Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}}), 100, -55},
+                 {Mixture({{kCH4, 80}, {kC3H8, 20}}), 20, -90},
+                 {Mixture({{kCH4, 80}, {kC3H8, 20}}), 10, -155}};
+  for (auto [mix, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double v = mix.VMix(kKg, p, t);
+    ASSERT_NEAR(mix.pvtMix(kKg, v, t).p, p, 1e-4 * p);
+    EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, t)).t, t, 0.01);
+  }
+}
+
 // At -50 C the flash of CO2 with 10 % N2 jumps from 14.3 to 14.5 bar, where its volume rises by a quarter with p, and
 // a search across it can close on the jump. The vessel's pressure is one whose flash fills it, from the dew point on.
 TEST(RoundTrip, AVesselIsNotFilledByAJumpOfTheFlash) {
@@ -351,10 +373,7 @@ TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {
       EXPECT_NEAR(found.xVapour, state.xVapour, 1e-3);
       EXPECT_NEAR(mix.UMixvt(kKg, v, t), u, 0.2);
       if (mix.IsPureWater()) continue;  // its temperature is sought on the steam tables' own inverses
-      // The search from the energy needs a pressure iteration that does not settle in a dry mixture with two phases.
-      if (state.xVapour == 1 || mix[id::kH2O] > 0) {
-        EXPECT_NEAR(mix.TMixvu(kKg, v, u).t, t, 0.05);
-      }
+      EXPECT_NEAR(mix.TMixvu(kKg, v, u).t, t, 0.05);
       EXPECT_NEAR(mix.TMixpv(kKg, p, v).t, t, 0.05);
     }
   }
