@@ -27,6 +27,8 @@ constexpr int kMaxPasses = 50;
 constexpr double kEnergyTolerance = 0.01;  // kJ/kg for the secant; in the unit of the call for stepping
 /// Where the search of a gas starts, degrees Celsius.
 constexpr double kGasStart = 60.0;
+/// The work that the search of a dry gas may take before the search on the vessel takes over: some thirty flashes.
+constexpr double kGasWork = WorkLimit::kFlashes / 10.0;
 /// The search for the pressure at the vessel's volume and a temperature.
 constexpr double kVolumeTolerance = 1e-4;  // relative
 constexpr std::string_view kPressureLimit = "Too many iteration in determining pressure in TMixvu.";
@@ -58,8 +60,11 @@ struct EnergySearch {
 MixState EnergySearch::Run() const {
   const RouteChoice route(mixture, RouteChoice::kNestedCallsChooseAgain);
   if (!OnAqueousRoute()) {
+    // The search of a gas answers a dry gas in a few flashes. Where it settles badly it is given up soon: the search
+    // on the vessel finds every state.
+    const EnergySearch asGas{mixture, split, v, u, tolerance, WorkLimit("Too many iterations in TMixvu", kGasWork)};
     if (MayBeGas()) {
-      if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
+      if (const auto state = Attempt([&asGas] { return asGas.AsGas(Persistence::GivesUp); })) return *state;
     }
     return OnVessel();
   }

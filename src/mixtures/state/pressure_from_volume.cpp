@@ -136,6 +136,27 @@ StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, d
   return {{above.p, vessel.t, x, above.xIce}};
 }
 
+/// Draws the ends of a bracket on a smooth residual together by chords, with the Illinois rule: an end that stays put
+/// twice running has its residual halved, so that the next chord reaches past the root. True once a residual falls
+/// within `tolerance`, which the point evaluated last then has.
+template <class Residual>
+bool CloseByChords(const Residual& residual, double xLow, double fLow, double xHigh, double fHigh, double tolerance,
+                   double narrowest) {
+  constexpr int kMaxChords = 40;
+  enum class End { None, Low, High } kept = End::None;
+  for (int chord = 0; chord < kMaxChords && std::abs(xHigh - xLow) > narrowest; ++chord) {
+    const double x = xLow + fLow * (xHigh - xLow) / (fLow - fHigh);
+    const double f = residual(x);
+    if (std::abs(f) < tolerance) return true;
+    const End stays = f * fLow < 0.0 ? End::Low : End::High;
+    (stays == End::Low ? xHigh : xLow) = x;
+    (stays == End::Low ? fHigh : fLow) = f;
+    if (stays == kept) (stays == End::Low ? fLow : fHigh) /= 2.0;
+    kept = stays;
+  }
+  return false;
+}
+
 /// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure.
 StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   constexpr double kFirstRatio = 1.5;
@@ -170,6 +191,12 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
     // The dew-point search and the flash agree only to their tolerances.
     if (search.Near().f <= 0.0) return StateAtVolume{last};
     search.Bracket(step);
+    // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
+    // flashes, where walks in ever shorter steps take some forty.
+    if (!vessel.wet && CloseByChords(residual, search.Near().x, search.Near().f, search.Far().x, search.Far().f,
+                                     tolerance, kNarrowest)) {
+      return StateAtVolume{last};
+    }
     // A boiling liquid is steep, its volume rising fast with its first bubbles, but the change of volume across the
     // bracket falls with its width; across a jump it stays.
     double spread = std::abs(search.Near().f - search.Far().f);
