@@ -88,8 +88,12 @@ struct Vessel {
     return std::nullopt;
   }
 
+  /// The flashes of the search are per kmol, and so are their vapour and their ice, which is water.
   StateAtVolume InUnit(Basis unit, StateAtVolume state) const {
-    if (unit == Basis::PerKg) state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), mixture.MW());
+    if (unit == Basis::PerKg) {
+      state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), mixture.MW());
+      state.xIce = DivDbl(state.xIce * Compound(id::kH2O).GetMW(), mixture.MW());
+    }
     return state;
   }
 };

@@ -294,6 +294,22 @@ TEST(RoundTrip, ADryMixtureGivesBackTheTemperatureOfItsVesselInEveryPhase) {
   }
 }
 
+// The vessel's flashes give their ice per kmol, and the energy per kg took it so: a wet natural gas at 5 bar and -30 C
+// was 0.27 kJ/kg low.
+TEST(RoundTrip, AVesselOfAGasOverIceHasTheEnergyOfItsState) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition mix =
+      WithWater(Mixture({{id::kCH4, 87}, {id::kC2H6, 7}, {id::kC3H8, 3}, {id::kN2, 2}, {id::kCO2, 1}}), 0.03);
+  for (const auto& [p, t] : {std::pair{5.0, -30.0}, {1.0, -40.0}, {5.0, -10.0}}) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    MixState state{p, t};
+    const double v = mix.VMix(kKg, state, StateKey::Temperature);
+    ASSERT_GT(state.xIce, 0.01);
+    EXPECT_NEAR(mix.pvtMix(kKg, v, t).xIce, state.xIce, 1e-6);
+    EXPECT_NEAR(mix.UMixvt(kKg, v, t), mix.HMix(kKg, p, t) - 100 * p * v, 0.01);
+  }
+}
+
 // At -50 C the flash of CO2 with 10 % N2 jumps from 14.3 to 14.5 bar, where its volume rises by a quarter with p, and
 // a search across it can close on the jump. The vessel's pressure is one whose flash fills it, from the dew point on.
 TEST(RoundTrip, AVesselIsNotFilledByAJumpOfTheFlash) {
