@@ -254,6 +254,10 @@ BENCHMARK_CAPTURE(DryGas, TGasph_rich_natural_gas, TAtEnthalpy, 80'000, 400'000)
 BENCHMARK_CAPTURE(DryGas, TGasps_rich_natural_gas, TAtEntropy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(Solution, xTSolTH2O_LiBr, 20);
 BENCHMARK_CAPTURE(Regenerator, xOutRegTH2O_LiBr, 100);
+// A vessel of the same gas; no vessel call may hold a sheet up for more than some 40 ms.
+BENCHMARK_CAPTURE(DryGas, TGasvu_rich_natural_gas, TInVessel, 200'000, 1'500'000)->Iterations(3);
+BENCHMARK_CAPTURE(DryGas, pGasvt_rich_natural_gas, PInVessel, 80'000, 1'500'000)->Iterations(3);
+BENCHMARK_CAPTURE(DryGas, UGasvt_rich_natural_gas, UInVessel, 80'000, 1'500'000)->Iterations(3);
 BENCHMARK(GasTurbine);
 BENCHMARK(SourWaterDrum)->Iterations(1000);
 BENCHMARK(LoadingAndFirstCall);

@@ -33,7 +33,7 @@ class Psychrometer {
     x_saturated_ = saturated[id::kH2O];
     h_saturated_ = HMix(&saturated, Basis::PerKg, p, tWet);
     TComposition water = NormalisedCopy(*SteamVapour);
-    h_water_ = HLiq(&water, Basis::PerKg, Speciation::Determine, p, tWet);
+    h_water_ = SaturatorCondensateEnthalpy(water, Basis::PerKg, p, tWet);
   }
 
   /// The water mole fraction that explains the reading. One that is too warm for any gas gives that of saturation at

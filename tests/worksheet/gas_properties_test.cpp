@@ -462,11 +462,22 @@ TEST_F(GasProperties, ACondensateThatFreezesIsFoundOnTheMeltingLine) {
 }
 
 TEST_F(GasProperties, TheWetBulbIsFoundAcrossTheJumpsOfTheDewPoint) {
-  for (const auto& [t, RH] : {std::pair{0.28, 95}, {2.0, 80}, {3.04, 50}, {8.76, 50}, {8.2, 80}, {35.1, 20}}) {
+  for (const auto& [t, RH] : {std::pair{0.28, 95},
+                              {2.0, 80},
+                              {3.04, 50},
+                              {8.76, 50},
+                              {8.2, 80},
+                              {35.1, 20},
+                              {5.0, 10},
+                              {8.0, 10},
+                              {-5.0, 50}}) {
     SetAirComposition(kAtmosphere, t, RH);
     EXPECT_NEAR(RH_(air, 1, kAtmosphere, t, TGasWetBulb_(air, kAtmosphere, t)), RH, 0.05) << t;
   }
-  EXPECT_NEAR(RH_(air, 1, kAtmosphere, 3, 0), RH_(air, 1, kAtmosphere, 3, 0.05), 1);
+  EXPECT_NEAR(RH_(air, 1, kAtmosphere, 3, 0), RH_(air, 1, kAtmosphere, 3, -0.05), 1);
+  EXPECT_NEAR(RH_(air, 1, kAtmosphere, 3, 0.01), RH_(air, 1, kAtmosphere, 3, 0.05), 1);
+  // Below the triple point the bulb is ice, which takes the heat of fusion too, so a wetter gas cools it as far.
+  EXPECT_GT(RH_(air, 1, kAtmosphere, 3, 0), RH_(air, 1, kAtmosphere, 3, 0.05) + 2);
 }
 
 TEST_F(GasProperties, TheAcidDewPointFollowsTheSulphurThatIsOxidised) {

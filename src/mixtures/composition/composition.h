@@ -529,6 +529,10 @@ std::vector<std::unique_ptr<TComposition>> MC(const std::vector<std::string_view
 /// per kmol of inlet, or in kg.
 double InjectionRatio(const TComposition& inlet, const TComposition& outlet, Basis unit, double a, double b);
 
+/// The enthalpy of the stream that a saturator evaporates into a gas at (p, t), as the condensate over which the gas is
+/// saturated there: below the triple point its water is ice.
+double SaturatorCondensateEnthalpy(TComposition& stream, Basis unit, double p, double t);
+
 /// The sum of the fractions of the compounds present.
 double SumOfFractions(const TComposition& mixture);
 

@@ -13,6 +13,7 @@
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "platform/message_box.h"
+#include "steam/engine/conventions.h"
 
 namespace kalvor {
 
@@ -206,6 +207,17 @@ Saturation Saturate(const TComposition& gas, Basis unit, double p, double t, TCo
   return {humidifier.Separate(unit, injection), false};
 }
 
+void RaiseTooManyPasses() {
+  GeneralRangeCheck("Too many iterations in TWetBulb routine", kMaxPasses + 1, 1, kMaxPasses);
+}
+
+/// What the water of a stream gives off as it freezes at (p, t), in `unit` of the stream.
+double HeatOfFreezing(const TComposition& stream, Basis unit, double p, double t) {
+  const TGenCompound& water = Compound(id::kH2O);
+  const double share = unit == Basis::PerKg ? DivDbl(stream[id::kH2O] * water.GetMW(), stream.MW()) : stream[id::kH2O];
+  return share * (water.Hptl(unit, p, t) - water.Hpts(unit, p, t));
+}
+
 }  // namespace
 
 double InjectionRatio(const TComposition& inlet, const TComposition& outlet, Basis unit, double a, double b) {
@@ -217,6 +229,13 @@ double InjectionRatio(const TComposition& inlet, const TComposition& outlet, Bas
     mass += CompoundAt(i).GetMW() * gained;
   }
   return unit == Basis::PerKg ? mass : DivDbl(amount, a);
+}
+
+// A gas below the triple point holds the water that ice holds, so there it takes up ice, and the heat of fusion goes
+// into the balance of the saturator.
+double SaturatorCondensateEnthalpy(TComposition& stream, Basis unit, double p, double t) {
+  const double hLiquid = stream.HLiq(unit, Speciation::Determine, p, t);
+  return t < steam::kTripleTemperature ? hLiquid - HeatOfFreezing(stream, unit, p, t) : hLiquid;
 }
 
 SaturatedGas TComposition::HSatGas(Basis unit, double p, double t, TComposition* GasOut, TComposition* injection) {
@@ -251,52 +270,69 @@ SaturatedGas TComposition::TWetBulb(double p, double t, TComposition* GasOut, TC
   KnownDewPoints dewPoints;
   SaturatedGas saturated;
   bool dewPointMoves = true;
+  // The bulb is wet with water or, below the triple point, with ice, which the gas takes up with its heat of fusion.
+  bool iced = false;
   const auto surplusAt = [&](double at) {
     const Saturation saturation = Saturate(gas, Basis::PerKmol, p, at, outlet.get(), &stream, dewPoints);
     saturated = saturation.gas;
     dewPointMoves = saturation.dewPointMoves;
     if (at == tDew) return saturated.value - hInlet;
-    const double hLiquid = stream.HLiq(Basis::PerKmol, Speciation::Determine, p, at);
-    return (1.0 + saturated.xInject) * saturated.value - (hInlet + saturated.xInject * hLiquid);
+    double hCondensate = stream.HLiq(Basis::PerKmol, Speciation::Determine, p, at);
+    if (iced) hCondensate -= HeatOfFreezing(stream, Basis::PerKmol, p, at);
+    return (1.0 + saturated.xInject) * saturated.value - (hInlet + saturated.xInject * hCondensate);
   };
   const double atDewPoint = surplusAt(tDew);
   // Water cannot move the dew point of steam. Sprayed in, it cools the steam to saturation, and evaporates by the heat
   // that the steam gives up.
   if (!dewPointMoves) {
     const double hSaturated = gas->HGas(Basis::PerKmol, p, tDew);
-    const double hLiquid = stream.HLiq(Basis::PerKmol, Speciation::Determine, p, tDew);
+    const double hLiquid = SaturatorCondensateEnthalpy(stream, Basis::PerKmol, p, tDew);
     outlet->Assign(*gas);
     return {tDew, DivDbl(hInlet - hSaturated, hSaturated - hLiquid)};
   }
-  Secant secant(surplusAt, tDew, atDewPoint, tDew + 1.0);
   // No gas is saturated with water at or above the water's boiling point: a step that would reach it goes half way.
   const double tBoil = p < kWaterCriticalPressure ? Compound(id::kH2O).TSat(p) : kUnlimited;
-  double tBest = tDew, leastSurplus = kNoise;
-  // The last trials whose balance fell short and ran over.
-  double tShort = std::numeric_limits<double>::quiet_NaN(), tOver = tShort;
-  for (int pass = 0; pass < kMaxPasses; ++pass) {
-    const double next = LimitToRange(secant.X() - kLongestStep, secant.X() + kLongestStep, secant.Proposal());
-    secant.MoveTo(next < tBoil ? next : (secant.X() + tBoil) / 2.0);
-    if (secant.Step() > kShortestChord) secant.RenewSlope();
-    (secant.F() < 0.0 ? tShort : tOver) = secant.X();
-    const double surplus = std::abs(secant.F());
-    if (surplus < kTolerance) return {secant.X(), saturated.xInject};
-    if (surplus < leastSurplus) {
-      tBest = secant.X();
-      leastSurplus = surplus;
+  const auto solve = [&] {
+    Secant secant(surplusAt, tDew, atDewPoint, tDew + 1.0);
+    double tBest = tDew, leastSurplus = kNoise;
+    // The last trials whose balance fell short and ran over.
+    double tShort = std::numeric_limits<double>::quiet_NaN(), tOver = tShort;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+      const double next = LimitToRange(secant.X() - kLongestStep, secant.X() + kLongestStep, secant.Proposal());
+      secant.MoveTo(next < tBoil ? next : (secant.X() + tBoil) / 2.0);
+      if (secant.Step() > kShortestChord) secant.RenewSlope();
+      (secant.F() < 0.0 ? tShort : tOver) = secant.X();
+      const double surplus = std::abs(secant.F());
+      if (surplus < kTolerance) return SaturatedGas{secant.X(), saturated.xInject};
+      if (surplus < leastSurplus) {
+        tBest = secant.X();
+        leastSurplus = surplus;
+      }
     }
-  }
-  // The jumps of the dew points can keep the balance from closing any better. In a gas rich in steam under pressure,
-  // where a hundredth of a kelvin moves the water taken up by a per cent, the noise is larger, but the last trials on
-  // either side still fix the temperature.
-  if (leastSurplus == kNoise) {
-    if (!(std::abs(tOver - tShort) < kResolution)) {
-      GeneralRangeCheck("Too many iterations in TWetBulb routine", kMaxPasses + 1, 1, kMaxPasses);
+    // The jumps of the dew points can keep the balance from closing any better. In a gas rich in steam under
+    // pressure, where a hundredth of a kelvin moves the water taken up by a per cent, the noise is larger, but the
+    // last trials on either side still fix the temperature.
+    if (leastSurplus == kNoise) {
+      if (!(std::abs(tOver - tShort) < kResolution)) RaiseTooManyPasses();
+      tBest = (tShort + tOver) / 2.0;
     }
-    tBest = (tShort + tOver) / 2.0;
-  }
-  secant.MoveTo(tBest);
-  return {secant.X(), saturated.xInject};
+    secant.MoveTo(tBest);
+    return SaturatedGas{secant.X(), saturated.xInject};
+  };
+  // The balance rises with the temperature, but steps down by the heat of fusion where the bulb thaws, so that a gas
+  // may close it both over water, a little above the triple point, and over ice below it: the bulb is then ice. The
+  // step spans the balance of less than this above the triple point, K.
+  constexpr double kThawingRange = 5.0;
+  if (!(tDew < steam::kTripleTemperature)) return solve();
+  const std::optional<SaturatedGas> overWater = Attempt(solve);
+  if (overWater && !(overWater->value < steam::kTripleTemperature + kThawingRange)) return *overWater;
+  iced = true;
+  if (const auto overIce = Attempt(solve); overIce && overIce->value < steam::kTripleTemperature) return *overIce;
+  if (!overWater) RaiseTooManyPasses();
+  // The saturated gas is that of the bulb of water.
+  iced = false;
+  surplusAt(overWater->value);
+  return *overWater;
 }
 
 }  // namespace kalvor

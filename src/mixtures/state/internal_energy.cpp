@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "compounds/gas_constant.h"
@@ -26,6 +27,8 @@ constexpr int kMaxPasses = 50;
 constexpr double kEnergyTolerance = 0.01;  // kJ/kg for the secant; in the unit of the call for stepping
 /// Where the search of a gas starts, degrees Celsius.
 constexpr double kGasStart = 60.0;
+/// The work that the search of a dry gas may take before the search on the vessel takes over: some thirty flashes.
+constexpr double kGasWork = WorkLimit::kFlashes / 10.0;
 /// The search for the pressure at the vessel's volume and a temperature.
 constexpr double kVolumeTolerance = 1e-4;  // relative
 constexpr std::string_view kPressureLimit = "Too many iteration in determining pressure in TMixvu.";
@@ -51,20 +54,25 @@ struct EnergySearch {
   double BisectPressure(double t, double below, double above) const;
   MixState AsGas(Persistence persistence) const;
   MixState ByStepping() const;
+  MixState OnVessel() const;
   bool Overfilled(double t) const;
 };
 
 MixState EnergySearch::Run() const {
-  if (!MayBeGas()) return ByStepping();
   const RouteChoice route(mixture, RouteChoice::kNestedCallsChooseAgain);
-  // A dense dry gas whose volume falls nearly twice as fast as the ideal gas's makes the pressure iteration swing for
-  // more than its passes; each trial then takes the pressure from the vessel's own search, and where the secant on
-  // the temperature fails with it too, the temperature is stepped for.
   if (!OnAqueousRoute()) {
-    if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
-    if (const auto state = Attempt([this] { return AsGas(Persistence::VesselSearch); })) return *state;
-    return ByStepping();
+    // The search of a gas answers a dry gas in a few flashes. Where it settles badly it is given up soon: the search
+    // on the vessel finds every state.
+    const EnergySearch asGas{mixture, split, v, u, tolerance, WorkLimit("Too many iterations in TMixvu", kGasWork)};
+    if (MayBeGas()) {
+      if (const auto state = Attempt([&asGas] { return asGas.AsGas(Persistence::GivesUp); })) return *state;
+      // A dense dry gas whose volume falls nearly twice as fast as the ideal gas's makes the pressure iteration swing
+      // for more than its passes; each trial then takes the pressure from the vessel's own search.
+      if (const auto state = Attempt([this] { return AsGas(Persistence::VesselSearch); })) return *state;
+    }
+    return OnVessel();
   }
+  if (!MayBeGas()) return ByStepping();
   // The pressure iteration diverges where water condenses from less gas than there is steam, if only at the start.
   if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
   if (DissolvesStrongly(mixture)) return ByStepping();
@@ -195,14 +203,103 @@ MixState EnergySearch::ByStepping() const {
   return state;
 }
 
+// The energy of a vessel rises with its temperature, in one phase or two, so a search on the vessel's own energy that
+// keeps to the bracket it has found answers wherever the vessel has a state. Across the bracket it draws a chord, with
+// the Illinois rule against an end that stays put at the kink of a saturation point; next to one a vessel may have no
+// state over some tenths of a kelvin, and a trial there moves half way to the end of the bracket that lies closer to
+// the energy sought.
+MixState EnergySearch::OnVessel() const {
+  constexpr double kStart = 10.0;                                    // degrees Celsius
+  constexpr double kFirstStep = 10.0;                                // K
+  constexpr double kLongestStepDown = 50.0, kLongestStepUp = 100.0;  // K
+  constexpr double kResolution = 1e-6;                               // K
+  constexpr int kMaxTrials = 60;
+  struct Trial {
+    double t, f;
+  };
+  MixState state;
+  // A liquid that would burst the vessel lies above the energy sought. A vessel that has no state at a temperature
+  // for another reason tells nothing.
+  const auto trialAt = [&](double t) {
+    work.Check();
+    const auto energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, split, &state); });
+    if (energy) return Trial{t, u - *energy};
+    return Trial{t, Overfilled(t) ? -HUGE_VAL : NAN};
+  };
+  // The warmest trial whose energy fell short and the coldest that ran over, and the weights of the Illinois rule.
+  Trial shortEnd{-HUGE_VAL, HUGE_VAL}, overEnd{HUGE_VAL, -HUGE_VAL};
+  double shortWeight = 1.0, overWeight = 1.0;
+  enum class Moved { Neither, Short, Over } moved = Moved::Neither;
+  std::optional<Trial> good, goodBefore;  // the last two trials with a state
+  Trial last = trialAt(kStart);
+  for (int trial = 1; !(std::abs(last.f) < tolerance); ++trial) {
+    CheckStepCount("Too many iterations in TMixvu", trial, kMaxTrials);
+    if (last.f > 0.0 && last.t > shortEnd.t) {
+      shortEnd = last;
+      shortWeight = 1.0;
+      if (moved == Moved::Short) overWeight /= 2.0;
+      moved = Moved::Short;
+    } else if (last.f < 0.0 && last.t < overEnd.t) {
+      overEnd = last;
+      overWeight = 1.0;
+      if (moved == Moved::Over) shortWeight /= 2.0;
+      moved = Moved::Over;
+    }
+    if (std::isfinite(last.f)) goodBefore = std::exchange(good, last);
+    const bool bracketed = std::isfinite(shortEnd.t) && std::isfinite(overEnd.t);
+    double next = 0.0;
+    if (bracketed) {
+      if (!(overEnd.t - shortEnd.t > kResolution)) {
+        // Next to a temperature at which a liquid would burst the vessel: its error.
+        if (!std::isfinite(overEnd.f)) mixture.UMixvt(Basis::PerKmol, v, overEnd.t, split, &state);
+        state.t = (shortEnd.t + overEnd.t) / 2.0;
+        return state;
+      }
+      const double fShort = shortWeight * shortEnd.f, fOver = overWeight * overEnd.f;
+      if (std::isnan(last.f)) {
+        next = (last.t + (std::abs(shortEnd.f) < std::abs(overEnd.f) ? shortEnd.t : overEnd.t)) / 2.0;
+      } else if (std::isfinite(fOver)) {
+        next = shortEnd.t + fShort * (overEnd.t - shortEnd.t) / (fShort - fOver);
+      } else {
+        next = (shortEnd.t + overEnd.t) / 2.0;
+      }
+    } else if (std::isnan(last.f)) {
+      const double known = good ? good->t : std::isfinite(overEnd.t) ? overEnd.t : shortEnd.t;
+      next = std::isfinite(known) ? (known + last.t) / 2.0 : last.t - kFirstStep;
+    } else if (std::isinf(last.f)) {
+      next = last.t - kLongestStepDown;
+    } else {
+      // Not yet across: onwards along the secant, by no less than a first step and no more than a long one.
+      const double direction = last.f > 0.0 ? 1.0 : -1.0;
+      next = goodBefore && good->f != goodBefore->f
+                 ? good->t - good->f * (good->t - goodBefore->t) / (good->f - goodBefore->f)
+                 : NAN;
+      if (!((next - last.t) * direction >= kFirstStep)) next = last.t + direction * kFirstStep;
+      next = LimitToRange(last.t - kLongestStepDown, last.t + kLongestStepUp, next);
+    }
+    next = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);
+    if (next == last.t) TComposition::CheckTemperature(next + (next > kStart ? 1.0 : -1.0));
+    last = trialAt(next);
+  }
+  return state;
+}
+
 }  // namespace
 
 double TComposition::UMixvt(Basis unit, double v, double t, Phases phases, MixState* found) {
   KALVOR_ROUTINE("TComposition.UMixvt");
   const TemporaryPhases split(*this, phases);
   const RouteChoice route(*this, RouteChoice::kNestedCallsChooseAgain);
-  const MixState state = OnAqueousRoute() ? pvtDef(unit, v, t, split) : pvtLK(unit, v, t, split);
-  return UMixed(split.Vap, split.Liq, Report(state, found), unit);
+  if (OnAqueousRoute()) return UMixed(split.Vap, split.Liq, Report(pvtDef(unit, v, t, split), found), unit);
+  // The flash of a dry mixture sums its phases per kmol and gives that per kg of the feed. Its phases close the balance
+  // of mass only to its tolerance, so a sum per kg would weigh them otherwise, by up to 1 kJ/kg near the critical
+  // point; the energy in the vessel is summed as the flash sums the energy at its pressure.
+  MixState state = pvtLK(Basis::PerKmol, ToPerKmol(*this, unit, v), t, split);
+  const bool twoPhases = state.xVapour > 0.0 && state.xVapour < 1.0;
+  const double perKmol = twoPhases ? UMixed(split.Vap, split.Liq, state, Basis::PerKmol) : 0.0;
+  if (unit == Basis::PerKg) state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), MW());
+  Report(state, found);
+  return twoPhases ? InUnit(unit, perKmol) : UMixed(split.Vap, split.Liq, state, unit);
 }
 
 MixState TComposition::TMixvu(Basis unit, double v, double u, Phases phases) {

@@ -93,8 +93,12 @@ struct Vessel {
     return std::nullopt;
   }
 
+  /// The flashes of the search are per kmol, and so are their vapour and their ice, which is water.
   StateAtVolume InUnit(Basis unit, StateAtVolume state) const {
-    if (unit == Basis::PerKg) state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), mixture.MW());
+    if (unit == Basis::PerKg) {
+      state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), mixture.MW());
+      state.xIce = DivDbl(state.xIce * Compound(id::kH2O).GetMW(), mixture.MW());
+    }
     return state;
   }
 };
@@ -141,6 +145,27 @@ StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, d
   return {{above.p, vessel.t, x, above.xIce}};
 }
 
+/// Draws the ends of a bracket on a smooth residual together by chords, with the Illinois rule: an end that stays put
+/// twice running has its residual halved, so that the next chord reaches past the root. True once a residual falls
+/// within `tolerance`, which the point evaluated last then has.
+template <class Residual>
+bool CloseByChords(const Residual& residual, double xLow, double fLow, double xHigh, double fHigh, double tolerance,
+                   double narrowest) {
+  constexpr int kMaxChords = 40;
+  enum class End { None, Low, High } kept = End::None;
+  for (int chord = 0; chord < kMaxChords && std::abs(xHigh - xLow) > narrowest; ++chord) {
+    const double x = xLow + fLow * (xHigh - xLow) / (fLow - fHigh);
+    const double f = residual(x);
+    if (std::abs(f) < tolerance) return true;
+    const End stays = f * fLow < 0.0 ? End::Low : End::High;
+    (stays == End::Low ? xHigh : xLow) = x;
+    (stays == End::Low ? fHigh : fLow) = f;
+    if (stays == kept) (stays == End::Low ? fLow : fHigh) /= 2.0;
+    kept = stays;
+  }
+  return false;
+}
+
 /// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure.
 StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   constexpr double kFirstRatio = 1.5;
@@ -175,6 +200,12 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
     // The dew-point search and the flash agree only to their tolerances.
     if (search.Near().f <= 0.0) return StateAtVolume{last};
     search.Bracket(step);
+    // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
+    // flashes, where walks in ever shorter steps take some forty.
+    if (!vessel.wet && CloseByChords(residual, search.Near().x, search.Near().f, search.Far().x, search.Far().f,
+                                     tolerance, kNarrowest)) {
+      return StateAtVolume{last};
+    }
     // A boiling liquid is steep, its volume rising fast with its first bubbles, but the change of volume across the
     // bracket falls with its width; across a jump it stays.
     double spread = std::abs(search.Near().f - search.Far().f);
@@ -241,7 +272,12 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
 
   const Temporary bubbleVapour(mixture);
   PositionVector KBubble;
-  const SaturatedVolume bubble = mixture.vBubbleLK(Basis::PerKmol, vessel.t, bubbleVapour, KBubble);
+  // The vessel is filled on the flash itself, so it needs the bubble point only to tell a liquid and the ends of the
+  // two-phase range sooner; where the search for it fails, the flash still gives the state.
+  const std::optional<SaturatedVolume> found =
+      Attempt([&] { return mixture.vBubbleLK(Basis::PerKmol, vessel.t, bubbleVapour, KBubble); });
+  if (!found) return FillVessel(vessel, dew.p);
+  const SaturatedVolume& bubble = *found;
   if (bubble.state != PhaseState::Found) {
     StateAtVolume state = FillVessel(vessel, dew.p);
     state.saturation = PhaseState::SinglePhase;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "compounds/compound.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "steam/steam.h"
@@ -88,6 +89,33 @@ TEST(HumidGas, AGasRichInSteamHasAWetBulbShortOfTheBoilingPoint) {
     EXPECT_LT(surplus(wetBulb - 0.02), 0.0);
     EXPECT_GT(surplus(wetBulb + 0.02), 0.0);
   }
+}
+
+// Below the triple point the saturator's water is ice, and the gas takes it up with its heat of fusion as well: a dry
+// gas at 5 C and 10 % humidity cools to some -2.3 C over ice, half a kelvin below what liquid water's enthalpy gives.
+// At 8 C the balance closes over water at 0.1 C too, but the bulb that can freeze is ice.
+TEST(HumidGas, BelowTheTriplePointTheWetBulbIsThatOfAdiabaticSaturationOverIce) {
+  const TCompound& water = Compound(id::kH2O);
+  const struct { double t, humidity; } kStates[] = {{5, 0.1}, {8, 0.1}, {-5, 0.5}, {-15, 0.2}};
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    for (const auto& [t, humidity] : kStates) {
+      SCOPED_TRACE(testing::Message() << t << " C, " << humidity << " on route " << static_cast<int>(route));
+      TComposition gas = AirAt(t, humidity);
+      const double hInlet = gas.HGas(Basis::PerKmol, kAtmosphere, t);
+      const auto surplus = [&](double at, double hCondensate) {
+        const SaturatedGas saturated = gas.HSatGas(Basis::PerKmol, kAtmosphere, at);
+        return (1 + saturated.xInject) * saturated.value - (hInlet + saturated.xInject * hCondensate);
+      };
+      const auto overIce = [&](double at) { return surplus(at, water.Hpts(Basis::PerKmol, kAtmosphere, at)); };
+      const double wetBulb = gas.TWetBulb(kAtmosphere, t).value;
+      EXPECT_LT(wetBulb, 0.0);
+      EXPECT_LT(overIce(wetBulb - 0.002), 0.0);
+      EXPECT_GT(overIce(wetBulb + 0.002), 0.0);
+      EXPECT_LT(surplus(wetBulb, water.Hptl(Basis::PerKmol, kAtmosphere, wetBulb)), 0.0) << "with liquid it is warmer";
+    }
+  }
+  EXPECT_NEAR(AirAt(5, 0.1).TWetBulb(kAtmosphere, 5).value, -2.3, 0.05);
 }
 
 // Where the injection cannot move the dew point up to t, no amount of it saturates the gas there: superheated steam

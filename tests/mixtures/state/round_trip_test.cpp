@@ -253,6 +253,63 @@ TEST(RoundTrip, ADryMixtureBetweenItsSaturationPointsGivesBackItsVessel) {
   }
 }
 
+// Between its saturation points a dry mixture's vessel is filled on the flash at (p, t), and its energy is summed as
+// the flash sums it, per kmol. At some temperatures the search for the bubble point of CH4 with 20 % C3H8 gives up, at
+// -72.5 C whatever the pressure, and the vessel was refused; at -72.1 C the flash's phases close the balance of mass
+// only to 2e-5, and a sum per kg was 0.9 kJ/kg off.
+TEST(RoundTrip, ADryMixtureWithTwoPhasesGivesBackItsVesselAndItsEnergy) {
+  TComposition mix = Mixture({{id::kCH4, 80}, {id::kC3H8, 20}});
+  const struct { double p, t; } kStates[] = {{10, -72.5}, {10, -72.1}, {10, -72.0}, {30, -68.5}, {20, -90}, {45, -49}};
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    MixState state{p, t};
+    const double v = mix.VMix(kKg, state, StateKey::Temperature);
+    ASSERT_GT(state.xVapour, 0.05);
+    ASSERT_LT(state.xVapour, 0.95);
+    const double u = mix.HMix(kKg, p, t) - 100 * p * v;
+    EXPECT_NEAR(mix.pvtMix(kKg, v, t).p, p, 1e-6 * p);
+    EXPECT_NEAR(mix.UMixvt(kKg, v, t), u, 0.01);
+  }
+}
+
+// The temperature of a dry mixture's vessel is sought on the vessel's own energy, which rises with it in every phase,
+// where the search of a gas gives up: it refused the LPG at 20 bar and 150 C, superheated, every liquid below, and
+// CH4 with 20 % C3H8 in two phases at 20 bar and -90 C.
+TEST(RoundTrip, ADryMixtureGivesBackTheTemperatureOfItsVesselInEveryPhase) {
+  using namespace id;
+  const struct {
+    TComposition mix;
+    double p, t;
+  } kStates[] = {{Mixture({{kC3H8, 70}, {kNButane, 20}, {kIButane, 10}}), 20, 150},
+                 {Mixture({{kC3H8, 70}, {kNButane, 20}, {kIButane, 10}}), 30, -115},
+                 {Mixture({{kC2H6, 50}, {kC3H8, 50}}), 60, 100},
+                 {Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}}), 100, -55},
+                 {Mixture({{kCH4, 80}, {kC3H8, 20}}), 20, -90},
+                 {Mixture({{kCH4, 80}, {kC3H8, 20}}), 10, -155}};
+  for (auto [mix, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double v = mix.VMix(kKg, p, t);
+    ASSERT_NEAR(mix.pvtMix(kKg, v, t).p, p, 1e-4 * p);
+    EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, t)).t, t, 0.01);
+  }
+}
+
+// The vessel's flashes give their ice per kmol, and the energy per kg took it so: a wet natural gas at 5 bar and -30 C
+// was 0.27 kJ/kg low.
+TEST(RoundTrip, AVesselOfAGasOverIceHasTheEnergyOfItsState) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition mix =
+      WithWater(Mixture({{id::kCH4, 87}, {id::kC2H6, 7}, {id::kC3H8, 3}, {id::kN2, 2}, {id::kCO2, 1}}), 0.03);
+  for (const auto& [p, t] : {std::pair{5.0, -30.0}, {1.0, -40.0}, {5.0, -10.0}}) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    MixState state{p, t};
+    const double v = mix.VMix(kKg, state, StateKey::Temperature);
+    ASSERT_GT(state.xIce, 0.01);
+    EXPECT_NEAR(mix.pvtMix(kKg, v, t).xIce, state.xIce, 1e-6);
+    EXPECT_NEAR(mix.UMixvt(kKg, v, t), mix.HMix(kKg, p, t) - 100 * p * v, 0.01);
+  }
+}
+
 // At -50 C the flash of CO2 with 10 % N2 jumps from 14.3 to 14.5 bar, where its volume rises by a quarter with p, and
 // a search across it can close on the jump. The vessel's pressure is one whose flash fills it, from the dew point on.
 TEST(RoundTrip, AVesselIsNotFilledByAJumpOfTheFlash) {
@@ -332,10 +389,7 @@ TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {
       EXPECT_NEAR(found.xVapour, state.xVapour, 1e-3);
       EXPECT_NEAR(mix.UMixvt(kKg, v, t), u, 0.2);
       if (mix.IsPureWater()) continue;  // its temperature is sought on the steam tables' own inverses
-      // The search from the energy needs a pressure iteration that does not settle in a dry mixture with two phases.
-      if (state.xVapour == 1 || mix[id::kH2O] > 0) {
-        EXPECT_NEAR(mix.TMixvu(kKg, v, u).t, t, 0.05);
-      }
+      EXPECT_NEAR(mix.TMixvu(kKg, v, u).t, t, 0.05);
       EXPECT_NEAR(mix.TMixpv(kKg, p, v).t, t, 0.05);
     }
   }
