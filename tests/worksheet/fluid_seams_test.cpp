@@ -61,6 +61,22 @@ TEST(FluidSeams, AboveTheCriticalPressureTheLiquidRunsOnIntoTheGasAtTc) {
   }
 }
 
+TEST(FluidSeams, AboveTheCriticalPressureAStateWithinRoundingOfTcHasItsProperties) {
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15, p = 2.0 * pCritC(fluid), h = HptC(fluid, p, tc);
+    double colder = tc, warmer = tc;
+    for (int ulp = 1; ulp <= 8; ++ulp) {
+      colder = std::nextafter(colder, -300.0);
+      warmer = std::nextafter(warmer, 2000.0);
+      EXPECT_NEAR(HptC(fluid, p, colder), h, 1.0e-6) << fluid << " at " << ulp << " ulp below Tc";
+      EXPECT_NEAR(HptC(fluid, p, warmer), h, 1.0e-6) << fluid << " at " << ulp << " ulp above Tc";
+    }
+  }
+  // The heat capacity's difference from 5 mK below Tc ends there.
+  const double cp = CpptC(6, 147.52, 30.995);
+  EXPECT_NEAR(cp, (HptC(6, 147.52, 31.0) - HptC(6, 147.52, 30.99)) / 0.01, 0.01 * cp);
+}
+
 TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyAtAnEntropyIsThatOfTheStateFound) {
   const struct {
     int fluid;
