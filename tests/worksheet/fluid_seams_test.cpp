@@ -112,6 +112,17 @@ TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
   EXPECT_EQ(pvtC(7, VptC(7, 20.0, tCold), tCold), kFailed);
 }
 
+TEST(FluidSeams, AVolumeNextToTheSaturatedVapoursOrLiquidsIsAtTheSaturationPressure) {
+  // Between the equation's saturated volumes and those of the library's own saturated phases, the gas would lie above
+  // the saturation pressure and the liquid below it.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double t = tSatC(fluid, 0.5 * pCritC(fluid)), pSat = pSatC(fluid, t);
+    for (const double x : {2.0e-6, 4.0e-6, 0.998, 0.999, 0.9995}) {
+      EXPECT_NEAR(pvtC(fluid, VtxC(fluid, t, x), t) / pSat, 1.0, 1.0e-9) << fluid << " at x = " << x;
+    }
+  }
+}
+
 TEST(FluidSeams, TheFunctionsOfTheGasAnswerUpToTheTopOfItsRange) {
   for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
     for (const double t : {1000.01, 1250.0, 1499.0}) {
