@@ -61,6 +61,22 @@ TEST(FluidSeams, AboveTheCriticalPressureTheLiquidRunsOnIntoTheGasAtTc) {
   }
 }
 
+TEST(FluidSeams, AboveTheCriticalPressureAStateWithinRoundingOfTcHasItsProperties) {
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15, p = 2.0 * pCritC(fluid), h = HptC(fluid, p, tc);
+    double colder = tc, warmer = tc;
+    for (int ulp = 1; ulp <= 8; ++ulp) {
+      colder = std::nextafter(colder, -300.0);
+      warmer = std::nextafter(warmer, 2000.0);
+      EXPECT_NEAR(HptC(fluid, p, colder), h, 1.0e-6) << fluid << " at " << ulp << " ulp below Tc";
+      EXPECT_NEAR(HptC(fluid, p, warmer), h, 1.0e-6) << fluid << " at " << ulp << " ulp above Tc";
+    }
+  }
+  // The heat capacity's difference from 5 mK below Tc ends there.
+  const double cp = CpptC(6, 147.52, 30.995);
+  EXPECT_NEAR(cp, (HptC(6, 147.52, 31.0) - HptC(6, 147.52, 30.99)) / 0.01, 0.01 * cp);
+}
+
 TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyAtAnEntropyIsThatOfTheStateFound) {
   const struct {
     int fluid;
@@ -94,6 +110,17 @@ TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
   EXPECT_EQ(pvtC(6, VptC(6, 51.63, -211.0), -211.0), kFailed);
   const double tCold = 0.2 * TCritC(7) - 273.15;
   EXPECT_EQ(pvtC(7, VptC(7, 20.0, tCold), tCold), kFailed);
+}
+
+TEST(FluidSeams, AVolumeNextToTheSaturatedVapoursOrLiquidsIsAtTheSaturationPressure) {
+  // Between the equation's saturated volumes and those of the library's own saturated phases, the gas would lie above
+  // the saturation pressure and the liquid below it.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double t = tSatC(fluid, 0.5 * pCritC(fluid)), pSat = pSatC(fluid, t);
+    for (const double x : {2.0e-6, 4.0e-6, 0.998, 0.999, 0.9995}) {
+      EXPECT_NEAR(pvtC(fluid, VtxC(fluid, t, x), t) / pSat, 1.0, 1.0e-9) << fluid << " at x = " << x;
+    }
+  }
 }
 
 TEST(FluidSeams, TheFunctionsOfTheGasAnswerUpToTheTopOfItsRange) {

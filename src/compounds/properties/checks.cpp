@@ -92,8 +92,11 @@ void TCompound::CheckSaturationTemperature(double t) const {
 
 RegionFound TCompound::DetRegionA(double p, double t) const {
   KALVOR_ROUTINE("TCompound.DetRegionA");
-  if (t > Celsius(GetTCrit())) return {FluidRegion::Gas};
-  if (p > GetpCrit()) return {FluidRegion::CompressedLiquid};
+  // Above pc the phase model parts the liquid from the gas at Tc in kelvin, and a temperature within rounding of Tc
+  // must fall on the side that it evaluates; below pc the range of the saturation pressure, in Celsius, decides.
+  const bool supercriticalPressure = p > GetpCrit();
+  if (supercriticalPressure ? Kelvin(t) > GetTCrit() : t > Celsius(GetTCrit())) return {FluidRegion::Gas};
+  if (supercriticalPressure) return {FluidRegion::CompressedLiquid};
   return RegionFound::AgainstSaturation(p, pSat(t));
 }
 

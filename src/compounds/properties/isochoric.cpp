@@ -127,7 +127,15 @@ WithQuality TCompound::pvt(Basis basis, double v, double t) const {
   const double V = DivDbl(v, MolarBasisFactor(basis));
   const WithPressureAndQuality state = FluidProp(FluidSide::Any, FluidProperty::PressureAtVolume, V, t);
   const double x = state.x;
-  if (x == 0.0 || x == 1.0) return {PressureOfSide(x == 1.0 ? FluidSide::Gas : FluidSide::Liquid, state.p, t), x};
+  if (x == 0.0 || x == 1.0) {
+    const FluidSide side = x == 1.0 ? FluidSide::Gas : FluidSide::Liquid;
+    const double p = PressureOfSide(side, state.p, t);
+    if (!(Kelvin(t) < GetTCrit())) return {p, x};
+    // Between the equation's saturated volume and that of the side's own operations the side would lie past the
+    // saturation pressure, a gas above it or a liquid below: there it is the saturated phase.
+    const double saturation = pSat(t);
+    return {side == FluidSide::Gas ? std::min(p, saturation) : std::max(p, saturation), x};
+  }
   // Far below its critical temperature the liquid of the generalised equation may expand as it is compressed, and a
   // volume that such a liquid also has is no wet state.
   constexpr double kColdTr = 0.5;
