@@ -48,8 +48,6 @@ constexpr double kKSpread = 5.0;
 constexpr double kTrivialSolution = 0.05;
 constexpr double kRaoultPressureFactor = 1.2;
 constexpr double kWarmestReducedStart = 0.7;
-/// Above this part of the pseudo-critical pressure the trivial solution can stand in the way of the bubble point.
-constexpr double kNearCritical = 0.7;
 constexpr double kHottestBubblePoint = 999.85;
 /// With more than this of one compound, Raoult's bubble temperature is the answer.
 constexpr double kDominantFraction = 0.99;
@@ -105,17 +103,17 @@ SaturationPoint SoughtAgain(TComposition& liquid, SaturationPoint start, TCompos
 }
 
 /// Soave's bubble point of a dry liquid. Next to the critical point the search from the cold side can meet the
-/// trivial solution, the vapour turning into the liquid, short of the bubble point, up to 10 K below the flash's own:
-/// it is sought again from the pseudo-critical temperature. There, too, a heavy compound's fugacity coefficient in the
-/// vapour falls below the floor at which the flash's searches hold it, and the point found with the floor lies off the
-/// equation's own, by up to 8 K: it is sought again, from that point, with the coefficients as the equation gives
-/// them. Where such a search finds no point, none is given.
+/// trivial solution, the vapour turning into the liquid, short of the bubble point, up to 10 K off the flash's own:
+/// it is sought again from the pseudo-critical temperature, at whatever pressure it is met. There, too, a heavy
+/// compound's fugacity coefficient in the vapour falls below the floor at which the flash's searches hold it, and the
+/// point found with the floor lies off the equation's own, by up to 8 K: it is sought again, from that point, with the
+/// coefficients as the equation gives them. Where such a search finds no point, none is given.
 SaturationPoint DryBubblePoint(TComposition& liquid, double p, TComposition& Vap, PositionVector& K) {
   SaturationPoint point = liquid.TBubbleSoave(p, Vap, K);
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   const ScopedValue soave(SoaveSwitch, true);
   const PseudoCritical critical = liquid.PseudoCriticals();
-  if (point.state == PhaseState::SinglePhase && p > kNearCritical * critical.pcMix) {
+  if (point.state == PhaseState::SinglePhase) {
     SpreadKValues(liquid, kKSpread, K, UnitK::Kept);
     point = SoughtAgain(liquid, {p, Celsius(critical.TcMix)}, Vap, K);
   }

@@ -39,7 +39,9 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
   if (t > dew->t) return IsFound(dew) && t < dew->t + kTestedBand ? Side::GasToTest : Side::Gas;
 
   const auto bubble = Attempt([&] { return feed.TBubbleSoave(p, Vap, K); });
-  if (!bubble) return Side::Unknown;
+  // Without a bubble point the split is sought from no estimate, which at Soave's dew point ends on the gas alone: the
+  // gas there is tested for stability instead.
+  if (!bubble) return t > dew->t - kSaturationBand ? Side::GasAtDewPoint : Side::Unknown;
   if (t <= bubble->t + kSaturationBand) {
     // A bubble point that was not found, such as a trivial solution, says nothing of where the liquid begins.
     if (!IsFound(bubble)) return Side::Unknown;

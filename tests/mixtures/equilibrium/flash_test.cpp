@@ -222,12 +222,14 @@ TComposition NitrogenMethane() { return Mixture({{id::kN2, 30}, {id::kCH4, 70}})
 TComposition EthanePropane() { return Mixture({{id::kC2H6, 50}, {id::kC3H8, 50}}); }
 
 // The flash's own dew point lies up to 2.5 K above Soave's, at which the gas already splits: there it read all gas,
-// between two splits, and the enthalpy stood some 20 kJ/kg above both.
+// between two splits, and the enthalpy stood some 20 kJ/kg above both. At 27.5 bar the LPG has no bubble point by
+// Soave's equation.
 TEST(Flash, AtSoavesDewPointTheGasSplitsAsItsNeighboursDo) {
   const struct {
     TComposition (*make)();
     double p;
-  } kIsobars[] = {{EthanePropane, 25}, {LiquefiedPetroleumGas, 25}, {MethanePropane, 40}};
+  } kIsobars[] = {
+      {EthanePropane, 25}, {LiquefiedPetroleumGas, 25}, {LiquefiedPetroleumGas, 27.5}, {MethanePropane, 40}};
   constexpr double kApart = 0.02;  // K
   for (const auto& [make, p] : kIsobars) {
     SCOPED_TRACE(testing::Message() << p << " bar");

@@ -84,9 +84,12 @@ TEST(SaturationPoint, ADryBubblePointNextToTheCriticalPointLiesByTheFlashsOwn) {
         BisectTemperature(liquid, twoPhase, [&](double t) { return feed.XptMix(PerKmol, p, t).xVapour > 0.0; });
     EXPECT_NEAR(feed.CheckSaturationPoint(feed.TBubbleMix(p)).t, flashBubble, 2.5);
   }
-  // The trivial solution at 54.03 C, where the flash boils at 61.4.
+  // The trivial solution at 54.03 C, where the flash boils at 61.4; and for air just below 0.7 of its pseudo-critical
+  // pressure at -146.62 C, where the flash boils at -150.16.
   TComposition mix = ethanePropane();
   EXPECT_RAISES(mix.CheckSaturationPoint(mix.TBubbleMix(45)), "no such bubble or dew point");
+  TComposition air = Mixture({{id::kN2, 78.1}, {id::kO2, 20.95}, {id::kAr, 0.95}});
+  EXPECT_RAISES(air.CheckSaturationPoint(air.TBubbleMix(25.5)), "no such bubble or dew point");
 }
 
 TEST(SaturationPoint, WaterCondensesAtTheBoilingPointOfItsPartialPressure) {
