@@ -270,6 +270,18 @@ TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   }
 }
 
+// In two phases a dry mixture's heat capacity is that of the whole mixture taken as a gas. Next to its pseudo-critical
+// point that gas lies past the end of its root, which jumps, and the slope of its enthalpy came out at -316 to -19
+// kJ/(kg K) for ethane with propane at 49 C: no heat capacity, and refused.
+TEST_F(GasProperties, TheHeatCapacityOfAGasIsPositiveOrRefused) {
+  Build("Ethane and propane", {{"C2H6", 50}, {"C3H8", 50}});
+  const Arg gas("Ethane and propane");
+  for (const double p : {34.5, 35.0, 35.5, 36.0, 36.25}) {
+    const double cp = CpGas_(gas, p, 49.02);
+    EXPECT_TRUE(cp > 0.0 || cp == -9999) << cp << " at " << p << " bar";
+  }
+}
+
 TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState) {
   Build("CO2", {{"CO2", 1}});
   Build("Ethane", {{"C2H6", 1}});

@@ -5,6 +5,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/gas_constant.h"
+#include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "foundation/units.h"
 #include "mixtures/composition/route.h"
@@ -89,6 +90,11 @@ double VapourProperty(TComposition& mixture, MixProperty property, double (*stea
   return mixture.InUnit(unit, mixture.FluidProp(MixPhase::Gas, property, p, t, Basis::PerKmol));
 }
 
+[[noreturn]] void RefuseHeatCapacity() {
+  throw ESimError("ERROR IN CPGAS.",
+                  {"No heat capacity: the enthalpy of the mixture taken as a gas does not rise smoothly."});
+}
+
 }  // namespace
 
 double TComposition::VGas(Basis unit, double p, double t) {
@@ -141,10 +147,17 @@ double TComposition::CpGas(Basis unit, double p, double t) {
   const double overHalf = (h(t + 0.5) - here) / 0.5;
   const double chordError = DivDbl(2.0 * std::abs(overKelvin - overHalf), std::abs(overHalf));
   if (chordError <= kChordStands) return overKelvin;
+  // Where the two chords differ by as much as the heat capacity itself, the gas's enthalpy does not run smoothly over
+  // the kelvin: a dry mixture in two phases, taken as a gas next to its pseudo-critical point, lies past the end of the
+  // gas's root, which jumps there. Such a slope, like one that is not positive, is no heat capacity.
+  constexpr double kSmoothAtMost = 1.0;
+  if (!(chordError <= kSmoothAtMost)) RefuseHeatCapacity();
   const double central = (h(t + kStep) - h(t - kStep)) / (2.0 * kStep);
   const double share = std::min(1.0, (chordError - kChordStands) / (kChordFails - kChordStands));
   const double weight = share * share * (3.0 - 2.0 * share);
-  return overKelvin + weight * (central - overKelvin);
+  const double cp = overKelvin + weight * (central - overKelvin);
+  if (!(cp > 0.0)) RefuseHeatCapacity();
+  return cp;
 }
 
 double TComposition::HVapour(Basis unit, double p, double t) {
