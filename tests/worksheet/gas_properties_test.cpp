@@ -281,12 +281,12 @@ TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState
     const char* name;
     double p, t;
   } kStates[] = {
-      {"Moist CO2", 100, 50},    {"Moist CO2", 70, 35},   {"Moist CO2", 150, 40},  // dense gases with water
-      {"CO2", 200, 25},          {"CO2", 400, 25},        {"CO2", 80, 30.7},       // dense liquids
-      {"CO2", 60, 21.7},         {"CO2", 60, 21.8},                                // on either side of saturation
-      {"Ethane", 50, 32.5},      {"Propane", 1, -42.5},   {"Water", 1, 20},
-      {"Water", 100, 200},       {"Natural gas", 100, 0}, {"Natural gas", 200, 25},
-      {"Natural gas", 500, -50}, {"Simple air", 200, 25}, {"Simple air", 500, -50},
+      {"Moist CO2", 100, 50},   {"Moist CO2", 70, 35},    {"Moist CO2", 150, 40},  // dense gases with water
+      {"CO2", 200, 25},         {"CO2", 400, 25},         {"CO2", 80, 30.7},       // dense liquids
+      {"CO2", 60, 21.7},        {"CO2", 60, 21.8},                                 // on either side of saturation
+      {"Ethane", 50, 32.5},     {"Propane", 1, -42.5},    {"Water", 1, 20},          {"Water", 100, 200},
+      {"Natural gas", 100, 0},  {"Natural gas", 200, 25}, {"Natural gas", 500, -50}, {"Simple air", 200, 25},
+      {"Simple air", 500, -50}, {"Water", 1, -20},        {"Water", 100, -45},  // ice
   };
   for (const auto& [name, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
