@@ -114,9 +114,18 @@ double IsentropicExponent(TComposition& gas, double p, double t) {
 double GasViscosity(TComposition& gas, double p, double t) { return ViscGas(&gas, p, t); }
 double GasConductivity(TComposition& gas, double p, double t) { return LambdaGas(&gas, p, t); }
 
+/// The compound of a composition of one compound, water aside, where that compound alone is liquid: such a liquid has
+/// the compound's own heat capacity, and the mixture's viscosity and conductivity are those of a gas.
+const TCompound* LiquidOfOneCompound(TComposition& gas, double p, double t) {
+  const TCompound* alone = gas.IsPureCompound();
+  if (alone == nullptr || gas.IsPureWater() || Kelvin(t) > TComposition::kHottestPureCompound) return nullptr;
+  return alone->Viscpt(p, t).x == 0.0 ? alone : nullptr;
+}
+
 double PrandtlNumber(TComposition& gas, double p, double t) {
   constexpr double kJoulePerKilojoule = 1000.0;
   const TCompound* pure = PureCompoundOf(gas);
+  if (pure == nullptr) pure = LiquidOfOneCompound(gas, p, t);
   const double eta = pure != nullptr ? pure->Viscpt(p, t).value : GasViscosity(gas, p, t);
   const double lambda = pure != nullptr ? pure->Lambdapt(p, t).value : GasConductivity(gas, p, t);
   return DivDbl(kJoulePerKilojoule * HeatCapacity(gas, p, t) * eta, lambda);

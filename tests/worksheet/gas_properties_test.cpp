@@ -296,6 +296,13 @@ TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState
     const double slope = (HGas_(gas, p, t + dt) - HGas_(gas, p, t - dt)) / (2 * dt);
     EXPECT_NEAR(CpGas_(gas, p, t), slope, 0.005 * slope);
   }
+  // The Prandtl number of a liquid takes the heat capacity, viscosity and conductivity of that liquid.
+  const Arg co2("CO2");
+  const int fluid = FindCompD(Arg("R744"), 0);
+  for (const auto& [p, t] : {std::pair{60.0, 10.0}, std::pair{100.0, 20.0}}) {
+    EXPECT_NEAR(PrGas_(co2, p, t), 1000 * CpptC(fluid, p, t) * ViscptC(fluid, p, t) / LambdaptC(fluid, p, t), 1e-9)
+        << p << " bar, " << t << " C";
+  }
 }
 
 // kappa = -(v/p) (dp/dv) along the isentrope, where (dv/dp)s = (dv/dp)T + T (dv/dT)p^2 / cp; at the top of the range
