@@ -554,7 +554,7 @@ KALVOR_API double KALVOR_CALL VGas_(KalvorVariant Mix, double p, double t);
 KALVOR_API double KALVOR_CALL XGas_(KalvorVariant Mix, double p, double t);
 /// The isentropic exponent.
 KALVOR_API double KALVOR_CALL KappaGas_(KalvorVariant Mix, double p, double t);
-/// The Prandtl number; of a mixture, as a gas.
+/// The Prandtl number; of a mixture, as a gas; of one compound, as its liquid where it is liquid.
 KALVOR_API double KALVOR_CALL PrGas_(KalvorVariant Mix, double p, double t);
 /// The temperature at a specific volume and an internal energy.
 KALVOR_API double KALVOR_CALL TGasvu_(KalvorVariant Mix, double v, double u);

@@ -63,29 +63,44 @@ bool TakesTheEquationOfState(TComposition& gas) {
 }
 
 /// The slope of the enthalpy at p within the one phase of the state, away from t on whichever side stays in it; none
-/// in two phases.
+/// in two phases, ice and water included.
 std::optional<double> SlopeInOnePhase(TComposition& gas, double p, double t) {
   constexpr double kStep = 0.01;  // K
+  struct Phase {
+    double x, ice;
+    bool operator==(const Phase&) const = default;
+  };
   const auto at = [&](double temperature) {
     MixState state{p, temperature};
     const double h = HMix(&gas, Basis::PerKg, state);
-    return std::pair{h, state.xVapour};
+    return std::pair{h, Phase{state.xVapour, state.xIce}};
   };
-  const auto [h, x] = at(t);
-  if (x != 0.0 && x != 1.0) return std::nullopt;
-  if (const auto [hWarmer, xWarmer] = at(t + kStep); xWarmer == x) return (hWarmer - h) / kStep;
-  if (const auto [hColder, xColder] = at(t - kStep); xColder == x) return (h - hColder) / kStep;
+  const auto [h, phase] = at(t);
+  if ((phase.x != 0.0 && phase.x != 1.0) || (phase.ice != 0.0 && phase.ice != 1.0)) return std::nullopt;
+  if (const auto [hWarmer, warmer] = at(t + kStep); warmer == phase) return (hWarmer - h) / kStep;
+  if (const auto [hColder, colder] = at(t - kStep); colder == phase) return (h - hColder) / kStep;
   return std::nullopt;
 }
 
+/// Whether water alone is ice at (p, t), whose heat capacity the compound does not give.
+bool IsIce(TComposition& gas, double p, double t) {
+  if (!gas.IsPureWater()) return false;
+  MixState state{p, t};
+  HMix(&gas, Basis::PerKg, state);
+  return state.xIce > 0.0;
+}
+
 // A gas of one compound has that compound's enthalpy, and a dry gas that of the flash on the equation of state,
-// in whichever phase it is: the heat capacity is the slope of that enthalpy. A wet gas, and a dry one in two phases,
-// have that of the gas, which is the slope of the enthalpy of the wet gas as long as no water condenses.
+// in whichever phase it is: the heat capacity is the slope of that enthalpy, as it is for water alone as ice. A wet
+// gas, and a dry one in two phases, have that of the gas, which is the slope of the enthalpy of the wet gas as long as
+// no water condenses.
 double HeatCapacity(TComposition& gas, double p, double t) {
   if (const TCompound* pure = PureCompoundOf(gas)) return pure->Cppt(Basis::PerKg, p, t);
   const TCompound* alone = gas.IsPureCompound();
-  if (alone != nullptr && Kelvin(t) <= TComposition::kHottestPureCompound) return alone->Cppt(Basis::PerKg, p, t);
-  if (TakesTheEquationOfState(gas)) {
+  if (alone != nullptr && Kelvin(t) <= TComposition::kHottestPureCompound && !IsIce(gas, p, t)) {
+    return alone->Cppt(Basis::PerKg, p, t);
+  }
+  if (TakesTheEquationOfState(gas) || gas.IsPureWater()) {
     if (const auto slope = SlopeInOnePhase(gas, p, t)) return *slope;
   }
   return CpGas(&gas, Basis::PerKg, p, t);
@@ -99,9 +114,18 @@ double IsentropicExponent(TComposition& gas, double p, double t) {
 double GasViscosity(TComposition& gas, double p, double t) { return ViscGas(&gas, p, t); }
 double GasConductivity(TComposition& gas, double p, double t) { return LambdaGas(&gas, p, t); }
 
+/// The compound of a composition of one compound, water aside, where that compound alone is liquid: such a liquid has
+/// the compound's own heat capacity, and the mixture's viscosity and conductivity are those of a gas.
+const TCompound* LiquidOfOneCompound(TComposition& gas, double p, double t) {
+  const TCompound* alone = gas.IsPureCompound();
+  if (alone == nullptr || gas.IsPureWater() || Kelvin(t) > TComposition::kHottestPureCompound) return nullptr;
+  return alone->Viscpt(p, t).x == 0.0 ? alone : nullptr;
+}
+
 double PrandtlNumber(TComposition& gas, double p, double t) {
   constexpr double kJoulePerKilojoule = 1000.0;
   const TCompound* pure = PureCompoundOf(gas);
+  if (pure == nullptr) pure = LiquidOfOneCompound(gas, p, t);
   const double eta = pure != nullptr ? pure->Viscpt(p, t).value : GasViscosity(gas, p, t);
   const double lambda = pure != nullptr ? pure->Lambdapt(p, t).value : GasConductivity(gas, p, t);
   return DivDbl(kJoulePerKilojoule * HeatCapacity(gas, p, t) * eta, lambda);

@@ -293,12 +293,12 @@ TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState
     const char* name;
     double p, t;
   } kStates[] = {
-      {"Moist CO2", 100, 50},    {"Moist CO2", 70, 35},   {"Moist CO2", 150, 40},  // dense gases with water
-      {"CO2", 200, 25},          {"CO2", 400, 25},        {"CO2", 80, 30.7},       // dense liquids
-      {"CO2", 60, 21.7},         {"CO2", 60, 21.8},                                // on either side of saturation
-      {"Ethane", 50, 32.5},      {"Propane", 1, -42.5},   {"Water", 1, 20},
-      {"Water", 100, 200},       {"Natural gas", 100, 0}, {"Natural gas", 200, 25},
-      {"Natural gas", 500, -50}, {"Simple air", 200, 25}, {"Simple air", 500, -50},
+      {"Moist CO2", 100, 50},   {"Moist CO2", 70, 35},    {"Moist CO2", 150, 40},  // dense gases with water
+      {"CO2", 200, 25},         {"CO2", 400, 25},         {"CO2", 80, 30.7},       // dense liquids
+      {"CO2", 60, 21.7},        {"CO2", 60, 21.8},                                 // on either side of saturation
+      {"Ethane", 50, 32.5},     {"Propane", 1, -42.5},    {"Water", 1, 20},          {"Water", 100, 200},
+      {"Natural gas", 100, 0},  {"Natural gas", 200, 25}, {"Natural gas", 500, -50}, {"Simple air", 200, 25},
+      {"Simple air", 500, -50}, {"Water", 1, -20},        {"Water", 100, -45},  // ice
   };
   for (const auto& [name, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
@@ -307,6 +307,13 @@ TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState
     ASSERT_EQ(XGas_(gas, p, t - dt), XGas_(gas, p, t + dt));
     const double slope = (HGas_(gas, p, t + dt) - HGas_(gas, p, t - dt)) / (2 * dt);
     EXPECT_NEAR(CpGas_(gas, p, t), slope, 0.005 * slope);
+  }
+  // The Prandtl number of a liquid takes the heat capacity, viscosity and conductivity of that liquid.
+  const Arg co2("CO2");
+  const int fluid = FindCompD(Arg("R744"), 0);
+  for (const auto& [p, t] : {std::pair{60.0, 10.0}, std::pair{100.0, 20.0}}) {
+    EXPECT_NEAR(PrGas_(co2, p, t), 1000 * CpptC(fluid, p, t) * ViscptC(fluid, p, t) / LambdaptC(fluid, p, t), 1e-9)
+        << p << " bar, " << t << " C";
   }
 }
 
