@@ -189,6 +189,34 @@ TEST_F(GasProperties, ATraceChangesAGasByATrace) {
   }
 }
 
+// Colder than its compound alone condenses at, a gas of nearly one compound takes the compound's saturated vapour
+// continued along the isobar, whose own gas there is metastable and next to the critical point ends: its enthalpy
+// rises smoothly with its temperature, and the temperature is found again from it.
+TEST_F(GasProperties, AGasOfNearlyOneCompoundRunsOnBeyondTheSaturationOfItsCompound) {
+  Build("CO2 with nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+  Build("CO2 with more nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  Build("Propane with ethane", {{"C3H8", 0.99}, {"C2H6", 0.01}});
+  const struct {
+    const char* name;
+    double p, from, to;  // bar; C
+  } kIsobars[] = {{"CO2 with nitrogen", 65, 22.5, 25.5},
+                  {"CO2 with more nitrogen", 65, 22, 25},
+                  {"Propane with ethane", 40, 88, 93}};
+  constexpr double kStep = 0.05, kHighestHeatCapacity = 30;  // K; kJ/(kg K)
+  for (const auto& [name, p, from, to] : kIsobars) {
+    const Arg gas(name);
+    for (double t = from; t < to; t += kStep) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+      const double x = XGas_(gas, p, t);
+      if (x != 1.0 || XGas_(gas, p, t + kStep) != 1.0) continue;
+      const double h = HGas_(gas, p, t), dh = HGas_(gas, p, t + kStep) - h;
+      EXPECT_GT(dh, 0.0);
+      EXPECT_LT(dh, kHighestHeatCapacity * kStep);
+      EXPECT_NEAR(TGasph_(gas, p, h), t, 0.02);
+    }
+  }
+}
+
 // Where it takes a share of the compound's own properties, next to where the compound alone would be liquid or
 // below its critical temperature above its critical pressure, a gas of nearly one compound is still found again.
 TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
