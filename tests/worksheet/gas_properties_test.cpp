@@ -277,6 +277,22 @@ TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
   }
 }
 
+// A trace of nitrogen changes a vessel of CO2 by a trace. Its flash goes from the liquid to the gas within a bracket as
+// narrow as it can tell, where the vessel took the mean of their vapour fractions (u 120 kJ/kg high at -16 C) or was
+// refused; and over the phase model's bubble volume, which lies a bar below where CO2 boils, it took the bubble point
+// for a liquid compressed to 37.7 bar (at -10.25 C).
+TEST_F(GasProperties, AVesselOfNearlyOneCompoundHoldsWhatTheCompoundAloneWould) {
+  Build("CO2", {{"CO2", 1}});
+  Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const Arg pure("CO2"), traced("CO2 with a trace");
+  const double v = 0.0010068715;  // m3/kg: two phases with little vapour below -11.6 C, a liquid above
+  for (double t = -18; t <= -8; t += 0.25) {
+    SCOPED_TRACE(testing::Message() << t << " C");
+    EXPECT_NEAR(UGasvt_(traced, v, t), UGasvt_(pure, v, t), 0.5);
+    EXPECT_NEAR(pGasvt_(traced, v, t), pGasvt_(pure, v, t), 0.01);
+  }
+}
+
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});
