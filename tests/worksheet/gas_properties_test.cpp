@@ -189,6 +189,34 @@ TEST_F(GasProperties, ATraceChangesAGasByATrace) {
   }
 }
 
+// Colder than its compound alone condenses at, a gas of nearly one compound takes the compound's saturated vapour
+// continued along the isobar, whose own gas there is metastable and next to the critical point ends: its enthalpy
+// rises smoothly with its temperature, and the temperature is found again from it.
+TEST_F(GasProperties, AGasOfNearlyOneCompoundRunsOnBeyondTheSaturationOfItsCompound) {
+  Build("CO2 with nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+  Build("CO2 with more nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  Build("Propane with ethane", {{"C3H8", 0.99}, {"C2H6", 0.01}});
+  const struct {
+    const char* name;
+    double p, from, to;  // bar; C
+  } kIsobars[] = {{"CO2 with nitrogen", 65, 22.5, 25.5},
+                  {"CO2 with more nitrogen", 65, 22, 25},
+                  {"Propane with ethane", 40, 88, 93}};
+  constexpr double kStep = 0.05, kHighestHeatCapacity = 30;  // K; kJ/(kg K)
+  for (const auto& [name, p, from, to] : kIsobars) {
+    const Arg gas(name);
+    for (double t = from; t < to; t += kStep) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+      const double x = XGas_(gas, p, t);
+      if (x != 1.0 || XGas_(gas, p, t + kStep) != 1.0) continue;
+      const double h = HGas_(gas, p, t), dh = HGas_(gas, p, t + kStep) - h;
+      EXPECT_GT(dh, 0.0);
+      EXPECT_LT(dh, kHighestHeatCapacity * kStep);
+      EXPECT_NEAR(TGasph_(gas, p, h), t, 0.02);
+    }
+  }
+}
+
 // Where it takes a share of the compound's own properties, next to where the compound alone would be liquid or
 // below its critical temperature above its critical pressure, a gas of nearly one compound is still found again.
 TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
@@ -246,6 +274,22 @@ TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
     const Arg gas(name);
     const double v = VGas_(gas, p, t);
     EXPECT_NEAR(TGasvu_(gas, v, UGas_(gas, p, t)), t, 0.02) << name << " at " << p << " bar, " << t << " C";
+  }
+}
+
+// A trace of nitrogen changes a vessel of CO2 by a trace. Its flash goes from the liquid to the gas within a bracket as
+// narrow as it can tell, where the vessel took the mean of their vapour fractions (u 120 kJ/kg high at -16 C) or was
+// refused; and over the phase model's bubble volume, which lies a bar below where CO2 boils, it took the bubble point
+// for a liquid compressed to 37.7 bar (at -10.25 C).
+TEST_F(GasProperties, AVesselOfNearlyOneCompoundHoldsWhatTheCompoundAloneWould) {
+  Build("CO2", {{"CO2", 1}});
+  Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const Arg pure("CO2"), traced("CO2 with a trace");
+  const double v = 0.0010068715;  // m3/kg: two phases with little vapour below -11.6 C, a liquid above
+  for (double t = -18; t <= -8; t += 0.25) {
+    SCOPED_TRACE(testing::Message() << t << " C");
+    EXPECT_NEAR(UGasvt_(traced, v, t), UGasvt_(pure, v, t), 0.5);
+    EXPECT_NEAR(pGasvt_(traced, v, t), pGasvt_(pure, v, t), 0.01);
   }
 }
 

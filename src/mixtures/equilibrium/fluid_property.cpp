@@ -61,6 +61,25 @@ double ModelProperty(TComposition& mix, MixPhase phase, MixProperty property, do
   return ModelProperty(ModelOf(mix, phase), mix, phase, property, p, t);
 }
 
+/// The h or s of one side of a fluid, or a difference between two descriptions of it, continued along its isobar from
+/// the saturation temperature tSaturated, C, to t, beyond which that side is not to be trusted: with the heat capacity
+/// c that it has there, taken over a step into the side's own states (hotter ones for a gas), h goes on as c (T^2 -
+/// Ts^2) / (2 Ts) and s as c (T - Ts) / Ts, so that dh = T ds, as from a Gibbs energy continued to second order in T,
+/// for 50 K, and then stays.
+template <class Difference>
+double ContinuedAlongIsobar(const Difference& at, MixProperty property, double tSaturated, double t, bool ofGas) {
+  constexpr double kStep = 0.1;       // K
+  constexpr double kFarthest = 50.0;  // K
+  const double h = at(MixProperty::H, tSaturated);
+  const double step = ofGas ? kStep : -kStep;
+  const double heatCapacity = (at(MixProperty::H, tSaturated + step) - h) / step;
+  const double Ts = Kelvin(tSaturated);
+  const double beyond = ofGas ? std::max(t - tSaturated, -kFarthest) : std::min(t - tSaturated, kFarthest);
+  const double T = Kelvin(tSaturated + beyond);
+  if (property == MixProperty::S) return at(MixProperty::S, tSaturated) + heatCapacity * (T - Ts) / Ts;
+  return h + heatCapacity * (T * T - Ts * Ts) / (2.0 * Ts);
+}
+
 /// The steam tables less the phase model, per kmol of pure water vapour, at the partial pressure of the water in a gas
 /// and at t, no hotter than the hottest state where a gas of water alone takes the tables.
 class SteamTableDifference {
@@ -113,15 +132,8 @@ class SteamTableDifference {
   // saturation to start from.
 
   double AlongIsobar(MixProperty property) const {
-    constexpr double kStep = 0.1;       // K
-    constexpr double kFarthest = 50.0;  // K
-    const double tSaturated = water_.TSat(p_);
-    const double h = At(MixProperty::H, p_, tSaturated);
-    const double heatCapacity = (At(MixProperty::H, p_, tSaturated + kStep) - h) / kStep;
-    const double Ts = Kelvin(tSaturated);
-    const double T = Kelvin(tSaturated + std::max(t_ - tSaturated, -kFarthest));
-    if (property == MixProperty::S) return At(MixProperty::S, p_, tSaturated) + heatCapacity * (T - Ts) / Ts;
-    return h + heatCapacity * (T * T - Ts * Ts) / (2.0 * Ts);
+    return ContinuedAlongIsobar([this](MixProperty of, double t) { return At(of, p_, t); }, property, water_.TSat(p_),
+                                t_, true);
   }
 
   double AlongIsotherm(MixProperty property) const {
@@ -184,16 +196,56 @@ double SteamTableShare(TComposition& mix, MixProperty property, double p, double
 /// The routes on which a gas holds water and may be faded onto the dry route's properties as it loses it.
 bool OnWetRoute() { return Thermodynamics == Thermo::DefaultThermo || Thermodynamics == Thermo::FastThermodynamics; }
 
+/// Where the fluid's phase lies beyond the compound's own saturation line, below its critical pressure, as a gas
+/// colder than the compound alone would condense at: that saturation temperature, C. The compound has such states
+/// only as metastable ones, and next to its critical point, past its spinodal, none that belong to that side.
+std::optional<double> SaturationBehind(const TCompound& compound, MixPhase phase, double p, double t) {
+  if (!(p < compound.GetpCrit()) || !(Kelvin(t) < compound.GetTCrit())) return std::nullopt;
+  const auto pSaturated = Attempt([&] { return compound.pSat(t); });
+  if (!pSaturated || (phase == MixPhase::Gas ? !(p > *pSaturated) : !(p < *pSaturated))) return std::nullopt;
+  return Attempt([&] { return compound.TSat(p); });
+}
+
+/// The compound's own property per kmol, beyond its saturation line on the fluid's side: that of the side at
+/// saturation, continued along the isobar, so that it runs on from the states on the near side without a step in h, s
+/// or their slopes; v as at saturation, g and u from h, s and v.
+double ContinuedFromSaturation(const TCompound& compound, double M, MixPhase phase, MixProperty property, double p,
+                               double t, double tSaturated) {
+  const auto at = [&](MixProperty of, double temperature) {
+    return CompoundProperty(compound, phase, of, p, temperature) * M;
+  };
+  const auto along = [&](MixProperty of) {
+    return ContinuedAlongIsobar(at, of, tSaturated, t, phase == MixPhase::Gas);
+  };
+  switch (property) {
+    case MixProperty::H:
+    case MixProperty::S: return along(property);
+    case MixProperty::V: return at(MixProperty::V, tSaturated);
+    case MixProperty::G: return along(MixProperty::H) - Kelvin(t) * along(MixProperty::S);
+    case MixProperty::U: return along(MixProperty::H) - kKJPerBarM3 * p * at(MixProperty::V, tSaturated);
+    default: return 0.0;
+  }
+}
+
 /// The compound's own property less the phase model's for `alone`, a mixture of that compound only, per kmol. Hotter
 /// than a mixture of one compound has its own properties, that of the gas is held at the hottest such state, as for the
-/// compound alone; there is none for a liquid so hot, nor where it has no gas of its own there. Colder, where the
-/// compound's equation has no such side, as for a gas below its saturation temperature, or above its critical pressure
-/// and below its critical temperature, its own property is that of the side it has there: the fluid's phase is the
-/// model's, and the compound alone would be the other.
+/// compound alone; there is none for a liquid so hot, nor where it has no gas of its own there. Below its critical
+/// pressure, on the far side of its saturation line, the compound's own property is that of the saturated side,
+/// continued. Above its critical pressure and below its critical temperature, where its equation has no gas, its own
+/// property is that of the side it has there: the fluid's phase is the model's, and the compound alone would be the
+/// other.
 std::optional<double> OwnLessModel(const TCompound& compound, TComposition& alone, MixPhase phase, MixProperty property,
                                    double p, double t) {
   const bool held = Kelvin(t) > TComposition::kHottestPureCompound;
   if (held && phase != MixPhase::Gas) return std::nullopt;
+  if (!held) {
+    if (const auto tSaturated = SaturationBehind(compound, phase, p, t)) {
+      const auto own =
+          Attempt([&] { return ContinuedFromSaturation(compound, alone.MW(), phase, property, p, t, *tSaturated); });
+      if (!own) return std::nullopt;
+      return *own - ModelProperty(alone, phase, property, p, t);
+    }
+  }
   const double at = held ? Celsius(TComposition::kHottestPureCompound) : t;
   // The searches of a temperature try such states, and are not to pay for a refusal there.
   const auto sideOf = [](MixPhase of) { return of == MixPhase::Gas ? FluidSide::Gas : FluidSide::Liquid; };

@@ -132,8 +132,9 @@ void BlendPhases(const Temporary& fromVap, const Temporary& fromLiq, double xFro
 }
 
 /// Where the pressure is fixed closer than the flash can tell, the volume may still jump across it: a solution that
-/// takes up a gas which keeps no vapour of its own condenses whole at one pressure. The vessel then holds the states on
-/// either side of the jump side by side, in the shares that fill it.
+/// takes up a gas which keeps no vapour of its own condenses whole at one pressure, and so, as far as the flash can
+/// tell, does a fluid that is nearly one compound. The vessel then holds the states on either side of the jump side by
+/// side, in the shares that fill it.
 StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, double fAbove, const MixState& above) {
   const double share = fBelow / (fBelow - fAbove);  // of the state above
   const TemporaryPhases below(vessel.mixture);
@@ -176,7 +177,9 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   const int maxSteps = vessel.wet ? 50 : 100;
   constexpr double kNarrowest = 1e-9;  // in ln p: a bracket this narrow has met the volume as far as the flash can
   // A wet gas's volume jumps where a solution takes up a gas whole: a bracket narrower than any boiling range of a
-  // solution, across which the change of volume is kept as it narrows, straddles such a jump.
+  // solution, across which the change of volume is kept as it narrows, straddles such a jump. So does that of a fluid
+  // that is nearly one compound, whose flash goes from its liquid to its gas within a bracket as narrow as the flash
+  // can tell.
   constexpr double kWetResolution = 1e-7;  // in ln p
   constexpr double kKept = 0.9;            // of the change of volume across the bracket, as it narrows
   // On the relative volume: a bracket that narrow whose ends still miss the volume by more straddles a jump of the
@@ -212,7 +215,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
     do {
       search.Narrow(3.0);
       const double wider = std::exchange(spread, std::abs(search.Near().f - search.Far().f));
-      if (vessel.wet && search.Width() < kWetResolution && spread > kKept * wider &&
+      if (search.Width() < (vessel.wet ? kWetResolution : kNarrowest) && spread > kKept * wider &&
           !(std::abs(search.Far().f) < tolerance)) {
         return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
       }
@@ -286,7 +289,14 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   if (vessel.v <= bubble.v) return vessel.SinglePhase(MixPhase::Liquid);
 
   const auto isAt = [&](const SaturatedVolume& end) { return std::abs(vessel.v - end.v) < kAtBoundary * end.v; };
-  if (isAt(bubble)) {
+  // A fluid that is nearly one compound, but not it alone, boils where that compound does, which its phase model's
+  // bubble point can miss by a bar: CO2 with a trace of nitrogen boils at 25.28 bar by the model at -10.25 C and at
+  // 26.33 by its own equation, and its liquid just over the model's bubble volume there is compressed to 37.7 bar. The
+  // flash, which takes the compound's own sides, tells where it lies.
+  int largest = 0;
+  const bool boilsAsItsCompound =
+      vessel.ownGasVolume && mixture.NearlyOneCompound(largest) && !mixture.PureCompound(largest);
+  if (isAt(bubble) && !boilsAsItsCompound) {
     vessel.split.Vap->Assign(*bubbleVapour);
     mixture.AssignTo(*vessel.split.Liq);
     return {{bubble.p, vessel.t, 0.0}};
