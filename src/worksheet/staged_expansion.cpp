@@ -6,6 +6,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/properties/saturation_shifts.h"
+#include "compounds/properties/state_found.h"
 #include "compounds/registry.h"
 #include "compounds/secant.h"
 #include "foundation/units.h"
@@ -45,8 +46,7 @@ struct Isentropes {
   double Outlet(double p1, double h1, double p2) const { return Enthalpy(p2, Entropy(p1, h1)); }
 
   double GibbsEnergy(double p, WithQuality state) const {
-    const auto [t, x] = state;
-    return p > fluid.GetpCrit() ? fluid.Gpt(Basis::PerKg, p, t).value : fluid.Gmptx(Basis::PerKg, p, t, x);
+    return AtStateFound(fluid, PropertyAtState::Gibbs, Basis::PerKg, p, state, InversesBoil(fluid, p));
   }
 };
 

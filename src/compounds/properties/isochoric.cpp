@@ -4,6 +4,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/properties/saturation_shifts.h"
+#include "compounds/properties/state_found.h"
 #include "compounds/secant.h"
 #include "foundation/interpolation.h"
 #include "foundation/units.h"
@@ -179,7 +180,7 @@ WithPressureAndQuality TCompound::Svt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.Svt");
   CheckTemperature(t);
   const auto [p, x] = pvt(basis, v, t);
-  return {Smptx(basis, p, t, x), p, x};
+  return {AtStateFound(*this, PropertyAtState::Entropy, basis, p, {t, x}, true), p, x};
 }
 
 WithPressureAndQuality TCompound::Xvt(Basis basis, double v, double t) const {
