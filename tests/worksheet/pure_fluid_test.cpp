@@ -200,6 +200,24 @@ TEST_F(Expansion, AWetStageLosesEfficiencyByItsMeanWetness) {
   EXPECT_NEAR((h1 - HExpanSmallC(kWater, 2.0, h1, 0.5, 0.9)) / ideal, 0.9, 1e-9);
 }
 
+TEST_F(Expansion, StagesAMillionthShortOfLosslessLoseAMillionthOfTheWork) {
+  // Read back from each stage's outlet, the entropy drifted by what the searches for the temperature left: R134a lost
+  // 98 % of the work at an efficiency of 0.999999, CO2 next to its dew line gained 22 %.
+  const struct {
+    int fluid;
+    double p1, t1, p2;
+  } kCases[] = {{kWater, 441.28, 378.946, 432.454},
+                {kAmmonia, 22.722, 114.326, 22.2676},
+                {kR134a, 32.456, 95.0204, 31.8069},
+                {6, 59.008, 81.0351, 57.8278},
+                {kPropane, 20.0, 100.0, 5.0}};
+  for (const auto& [fluid, p1, t1, p2] : kCases) {
+    const double h1 = HptC(fluid, p1, t1);
+    const double lossless = HExpanSmallC(fluid, p1, h1, p2, 1.0) - h1;
+    EXPECT_NEAR((HExpanSmallC(fluid, p1, h1, p2, 0.999999) - h1) / lossless, 0.999999, 5e-7) << fluid;
+  }
+}
+
 TEST_F(Expansion, AStageThatItsWetnessLeavesNoEfficiencyIsRefused) {
   // Dense water from above the critical point that ends a third vapour, and the liquid, which is all wetness.
   EXPECT_EQ(HExpanSmallC(kWater, 330.96, 1803.746, 33.096, 0.5), kFailed);
