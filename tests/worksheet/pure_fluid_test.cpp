@@ -110,6 +110,20 @@ TEST_F(PureFluids, InversesGiveBackWhatTheForwardFunctionsGive) {
   }
 }
 
+TEST_F(PureFluids, NextToTheCriticalPointTheInversesFindTheLiquidAndTheGas) {
+  // The saturation temperature stopped 0.1 K short of Tc, so that from 0.996 pc up the inverses walked a liquid as if
+  // it were a gas: ammonia at 0.997 pc and 0.02 K above that temperature read 105 kJ/kg off.
+  for (int fluid = 1; fluid < kFluidCount; ++fluid) {
+    const double p = 0.998 * pCritC(fluid), tSat = tSatC(fluid, p);
+    EXPECT_NEAR(pSatC(fluid, tSat), p, 1e-6 * p) << fluid;
+    for (const double t : {tSat - 0.02, tSat + 0.02}) {
+      const double s = SptC(fluid, p, t);
+      EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, t), 0.01) << fluid << " at " << t << " C";
+      EXPECT_NEAR(TpsC(fluid, p, s), t, 1e-3) << fluid << " at " << t << " C";
+    }
+  }
+}
+
 TEST_F(PureFluids, EveryWayOfNamingAStateGivesTheSameEnthalpy) {
   const double t = 10.0, p = pSatC(kAmmonia, t);
   const double liquid = 246.57, vapour = 1472.11;  // Tillner-Roth, Harms-Watzenberg and Baehr's table
