@@ -69,6 +69,15 @@ void PureFluid(benchmark::State& state, const char* name, int fluid, Isobar isob
   state.counters["allowed"] = allowed;
 }
 
+/// CO2 from 20 bar and 20 to 100 C to 2 bar in ten stages of 0.85, with the enthalpy of the inlet.
+void StagedExpansion(benchmark::State& state, double allowed) {
+  const Library library;
+  const auto enthalpy = EXPORT(library, HptC);
+  const auto expansion = EXPORT(library, HExpanSmallC);
+  Sweep(state, 20.0, 100.0, [&](double t1) { return expansion(kCO2, 20.0, enthalpy(kCO2, 20.0, t1), 2.0, 0.85); });
+  state.counters["allowed"] = allowed;
+}
+
 /// Lithium bromide at 40 C of boiling water: the concentration of a solution from 60 to 100 C, and that after a
 /// regenerator that adds 150 to 400 kJ/kg to 55 % at 40 C.
 void Solution(benchmark::State& state, double allowed) {
@@ -223,6 +232,10 @@ BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas, "WptC", kCO2, {20, 0, 100}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_at_dew_point, "WptC", kCO2, {20, -19.43, -19.0}, 3000);
 BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_gas, "pvtC", kCO2, {0.025, 0, 100}, 400);
 BENCHMARK_CAPTURE(PureFluid, TphC_CO2_hot_gas, "TphC", kCO2, {10, 1141, 1783}, 4000);
+BENCHMARK_CAPTURE(PureFluid, TpsC_CO2_gas, "TpsC", kCO2, {10, -0.46, 0.58}, 2000);
+// A wet volume of 0.005 m3/kg from -40 to 10 C.
+BENCHMARK_CAPTURE(PureFluid, XvtC_wet_CO2, "XvtC", kCO2, {0.005, -40, 10}, 400);
+BENCHMARK_CAPTURE(StagedExpansion, HExpanSmallC_CO2, 50000);
 BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 400);
 BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);

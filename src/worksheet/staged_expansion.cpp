@@ -6,6 +6,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/properties/saturation_shifts.h"
+#include "compounds/properties/state_found.h"
 #include "compounds/registry.h"
 #include "compounds/secant.h"
 #include "foundation/units.h"
@@ -45,8 +46,7 @@ struct Isentropes {
   double Outlet(double p1, double h1, double p2) const { return Enthalpy(p2, Entropy(p1, h1)); }
 
   double GibbsEnergy(double p, WithQuality state) const {
-    const auto [t, x] = state;
-    return p > fluid.GetpCrit() ? fluid.Gpt(Basis::PerKg, p, t).value : fluid.Gmptx(Basis::PerKg, p, t, x);
+    return AtStateFound(fluid, PropertyAtState::Gibbs, Basis::PerKg, p, state, InversesBoil(fluid, p));
   }
 };
 
@@ -98,12 +98,13 @@ double PassStages(const Isentropes& isentropes, double p1, double h1, double p2,
     } else {
       end = WetStage(fluid, p, end, {hs, xs}, eta);
     }
-    // A dry stage without losses ends on the isentrope. Read back from its outlet, the entropy would drift by what the
-    // searches for the temperature leave, some 0.007 kJ/kg of enthalpy a stage.
+    // A dry stage without losses ends on the isentrope. Otherwise the stage gains the entropy between its outlet and
+    // the isentrope's end: read back from its outlet alone, the entropy would drift by what the searches for the
+    // temperature leave, some 0.007 kJ/kg of enthalpy a stage, which the difference of two readings so near cancels.
     if (eta == 1.0 && (p2 >= p1 || xs >= kWettestGas)) {
       end.h = hs;
     } else {
-      s = isentropes.Entropy(p, end.h);
+      s += isentropes.Entropy(p, end.h) - isentropes.Entropy(p, hs);
     }
   }
   return end.h;

@@ -104,6 +104,19 @@ TEST(FluidSweep, TheIsochoricFunctionsAgreeWithTheIsobaricOnes) {
   }
 }
 
+TEST(FluidSweep, AWetVolumeGivesBackItsVapourFraction) {
+  // The equation's own saturated volumes lie a little inside those of the saturated sides: a wet state of fluids 6 to
+  // 12 read 0.001 to 0.016 off its vapour fraction. (Water has a search of its own.)
+  for (int fluid = 1; fluid < kFluidCount; ++fluid) {
+    for (const double Tr : {0.6, 0.9, 0.98}) {
+      const double t = Tr * TCritC(fluid) - 273.15;
+      for (const double x : {0.05, 0.5, 0.95}) {
+        EXPECT_NEAR(XvtC(fluid, VtxC(fluid, t, x), t), x, 1e-6) << "fluid " << fluid << " at " << t << " C";
+      }
+    }
+  }
+}
+
 TEST(FluidSweep, AColdLiquidIsFoundFromItsVolumeAndEnergy) {
   const struct {
     int fluid;

@@ -16,7 +16,7 @@
 namespace kalvor {
 namespace {
 
-constexpr int kWater = 0, kAmmonia = 1, kR134a = 3, kPropane = 8, kFluidCount = 13;
+constexpr int kWater = 0, kAmmonia = 1, kR134a = 3, kLastRefrigerant = 5, kPropane = 8, kFluidCount = 13;
 constexpr double kFailed = -9999.0;
 
 using PureFluids = OpenWorkbook;
@@ -58,7 +58,11 @@ TEST_F(PureFluids, InverseFunctionsFindLiquidWetGasAndSupercriticalStates) {
                    {1.5 * pCritC(fluid), TCritC(fluid) - 273.15 + 50.0, 1.0}};
     for (const auto& [p, t, x] : kStates) {
       SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << p << " bar, " << t << " C");
-      const double h = HptxC(fluid, p, t, x), s = SptxC(fluid, p, t, x), v = VptxC(fluid, p, t, x);
+      // The (p, t, x) functions read a single phase a pressure shift further in than the (p, t) ones.
+      const bool wet = x > 0.0 && x < 1.0;
+      const double h = wet ? HptxC(fluid, p, t, x) : HptC(fluid, p, t);
+      const double s = wet ? SptxC(fluid, p, t, x) : SptC(fluid, p, t);
+      const double v = wet ? VptxC(fluid, p, t, x) : VptC(fluid, p, t);
       EXPECT_NEAR(TphC(fluid, p, h), t, 0.1);
       EXPECT_NEAR(TpsC(fluid, p, s), t, 0.1);
       EXPECT_NEAR(TpvC(fluid, p, v), t, 0.5);
@@ -79,6 +83,43 @@ TEST_F(PureFluids, InverseFunctionsFindLiquidWetGasAndSupercriticalStates) {
         EXPECT_NEAR(PhsC(fluid, h, s), p, 1e-3 * p);
         EXPECT_NEAR(pvuC(fluid, v, u), p, 3e-3 * p);
       }
+    }
+  }
+}
+
+TEST_F(PureFluids, InversesGiveBackWhatTheForwardFunctionsGive) {
+  for (int fluid = 0; fluid < kFluidCount; ++fluid) {
+    // A hot gas (for the refrigerants, within their range), a gas and a liquid.
+    const double pc = pCritC(fluid), hot = fluid <= kLastRefrigerant ? tSatC(fluid, 0.05 * pc) + 100.0 : 990.0;
+    const struct {
+      double p, t;
+    } kStates[] = {
+        {0.05 * pc, hot}, {0.2 * pc, tSatC(fluid, 0.2 * pc) + 25.0}, {0.5 * pc, tSatC(fluid, 0.5 * pc) - 20.0}};
+    for (const auto& [p, t] : kStates) {
+      SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << p << " bar, " << t << " C");
+      const double h = HptC(fluid, p, t), s = SptC(fluid, p, t), v = VptC(fluid, p, t);
+      EXPECT_NEAR(HpsC(fluid, p, s), h, 0.01);
+      EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, TpsC(fluid, p, s)), 1e-9);
+      EXPECT_NEAR(TpsC(fluid, p, s), t, 0.01);
+      EXPECT_NEAR(HptC(fluid, p, TphC(fluid, p, h)), h, 0.01);
+      EXPECT_NEAR(SphC(fluid, p, h), SptC(fluid, p, TphC(fluid, p, h)), 1e-9);
+      EXPECT_NEAR(VpsC(fluid, p, s), v, 1e-5 * v);
+      EXPECT_NEAR(VptC(fluid, p, TpvC(fluid, p, v)), v, 1e-5 * v);
+      EXPECT_NEAR(SvtC(fluid, v, t), s, 1e-5);
+    }
+  }
+}
+
+TEST_F(PureFluids, NextToTheCriticalPointTheInversesFindTheLiquidAndTheGas) {
+  // The saturation temperature stopped 0.1 K short of Tc, so that from 0.996 pc up the inverses walked a liquid as if
+  // it were a gas: ammonia at 0.997 pc and 0.02 K above that temperature read 105 kJ/kg off.
+  for (int fluid = 1; fluid < kFluidCount; ++fluid) {
+    const double p = 0.998 * pCritC(fluid), tSat = tSatC(fluid, p);
+    EXPECT_NEAR(pSatC(fluid, tSat), p, 1e-6 * p) << fluid;
+    for (const double t : {tSat - 0.02, tSat + 0.02}) {
+      const double s = SptC(fluid, p, t);
+      EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, t), 0.01) << fluid << " at " << t << " C";
+      EXPECT_NEAR(TpsC(fluid, p, s), t, 1e-3) << fluid << " at " << t << " C";
     }
   }
 }
@@ -171,6 +212,24 @@ TEST_F(Expansion, AWetStageLosesEfficiencyByItsMeanWetness) {
   EXPECT_NEAR((h1 - h2) / ideal, 0.9 - 0.8 * wetness, 4e-4);
   SetXCorr(0.0);
   EXPECT_NEAR((h1 - HExpanSmallC(kWater, 2.0, h1, 0.5, 0.9)) / ideal, 0.9, 1e-9);
+}
+
+TEST_F(Expansion, StagesAMillionthShortOfLosslessLoseAMillionthOfTheWork) {
+  // Read back from each stage's outlet, the entropy drifted by what the searches for the temperature left: R134a lost
+  // 98 % of the work at an efficiency of 0.999999, CO2 next to its dew line gained 22 %.
+  const struct {
+    int fluid;
+    double p1, t1, p2;
+  } kCases[] = {{kWater, 441.28, 378.946, 432.454},
+                {kAmmonia, 22.722, 114.326, 22.2676},
+                {kR134a, 32.456, 95.0204, 31.8069},
+                {6, 59.008, 81.0351, 57.8278},
+                {kPropane, 20.0, 100.0, 5.0}};
+  for (const auto& [fluid, p1, t1, p2] : kCases) {
+    const double h1 = HptC(fluid, p1, t1);
+    const double lossless = HExpanSmallC(fluid, p1, h1, p2, 1.0) - h1;
+    EXPECT_NEAR((HExpanSmallC(fluid, p1, h1, p2, 0.999999) - h1) / lossless, 0.999999, 5e-7) << fluid;
+  }
 }
 
 TEST_F(Expansion, AStageThatItsWetnessLeavesNoEfficiencyIsRefused) {

@@ -20,25 +20,44 @@ constexpr int kMaxSteps = 200;
 constexpr double kLargestStep = 10.0;       // K
 constexpr double kNarrowestBracket = 0.01;  // K
 
+/// The operations of one property on either side of the saturation line and between.
+struct SideOperations {
+  double (TGenCompound::*liquid)(Basis, double p, double t) const;
+  WithTemperature (TGenCompound::*twoPhase)(Basis, double p, double x) const;
+  double (TGenCompound::*gas)(Basis, double p, double t) const;
+};
+
+using C = TGenCompound;
+constexpr SideOperations kGibbsSides = {&C::Gptl, &C::Gpx, &C::Gptg};
+constexpr SideOperations kEnthalpySides = {&C::Hptl, &C::Hpx, &C::Hptg};
+constexpr SideOperations kEntropySides = {&C::Sptl, &C::Spx, &C::Sptg};
+constexpr SideOperations kVolumeSides = {&C::Vptl, &C::Vpx, &C::Vptg};
+
+/// The property of the liquid, the two phases or the gas at (p, t), as x chooses. A side is read at p itself, as the
+/// (p, t) operations read it, so that the state an inverse finds gives its own value back. The (p, t, x) operations
+/// take each side one pressure shift further in, which would leave a gas up to 0.35 K off its own temperature.
+double ByQuality(const TCompound& c, const SideOperations& sides, Basis basis, double p, double t, double x) {
+  if (x < kDriestLiquid) return (c.*sides.liquid)(basis, p, t);
+  if (x <= kWettestGas) return (c.*sides.twoPhase)(basis, p, x).value;
+  return (c.*sides.gas)(basis, p, t);
+}
+
 /// The operations of the property that is given.
 struct GivenProperty {
-  double (TGenCompound::*liquid)(Basis, double p, double t) const;
-  double (TGenCompound::*gas)(Basis, double p, double t) const;
+  SideOperations sides;
   WithQuality (TGenCompound::*stable)(Basis, double p, double t) const;
   WithTemperature (TGenCompound::*saturatedLiquid)(Basis, double p) const;
   WithTemperature (TGenCompound::*saturatedGas)(Basis, double p) const;
-  double (TGenCompound::*byQuality)(Basis, double p, double t, double x) const;
   CompoundError outOfBounds;
   ExtraOutput slot;
 };
 
-using C = TGenCompound;
 constexpr GivenProperty kEnthalpy = {
-    &C::Hptl, &C::Hptg, &C::Hpt, &C::HpSatl, &C::HpSatg, &C::Hmptx, CompoundError::EnthalpyOutOfBounds, ExtraOutput::H};
-constexpr GivenProperty kEntropy = {
-    &C::Sptl, &C::Sptg, &C::Spt, &C::SpSatl, &C::SpSatg, &C::Smptx, CompoundError::EntropyOutOfBounds, ExtraOutput::S};
-constexpr GivenProperty kVolume = {
-    &C::Vptl, &C::Vptg, &C::Vpt, &C::VpSatl, &C::VpSatg, &C::Vmptx, CompoundError::VolumeOutOfBounds, ExtraOutput::V};
+    kEnthalpySides, &C::Hpt, &C::HpSatl, &C::HpSatg, CompoundError::EnthalpyOutOfBounds, ExtraOutput::H};
+constexpr GivenProperty kEntropy = {kEntropySides, &C::Spt, &C::SpSatl, &C::SpSatg, CompoundError::EntropyOutOfBounds,
+                                    ExtraOutput::S};
+constexpr GivenProperty kVolume = {kVolumeSides,  &C::Vpt, &C::VpSatl, &C::VpSatg, CompoundError::VolumeOutOfBounds,
+                                   ExtraOutput::V};
 
 /// Whether the ends of the compound's solver range at p hold a liquid and a gas.
 struct IsobarEnds {
@@ -69,8 +88,10 @@ class Isobar {
     c_.CheckPressure(p);
     const auto [hasLiquid, hasGas] = EndsOfIsobar(c_, p);
     const double tMin = c_.SolverTMin;
-    cold_ = hasLiquid ? ColdestLiquid() : Point{tMin, (c_.*property.gas)(basis, p, tMin)};
-    const auto hotAt = [&](double t) { return Point{t, (c_.*(hasGas ? property.gas : property.liquid))(basis, p, t)}; };
+    cold_ = hasLiquid ? ColdestLiquid() : Point{tMin, (c_.*property.sides.gas)(basis, p, tMin)};
+    const auto hotAt = [&](double t) {
+      return Point{t, (c_.*(hasGas ? property.sides.gas : property.sides.liquid))(basis, p, t)};
+    };
     hot_ = hotAt(c_.SolverTMax);
     // A state hotter than the solver's range may still lie within the compound's own.
     if (y > hot_.y && c_.tHigh > c_.SolverTMax) hot_ = hotAt(c_.tHigh);
@@ -89,13 +110,15 @@ class Isobar {
     double wetMargin;       ///< a vapour fraction this far outside [0, 1] still counts as saturated
   };
 
-  /// Walks from saturation into the liquid or the gas, along chords from the saturated state while that is near and
-  /// along secants beyond.
+  /// Walks from saturation into the liquid or the gas, along chords from the side's state at the saturation
+  /// temperature while that is near and along secants beyond. That state, and not the saturated one, which is read a
+  /// little further out, starts the chords: they would otherwise aim at the side's values near saturation from off its
+  /// curve and be thrown past the saturation temperature.
   WithQuality WalkCaloric(const CaloricRules& rules) const {
     const Saturation saturation = Saturate(rules.noLatentPart);
     const double x = saturation.x;
-    const Point start = saturation.start;
-    if (std::abs(x - saturation.unlimitedX) <= rules.wetMargin) return {start.t, x};
+    if (std::abs(x - saturation.unlimitedX) <= rules.wetMargin) return {saturation.start.t, x};
+    const Point start = At(saturation.start.t, x);
 
     double slope = Slope(start, x > 0.5 ? hot_ : cold_);
     Point last = start;
@@ -161,7 +184,7 @@ class Isobar {
   /// equation, which there may have no root or a meaningless one; the end of the equation's range then stands in.
   Point ColdestLiquid() const {
     constexpr double kLowestSoundTr = 0.3;
-    const auto liquidAt = [&](double t) { return Point{t, (c_.*property_.liquid)(basis_, kIntoLiquid * p_, t)}; };
+    const auto liquidAt = [&](double t) { return Point{t, (c_.*property_.sides.liquid)(basis_, p_, t)}; };
     const double tSound = Celsius(kLowestSoundTr * c_.GetTCrit());
     if (tSound <= c_.SolverTMin) return liquidAt(c_.SolverTMin);
     try {
@@ -202,7 +225,7 @@ class Isobar {
     return {Bisect(low, high, tolerance, [&](double t) { return At(t, x).y; }), x};
   }
 
-  Point At(double t, double x) const { return {t, (c_.*property_.byQuality)(basis_, p_, t, x)}; }
+  Point At(double t, double x) const { return {t, ByQuality(c_, property_.sides, basis_, p_, t, x)}; }
 
   static double Slope(Point from, Point to) { return DivDbl(to.y - from.y, to.t - from.t); }
 
@@ -297,9 +320,9 @@ class Isenthalp {
 
   double MissingEntropy(double lnP) {
     const double p = Expon(lnP);
-    const auto [t, x] = c_.Tph(basis_, p, h_, ExtraOutput::None, ExtraOutput::None);
-    const double s = c_.Smptx(basis_, p, t, x);
-    last_ = {p, t, x};
+    const WithQuality found = c_.Tph(basis_, p, h_, ExtraOutput::None, ExtraOutput::None);
+    const double s = AtStateFound(c_, PropertyAtState::Entropy, basis_, p, found, InversesBoil(c_, p));
+    last_ = {p, found.value, found.x};
     return s_ - s;
   }
 
@@ -318,10 +341,10 @@ double AtStateFound(const TCompound& c, PropertyAtState property, Basis basis, d
   const double t = found.value;
   if (boils) {
     switch (property) {
-      case PropertyAtState::Gibbs: return c.Gmptx(basis, p, t, found.x);
-      case PropertyAtState::Enthalpy: return c.Hmptx(basis, p, t, found.x);
-      case PropertyAtState::Entropy: return c.Smptx(basis, p, t, found.x);
-      case PropertyAtState::Volume: return c.Vmptx(basis, p, t, found.x);
+      case PropertyAtState::Gibbs: return ByQuality(c, kGibbsSides, basis, p, t, found.x);
+      case PropertyAtState::Enthalpy: return ByQuality(c, kEnthalpySides, basis, p, t, found.x);
+      case PropertyAtState::Entropy: return ByQuality(c, kEntropySides, basis, p, t, found.x);
+      case PropertyAtState::Volume: return ByQuality(c, kVolumeSides, basis, p, t, found.x);
     }
   }
   switch (property) {
@@ -342,7 +365,8 @@ WithQuality TCompound::Tph(Basis basis, double p, double h, ExtraOutput first, E
 
 WithQuality TCompound::Tps(Basis basis, double p, double s, ExtraOutput first, ExtraOutput second) const {
   KALVOR_ROUTINE("TCompound.Tps");
-  const double tolerance = 1.0e-4;  // in either basis
+  // 1E-4 kJ/(kmol K). Per kg that much would leave the enthalpy of a hot gas, T ds, a tenth of a kJ/kg off.
+  const double tolerance = 1.0e-4 * MolarBasisFactor(basis);
   const Isobar isobar(*this, kEntropy, basis, p, s);
   return isobar.Publish(isobar.Boils() ? TpsSub(isobar, tolerance) : TpsSuper(isobar, tolerance), first, second);
 }

@@ -4,6 +4,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/properties/saturation_shifts.h"
+#include "compounds/properties/state_found.h"
 #include "compounds/secant.h"
 #include "foundation/interpolation.h"
 #include "foundation/units.h"
@@ -119,6 +120,14 @@ std::optional<WithPressureAndQuality> BisectIsochore(const TCompound& c, Basis b
   return WithPressureAndQuality{last->t, last->state.p, last->state.x};
 }
 
+/// The vapour fraction of a wet state at t by the lever rule on the volumes of the saturated sides, by which the
+/// (t, x) operations give it. The equation's own saturated volumes lie a little inside those, and its own vapour
+/// fraction was 0.001 to 0.016 off.
+double SaturatedQuality(const TCompound& c, Basis basis, double v, double t) {
+  const double liquid = c.VtSatl(basis, t).value;
+  return LimitToRange(0.0, 1.0, DivDbl(v - liquid, c.VtSatg(basis, t).value - liquid));
+}
+
 }  // namespace
 
 WithQuality TCompound::pvt(Basis basis, double v, double t) const {
@@ -132,9 +141,11 @@ WithQuality TCompound::pvt(Basis basis, double v, double t) const {
     const double p = PressureOfSide(side, state.p, t);
     if (!(Kelvin(t) < GetTCrit())) return {p, x};
     // Between the equation's saturated volume and that of the side's own operations the side would lie past the
-    // saturation pressure, a gas above it or a liquid below: there it is the saturated phase.
+    // saturation pressure, a gas above it or a liquid below: there it lies on the saturation line, with the vapour
+    // fraction that its volume has between those of the saturated sides.
     const double saturation = pSat(t);
-    return {side == FluidSide::Gas ? std::min(p, saturation) : std::max(p, saturation), x};
+    const double pSide = side == FluidSide::Gas ? std::min(p, saturation) : std::max(p, saturation);
+    return {pSide, pSide == saturation ? SaturatedQuality(*this, basis, v, t) : x};
   }
   // Far below its critical temperature the liquid of the generalised equation may expand as it is compressed, and a
   // volume that such a liquid also has is no wet state.
@@ -147,7 +158,7 @@ WithQuality TCompound::pvt(Basis basis, double v, double t) const {
       RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
     }
   }
-  return {state.p, x};
+  return {state.p, SaturatedQuality(*this, basis, v, t)};
 }
 
 // The operations of a side evaluate the model one pressure shift further into the side.
@@ -179,7 +190,7 @@ WithPressureAndQuality TCompound::Svt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.Svt");
   CheckTemperature(t);
   const auto [p, x] = pvt(basis, v, t);
-  return {Smptx(basis, p, t, x), p, x};
+  return {AtStateFound(*this, PropertyAtState::Entropy, basis, p, {t, x}, true), p, x};
 }
 
 WithPressureAndQuality TCompound::Xvt(Basis basis, double v, double t) const {

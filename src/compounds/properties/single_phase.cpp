@@ -189,12 +189,14 @@ double TCompound::TSat(double p) const {
   constexpr int kMaxSteps = 26;
   constexpr double kTolerance = 1.0e-7;
   constexpr double kKeepSlopeBelow = 0.01;  // K
-  constexpr double kBelowCritical = 0.1;    // K
+  constexpr double kBelowCritical = 0.001;  // K
   constexpr double kLargestInverse = 1.0e9;
 
   CheckSaturationPressure(p, pLow);
   // ln p is nearly a straight line over u = 1 / T. The vapour pressure has small jumps where its method changes, and
   // the search ends just short of the critical point, so the last temperature stands whether or not it has converged.
+  // That end lies a millikelvin below Tc: a tenth of a kelvin gave the saturation temperature of the whole last 0.4 %
+  // of the pressures below pc, and the liquids there, up to it, to the inverses as gases.
   const double lnP = ELog(p);
   const double start = DivDbl(1.0, Tb);
   const double smallestInverse = DivDbl(1.0, GetTCrit() - kBelowCritical);

@@ -40,13 +40,11 @@ double WetIsentropicExponent(const TCompound& c, Basis basis, double p, double x
   const auto isWet = [](double quality) { return kDriestLiquid <= quality && quality <= kWettestGas; };
   const auto [v1, x1] = c.Vps(basis, p1, s);
   const auto [v2, x2] = c.Vps(basis, p2, s);
-  const double found = exponent(v2 - v1);
-  if ((isWet(x1) && isWet(x2)) || p2 > c.GetpCrit()) return found;
+  if ((isWet(x1) && isWet(x2)) || p2 > c.GetpCrit()) return exponent(v2 - v1);
 
-  // Towards the critical point even this small step may end in one phase, which does not join the two smoothly.
-  constexpr double kUndisturbed = 0.1;  // relative
-  const double wet = exponent(LeverVolume(c, basis, p2, s) - LeverVolume(c, basis, p1, s));
-  return std::abs(found - wet) < kUndisturbed * wet ? found : wet;
+  // Towards the critical point even this small step may end in one phase, whose exponent is not the wet one: the step
+  // then follows the lever rule carried on past the saturation line.
+  return exponent(LeverVolume(c, basis, p2, s) - LeverVolume(c, basis, p1, s));
 }
 
 /// The property of the liquid, the two phases or the gas, as x chooses. `basis` is empty for a property without one.
