@@ -469,7 +469,13 @@ TEST(RoundTrip, AVesselOfLiquidHasNoStateBeyondTheHighestPressure) {
   const double v = 0.00105;  // m3/kg
   EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, 196)).t, 196, 0.01);
   const double u = mix.UMixvt(kKg, v, 200);
-  for (const double more : {20.0, 100.0}) EXPECT_THROW(mix.TMixvu(kKg, v, u + more), ESimError) << more << " kJ/kg";
+  for (const double more : {100.0, 200.0}) EXPECT_THROW(mix.TMixvu(kKg, v, u + more), ESimError) << more << " kJ/kg";
+  // Warm enough that no ice can form, the liquid has its state beyond the end of the melting line, at 659 bar, within
+  // the 0.01 K to which the search resolves its temperature.
+  const MixState beyondMeltingLine = mix.TMixvu(kKg, v, u + 20);
+  EXPECT_GT(beyondMeltingLine.p, 659);
+  EXPECT_LT(mix.UMixvt(kKg, v, beyondMeltingLine.t - 0.01), u + 20);
+  EXPECT_GT(mix.UMixvt(kKg, v, beyondMeltingLine.t + 0.01), u + 20);
 }
 
 TEST(RoundTrip, AVesselOfMostlyLiquidIsSteppedToFromEitherSide) {
