@@ -26,7 +26,7 @@ struct Activities {
 struct AqueousState : Activities {
   SpeciesVector Total{};     ///< molality of each dissolved compound in all its forms, under its molecular species
   SpeciesVector Molality{};  ///< molality of each species
-  double Carbamate = 0.0;    ///< molality of NH2CO2-, which is iterated with the activities and not with the pH
+  double Carbamate = 0.0;    ///< molality of NH2CO2-, in equilibrium at the pH with the activities as they stand
   double pH = 0.0;           ///< -log10 of the molality of H+ at which the species were last evaluated
 
   /// The total molality of the scarcer of the two compounds that form the carbamate.

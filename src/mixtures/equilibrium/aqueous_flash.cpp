@@ -44,8 +44,7 @@ class SolutionFlash {
  private:
   void Restart();
   void SplitUndissociated();
-  void CalculatepH(double start, double step);
-  void CreepToNeutrality(double pH, int steps);
+  double CalculatepH(const PHStart& start);
   double SumElectro(double pH);
 
   const TComposition& feed_;
@@ -83,6 +82,7 @@ IncipientPhase SolutionFlash::TestStability(Incipient phase) {
     Liq_.Assign(trial_split_->Liq);
     K_ = trial_split_->K;
   } else {
+    const ScopedValue rough(RoughSpeciation, true);
     feed_.DeterminekVec(Liq_, Vap_, p_, t_, kTrialVapour, K_, nullptr, kTrialSplitPasses);
     trial_split_.emplace(feed_);
     trial_split_->Vap->Assign(Vap_);
@@ -99,8 +99,9 @@ double SolutionFlash::Split() {
   if (NonElectrolyteRoute || !HasElectrolytes(feed_, kElectrolyteLevel)) {
     SplitUndissociated();
   } else {
-    const auto findPH = [this](double start, double step) { CalculatepH(start, step); };
-    const int passes = TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, findPH);
+    const auto findPH = [this](const PHStart& start) { return CalculatepH(start); };
+    const int passes =
+        TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, kSettledIonicStrength, findPH);
     GeneralIntRangeCheck("Too many iterations in determining ionic strength", passes, 1, kMaxPasses);
   }
   return LimitToRange(0.0, 1.0, x_);
@@ -117,40 +118,26 @@ void SolutionFlash::SplitUndissociated() {
   }
 }
 
-/// Finds the pH at which the liquid's charges balance, and leaves the phases as they are there.
-void SolutionFlash::CalculatepH(double start, double step) {
+/// Finds the pH at which the liquid's charges balance, and leaves the phases as they are there. Each trial pH settles
+/// the phases to a tolerance of its own, so the balance is met no closer than that allows: the search then ends where
+/// the bracket is as narrow as the trials can tell. Returns the slope of the balance at the last trials.
+double SolutionFlash::CalculatepH(const PHStart& start) {
   KALVOR_ROUTINE("TComposition.XptDef.CalculatepH");
-  constexpr double kHighestPH = 30.0;
-  constexpr double kTolerance = 0.001;
-  constexpr int kFalsePositionSteps = 16;
-  trial_.reuse = false;
+  constexpr double kLowestPH = -5.0, kHighestPH = 30.0;
+  constexpr double kTolerance = 1e-6;
+  constexpr double kNarrowest = 1e-9;  // pH
+  constexpr int kMaxSteps = 60;
   PHBracket bracket([this](double pH) { return SumElectro(pH); }, start);
-  do {
-    GeneralRangeCheck("pH out of range", bracket.Upper() + step, start, kHighestPH);
-    bracket.StepUp(step);
-  } while (!bracket.EnclosesRoot());
-
-  for (int steps = 1; steps < kFalsePositionSteps; ++steps) {
-    if (std::abs(bracket.Narrow().balance) < kTolerance) return;
+  const auto settled = [&] { return std::abs(bracket.LastBalance()) < kTolerance; };
+  while (!settled() && !bracket.EnclosesRoot()) {
+    GeneralRangeCheck("pH out of range", bracket.Next(), kLowestPH, kHighestPH);
+    bracket.Widen();
   }
-  CreepToNeutrality(bracket.Narrow().pH, kFalsePositionSteps);
-}
-
-/// Where regula falsi is too slow: walks across the neutral point in tenths, then in hundredths of a pH unit.
-void SolutionFlash::CreepToNeutrality(double pH, int steps) {
-  constexpr int kMaxSteps = 50;
-  double stride = 0.0;
-  for (const double size : {0.1, 0.01}) {
-    double balance = SumElectro(pH);
-    stride = Sign(balance) * size;
-    double previous = 0.0;
-    do {
-      GeneralIntRangeCheck("Too many iterations in calculating pH", ++steps, 0, kMaxSteps);
-      pH += stride;
-      previous = std::exchange(balance, SumElectro(pH));
-    } while (!(previous * balance < 0.0));
+  for (int steps = 1; !settled() && !(bracket.Width() < kNarrowest); ++steps) {
+    GeneralIntRangeCheck("Too many iterations in calculating pH", steps, 0, kMaxSteps);
+    bracket.Narrow();
   }
-  SumElectro(pH - stride / 2.0);
+  return bracket.Slope();
 }
 
 /// Brings the K values and the vapour fraction to a trial pH, and returns the liquid's charge balance.
@@ -158,9 +145,15 @@ double SolutionFlash::SumElectro(double pH) {
   KALVOR_ROUTINE("TComposition.XptDef.SumElectro");
   constexpr int kMaxPasses = 31;
   constexpr int kFirstDampedPass = 10;
-  constexpr double kTolerance = 1e-4;
+  constexpr double kTolerance = 1e-7;
+  constexpr double kKTolerance = 1e-6;
+  // The phases settle at the pH when both the vapour fraction and the K values do: a step of the vapour fraction
+  // alone can be small while the K values are still far from theirs. The base fugacity coefficients are those of the
+  // phases at the start of each pH, and are kept while they settle; kept from one pH to the next, they would leave
+  // the split at those of the first.
   trial_.pH = pH;
-  feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_);
+  trial_.reuse = false;
+  feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_, 1);  // one substitution, which takes them
   trial_.reuse = true;
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     const PositionVector previousK = K_;
@@ -169,7 +162,9 @@ double SolutionFlash::SumElectro(double pH) {
     if (pass >= kFirstDampedPass) {
       for (const int i : feed_.Present()) K_[i] = 0.5 * K_[i] + 0.5 * previousK[i];
     }
-    if (std::abs(x_ - previous) < kTolerance) break;
+    double changeOfK = 0.0;
+    for (const int i : feed_.Present()) changeOfK = std::max(changeOfK, std::abs(DivDbl(K_[i], previousK[i]) - 1.0));
+    if (std::abs(x_ - previous) < kTolerance && changeOfK < kKTolerance) break;
   }
   return trial_.chargeBalance;
 }
@@ -211,6 +206,17 @@ void RefuseFrozenElectrolytes(const TComposition& feed) {
   }
 }
 
+/// The melting temperature of ice at p. The melting line of the steam tables ends at 659 bar and -5 C; under more
+/// pressure ice melts colder still, so a flash warmer than that needs no more of it.
+double MeltingTemperature(double p, double t) {
+  constexpr double kEndOfMeltingLine = -5.0;  // C
+  if (t > kEndOfMeltingLine + kMeltingBand) {
+    if (const auto tMelt = Attempt([p] { return steam::tMelt(p); })) return *tMelt;
+    return kEndOfMeltingLine;
+  }
+  return steam::tMelt(p);
+}
+
 /// Spreads the feed's fuel evenly over the mass of both phases, and gives the vapour fraction of the whole in `unit`.
 double IncludeFuel(const TComposition& feed, Basis unit, double xVapour, TComposition& Vap, TComposition& Liq) {
   ShareFuel(feed, Vap, Liq);
@@ -234,7 +240,7 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
                                 Screening option) {
   KALVOR_ROUTINE("TComposition.XptDef");
   if (p > kHighestPressure) return {-3.0, 0.0, PhaseState::OutOfRange};
-  const double tMelt = steam::tMelt(p);
+  const double tMelt = MeltingTemperature(p, t);
   const auto allVapour = [&](PhaseState state) {
     CopyToBothPhases(*this, Vap, Liq);
     RefuseOtherCondensates(Vap, p, t);

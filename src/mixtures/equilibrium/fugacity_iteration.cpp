@@ -47,7 +47,7 @@ class FugacityIteration {
   /// Gives the incipient phase the composition that follows from the K values. Returns the relative change of its sum.
   double Substitute(const PositionVector& K);
 
-  void CalculatepH(double start, double step);
+  double CalculatepH(const PHStart& start);
   /// Brings the gas into equilibrium with the liquid at a pH, and returns the liquid's charge balance.
   double SumElectro(TrialPH& trial, double pH);
 
@@ -120,15 +120,15 @@ double FugacityIteration::IterateFugsElectrolytes(const PositionVector* KStart) 
   constexpr int kReportedLimit = 16;
   EvaluateGas();
   StartFromKnownPhase(KStart);
-  const auto findPH = [this](double start, double step) { CalculatepH(start, step); };
-  const int passes = TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, findPH);
+  const auto findPH = [this](const PHStart& start) { return CalculatepH(start); };
+  const int passes = TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, kRoughIonicStrength, findPH);
   if (passes > kMaxPasses) {
     GeneralIntRangeCheck("Too many iteration in determining ionic strength", passes, 1, kReportedLimit);
   }
   return sum_;
 }
 
-void FugacityIteration::CalculatepH(double start, double step) {
+double FugacityIteration::CalculatepH(const PHStart& start) {
   KALVOR_ROUTINE("IterateFugs.IterateFugsElectrolytes.CalculatepH");
   constexpr double kHighestPH = 20.0;
   constexpr double kTolerance = 1e-4;
@@ -138,8 +138,9 @@ void FugacityIteration::CalculatepH(double start, double step) {
   trial.reuse = true;
   int steps = 0;
   for (; !bracket.EnclosesRoot(); ++steps) {
-    bracket.StepUp(step);
+    bracket.Widen();
     GeneralRangeCheck("pH out of range", bracket.Upper(), -5.0, kHighestPH);
+    GeneralRangeCheck("pH out of range", bracket.Lower(), -5.0, kHighestPH);
   }
   bracket.Narrow();
   double balance = 0.0;
@@ -147,6 +148,7 @@ void FugacityIteration::CalculatepH(double start, double step) {
     balance = bracket.Narrow().balance;
   } while (++steps <= kMaxSteps && !(std::abs(balance) < kTolerance));
   GeneralIntRangeCheck("Too many iterations in determining pH-value", steps, 1, kMaxSteps);
+  return bracket.Slope();
 }
 
 double FugacityIteration::SumElectro(TrialPH& trial, double pH) {

@@ -57,10 +57,15 @@ void DeterminepH(const TComposition& feed, TComposition& Liq, TComposition& Vap,
                  PositionVector& K) {
   KALVOR_ROUTINE("TComposition.DeterminekVec_pH.DeterminepH");
   constexpr int kMaxPasses = 16;
-  constexpr double kLookBack = 7.0;
+  // Its scan only rises: after the first pass it starts this far below the last pH, in these steps.
+  constexpr double kLookBack = 7.0, kFineStep = 2.0;
   FugacityCoefficients phi;
-  const auto findPH = [&](double start, double step) { phi.liquid = SubLoop(Liq, p, t, start, step); };
-  const int passes = TAqueousModel::IterateIonicStrength(Liq, p, Kelvin(t), kMaxPasses, findPH, kLookBack);
+  const auto findPH = [&](const PHStart& start) {
+    phi.liquid = start.fromBelow ? SubLoop(Liq, p, t, start.pH, start.step)
+                                 : SubLoop(Liq, p, t, start.pH - kLookBack, kFineStep);
+    return 0.0;
+  };
+  const int passes = TAqueousModel::IterateIonicStrength(Liq, p, Kelvin(t), kMaxPasses, kRoughIonicStrength, findPH);
   GeneralIntRangeCheck("Too many iterations in determining ionic strength", passes, 1, kMaxPasses);
   phi.gas = Vap.FugCoefs(MixPhase::Gas, p, t);
   SetKValues(K, feed, phi, Liq, Vap, p, t);

@@ -3,12 +3,22 @@
 #include <cmath>
 
 #include "mixtures/composition/composition.h"
+#include "mixtures/models/ph_bracket.h"
 #include "mixtures/models/phase_model.h"
 
 namespace kalvor {
 
 /// The share of a liquid's water that is ice, and so no solvent. A flash on the melting line sets it for its duration.
 inline double IceFraction = 0.0;
+
+/// While this is on, a liquid's species settle only as far as a trial split needs, which does no more than start a
+/// search that iterates to a tolerance of its own.
+inline bool RoughSpeciation = false;
+
+/// How closely a solution's ionic strength settles, relative: that of the species and of a flash, and the rough one of
+/// the searches whose pH is no finer. Stopped at 10 %, the vapour over a solution of NH3 and CO2 halved where the
+/// count of passes changed, and its enthalpy fell by up to 7 kJ/kg with a rise of 0.05 K.
+inline constexpr double kSettledIonicStrength = 1e-4, kRoughIonicStrength = 0.1;
 
 /// Where the Debye-Hueckel parameter takes the density and the dielectric constant of water from.
 enum class SolventState {
@@ -43,21 +53,28 @@ class TAqueousModel : public TPhaseModel {
   /// Makes the liquid an ideal solution without carbamate.
   static void ResetGammas(TComposition& liquid);
 
-  /// Starts from an ideal solution and alternates between `findPH(start, step)`, which scans upward and leaves the
-  /// liquid's species at a pH where its charges balance, and new activities, until the ionic strength settles. A later
-  /// scan starts `lookBack` below the last pH. Returns the number of passes; one more than `limit` if it gave up.
+  /// Starts from an ideal solution and alternates between `findPH(start)`, which leaves the liquid's species at a pH
+  /// where its charges balance and returns the slope of the balance there (0 if it has none), and new activities,
+  /// until the ionic strength moves by less than `tolerance`, relative. That can be no finer than the search for the
+  /// pH allows. The first search scans upward; each later one walks from the last pH. Returns the number of passes;
+  /// one more than `limit` if it gave up.
   template <class FindPH>
-  static int IterateIonicStrength(TComposition& liquid, double p, double T, int limit, const FindPH& findPH,
-                                  double lookBack = 4.0) {
-    constexpr double kTolerance = 0.1;
+  static int IterateIonicStrength(TComposition& liquid, double p, double T, int limit, double tolerance,
+                                  const FindPH& findPH) {
     constexpr double kDilute = 1e-4;  // mol/kg
-    constexpr double kLowestPH = -4.0, kCoarseStep = 6.0, kFineStep = 2.0;
+    constexpr double kLowestPH = -4.0, kCoarseStep = 6.0;
+    // Without a slope, a walk's first step is the last move of the pH, within these bounds; the first walk's is 0.01.
+    constexpr double kShortestWalk = 1e-7, kLongestWalk = 0.5;
     ResetGammas(liquid);
     double previous = 0.0;
+    double move = 0.01, slope = 0.0;
     for (int pass = 1;; ++pass) {
-      pass == 1 ? findPH(kLowestPH, kCoarseStep) : findPH(liquid.Aqueous().pH - lookBack, kFineStep);
+      const double lastPH = liquid.Aqueous().pH;
+      slope = findPH(pass == 1 ? PHStart{kLowestPH, kCoarseStep}
+                               : PHStart{lastPH, LimitToRange(kShortestWalk, kLongestWalk, move), false, slope});
+      if (pass > 1) move = std::abs(liquid.Aqueous().pH - lastPH);
       const double I = RelaxGammas(liquid, p, T, pass);
-      if (I < kDilute || std::abs(I - previous) / I < kTolerance || pass > limit) return pass;
+      if (I < kDilute || std::abs(I - previous) / I < tolerance || pass > limit) return pass;
       previous = I;
     }
   }

@@ -185,9 +185,11 @@ void Search::StepCoarsely(const Trial& first) {
 
 /// A hit of the coarse steps may lie anywhere within their tolerance of the target: in a liquid, up to a fortieth of a
 /// kelvin off. Between two mostly liquid trials that enclose the target the property runs straight, and a trial on
-/// their chord comes closer.
+/// their chord comes closer. So it does in both phases of a solution that takes up much ammonia or HCl, which boils
+/// over many kelvin: its entropy at an enthalpy, and so an isentrope, then takes nothing of that tolerance along.
 void Search::CloseInOnLiquid() {
-  if (!(progress_.MostlyLiquid() && progress_.previous.MostlyLiquid())) return;
+  const bool bothLiquid = progress_.MostlyLiquid() && progress_.previous.MostlyLiquid();
+  if (!(bothLiquid || DissolvesStrongly(mixture_))) return;
   const Trial onChord = Flash(OnChord(progress_.previous, progress_.current));
   if (std::abs(onChord.y - Target()) < progress_.Miss()) progress_.previous = std::exchange(progress_.current, onChord);
 }

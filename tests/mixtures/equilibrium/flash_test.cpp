@@ -132,6 +132,35 @@ TEST(Flash, ARichGasCondensesSteadilyAsItCools) {
   }
 }
 
+// The speciation of a solution and the split over it settle, so that its vapour and its enthalpy rise with t. Over a
+// solution of NH3 and CO2 the vapour halved at 58.1 C and 1 bar, and the enthalpy fell 7.3 kJ/kg; over sour water it
+// fell 1.8 kJ/kg at 80.75 C and 1 atm. A liquid short of its bubble point reads a vapour fraction of 1e-20 or so, which
+// is what its search leaves over and may fall.
+TEST(Flash, TheVapourOverASolutionRisesSteadilyAsItWarms) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  constexpr double kTrace = 1e-12;
+  struct {
+    TComposition feed;
+    double p, tFrom;
+  } isobars[] = {{Mixture({{id::kNH3, 2}, {id::kCO2, 2}, {id::kH2O, 96}}), 1, 57.5},
+                 {Mixture({{id::kNH3, 2}, {id::kCO2, 2}, {id::kH2O, 96}}), 1, 45},
+                 {Mixture({{id::kNH3, 2}, {id::kCO2, 2}, {id::kH2O, 96}}), 2, 64.5},
+                 {sample::SourWater(), kAtmosphere, 80.5}};
+  for (auto& [feed, p, tFrom] : isobars) {
+    double xBefore = 0.0, hBefore = -HUGE_VAL;
+    for (int step = 0; step <= 20; ++step) {
+      const double t = tFrom + 0.05 * step;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      MixState state{p, t};
+      const double h = feed.HMix(PerKg, state, StateKey::Temperature);
+      EXPECT_GE(state.xVapour, xBefore > kTrace ? xBefore : 0.0);
+      EXPECT_GT(h, hBefore - 0.01);
+      xBefore = state.xVapour;
+      hBefore = h;
+    }
+  }
+}
+
 // At 50 bar the bubble-point search of this mixture ends on the trivial solution, near -19 C: no bubble point at all.
 TEST(Flash, AMixtureWithoutABubblePointCondensesSteadilyAsItCools) {
   TComposition gas = Mixture({{id::kCO2, 70}, {id::kN2, 30}});

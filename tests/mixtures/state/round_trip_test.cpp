@@ -194,6 +194,26 @@ TEST(RoundTrip, ACondensingGasRichInSteamGivesBackItsEnthalpyAndItsVessel) {
   EXPECT_NEAR(methane.TMixps(kKg, 200, methane.SMix(kKg, 200, 2)).t, 2, 0.05);
 }
 
+// A solution of ammonia boils over many kelvin. Where the search at an enthalpy ends within its tolerance of it, the
+// entropy there carried that miss into an isentrope: h at (p, s(p, h)) lay up to 0.1 kJ/kg off h.
+TEST(RoundTrip, ASolutionGivesBackItsEnthalpyFromItsEntropyAtTheSamePressure) {
+  const TComposition solutions[] = {sample::SourWater(), Mixture({{id::kH2O, 99}, {id::kNH3, 1}})};
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    for (TComposition mix : solutions) {
+      for (const double p : {2.0, 5.0}) {
+        // From the liquid at 20 C through its boiling to the gas at 200 C.
+        const double cold = mix.HMix(kKg, p, 20), hot = mix.HMix(kKg, p, 200);
+        for (int step = 0; step <= 40; ++step) {
+          const double h = cold + (hot - cold) * step / 40.0;
+          EXPECT_NEAR(mix.HMixps(kKg, p, mix.SMixph(kKg, p, h)), h, 0.02)
+              << p << " bar, " << h << " kJ/kg on route " << static_cast<int>(route);
+        }
+      }
+    }
+  }
+}
+
 // Near the critical pressure of water, steam with little else has a cp many times that of the ideal gas, and beyond
 // the water's saturation line the gas's properties fall steeply: the searches must not be thrown out of range there.
 TEST(RoundTrip, SteamWithATraceOfGasNearTheCriticalPressureGivesBackItsTemperature) {
@@ -449,7 +469,13 @@ TEST(RoundTrip, AVesselOfLiquidHasNoStateBeyondTheHighestPressure) {
   const double v = 0.00105;  // m3/kg
   EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, 196)).t, 196, 0.01);
   const double u = mix.UMixvt(kKg, v, 200);
-  for (const double more : {20.0, 100.0}) EXPECT_THROW(mix.TMixvu(kKg, v, u + more), ESimError) << more << " kJ/kg";
+  for (const double more : {100.0, 200.0}) EXPECT_THROW(mix.TMixvu(kKg, v, u + more), ESimError) << more << " kJ/kg";
+  // Warm enough that no ice can form, the liquid has its state beyond the end of the melting line, at 659 bar, within
+  // the 0.01 K to which the search resolves its temperature.
+  const MixState beyondMeltingLine = mix.TMixvu(kKg, v, u + 20);
+  EXPECT_GT(beyondMeltingLine.p, 659);
+  EXPECT_LT(mix.UMixvt(kKg, v, beyondMeltingLine.t - 0.01), u + 20);
+  EXPECT_GT(mix.UMixvt(kKg, v, beyondMeltingLine.t + 0.01), u + 20);
 }
 
 TEST(RoundTrip, AVesselOfMostlyLiquidIsSteppedToFromEitherSide) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "compounds/compound.h"
 #include "foundation/scoped_value.h"
@@ -128,20 +129,28 @@ TEST(KappaMix, IsRefusedRatherThanNotPositive) {
 }
 
 // A liquid's volume hardly moves along the isentrope; where the search at (p, s) ends on a liquid with a trace less of
-// vapour than the state itself, the exponent read 577 amid some 2000 for sour water, and 15.9 amid 1970 for ammonia
-// water; and 1.43 for sour water next to its bubble point at 10 bar, 140 C, which boils along the expanding half of
-// the step alone. Its neighbours stand.
+// vapour than the state itself, the exponent read 15.9 amid 1970 for ammonia water. Its neighbours stand.
 TEST(KappaMix, IsRefusedWhereTheVolumeOfALiquidAlongTheIsentropeIsNotResolved) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
   const struct {
     TComposition liquid;
     double p, t, neighbour;
-  } kStates[] = {{Mixture({{kH2O, 95}, {kNH3, 3}, {kH2S, 1}, {kCO2, 1}}), 12, 25, 40},
-                 {Mixture({{kH2O, 99}, {kNH3, 1}}), 12, 51, 50},
-                 {sample::SourWater(), 10, 140, 135}};
+  } kStates[] = {{Mixture({{kH2O, 99}, {kNH3, 1}}), 12, 51, 50}, {sample::SourWater(), 10, 20, 10}};
   for (auto [liquid, p, t, neighbour] : kStates) {
     EXPECT_RAISES(liquid.KappaMix(p, t), "not resolved") << p << " bar, " << t << " C";
     EXPECT_GT(liquid.KappaMix(p, neighbour), 1000) << p << " bar, " << neighbour << " C";
+  }
+}
+
+// With its species settled, sour water's exponent runs on from its neighbours where it read 577 amid some 2000, and
+// 1.43 next to its bubble point at 10 bar, 140 C, which boiled along the expanding half of the pressure step alone.
+TEST(KappaMix, OfASolutionRunsOnFromItsNeighbours) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition sourWater = sample::SourWater();
+  for (const auto& [p, t] : {std::pair{12.0, 25.0}, {10.0, 140.0}}) {
+    const double kappa = sourWater.KappaMix(p, t);
+    EXPECT_NEAR(kappa, 2.0 * sourWater.KappaMix(p, t - 1) - sourWater.KappaMix(p, t - 2), 0.01 * kappa)
+        << p << " bar, " << t << " C";
   }
 }
 
