@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "kalvor/kalvor.h"
 
@@ -103,6 +104,11 @@ TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
                    {0.5 * pc, tc - 100.0},
                    {3.0 * pc, tc - 30.0}};
     for (const auto& [p, t] : kStates) {
+      EXPECT_NEAR(pvtC(fluid, VptC(fluid, p, t), t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
+    }
+    // A liquid near its critical point, whose branch ends just below the saturation pressure.
+    for (const auto& [pr, Tr] : {std::pair{0.92, 0.986}, {0.95, 0.988}, {0.98, 0.989}}) {
+      const double p = pr * pc, t = Tr * TCritC(fluid) - 273.15;
       EXPECT_NEAR(pvtC(fluid, VptC(fluid, p, t), t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
     }
   }

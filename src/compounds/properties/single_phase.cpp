@@ -341,7 +341,7 @@ double TCompound::Kappaptl(double p, double t) const {
     double exponent = compression.exponent;
     if (MeetsJump(*this, FluidSide::Liquid, {p, t}, kLiquidCompression * p, compression) &&
         Kelvin(t) < kNearCriticalTr * GetTCrit()) {
-      exponent = ExponentAcrossShiftOfLiquidRoot(*this, {p, t}).value_or(exponent);
+      exponent = ExponentAcrossShiftOfLiquidRoot(*this, {p, t}, exponent);
     }
     // Below about 0.4 Tc the liquid of the generalised equation may expand as it is compressed.
     if (!(exponent > 0.0)) RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
