@@ -43,7 +43,7 @@ TEST(Inverse, EndsInsideTheJumpsOfTheModel) {
 
 TEST(Inverse, DerivativesStayOnOneSideOfTheEdgesOfTheShiftOfTheGasRoot) {
   // The gas's root is shifted between 0.96 and 1 Tc. The shift grows smoothly over the fiftieth of Tc above 0.96 Tc
-  // and fades over the hundredth below Tc, and the derivatives of the gas step where the fading begins and ends.
+  // and fades so over the hundredth below Tc.
   for (const auto& [compound, p] :
        {std::pair{id::kCO2, 5.0}, {id::kCO2, 30.0}, {id::kC2H6, 10.0}, {id::kToluene, 17.51}}) {
     const TCompound& gas = Compound(compound);
@@ -62,13 +62,10 @@ TEST(Inverse, DerivativesStayOnOneSideOfTheEdgesOfTheShiftOfTheGasRoot) {
   }
   EXPECT_NEAR(CO2().Cppt(kKg, 200, Celsius(CO2().GetTCrit())) / CO2().Cppt(kKg, 200, 30.9), 1.0, 0.005);
 
-  // Nearer the critical pressure an isentrope from within a kelvin of Tc stays on its side of Tc.
+  // Nearer the critical pressure, where the shift fades, the exponent runs on into that above Tc.
   const double tc = Celsius(CO2().GetTCrit());
   for (const double p : {0.8 * CO2().GetpCrit(), 0.9 * CO2().GetpCrit()}) {
-    const double fading = CO2().Kappaptg(p, tc - 1);
-    for (const double below : {0.8, 0.6, 0.4, 0.2, 0.05}) {
-      EXPECT_NEAR(CO2().Kappaptg(p, tc - below), fading, 0.02 * fading) << p << " bar, " << tc - below << " C";
-    }
+    EXPECT_NEAR(CO2().Kappaptg(p, tc - 0.002) / CO2().Kappaptg(p, tc + 0.002), 1.0, 0.01) << p << " bar";
     const double clear = CO2().Kappaptg(p, tc + 1);
     for (const double above : {0.1, 0.3}) {
       EXPECT_NEAR(CO2().Kappaptg(p, tc + above), clear, 0.02 * clear) << p << " bar, " << tc + above << " C";

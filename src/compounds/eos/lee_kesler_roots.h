@@ -22,15 +22,19 @@ constexpr bool GasRootIsShifted(double Tr) { return Tr > kShiftedGasTr && Tr < 1
 /// shares out.
 constexpr double SmoothStep(double s) { return s * s * (3.0 - 2.0 * s); }
 
+/// From this reduced temperature up to 1 the shift of the gas's root fades.
+inline constexpr double kFadingGasTr = 0.99;
+
 /// The share of the full shift of the gas's root at the reduced temperature Tr. It grows along a smooth step over the
 /// fiftieth of Tc above 0.96 Tc, so that the gas's volume and enthalpy run on continuously, and so do their slopes;
-/// grown faster, the shift would raise the saturated vapour's enthalpy towards Tc. It fades linearly over the
-/// hundredth of Tc below Tc.
+/// grown faster, the shift would raise the saturated vapour's enthalpy towards Tc. It fades along a smooth step over
+/// the hundredth of Tc below Tc, so that they run on there as well.
 constexpr double GasShiftShare(double Tr) {
-  constexpr double kGrowingBand = 0.02, kFadingBand = 0.01;
+  constexpr double kGrowingBand = 0.02;
   if (!GasRootIsShifted(Tr)) return 0.0;
   const double growing = std::min(1.0, (Tr - kShiftedGasTr) / kGrowingBand);
-  return std::min(growing == 1.0 ? 1.0 : SmoothStep(growing), (1.0 - Tr) / kFadingBand);
+  const double fading = std::min(1.0, (1.0 - Tr) / (1.0 - kFadingGasTr));
+  return std::min(growing == 1.0 ? 1.0 : SmoothStep(growing), fading == 1.0 ? 1.0 : SmoothStep(fading));
 }
 
 /// Above this reduced temperature and below this reduced pressure (that of saturation if it is higher) the root of the

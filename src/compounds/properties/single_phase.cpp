@@ -134,6 +134,18 @@ double HandedOverNearTc(const TCompound& c, double p, double t, Own own) {
   return mine + share * (slopes - mine);
 }
 
+/// Whether the gas at (p, t) lies below pc where the shift of its root fades towards Tc.
+bool GasShiftFades(const TCompound& c, double p, double t) {
+  const double Tr = Kelvin(t) / c.GetTCrit();
+  return p < c.GetpCrit() && Tr >= lee_kesler::kFadingGasTr && Tr < 1.0;
+}
+
+/// Whether an expansion of the gas from Tc or above, below pc, cools it into the fading shift of its root.
+bool ExpansionEntersFading(const TCompound& c, double p, double t, const IsentropicStep& expansion) {
+  const double tc = Celsius(c.GetTCrit());
+  return p < c.GetpCrit() && !(t < tc) && expansion.t2 < tc;
+}
+
 /// Whether an expansion of the gas from t along its isentrope to p2 reaches the dew line, past which its volume follows
 /// the wet region's slope and not the gas's. Its end is found by entropy one pressure shift further in than the state's
 /// own, and Tps stops a millikelvin from saturation, so the end counts as reaching it from this distance.
@@ -272,8 +284,12 @@ double TCompound::Gptl(Basis basis, double p, double t) const {
 double TCompound::Cpptg(Basis basis, double p, double t) const {
   KALVOR_ROUTINE("TCompound.Cpptg");
   CheckState(p, t);
-  const double tColder = ClearOfShiftOfRoot(*this, FluidSide::Gas, p, t, kCpStep);
-  return (Hptg(basis, p, tColder + kCpStep) - Hptg(basis, p, tColder)) / kCpStep;
+  // Where the shift of the root fades, the heat capacity carries the fading and bends within a tenth of a kelvin.
+  constexpr double kFadingStep = 0.01;  // K
+  const bool fades = GasShiftFades(*this, p, t) || GasShiftFades(*this, p, t + kCpStep);
+  const double step = fades ? kFadingStep : kCpStep;
+  const double tColder = ClearOfShiftOfRoot(*this, FluidSide::Gas, p, t, step);
+  return (Hptg(basis, p, tColder + step) - Hptg(basis, p, tColder)) / step;
 }
 
 double TCompound::Cpptl(Basis basis, double p, double t) const {
@@ -307,8 +323,13 @@ double TCompound::Kappaptg(double p, double t) const {
     const auto expand = [&](double from) {
       return StepAlongIsentrope(*this, p, p2, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
     };
+    // Where the shift of the gas's root fades towards Tc below pc, the gas's volume and enthalpy carry the fading, and
+    // an expansion, which cools the gas across it, keeps to none of their slopes: up to half above their exponent.
+    if (GasShiftFades(*this, p, t)) return GasExponentFromSlopes(*this, p, t);
     const IsentropicStep expansion = expand(t);
-    if (ExpansionReachesDewLine(*this, t, p2, expansion)) return GasExponentFromSlopes(*this, p, t);
+    if (ExpansionReachesDewLine(*this, t, p2, expansion) || ExpansionEntersFading(*this, p, t, expansion)) {
+      return GasExponentFromSlopes(*this, p, t);
+    }
     if (!MeetsJump(*this, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
 
     // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump.
