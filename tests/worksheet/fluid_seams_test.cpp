@@ -63,6 +63,23 @@ TEST(FluidSeams, WhereTheShiftOfItsRootFadesTheGasKeepsToItsOwnSlopes) {
   }
 }
 
+TEST(FluidSeams, AboveTcTheExponentOfTheGasRunsOnAcrossThePressuresWhereItsSecantTurns) {
+  // An expansion by a two-hundredth from just above pc would cross pc, and is taken as a compression.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double pc = pCritC(fluid);
+    for (const double Tr : {1.02, 1.3}) {
+      const double t = Tr * TCritC(fluid) - 273.15;
+      for (const double edge : {pc, pc / 0.995}) {
+        EXPECT_NEAR(KappaptC(fluid, 0.9999 * edge, t) / KappaptC(fluid, 1.0001 * edge, t), 1.0, 0.003)
+            << fluid << " at " << edge << " bar, " << t << " C";
+      }
+    }
+  }
+  // So a propane compressor's inlet at 1.3 Tc has an exponent above 1 on either side of pc.
+  const double t = 1.3 * TCritC(8) - 273.15;
+  for (const double p : {42.45, 42.55}) EXPECT_GT(PolToIsC(8, 0.8, p, HptC(8, p, t), 1.5 * p), 0.0) << p;
+}
+
 TEST(FluidSeams, ASaturatedVapourIsAnInletOfAPolytropicCompressor) {
   const double p1 = 36.88, h1 = HpSatgC(6, p1);
   EXPECT_GT(KappapSatgC(6, p1), 1.2);
