@@ -36,10 +36,9 @@ IsentropicStep StepAlongIsentrope(const TCompound& c, double p, double p2, doubl
   return {-v / p * DivDbl(p - p2, v1 - v2), end1.value, end2.value, end2.x};
 }
 
-/// Whether a difference of `side` between two states passes the edge of a shift of its root.
-/// Where the gas's shift begins or ends its slopes change, and a difference across the edge mixes two sides. The
-/// liquid's shift grows in smoothly from 0.98 Tc, but wherever it has begun to, its volume and enthalpy jump at
-/// 1.05 pc.
+/// Whether a difference of `side` between two states passes the edge of a shift of its root. Where the gas's shift
+/// begins or ends its slopes change, and a difference across the edge mixes two sides. The liquid's shift grows in
+/// smoothly from 0.98 Tc, but wherever it has begun to, its volume and enthalpy jump at 1.05 pc.
 bool PassesShiftOfRoot(const TCompound& c, FluidSide side, SideState from, SideState to) {
   if (side == FluidSide::Gas) return RootIsShifted(c, side, from) != RootIsShifted(c, side, to);
   const double tWarmer = std::max(from.t, to.t);
