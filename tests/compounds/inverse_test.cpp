@@ -44,7 +44,7 @@ TEST(Inverse, EndsInsideTheJumpsOfTheModel) {
 
 TEST(Inverse, DerivativesStayOnOneSideOfTheEdgesOfTheShiftOfTheGasRoot) {
   // The gas's root is shifted between 0.96 and 1 Tc. The shift grows smoothly over the fiftieth of Tc above 0.96 Tc
-  // and fades over the hundredth below Tc, and the derivatives of the gas step where the fading begins and ends.
+  // and fades so over the hundredth below Tc.
   for (const auto& [compound, p] :
        {std::pair{id::kCO2, 5.0}, {id::kCO2, 30.0}, {id::kC2H6, 10.0}, {id::kToluene, 17.51}}) {
     const TCompound& gas = Compound(compound);
@@ -63,13 +63,10 @@ TEST(Inverse, DerivativesStayOnOneSideOfTheEdgesOfTheShiftOfTheGasRoot) {
   }
   EXPECT_NEAR(CO2().Cppt(kKg, 200, Celsius(CO2().GetTCrit())) / CO2().Cppt(kKg, 200, 30.9), 1.0, 0.005);
 
-  // Nearer the critical pressure an isentrope from within a kelvin of Tc stays on its side of Tc.
+  // Nearer the critical pressure, where the shift fades, the exponent runs on into that above Tc.
   const double tc = Celsius(CO2().GetTCrit());
   for (const double p : {0.8 * CO2().GetpCrit(), 0.9 * CO2().GetpCrit()}) {
-    const double fading = CO2().Kappaptg(p, tc - 1);
-    for (const double below : {0.8, 0.6, 0.4, 0.2, 0.05}) {
-      EXPECT_NEAR(CO2().Kappaptg(p, tc - below), fading, 0.02 * fading) << p << " bar, " << tc - below << " C";
-    }
+    EXPECT_NEAR(CO2().Kappaptg(p, tc - 0.002) / CO2().Kappaptg(p, tc + 0.002), 1.0, 0.01) << p << " bar";
     const double clear = CO2().Kappaptg(p, tc + 1);
     for (const double above : {0.1, 0.3}) {
       EXPECT_NEAR(CO2().Kappaptg(p, tc + above), clear, 0.02 * clear) << p << " bar, " << tc + above << " C";
@@ -107,18 +104,25 @@ TEST(Inverse, GasRunsOnContinuouslyIntoAndOutOfTheShiftOfItsRoot) {
 }
 
 TEST(Inverse, LiquidDerivativesStayOnOneSideOfTheShiftOfItsRoot) {
-  // From 0.98 Tc up and below 1.05 pc the liquid's volume and enthalpy jump: its heat capacity there is some 7 % lower.
+  // From 0.98 Tc up below 1.05 pc the shift of the liquid's root grows in over the hundredth of Tc: its enthalpy and
+  // volume run on, and its heat capacity, which carries the growth, follows the slope of its enthalpy.
   for (const auto& [compound, pr] : {std::pair{id::kCO2, 0.9}, {id::kCO2, 1.0}, {id::kToluene, 0.95}}) {
     const TCompound& liquid = Compound(compound);
     const double p = pr * liquid.GetpCrit();
     const double edge = Celsius(0.98 * liquid.GetTCrit());
     const auto where = [&](double t) { return liquid.Name + ", " + std::to_string(p) + " bar, " + std::to_string(t); };
-    EXPECT_NEAR(liquid.Cpptl(kKg, p, edge + 0.05) / liquid.Cpptl(kKg, p, edge + 0.2), 1.0, 0.01) << where(edge);
-    EXPECT_NEAR(liquid.JTCoefptl(p, edge + 0.05) / liquid.JTCoefptl(p, edge + 0.2), 1.0, 0.05) << where(edge);
-    for (const double side : {-0.002, 0.002}) {
-      EXPECT_NEAR(liquid.Cppt(kKg, p, edge + side).value / liquid.Cppt(kKg, p, edge + 0.05).value, 1.0, 0.01)
-          << where(edge + side);
+    for (const double t : {edge - 0.05, edge, edge + 0.05, edge + 0.5}) {
+      constexpr double kStep = 0.01;  // K, each way
+      const auto slope = [&](auto property) { return (property(t + kStep) - property(t - kStep)) / (2.0 * kStep); };
+      const double ofLiquid = slope([&](double at) { return liquid.Hptl(kKg, p, at); });
+      EXPECT_NEAR(liquid.Cpptl(kKg, p, t) / ofLiquid, 1.0, 0.02) << where(t);
+      if (t + kStep < liquid.TSat(std::min(p, 0.999 * liquid.GetpCrit()))) {
+        const double stable = slope([&](double at) { return liquid.Hpt(kKg, p, at).value; });
+        EXPECT_NEAR(liquid.Cppt(kKg, p, t).value / stable, 1.0, 0.02) << where(t);
+      }
     }
+    EXPECT_NEAR(liquid.JTCoefptl(p, edge - 0.002) / liquid.JTCoefptl(p, edge + 0.002), 1.0, 0.01) << where(edge);
+    EXPECT_NEAR(liquid.Kappaptl(p, edge - 0.002) / liquid.Kappaptl(p, edge + 0.002), 1.0, 0.01) << where(edge);
     // A compression by a tenth warms the liquid by about a kelvin, across the edge from just below it.
     if (pr < 1.0) {
       const double below = liquid.Kappaptl(p, edge - 0.05);
@@ -128,7 +132,8 @@ TEST(Inverse, LiquidDerivativesStayOnOneSideOfTheShiftOfItsRoot) {
     }
   }
 
-  // Compressed from below 1.05 pc, the liquid above 0.98 Tc would leave the shift. Its exponent rises steeply with p.
+  // Compressed from below 1.05 pc, the liquid above 0.98 Tc would leave the shift. Its exponent runs on with p, across
+  // the edge as beside it; where the shift has half grown in, it carries the growth and falls to the unshifted one.
   for (const int compound : {id::kCO2, id::kToluene}) {
     const TCompound& liquid = Compound(compound);
     const double pc = liquid.GetpCrit();
@@ -136,8 +141,9 @@ TEST(Inverse, LiquidDerivativesStayOnOneSideOfTheShiftOfItsRoot) {
     double last = liquid.Kappaptl(0.95 * pc, t);
     for (const double pr : {0.96, 0.98, 1.0, 1.02, 1.04, 1.0485, 1.0489, 1.04895, 1.0495, 1.06}) {
       const double exponent = liquid.Kappaptl(pr * pc, t);
-      EXPECT_GT(exponent, last) << liquid.Name << ", " << pr << " pc";
-      EXPECT_LT(exponent, 1.15 * last) << liquid.Name << ", " << pr << " pc";
+      const bool acrossEdge = pr > 1.0485 && pr < 1.05;
+      EXPECT_GT(exponent, (acrossEdge ? 0.99 : 0.94) * last) << liquid.Name << ", " << pr << " pc";
+      EXPECT_LT(exponent, (acrossEdge ? 1.01 : 1.15) * last) << liquid.Name << ", " << pr << " pc";
       last = exponent;
     }
     EXPECT_NEAR(liquid.JTCoefptl(1.04895 * pc, t) / liquid.JTCoefptl(1.0485 * pc, t), 1.0, 0.01) << liquid.Name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "kalvor/kalvor.h"
 
@@ -37,6 +38,46 @@ TEST(FluidSeams, TheSpeedOfSoundOfAGasJustAboveItsDewPointKeepsToItsOwnSlopes) {
           << fluid << " saturated at " << p << " bar";
     }
   }
+}
+
+TEST(FluidSeams, WhereTheShiftOfItsRootFadesTheGasKeepsToItsOwnSlopes) {
+  // From 0.99 Tc to Tc below pc, and just above Tc, where an expansion would cool the gas into that band.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double Tc = TCritC(fluid);
+    for (const double pr : {0.5, 0.8, 0.95}) {
+      const double p = pr * pCritC(fluid);
+      for (const double Tr : {0.9905, 0.995, 0.9995, 1.0001}) {
+        const double t = Tr * Tc - 273.15;
+        if (!(t > tSatC(fluid, p) + 0.01)) continue;
+        const double w = GasSpeedOfSoundFromSlopes(fluid, p, t);
+        EXPECT_NEAR(WptgC(fluid, p, t) / w, 1.0, 0.02) << fluid << " at " << p << " bar, " << t << " C";
+        const double cp = (HptgC(fluid, p, t + 0.003) - HptgC(fluid, p, t - 0.003)) / 0.006;
+        EXPECT_NEAR(CpptgC(fluid, p, t) / cp, 1.0, 0.02) << fluid << " at " << p << " bar, " << t << " C";
+      }
+      // The heat capacity runs on where the fading begins.
+      const double edge = 0.99 * Tc - 273.15;
+      if (edge > tSatC(fluid, p) + 0.1) {
+        EXPECT_NEAR(CpptgC(fluid, p, edge - 0.002) / CpptgC(fluid, p, edge + 0.002), 1.0, 0.01) << fluid << ", " << p;
+      }
+    }
+  }
+}
+
+TEST(FluidSeams, AboveTcTheExponentOfTheGasRunsOnAcrossThePressuresWhereItsSecantTurns) {
+  // An expansion by a two-hundredth from just above pc would cross pc, and is taken as a compression.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double pc = pCritC(fluid);
+    for (const double Tr : {1.02, 1.3}) {
+      const double t = Tr * TCritC(fluid) - 273.15;
+      for (const double edge : {pc, pc / 0.995}) {
+        EXPECT_NEAR(KappaptC(fluid, 0.9999 * edge, t) / KappaptC(fluid, 1.0001 * edge, t), 1.0, 0.003)
+            << fluid << " at " << edge << " bar, " << t << " C";
+      }
+    }
+  }
+  // So a propane compressor's inlet at 1.3 Tc has an exponent above 1 on either side of pc.
+  const double t = 1.3 * TCritC(8) - 273.15;
+  for (const double p : {42.45, 42.55}) EXPECT_GT(PolToIsC(8, 0.8, p, HptC(8, p, t), 1.5 * p), 0.0) << p;
 }
 
 TEST(FluidSeams, ASaturatedVapourIsAnInletOfAPolytropicCompressor) {
@@ -103,6 +144,11 @@ TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
                    {0.5 * pc, tc - 100.0},
                    {3.0 * pc, tc - 30.0}};
     for (const auto& [p, t] : kStates) {
+      EXPECT_NEAR(pvtC(fluid, VptC(fluid, p, t), t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
+    }
+    // A liquid near its critical point, whose branch ends just below the saturation pressure.
+    for (const auto& [pr, Tr] : {std::pair{0.92, 0.986}, {0.95, 0.988}, {0.98, 0.989}}) {
+      const double p = pr * pc, t = Tr * TCritC(fluid) - 273.15;
       EXPECT_NEAR(pvtC(fluid, VptC(fluid, p, t), t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
     }
   }

@@ -22,35 +22,44 @@ constexpr bool GasRootIsShifted(double Tr) { return Tr > kShiftedGasTr && Tr < 1
 /// shares out.
 constexpr double SmoothStep(double s) { return s * s * (3.0 - 2.0 * s); }
 
+/// From this reduced temperature up to 1 the shift of the gas's root fades.
+inline constexpr double kFadingGasTr = 0.99;
+
 /// The share of the full shift of the gas's root at the reduced temperature Tr. It grows along a smooth step over the
 /// fiftieth of Tc above 0.96 Tc, so that the gas's volume and enthalpy run on continuously, and so do their slopes;
-/// grown faster, the shift would raise the saturated vapour's enthalpy towards Tc. It fades linearly over the
-/// hundredth of Tc below Tc.
+/// grown faster, the shift would raise the saturated vapour's enthalpy towards Tc. It fades along a smooth step over
+/// the hundredth of Tc below Tc, so that they run on there as well.
 constexpr double GasShiftShare(double Tr) {
-  constexpr double kGrowingBand = 0.02, kFadingBand = 0.01;
+  constexpr double kGrowingBand = 0.02;
   if (!GasRootIsShifted(Tr)) return 0.0;
   const double growing = std::min(1.0, (Tr - kShiftedGasTr) / kGrowingBand);
-  return std::min(growing == 1.0 ? 1.0 : SmoothStep(growing), (1.0 - Tr) / kFadingBand);
+  const double fading = std::min(1.0, (1.0 - Tr) / (1.0 - kFadingGasTr));
+  return std::min(growing == 1.0 ? 1.0 : SmoothStep(growing), fading == 1.0 ? 1.0 : SmoothStep(fading));
 }
 
 /// Above this reduced temperature and below this reduced pressure (that of saturation if it is higher) the root of the
-/// liquid is shifted outwards, so its properties jump at both edges.
+/// liquid is shifted outwards. Its properties jump at the edge in pressure; at that in temperature the shift grows in.
 inline constexpr double kShiftedLiquidTr = 0.98;
 inline constexpr double kShiftedLiquidPr = 1.05;
 constexpr bool LiquidRootIsShifted(double Tr, double prLiquid) {
   return Tr > kShiftedLiquidTr && prLiquid < kShiftedLiquidPr;
 }
 
-/// The share of the full shift of the liquid's root at the reduced state (Tr, pr), where it is shifted. Above pc the
-/// liquid passes into the gas at Tc, and the gas's root is not shifted there: the shift fades along a smooth step over
-/// the two-hundredth of Tc below Tc, so that the liquid's volume and enthalpy run on into the gas's. Within the
-/// hundredth of pc above pc the band narrows to nothing, so that the liquid also runs on into that below pc.
+/// The share of the full shift of the liquid's root at the reduced state (Tr, pr), where it is shifted. It grows along
+/// a smooth step over the hundredth of Tc above 0.98 Tc, so that the liquid's volume and enthalpy run on, and so does
+/// its heat capacity, which carries the growth. Above pc the liquid passes into the gas at Tc, and the gas's root is
+/// not shifted there: the shift fades along a smooth step over the two-hundredth of Tc below Tc, so that the liquid's
+/// volume and enthalpy run on into the gas's. Within the hundredth of pc above pc the band narrows to nothing, so that
+/// the liquid also runs on into that below pc.
 constexpr double LiquidShiftShare(double Tr, double pr) {
-  constexpr double kBand = 0.005;      // of Tc
-  constexpr double kNarrowing = 0.01;  // of pc
-  if (!(pr > 1.0)) return 1.0;
+  constexpr double kGrowingBand = 0.01;  // of Tc
+  constexpr double kBand = 0.005;        // of Tc
+  constexpr double kNarrowing = 0.01;    // of pc
+  const double growing = std::min(1.0, (Tr - kShiftedLiquidTr) / kGrowingBand);
+  const double grown = growing == 1.0 ? 1.0 : SmoothStep(std::max(0.0, growing));
+  if (!(pr > 1.0)) return grown;
   const double band = kBand * std::min(1.0, (pr - 1.0) / kNarrowing);
-  return SmoothStep(std::clamp((1.0 - Tr) / band, 0.0, 1.0));
+  return std::min(grown, SmoothStep(std::clamp((1.0 - Tr) / band, 0.0, 1.0)));
 }
 
 inline constexpr int kMaxSteps = 50;

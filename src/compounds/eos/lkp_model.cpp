@@ -1,6 +1,7 @@
 #include "compounds/eos/lkp_model.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "compounds/compound.h"
 #include "compounds/eos/lee_kesler_roots.h"
@@ -52,6 +53,26 @@ double SolvedShare(double Tr, double estimate) {
   const double fromBelow = ELog(estimate / kLowestSolvedEstimate) / ELog(kFullySolvedEstimate / kLowestSolvedEstimate);
   const double fromAbove = (kHighestSolvedTr - Tr) / (kHighestSolvedTr - kFullySolvedTr);
   return std::min({1.0, fromBelow, fromAbove});
+}
+
+/// The pressure above `lowest`, bar, at which the liquid, whose volume `volumeAt(p)` falls with p, has the volume V,
+/// which is smaller than that at `lowest`: bracketed by doubling the pressure, then bisected.
+template <class Volume>
+double BisectLiquidPressure(double V, const Volume& volumeAt, double lowest) {
+  constexpr int kMostDoublings = 20;
+  constexpr int kMostHalvings = 100;
+  constexpr double kTolerance = 1.0e-14;  // relative
+  double low = lowest, high = 2.0 * lowest;
+  for (int doubling = 1; !(volumeAt(high) < V); ++doubling, high *= 2.0) {
+    CheckStepCount(lee_kesler::kVolumeNotFound, doubling, kMostDoublings);
+    low = high;
+  }
+  for (int halving = 1; !(high - low < kTolerance * high); ++halving) {
+    CheckStepCount(lee_kesler::kVolumeNotFound, halving, kMostHalvings);
+    const double middle = (low + high) / 2.0;
+    (volumeAt(middle) < V ? high : low) = middle;
+  }
+  return (low + high) / 2.0;
 }
 
 Root GasRoot(const Isotherm& isotherm, const ReducedState& state, double zStart) {
@@ -238,16 +259,27 @@ StateAtVolume TPC_LKP_EOSModel::FluidPressure(const TCompound& compound, double 
     const double Vl = Vptl(compound, pSaturation, T);
     const double Vv = Vptg(compound, pSaturation, T, 1.0);
     if (V < Vl && V <= Vv) {
-      return {FluidPressureSinglePhase(compound, FluidSide::Liquid, V, T), 0.0, FluidRegion::Liquid};
+      return {FluidPressureSinglePhase(compound, FluidSide::Liquid, V, T, pSaturation), 0.0, FluidRegion::Liquid};
     }
     if (V <= Vv) return {pSaturation, DivDbl(V - Vl, Vv - Vl), FluidRegion::TwoPhase};
   }
   return {FluidPressureSinglePhase(compound, FluidSide::Gas, V, T), 1.0, FluidRegion::Gas};
 }
 
-double TPC_LKP_EOSModel::FluidPressureSinglePhase(const TCompound& compound, FluidSide side, double V, double T) const {
+double TPC_LKP_EOSModel::FluidPressureSinglePhase(const TCompound& compound, FluidSide side, double V, double T,
+                                                  double lowest) const {
   KALVOR_ROUTINE("TCompound.FluidProp.FluidPressure.FluidPressureSinglePhase");
-  return lee_kesler::SolvePressure(V, T, [&](double p) { return DepartureVolume(compound, side, p, T); });
+  const auto volumeAt = [&](double p) { return DepartureVolume(compound, side, p, T); };
+  try {
+    return lee_kesler::SolvePressure(V, T, volumeAt);
+  } catch (const ESimError&) {
+    // The secant, coming down from the ideal gas's pressure, may step past the end of the liquid's branch short of
+    // the saturation pressure, or creep on with a slope that it keeps; there the pressure is bisected above it.
+    // Nearer the critical temperature the liquid's volume need not fall with p, and a pressure so found may not be
+    // the state's.
+    if (!(lowest > 0.0) || !(T < kCriticalBoxLowestTr * compound.GetTCrit())) throw;
+    return BisectLiquidPressure(V, volumeAt, lowest);
+  }
 }
 
 double TPC_LKP_EOSModel::GExcess(const TCompound& compound, FluidSide side, double p, double T) const {

@@ -25,7 +25,9 @@ class TPC_LKP_EOSModel final : public TPC_PhaseModel {
 
  private:
   double EqualFugacityLnP(const TCompound& compound, double T, double start) const;
-  double FluidPressureSinglePhase(const TCompound& compound, FluidSide side, double V, double T) const;
+  /// The pressure at which `side` has the volume V, bar, no lower than `lowest`.
+  double FluidPressureSinglePhase(const TCompound& compound, FluidSide side, double V, double T,
+                                  double lowest = 0.0) const;
 };
 
 /// Made by the compound library's start-up before the first compound.

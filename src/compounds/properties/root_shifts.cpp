@@ -3,6 +3,7 @@
 #include "compounds/properties/root_shifts.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "compounds/eos/lee_kesler_roots.h"
@@ -15,8 +16,7 @@ namespace kalvor {
 namespace {
 
 /// Whether the root of `side` is shifted outwards at a state: that of the gas from 0.96 to 1 Tc, that of the liquid
-/// from 0.98 Tc up below 1.05 pc. (Its vapour pressure there lies below pc.) Where the liquid's shift begins or ends
-/// its volume and enthalpy jump, and where the gas's does, their slopes: a difference across the edge mixes two sides.
+/// from 0.98 Tc up below 1.05 pc. (Its vapour pressure there lies below pc.)
 bool RootIsShifted(const TCompound& c, FluidSide side, SideState state) {
   const double Tr = Kelvin(state.t) / c.GetTCrit();
   if (side == FluidSide::Gas) return lee_kesler::GasRootIsShifted(Tr);
@@ -36,9 +36,13 @@ IsentropicStep StepAlongIsentrope(const TCompound& c, double p, double p2, doubl
   return {-v / p * DivDbl(p - p2, v1 - v2), end1.value, end2.value, end2.x};
 }
 
-/// Whether a difference of `side` between two states passes the edge of a shift of its root.
+/// Whether a difference of `side` between two states passes the edge of a shift of its root. Where the gas's shift
+/// begins or ends its slopes change, and a difference across the edge mixes two sides. The liquid's shift grows in
+/// smoothly from 0.98 Tc, but wherever it has begun to, its volume and enthalpy jump at 1.05 pc.
 bool PassesShiftOfRoot(const TCompound& c, FluidSide side, SideState from, SideState to) {
-  return RootIsShifted(c, side, from) != RootIsShifted(c, side, to);
+  if (side == FluidSide::Gas) return RootIsShifted(c, side, from) != RootIsShifted(c, side, to);
+  const double tWarmer = std::max(from.t, to.t);
+  return RootIsShifted(c, side, {from.p, tWarmer}) != RootIsShifted(c, side, {to.p, tWarmer});
 }
 
 /// The colder end of a difference of `side` at p over `step` kelvin from `tColder`, moved one step warmer when the
@@ -145,28 +149,21 @@ std::optional<double> ExponentAtEndOfShift(const TCompound& c, SideState state) 
 
 }  // namespace
 
-/// The isentropic exponent of the liquid where its compression may pass the edge of the shift of its root: from a
-/// compression that stops short of the edge at 1.05 pc, or between the nearest states on either side of an edge
-/// whose compressions are clear of it, along p next to the edge at 1.05 pc and along t across that at 0.98 Tc. The
-/// exponent changes little across either edge. None where no such states are found.
-std::optional<double> ExponentAcrossShiftOfLiquidRoot(const TCompound& c, SideState state) {
-  const auto exponentAt = [&](SideState at) {
-    const std::optional<double> exponent = ClearCompressionExponent(c, at);
-    return exponent || !TooNearEndOfShift(c, at) ? exponent : ExponentAtEndOfShift(c, at);
-  };
-  if (CompressionLeavesShift(c, state)) return exponentAt(state);
-
-  // On the warmer side a liquid near saturation is taken at least as compressed as the saturated one.
-  constexpr double kFirstStep = 0.02;  // K, clear of the resolution of Tps
-  const auto temperature = [](SideState at) { return at.t; };
-  const double tEdge = Celsius(lee_kesler::kShiftedLiquidTr * c.GetTCrit());
-  const auto [p, t] = state;
-  const auto colder = [&](double d) { return SideState{p, tEdge - d * kFirstStep}; };
-  const auto warmer = [&](double d) {
-    const double tWarmer = tEdge + d * kFirstStep;
-    return SideState{std::max(p, kJustLiquid * c.pSat(tWarmer)), tWarmer};
-  };
-  return Blend(t, NearestClear(colder, exponentAt, temperature), NearestClear(warmer, exponentAt, temperature));
+/// The isentropic exponent of the liquid where its compression `across` would pass the edge of the shift of its root
+/// at 1.05 pc: from a compression that stops short of the edge, or along p between the nearest states on either side
+/// whose compressions are clear of it. The exponent changes little across the edge. The jump there grows with the
+/// shift, so where that has only begun to grow in, the exponent across it stands in part; it stands wholly where no
+/// clear states are found, or where the compression does not start from the shifted liquid.
+double ExponentAcrossShiftOfLiquidRoot(const TCompound& c, SideState state, double across) {
+  if (!CompressionLeavesShift(c, state)) return across;
+  const std::optional<double> clear = ClearCompressionExponent(c, state);
+  const std::optional<double> exponent = clear || !TooNearEndOfShift(c, state) ? clear : ExponentAtEndOfShift(c, state);
+  if (!exponent) return across;
+  constexpr double kSpoilingShare = 0.02;  // of the shift, from which its jump spoils the compression across it
+  const double share =
+      lee_kesler::LiquidShiftShare(Kelvin(state.t) / c.GetTCrit(), kIntoLiquid * state.p / c.GetpCrit());
+  const double weight = std::min(1.0, share / kSpoilingShare);
+  return weight == 1.0 ? *exponent : across + weight * (*exponent - across);
 }
 
 }  // namespace kalvor

@@ -1,9 +1,9 @@
-// Where the generalised equation shifts the root of a phase near the critical point, the phase's volume and enthalpy
-// jump; the differences of its properties are kept to one side of those edges.
+// Where the generalised equation shifts the root of a phase near the critical point, the slopes of the gas's volume and
+// enthalpy change, and the liquid's jump at 1.05 pc; the differences of their properties are kept to one side of those
+// edges.
 #pragma once
 
 #include <limits>
-#include <optional>
 
 #include "compounds/compound.h"
 
@@ -41,10 +41,11 @@ bool MeetsJump(const TCompound& c, FluidSide side, SideState state, double p2, c
 /// The compression over which the isentropic exponent of the liquid is taken, as a multiple of its pressure.
 constexpr double kLiquidCompression = 1.1;
 
-/// The isentropic exponent of the liquid where its compression may pass the edge of the shift of its root: from a
-/// compression that stops short of the edge at 1.05 pc, or between the nearest states on either side of an edge
-/// whose compressions are clear of it, along p next to the edge at 1.05 pc and along t across that at 0.98 Tc. The
-/// exponent changes little across either edge. None where no such states are found.
-std::optional<double> ExponentAcrossShiftOfLiquidRoot(const TCompound& c, SideState state);
+/// The isentropic exponent of the liquid where its compression `across` would pass the edge of the shift of its root
+/// at 1.05 pc: from a compression that stops short of the edge, or along p between the nearest states on either side
+/// whose compressions are clear of it. The exponent changes little across the edge. The jump there grows with the
+/// shift, so where that has only begun to grow in, the exponent across it stands in part; it stands wholly where no
+/// clear states are found, or where the compression does not start from the shifted liquid.
+double ExponentAcrossShiftOfLiquidRoot(const TCompound& c, SideState state, double across);
 
 }  // namespace kalvor

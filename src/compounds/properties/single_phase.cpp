@@ -112,6 +112,20 @@ double GasExponentFromSlopes(const TCompound& c, double p, double t) {
       [&](double pAt, double tAt) { return c.Vptg(Basis::PerKmol, pAt, tAt); });
 }
 
+/// `own()` handed over to `slopes()` by the share `share` of the latter, linearly; each is evaluated only where needed.
+template <class Slopes, class Own>
+double HandedOver(double share, Slopes slopes, Own own) {
+  if (share == 0.0) return own();
+  const double fromSlopes = slopes();
+  if (share == 1.0) return fromSlopes;
+  const double mine = own();
+  return mine + share * (fromSlopes - mine);
+}
+
+/// The share at the reduced distance `distance` from an edge of an exponent taken from slopes: all of it up to
+/// `full`, and none from twice as far.
+double ShareOfSlopes(double distance, double full) { return std::clamp(2.0 - distance / full, 0.0, 1.0); }
+
 // Above pc the liquid passes into the gas at Tc, where their enthalpy and volume run on, but the exponents of the two
 // sides, the one over a compression by a tenth and the other over an expansion by a two-hundredth, do not meet: up to
 // this reduced distance from Tc the exponent comes from the slopes of the stable phase's h and v, and over as much
@@ -123,15 +137,41 @@ constexpr double kSlopesNearTc = 0.005;
 template <class Own>
 double HandedOverNearTc(const TCompound& c, double p, double t, Own own) {
   const double distance = std::abs(Kelvin(t) / c.GetTCrit() - 1.0);
-  const double share = p > c.GetpCrit() ? std::clamp(2.0 - distance / kSlopesNearTc, 0.0, 1.0) : 0.0;
-  if (share == 0.0) return own();
-  const FluidSide side = Kelvin(t) > c.GetTCrit() ? FluidSide::Gas : FluidSide::Liquid;
-  const double slopes = ExponentFromSlopes(
-      c, side, p, t, [&](double pAt, double tAt) { return c.Hpt(Basis::PerKmol, pAt, tAt).value; },
-      [&](double pAt, double tAt) { return c.Vpt(Basis::PerKmol, pAt, tAt).value; });
-  if (share == 1.0) return slopes;
-  const double mine = own();
-  return mine + share * (slopes - mine);
+  const double share = p > c.GetpCrit() ? ShareOfSlopes(distance, kSlopesNearTc) : 0.0;
+  const auto slopes = [&] {
+    const FluidSide side = Kelvin(t) > c.GetTCrit() ? FluidSide::Gas : FluidSide::Liquid;
+    return ExponentFromSlopes(
+        c, side, p, t, [&](double pAt, double tAt) { return c.Hpt(Basis::PerKmol, pAt, tAt).value; },
+        [&](double pAt, double tAt) { return c.Vpt(Basis::PerKmol, pAt, tAt).value; });
+  };
+  return HandedOver(share, slopes, own);
+}
+
+// Above Tc the gas's expansion by a two-hundredth from within as much above pc would end below pc, on an isobar that
+// the inverses walk from saturation, and so is taken as a compression; the two differ by about 1 %. Up to this reduced
+// distance from pc the exponent comes from the slopes of the gas's h and v, and over as much again it hands over to
+// the expansion's.
+constexpr double kSlopesNearPc = 0.006;
+
+/// The gas's exponent at (p, t) that `own()` gives, handed over to that from the slopes next to pc above Tc.
+template <class Own>
+double HandedOverNearPc(const TCompound& c, double p, double t, Own own) {
+  const double distance = std::abs(p / c.GetpCrit() - 1.0);
+  const double share = Kelvin(t) > c.GetTCrit() ? ShareOfSlopes(distance, kSlopesNearPc) : 0.0;
+  return HandedOver(
+      share, [&] { return GasExponentFromSlopes(c, p, t); }, own);
+}
+
+/// Whether the gas at (p, t) lies below pc where the shift of its root fades towards Tc.
+bool GasShiftFades(const TCompound& c, double p, double t) {
+  const double Tr = Kelvin(t) / c.GetTCrit();
+  return p < c.GetpCrit() && Tr >= lee_kesler::kFadingGasTr && Tr < 1.0;
+}
+
+/// Whether an expansion of the gas from Tc or above, below pc, cools it into the fading shift of its root.
+bool ExpansionEntersFading(const TCompound& c, double p, double t, const IsentropicStep& expansion) {
+  const double tc = Celsius(c.GetTCrit());
+  return p < c.GetpCrit() && !(t < tc) && expansion.t2 < tc;
 }
 
 /// Whether an expansion of the gas from t along its isentrope to p2 reaches the dew line, past which its volume follows
@@ -274,8 +314,12 @@ double TCompound::Gptl(Basis basis, double p, double t) const {
 double TCompound::Cpptg(Basis basis, double p, double t) const {
   KALVOR_ROUTINE("TCompound.Cpptg");
   CheckState(p, t);
-  const double tColder = ClearOfShiftOfRoot(*this, FluidSide::Gas, p, t, kCpStep);
-  return (Hptg(basis, p, tColder + kCpStep) - Hptg(basis, p, tColder)) / kCpStep;
+  // Where the shift of the root fades, the heat capacity carries the fading and bends within a tenth of a kelvin.
+  constexpr double kFadingStep = 0.01;  // K
+  const bool fades = GasShiftFades(*this, p, t) || GasShiftFades(*this, p, t + kCpStep);
+  const double step = fades ? kFadingStep : kCpStep;
+  const double tColder = ClearOfShiftOfRoot(*this, FluidSide::Gas, p, t, step);
+  return (Hptg(basis, p, tColder + step) - Hptg(basis, p, tColder)) / step;
 }
 
 double TCompound::Cpptl(Basis basis, double p, double t) const {
@@ -301,33 +345,41 @@ double TCompound::Kappaptg(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappaptg");
   CheckState(p, t);
   return HandedOverNearTc(*this, p, t, [&] {
-    // An expansion from above pc to below would end on an isobar that the inverses walk from saturation, and so take
-    // its volume one pressure shift further into the gas; such a gas is compressed instead.
-    constexpr double kExpansion = 0.995;
-    const bool crossesPc = p > GetpCrit() && !(kExpansion * p > GetpCrit());
-    const double p2 = crossesPc ? p / kExpansion : kExpansion * p;
-    const auto expand = [&](double from) {
-      return StepAlongIsentrope(*this, p, p2, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
-    };
-    const IsentropicStep expansion = expand(t);
-    if (ExpansionReachesDewLine(*this, t, p2, expansion)) return GasExponentFromSlopes(*this, p, t);
-    if (!MeetsJump(*this, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
+    return HandedOverNearPc(*this, p, t, [&] {
+      // An expansion from above pc to below would end on an isobar that the inverses walk from saturation, and so take
+      // its volume one pressure shift further into the gas; such a gas is compressed instead.
+      constexpr double kExpansion = 0.995;
+      const bool crossesPc = p > GetpCrit() && !(kExpansion * p > GetpCrit());
+      const double p2 = crossesPc ? p / kExpansion : kExpansion * p;
+      const auto expand = [&](double from) {
+        return StepAlongIsentrope(*this, p, p2, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
+      };
+      // Where the shift of the gas's root fades towards Tc below pc, the gas's volume and enthalpy carry the fading,
+      // and an expansion, which cools the gas across it, keeps to none of their slopes: up to half above their
+      // exponent.
+      if (GasShiftFades(*this, p, t)) return GasExponentFromSlopes(*this, p, t);
+      const IsentropicStep expansion = expand(t);
+      if (ExpansionReachesDewLine(*this, t, p2, expansion) || ExpansionEntersFading(*this, p, t, expansion)) {
+        return GasExponentFromSlopes(*this, p, t);
+      }
+      if (!MeetsJump(*this, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
 
-    // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump.
-    // Where the entropy overlaps across a jump, as near the critical pressure or in a metastable vapour, the
-    // temperatures found from it may lie on the jump's far side; the state then moves warmer again.
-    constexpr double kClearance = 0.003;
-    constexpr int kMostClearances = 8;
-    constexpr double kUndisturbed = 0.01;  // relative
-    double clearFrom = t + kClearance * Kelvin(t);
-    IsentropicStep clear = expand(clearFrom);
-    for (int clearance = 2; clearance <= kMostClearances && MeetsJump(*this, FluidSide::Gas, {p, clearFrom}, p2, clear);
-         ++clearance) {
-      clearFrom = t + clearance * kClearance * Kelvin(t);
-      clear = expand(clearFrom);
-    }
-    return std::abs(expansion.exponent - clear.exponent) < kUndisturbed * clear.exponent ? expansion.exponent
-                                                                                         : clear.exponent;
+      // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump.
+      // Where the entropy overlaps across a jump, as near the critical pressure or in a metastable vapour, the
+      // temperatures found from it may lie on the jump's far side; the state then moves warmer again.
+      constexpr double kClearance = 0.003;
+      constexpr int kMostClearances = 8;
+      constexpr double kUndisturbed = 0.01;  // relative
+      double clearFrom = t + kClearance * Kelvin(t);
+      IsentropicStep clear = expand(clearFrom);
+      for (int clearance = 2;
+           clearance <= kMostClearances && MeetsJump(*this, FluidSide::Gas, {p, clearFrom}, p2, clear); ++clearance) {
+        clearFrom = t + clearance * kClearance * Kelvin(t);
+        clear = expand(clearFrom);
+      }
+      return std::abs(expansion.exponent - clear.exponent) < kUndisturbed * clear.exponent ? expansion.exponent
+                                                                                           : clear.exponent;
+    });
   });
 }
 
@@ -343,7 +395,7 @@ double TCompound::Kappaptl(double p, double t) const {
     double exponent = compression.exponent;
     if (MeetsJump(*this, FluidSide::Liquid, {p, t}, kLiquidCompression * p, compression) &&
         Kelvin(t) < kNearCriticalTr * GetTCrit()) {
-      exponent = ExponentAcrossShiftOfLiquidRoot(*this, {p, t}).value_or(exponent);
+      exponent = ExponentAcrossShiftOfLiquidRoot(*this, {p, t}, exponent);
     }
     // Below about 0.4 Tc the liquid of the generalised equation may expand as it is compressed.
     if (!(exponent > 0.0)) RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
