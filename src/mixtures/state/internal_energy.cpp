@@ -34,7 +34,7 @@ constexpr double kVolumeTolerance = 1e-4;  // relative
 constexpr std::string_view kPressureLimit = "Too many iteration in determining pressure in TMixvu.";
 
 /// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on; or
-/// whether the pressure is that of the vessel's own search, as for a vessel at a temperature.
+/// whether each trial is the vessel's own search at its temperature.
 enum class Persistence { GivesUp, PressesOn, VesselSearch };
 
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
@@ -77,9 +77,11 @@ MixState EnergySearch::Run() const {
   if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
   if (DissolvesStrongly(mixture)) return ByStepping();
   // Where stepping fails too, as in a vessel of a gas rich in steam near the critical point of water, the iteration
-  // presses on.
+  // presses on. A dense gas whose volume falls nearly twice as fast as the ideal gas's, as a natural gas with a trace
+  // of water at 150 bar and -50 C, makes it swing at every start; the search on the vessel finds it.
   if (const auto state = Attempt([this] { return ByStepping(); })) return *state;
-  return AsGas(Persistence::PressesOn);
+  if (const auto state = Attempt([this] { return AsGas(Persistence::PressesOn); })) return *state;
+  return OnVessel();
 }
 
 // The limit lies 10 R T below the enthalpy of the warm gas: more than half the heat of vaporisation of water.
@@ -96,7 +98,6 @@ bool EnergySearch::MayBeGas() const {
 // which is then found by bisection.
 double EnergySearch::PressureFromVolume(double t, Persistence persistence) const {
   KALVOR_ROUTINE("TComposition.TMixvu.PressureFromVolume");
-  if (persistence == Persistence::VesselSearch) return mixture.pvtMix(Basis::PerKmol, v, t, split).p;
   constexpr int kSettlingPasses = 3;
   const bool pressesOn = persistence == Persistence::PressesOn;
   const double idealGas = DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar;
@@ -148,7 +149,10 @@ MixState EnergySearch::AsGas(Persistence persistence) const {
   constexpr double kLongestStepDown = 10.0, kLongestStepUp = 100.0;  // K
   constexpr double kShortestChord = 0.1;                             // K
   MixState state;
+  // The vessel's own search gives the vessel's own energy, which the flash at its pressure does not where it holds
+  // the two sides of a jump of that flash.
   const auto defectAt = [&](double t) {
+    if (persistence == Persistence::VesselSearch) return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state);
     state = {PressureFromVolume(t, persistence), t};
     return u - (mixture.HMix(Basis::PerKmol, state, StateKey::Temperature, split) - kKJPerBarM3 * state.p * v);
   };

@@ -10,6 +10,7 @@
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/gas_constant.h"
 #include "compounds/properties/saturation_shifts.h"
+#include "compounds/registry.h"
 #include "compounds/secant.h"
 #include "compounds/switches.h"
 #include "foundation/guarded_math.h"
@@ -190,6 +191,10 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   constexpr double kWidestMean = 0.01;    // in ln p
   constexpr int kStepsBelowJump = 10;
 
+  const auto missedBy = [](const MixState& state) {
+    return state.xVapour < kMostlyLiquid ? kMissedMostlyLiquid : kMissed;
+  };
+
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
   double xBefore = 1.0;
@@ -200,8 +205,12 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   double lnpJump = 0.0;
   const auto seek = [&](double step) -> std::optional<StateAtVolume> {
     SteppingSearch search(residual, ELog(pDew), maxSteps, "Too many iterations in pVtmix");
-    // The dew-point search and the flash agree only to their tolerances.
-    if (search.Near().f <= 0.0) return StateAtVolume{last};
+    // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
+    // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
+    if (search.Near().f <= 0.0) {
+      if (std::abs(search.Near().f) < missedBy(last)) return StateAtVolume{last};
+      CompositionError(CompositionFault::Stated, {}, "The flash at the dew point fills less than the vessel.");
+    }
     search.Bracket(step);
     // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
     // flashes, where walks in ever shorter steps take some forty.
@@ -220,8 +229,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
         return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
       }
     } while (!(std::abs(search.Far().f) < tolerance) && (vessel.wet || !(search.Width() < kNarrowest)));
-    const double missed = last.xVapour < kMostlyLiquid ? kMissedMostlyLiquid : kMissed;
-    if (!(std::min(std::abs(search.Near().f), std::abs(search.Far().f)) < missed)) {
+    if (!(std::min(std::abs(search.Near().f), std::abs(search.Far().f)) < missedBy(last))) {
       lnpJump = search.Near().x;
       return std::nullopt;
     }
@@ -263,7 +271,30 @@ StateAtVolume WithoutDewPoint(const Vessel& vessel) {
   return state;
 }
 
-StateAtVolume StateByEquationOfState(const Vessel& vessel) {
+/// Whether the fluid is nearly one compound, but not it alone: its flash takes that compound's own sides, and it boils
+/// where that compound does, not where its phase model's saturation points lie.
+bool BoilsAsItsCompound(const Vessel& vessel, int& largest) {
+  return vessel.ownGasVolume && vessel.mixture.NearlyOneCompound(largest) && !vessel.mixture.PureCompound(largest);
+}
+
+/// The dew point of such a fluid below its compound's critical temperature, where its flash goes from the gas to the
+/// liquid: just below the compound's own vapour pressure, with the volume of the flash there.
+std::optional<SaturatedVolume> DewOfItsCompound(const Vessel& vessel) {
+  constexpr double kBelowBoiling = 1e-7;  // in ln p; the flash jumps within some 1e-9 of the vapour pressure
+  int largest = 0;
+  if (!BoilsAsItsCompound(vessel, largest)) return std::nullopt;
+  const TCompound& compound = CompoundAt(largest);
+  if (!(Kelvin(vessel.t) < compound.GetTCrit())) return std::nullopt;
+  const auto pSat = Attempt([&] { return compound.pSat(vessel.t); });
+  if (!pSat) return std::nullopt;
+  MixState gas;
+  const double lnp = std::log(*pSat) - kBelowBoiling;
+  const double v = VolumeAtLnP(vessel, lnp, gas);
+  if (!(gas.xVapour == 1.0)) return std::nullopt;
+  return SaturatedVolume{v, gas.p};
+}
+
+StateAtVolume FromSaturationPoints(const Vessel& vessel) {
   constexpr double kAtBoundary = 0.001;  // of the saturated volume
   TComposition& mixture = vessel.mixture;
 
@@ -294,9 +325,7 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   // 26.33 by its own equation, and its liquid just over the model's bubble volume there is compressed to 37.7 bar. The
   // flash, which takes the compound's own sides, tells where it lies.
   int largest = 0;
-  const bool boilsAsItsCompound =
-      vessel.ownGasVolume && mixture.NearlyOneCompound(largest) && !mixture.PureCompound(largest);
-  if (isAt(bubble) && !boilsAsItsCompound) {
+  if (isAt(bubble) && !BoilsAsItsCompound(vessel, largest)) {
     vessel.split.Vap->Assign(*bubbleVapour);
     mixture.AssignTo(*vessel.split.Liq);
     return {{bubble.p, vessel.t, 0.0}};
@@ -314,6 +343,24 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   }
   // Between the saturation points the pressure is sought on the flash that gives the volume at (p, t).
   return {FillVessel(vessel, dew.p)};
+}
+
+// The phase model's saturation points of a fluid that is nearly one compound can mislead the vessel: CO2 with 1 ppm of
+// nitrogen has its dew point by the model at 36.15 bar and 2.7 C, where CO2 boils at 37.59; at single temperatures
+// that search finds none; and next to CO2's critical point the flash splits only over a sliver of pressure at the
+// model's dew point, gas on either side of it. Where the vessel finds no state from the model's points, it is filled
+// on the flash from the compound's own.
+StateAtVolume StateByEquationOfState(const Vessel& vessel) {
+  int largest = 0;
+  if (!BoilsAsItsCompound(vessel, largest)) return FromSaturationPoints(vessel);
+  try {
+    return FromSaturationPoints(vessel);
+  } catch (const ESimError&) {
+    const auto dew = DewOfItsCompound(vessel);
+    if (!dew) throw;
+    if (const auto gas = vessel.AsGas(*dew)) return *gas;
+    return FillVessel(vessel, dew->p);
+  }
 }
 
 }  // namespace
