@@ -72,10 +72,12 @@ MixState EnergySearch::Run() const {
     }
     return OnVessel();
   }
+  // Over a solution every flash solves its speciation, and the search of a gas, which starts where the solution
+  // condenses, seldom answers: the search on the vessel's own energy takes the fewest of them.
+  if (DissolvesStrongly(mixture)) return OnVessel();
   if (!MayBeGas()) return ByStepping();
   // The pressure iteration diverges where water condenses from less gas than there is steam, if only at the start.
   if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
-  if (DissolvesStrongly(mixture)) return ByStepping();
   // Where stepping fails too, as in a vessel of a gas rich in steam near the critical point of water, the iteration
   // presses on. A dense gas whose volume falls nearly twice as fast as the ideal gas's, as a natural gas with a trace
   // of water at 150 bar and -50 C, makes it swing at every start; the search on the vessel finds it.

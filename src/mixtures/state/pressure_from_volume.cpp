@@ -147,25 +147,33 @@ StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, d
   return {{above.p, vessel.t, x, above.xIce}};
 }
 
+/// A bracket on a residual: its ends and their residuals, the first end where the search started.
+struct Bracket {
+  double xFirst, fFirst, xSecond, fSecond;
+  double Width() const { return std::abs(xSecond - xFirst); }
+};
+
 /// Draws the ends of a bracket on a smooth residual together by chords, with the Illinois rule: an end that stays put
-/// twice running has its residual halved, so that the next chord reaches past the root. True once a residual falls
-/// within `tolerance`, which the point evaluated last then has.
+/// twice running has its residual halved, so that the next chord reaches past the root. Empty once a residual falls
+/// within `tolerance`, which the point evaluated last then has; else the bracket it has drawn together.
 template <class Residual>
-bool CloseByChords(const Residual& residual, double xLow, double fLow, double xHigh, double fHigh, double tolerance,
-                   double narrowest) {
+std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest) {
   constexpr int kMaxChords = 40;
-  enum class End { None, Low, High } kept = End::None;
-  for (int chord = 0; chord < kMaxChords && std::abs(xHigh - xLow) > narrowest; ++chord) {
-    const double x = xLow + fLow * (xHigh - xLow) / (fLow - fHigh);
+  enum class End { None, First, Second } kept = End::None;
+  double weightFirst = 1.0, weightSecond = 1.0;
+  for (int chord = 0; chord < kMaxChords && bracket.Width() > narrowest; ++chord) {
+    const double fFirst = weightFirst * bracket.fFirst, fSecond = weightSecond * bracket.fSecond;
+    const double x = bracket.xFirst + fFirst * (bracket.xSecond - bracket.xFirst) / (fFirst - fSecond);
     const double f = residual(x);
-    if (std::abs(f) < tolerance) return true;
-    const End stays = f * fLow < 0.0 ? End::Low : End::High;
-    (stays == End::Low ? xHigh : xLow) = x;
-    (stays == End::Low ? fHigh : fLow) = f;
-    if (stays == kept) (stays == End::Low ? fLow : fHigh) /= 2.0;
+    if (std::abs(f) < tolerance) return std::nullopt;
+    const End stays = f * bracket.fFirst < 0.0 ? End::First : End::Second;
+    (stays == End::First ? bracket.xSecond : bracket.xFirst) = x;
+    (stays == End::First ? bracket.fSecond : bracket.fFirst) = f;
+    (stays == End::First ? weightSecond : weightFirst) = 1.0;
+    if (stays == kept) (stays == End::First ? weightFirst : weightSecond) /= 2.0;
     kept = stays;
   }
-  return false;
+  return bracket;
 }
 
 /// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure.
@@ -195,6 +203,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
     return state.xVapour < kMostlyLiquid ? kMissedMostlyLiquid : kMissed;
   };
 
+  const bool solution = DissolvesStrongly(vessel.mixture);
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
   double xBefore = 1.0;
@@ -213,10 +222,26 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
     }
     search.Bracket(step);
     // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
-    // flashes, where walks in ever shorter steps take some forty.
-    if (!vessel.wet && CloseByChords(residual, search.Near().x, search.Near().f, search.Far().x, search.Far().f,
-                                     tolerance, kNarrowest)) {
-      return StateAtVolume{last};
+    // flashes, where walks in ever shorter steps take some forty. So is that of a solution, each of whose flashes
+    // solves its speciation; a gas that only its water condenses from keeps the walk.
+    if (!vessel.wet || solution) {
+      const auto chords = CloseByChords(residual, {search.Near().x, search.Near().f, search.Far().x, search.Far().f},
+                                        tolerance, vessel.wet ? kWetResolution : kNarrowest);
+      if (!chords) return StateAtVolume{last};
+      // Chords drawn together onto a jump of a solution's volume, across which the change of volume stays as the
+      // bracket halves, have found where it jumps: walking the bracket again would only find it once more.
+      if (solution && chords->Width() < kWetResolution) {
+        const double lnpMiddle = (chords->xFirst + chords->xSecond) / 2.0;
+        const double fMiddle = residual(lnpMiddle);
+        if (std::abs(fMiddle) < tolerance) return StateAtVolume{last};
+        const bool upper = fMiddle * chords->fFirst > 0.0;  // whether the jump lies in the half above the middle
+        const Bracket half = upper ? Bracket{lnpMiddle, fMiddle, chords->xSecond, chords->fSecond}
+                                   : Bracket{chords->xFirst, chords->fFirst, lnpMiddle, fMiddle};
+        if (std::abs(half.fFirst - half.fSecond) > kKept * std::abs(chords->fFirst - chords->fSecond)) {
+          if (upper) VolumeAtLnP(vessel, half.xSecond, last);  // the vessel keeps the phases of the state above
+          return AcrossJump(vessel, half.xFirst, half.fFirst, half.fSecond, last);
+        }
+      }
     }
     // A boiling liquid is steep, its volume rising fast with its first bubbles, but the change of volume across the
     // bracket falls with its width; across a jump it stays.
