@@ -33,9 +33,8 @@ constexpr double kGasWork = WorkLimit::kFlashes / 10.0;
 constexpr double kVolumeTolerance = 1e-4;  // relative
 constexpr std::string_view kPressureLimit = "Too many iteration in determining pressure in TMixvu.";
 
-/// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on; or
-/// whether each trial is the vessel's own search at its temperature.
-enum class Persistence { GivesUp, PressesOn, VesselSearch };
+/// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on.
+enum class Persistence { GivesUp, PressesOn };
 
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
 struct EnergySearch {
@@ -64,11 +63,11 @@ MixState EnergySearch::Run() const {
     // The search of a gas answers a dry gas in a few flashes. Where it settles badly it is given up soon: the search
     // on the vessel finds every state.
     const EnergySearch asGas{mixture, split, v, u, tolerance, WorkLimit("Too many iterations in TMixvu", kGasWork)};
+    // A dense dry gas whose volume falls nearly twice as fast as the ideal gas's makes the pressure iteration swing for
+    // more than its passes, and a vessel in two phases holds what no flash at its pressure gives: both are found on the
+    // vessel's own energy.
     if (MayBeGas()) {
       if (const auto state = Attempt([&asGas] { return asGas.AsGas(Persistence::GivesUp); })) return *state;
-      // A dense dry gas whose volume falls nearly twice as fast as the ideal gas's makes the pressure iteration swing
-      // for more than its passes; each trial then takes the pressure from the vessel's own search.
-      if (const auto state = Attempt([this] { return AsGas(Persistence::VesselSearch); })) return *state;
     }
     return OnVessel();
   }
@@ -151,10 +150,7 @@ MixState EnergySearch::AsGas(Persistence persistence) const {
   constexpr double kLongestStepDown = 10.0, kLongestStepUp = 100.0;  // K
   constexpr double kShortestChord = 0.1;                             // K
   MixState state;
-  // The vessel's own search gives the vessel's own energy, which the flash at its pressure does not where it holds
-  // the two sides of a jump of that flash.
   const auto defectAt = [&](double t) {
-    if (persistence == Persistence::VesselSearch) return u - mixture.UMixvt(Basis::PerKmol, v, t, split, &state);
     state = {PressureFromVolume(t, persistence), t};
     return u - (mixture.HMix(Basis::PerKmol, state, StateKey::Temperature, split) - kKJPerBarM3 * state.p * v);
   };

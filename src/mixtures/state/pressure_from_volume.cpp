@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -154,16 +155,22 @@ struct Bracket {
 };
 
 /// Draws the ends of a bracket on a smooth residual together by chords, with the Illinois rule: an end that stays put
-/// twice running has its residual halved, so that the next chord reaches past the root. Empty once a residual falls
-/// within `tolerance`, which the point evaluated last then has; else the bracket it has drawn together.
+/// twice running has its residual halved, so that the next chord reaches past the root. Where the residual has a kink,
+/// as a solution's volume at its bubble point, chords creep along the flat side: after `stallsBeforeHalving` stays of
+/// one end running the bracket is halved instead. Empty once a residual falls within `tolerance`, which the point
+/// evaluated last then has; else the bracket it has drawn together.
 template <class Residual>
-std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest) {
+std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest,
+                                     int stallsBeforeHalving = std::numeric_limits<int>::max()) {
   constexpr int kMaxChords = 40;
   enum class End { None, First, Second } kept = End::None;
   double weightFirst = 1.0, weightSecond = 1.0;
+  int stalls = 0;
   for (int chord = 0; chord < kMaxChords && bracket.Width() > narrowest; ++chord) {
     const double fFirst = weightFirst * bracket.fFirst, fSecond = weightSecond * bracket.fSecond;
-    const double x = bracket.xFirst + fFirst * (bracket.xSecond - bracket.xFirst) / (fFirst - fSecond);
+    const double x = stalls >= stallsBeforeHalving
+                         ? (bracket.xFirst + bracket.xSecond) / 2.0
+                         : bracket.xFirst + fFirst * (bracket.xSecond - bracket.xFirst) / (fFirst - fSecond);
     const double f = residual(x);
     if (std::abs(f) < tolerance) return std::nullopt;
     const End stays = f * bracket.fFirst < 0.0 ? End::First : End::Second;
@@ -171,6 +178,7 @@ std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, 
     (stays == End::First ? bracket.fSecond : bracket.fFirst) = f;
     (stays == End::First ? weightSecond : weightFirst) = 1.0;
     if (stays == kept) (stays == End::First ? weightFirst : weightSecond) /= 2.0;
+    stalls = stays == kept ? stalls + 1 : 0;
     kept = stays;
   }
   return bracket;
@@ -198,6 +206,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   constexpr double kMostlyLiquid = 0.05;  // vapour fraction
   constexpr double kWidestMean = 0.01;    // in ln p
   constexpr int kStepsBelowJump = 10;
+  constexpr int kStallsBeforeHalving = 2;
 
   const auto missedBy = [](const MixState& state) {
     return state.xVapour < kMostlyLiquid ? kMissedMostlyLiquid : kMissed;
@@ -225,8 +234,14 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
     // flashes, where walks in ever shorter steps take some forty. So is that of a solution, each of whose flashes
     // solves its speciation; a gas that only its water condenses from keeps the walk.
     if (!vessel.wet || solution) {
-      const auto chords = CloseByChords(residual, {search.Near().x, search.Near().f, search.Far().x, search.Far().f},
-                                        tolerance, vessel.wet ? kWetResolution : kNarrowest);
+      // A solution's gas fills hundreds of times the vessel where its liquid fills a little less, and chords on the
+      // logarithm of the volume reach its bubble point in a few flashes.
+      const auto onChords = [solution](double f) { return solution ? std::log1p(f) : f; };
+      const auto chordResidual = [&](double lnp) { return onChords(residual(lnp)); };
+      const auto chords = CloseByChords(
+          chordResidual, {search.Near().x, onChords(search.Near().f), search.Far().x, onChords(search.Far().f)},
+          tolerance, vessel.wet ? kWetResolution : kNarrowest,
+          solution ? kStallsBeforeHalving : std::numeric_limits<int>::max());
       if (!chords) return StateAtVolume{last};
       // Chords drawn together onto a jump of a solution's volume, across which the change of volume stays as the
       // bracket halves, have found where it jumps: walking the bracket again would only find it once more.
@@ -234,10 +249,11 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
         const double lnpMiddle = (chords->xFirst + chords->xSecond) / 2.0;
         const double fMiddle = residual(lnpMiddle);
         if (std::abs(fMiddle) < tolerance) return StateAtVolume{last};
-        const bool upper = fMiddle * chords->fFirst > 0.0;  // whether the jump lies in the half above the middle
-        const Bracket half = upper ? Bracket{lnpMiddle, fMiddle, chords->xSecond, chords->fSecond}
-                                   : Bracket{chords->xFirst, chords->fFirst, lnpMiddle, fMiddle};
-        if (std::abs(half.fFirst - half.fSecond) > kKept * std::abs(chords->fFirst - chords->fSecond)) {
+        const double fFirst = std::expm1(chords->fFirst), fSecond = std::expm1(chords->fSecond);
+        const bool upper = fMiddle * fFirst > 0.0;  // whether the jump lies in the half above the middle
+        const Bracket half = upper ? Bracket{lnpMiddle, fMiddle, chords->xSecond, fSecond}
+                                   : Bracket{chords->xFirst, fFirst, lnpMiddle, fMiddle};
+        if (std::abs(half.fFirst - half.fSecond) > kKept * std::abs(fFirst - fSecond)) {
           if (upper) VolumeAtLnP(vessel, half.xSecond, last);  // the vessel keeps the phases of the state above
           return AcrossJump(vessel, half.xFirst, half.fFirst, half.fSecond, last);
         }
