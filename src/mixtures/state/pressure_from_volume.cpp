@@ -191,7 +191,8 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   // temperature need that; a wet gas's condensing water allows less.
   constexpr double kWetTolerance = 1e-5, kDryTolerance = 1e-8;
   const double tolerance = vessel.wet ? kWetTolerance : kDryTolerance;
-  const int maxSteps = vessel.wet ? 50 : 100;
+  // A dense gas over its condensate lies as many steps of the walk above its dew point as a dry mixture.
+  constexpr int kMaxSteps = 100;
   constexpr double kNarrowest = 1e-9;  // in ln p: a bracket this narrow has met the volume as far as the flash can
   // A wet gas's volume jumps where a solution takes up a gas whole: a bracket narrower than any boiling range of a
   // solution, across which the change of volume is kept as it narrows, straddles such a jump. So does that of a fluid
@@ -222,7 +223,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   };
   double lnpJump = 0.0;
   const auto seek = [&](double step) -> std::optional<StateAtVolume> {
-    SteppingSearch search(residual, ELog(pDew), maxSteps, "Too many iterations in pVtmix");
+    SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
     if (search.Near().f <= 0.0) {
