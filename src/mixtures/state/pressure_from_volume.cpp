@@ -157,8 +157,8 @@ struct Bracket {
 /// Draws the ends of a bracket on a smooth residual together by chords, with the Illinois rule: an end that stays put
 /// twice running has its residual halved, so that the next chord reaches past the root. Where the residual has a kink,
 /// as a solution's volume at its bubble point, chords creep along the flat side: after `stallsBeforeHalving` stays of
-/// one end running the bracket is halved instead. Empty once a residual falls within `tolerance`, which the point
-/// evaluated last then has; else the bracket it has drawn together.
+/// one end running the bracket is halved instead, from then on. Empty once a residual falls within `tolerance`, which
+/// the point evaluated last then has; else the bracket it has drawn together.
 template <class Residual>
 std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest,
                                      int stallsBeforeHalving = std::numeric_limits<int>::max()) {
@@ -178,7 +178,7 @@ std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, 
     (stays == End::First ? bracket.fSecond : bracket.fFirst) = f;
     (stays == End::First ? weightSecond : weightFirst) = 1.0;
     if (stays == kept) (stays == End::First ? weightFirst : weightSecond) /= 2.0;
-    stalls = stays == kept ? stalls + 1 : 0;
+    if (stalls < stallsBeforeHalving) stalls = stays == kept ? stalls + 1 : 0;
     kept = stays;
   }
   return bracket;
