@@ -39,9 +39,9 @@ constexpr std::string_view kPressureLimit = "Too many iteration in determining p
 /// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on.
 enum class Persistence { GivesUp, PressesOn };
 
-/// A solution's vessel is mostly its water: that of liquid water at the start of the search on the vessel, kJ/(kmol K),
-/// sizes the first step of that search from a vessel that falls short of its energy, which would otherwise take a
-/// second trial in the cold liquid, where a solution's vessel is dearest.
+/// A solution's vessel is mostly its water: the heat capacity of liquid water where the search on the vessel starts,
+/// kJ/(kmol K), sizes that search's first step from a vessel that falls short of its energy, which would otherwise take
+/// a second trial in the cold liquid, where a solution's vessel is dearest.
 double SolutionHeatCapacity() { return steam::Cpptl(kAtmosphere, kVesselStart) * Compound(id::kH2O).GetMW(); }
 
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
