@@ -263,7 +263,9 @@ BENCHMARK_CAPTURE(SolutionGas, HGas_sour_water, Enthalpy, 8'000, 40'000)->Iterat
 BENCHMARK_CAPTURE(SolutionGas, TGasph_sour_water, TAtEnthalpy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(SolutionGas, TGasps_sour_water, TAtEntropy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(SolutionGas, HGasps_sour_water, HAtEntropy, 80'000, 400'000)->Iterations(3);
-BENCHMARK_CAPTURE(SolutionGas, TGasvu_sour_water, TInVessel, 80'000, 400'000)->Iterations(1);
+// Each trial of a vessel's temperature is a search for its pressure; no vessel call may hold a sheet up for more than
+// some 40 ms.
+BENCHMARK_CAPTURE(SolutionGas, TGasvu_sour_water, TInVessel, 200'000, 1'500'000)->Iterations(1);
 BENCHMARK_CAPTURE(SolutionGas, pGasvt_sour_water, PInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(SolutionGas, UGasvt_sour_water, UInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, TGasph_rich_natural_gas, TAtEnthalpy, 80'000, 400'000)->Iterations(3);

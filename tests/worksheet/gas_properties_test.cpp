@@ -260,15 +260,15 @@ TEST_F(GasProperties, AGasRichInSteamIsOneFluidBeyondTheSaturationOfItsWater) {
 // vessel too, where the pressure iteration of its trials swings for longer than it may.
 TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
   Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  Build("Moist natural gas",
+        {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}, {"H2O", 0.01}});
   Build("CO2 with nitrogen", {{"CO2", 0.7}, {"N2", 0.3}});
   Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   const struct {
     const char* name;
     double p, t;
-  } kStates[] = {{"Natural gas", 150, -50},
-                 {"Natural gas", 80, -40},
-                 {"CO2 with nitrogen", 40, -30},
-                 {"CO2 with a trace", 40, -10},
+  } kStates[] = {{"Natural gas", 150, -50},       {"Natural gas", 80, -40},       {"Moist natural gas", 150, -50},
+                 {"Moist natural gas", 200, -40}, {"CO2 with nitrogen", 40, -30}, {"CO2 with a trace", 40, -10},
                  {"CO2 with a trace", 100, 60}};
   for (const auto& [name, p, t] : kStates) {
     const Arg gas(name);
@@ -281,15 +281,34 @@ TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
 // narrow as it can tell, where the vessel took the mean of their vapour fractions (u 120 kJ/kg high at -16 C) or was
 // refused; and over the phase model's bubble volume, which lies a bar below where CO2 boils, it took the bubble point
 // for a liquid compressed to 37.7 bar (at -10.25 C).
+//
+// Its phase model's dew point is no guide to where it boils either: the model found none at single temperatures, so
+// that a vessel with a few per cent of vapour was refused (0.0013 m3/kg at 2.75 and 19.25 C), and next to CO2's
+// critical point the flash splits over a sliver of pressure at that dew point, which the vessel took for its state (at
+// 0.005 m3/kg and 24.7 C u -187.7 kJ/kg for -106.7 of a gas). And where the vessel holds its liquid and its gas side by
+// side, its temperature is found on its own energy, not on that of the flash at its pressure, which is one side alone
+// (0.004 m3/kg at -50 C came back at -39.3 C).
 TEST_F(GasProperties, AVesselOfNearlyOneCompoundHoldsWhatTheCompoundAloneWould) {
   Build("CO2", {{"CO2", 1}});
   Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   const Arg pure("CO2"), traced("CO2 with a trace");
-  const double v = 0.0010068715;  // m3/kg: two phases with little vapour below -11.6 C, a liquid above
-  for (double t = -18; t <= -8; t += 0.25) {
-    SCOPED_TRACE(testing::Message() << t << " C");
-    EXPECT_NEAR(UGasvt_(traced, v, t), UGasvt_(pure, v, t), 0.5);
-    EXPECT_NEAR(pGasvt_(traced, v, t), pGasvt_(pure, v, t), 0.01);
+  const struct {
+    double v, from, to, step;                       // m3/kg, C
+  } kIsochores[] = {{0.0010068715, -18, -8, 0.25},  // two phases with little vapour below -11.6 C, a liquid above
+                    {0.0013, 2.7, 2.85, 0.05},
+                    {0.0013, 19.2, 19.7, 0.05},
+                    {0.005, 24.6, 24.95, 0.05}};
+  for (const auto& [v, from, to, step] : kIsochores) {
+    for (double t = from; t <= to + step / 2; t += step) {
+      SCOPED_TRACE(testing::Message() << v << " m3/kg, " << t << " C");
+      EXPECT_NEAR(UGasvt_(traced, v, t), UGasvt_(pure, v, t), 0.5);
+      EXPECT_NEAR(pGasvt_(traced, v, t), pGasvt_(pure, v, t), 0.01);
+    }
+  }
+  for (const double v : {0.0015849, 0.0039811, 0.01}) {
+    for (const double t : {-75.0, -50.0, -25.0}) {
+      EXPECT_NEAR(TGasvu_(traced, v, UGasvt_(traced, v, t)), t, 0.02) << v << " m3/kg, " << t << " C";
+    }
   }
 }
 

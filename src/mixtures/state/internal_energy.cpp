@@ -16,6 +16,7 @@
 #include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
+#include "steam/steam.h"
 
 namespace kalvor {
 
@@ -29,13 +30,19 @@ constexpr double kEnergyTolerance = 0.01;  // kJ/kg for the secant; in the unit 
 constexpr double kGasStart = 60.0;
 /// The work that the search of a dry gas may take before the search on the vessel takes over: some thirty flashes.
 constexpr double kGasWork = WorkLimit::kFlashes / 10.0;
+/// Where the search on the vessel's energy starts, degrees Celsius.
+constexpr double kVesselStart = 10.0;
 /// The search for the pressure at the vessel's volume and a temperature.
 constexpr double kVolumeTolerance = 1e-4;  // relative
 constexpr std::string_view kPressureLimit = "Too many iteration in determining pressure in TMixvu.";
 
-/// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on; or
-/// whether the pressure is that of the vessel's own search, as for a vessel at a temperature.
-enum class Persistence { GivesUp, PressesOn, VesselSearch };
+/// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on.
+enum class Persistence { GivesUp, PressesOn };
+
+/// A solution's vessel is mostly its water: the heat capacity of liquid water where the search on the vessel starts,
+/// kJ/(kmol K), sizes that search's first step from a vessel that falls short of its energy, which would otherwise take
+/// a second trial in the cold liquid, where a solution's vessel is dearest.
+double SolutionHeatCapacity() { return steam::Cpptl(kAtmosphere, kVesselStart) * Compound(id::kH2O).GetMW(); }
 
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
 struct EnergySearch {
@@ -54,7 +61,7 @@ struct EnergySearch {
   double BisectPressure(double t, double below, double above) const;
   MixState AsGas(Persistence persistence) const;
   MixState ByStepping() const;
-  MixState OnVessel() const;
+  MixState OnVessel(double heatCapacity = 0.0) const;
   bool Overfilled(double t) const;
 };
 
@@ -64,22 +71,26 @@ MixState EnergySearch::Run() const {
     // The search of a gas answers a dry gas in a few flashes. Where it settles badly it is given up soon: the search
     // on the vessel finds every state.
     const EnergySearch asGas{mixture, split, v, u, tolerance, WorkLimit("Too many iterations in TMixvu", kGasWork)};
+    // A dense dry gas whose volume falls nearly twice as fast as the ideal gas's makes the pressure iteration swing for
+    // more than its passes, and a vessel in two phases holds what no flash at its pressure gives: both are found on the
+    // vessel's own energy.
     if (MayBeGas()) {
       if (const auto state = Attempt([&asGas] { return asGas.AsGas(Persistence::GivesUp); })) return *state;
-      // A dense dry gas whose volume falls nearly twice as fast as the ideal gas's makes the pressure iteration swing
-      // for more than its passes; each trial then takes the pressure from the vessel's own search.
-      if (const auto state = Attempt([this] { return AsGas(Persistence::VesselSearch); })) return *state;
     }
     return OnVessel();
   }
+  // Over a solution every flash solves its speciation, and the search of a gas, which starts where the solution
+  // condenses, seldom answers: the search on the vessel's own energy takes the fewest of them.
+  if (DissolvesStrongly(mixture)) return OnVessel(SolutionHeatCapacity());
   if (!MayBeGas()) return ByStepping();
   // The pressure iteration diverges where water condenses from less gas than there is steam, if only at the start.
   if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
-  if (DissolvesStrongly(mixture)) return ByStepping();
   // Where stepping fails too, as in a vessel of a gas rich in steam near the critical point of water, the iteration
-  // presses on.
+  // presses on. A dense gas whose volume falls nearly twice as fast as the ideal gas's, as a natural gas with a trace
+  // of water at 150 bar and -50 C, makes it swing at every start; the search on the vessel finds it.
   if (const auto state = Attempt([this] { return ByStepping(); })) return *state;
-  return AsGas(Persistence::PressesOn);
+  if (const auto state = Attempt([this] { return AsGas(Persistence::PressesOn); })) return *state;
+  return OnVessel();
 }
 
 // The limit lies 10 R T below the enthalpy of the warm gas: more than half the heat of vaporisation of water.
@@ -96,7 +107,6 @@ bool EnergySearch::MayBeGas() const {
 // which is then found by bisection.
 double EnergySearch::PressureFromVolume(double t, Persistence persistence) const {
   KALVOR_ROUTINE("TComposition.TMixvu.PressureFromVolume");
-  if (persistence == Persistence::VesselSearch) return mixture.pvtMix(Basis::PerKmol, v, t, split).p;
   constexpr int kSettlingPasses = 3;
   const bool pressesOn = persistence == Persistence::PressesOn;
   const double idealGas = DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar;
@@ -208,8 +218,7 @@ MixState EnergySearch::ByStepping() const {
 // the Illinois rule against an end that stays put at the kink of a saturation point; next to one a vessel may have no
 // state over some tenths of a kelvin, and a trial there moves half way to the end of the bracket that lies closer to
 // the energy sought.
-MixState EnergySearch::OnVessel() const {
-  constexpr double kStart = 10.0;                                    // degrees Celsius
+MixState EnergySearch::OnVessel(double heatCapacity) const {
   constexpr double kFirstStep = 10.0;                                // K
   constexpr double kLongestStepDown = 50.0, kLongestStepUp = 100.0;  // K
   constexpr double kResolution = 1e-6;                               // K
@@ -231,7 +240,7 @@ MixState EnergySearch::OnVessel() const {
   double shortWeight = 1.0, overWeight = 1.0;
   enum class Moved { Neither, Short, Over } moved = Moved::Neither;
   std::optional<Trial> good, goodBefore;  // the last two trials with a state
-  Trial last = trialAt(kStart);
+  Trial last = trialAt(kVesselStart);
   for (int trial = 1; !(std::abs(last.f) < tolerance); ++trial) {
     CheckStepCount("Too many iterations in TMixvu", trial, kMaxTrials);
     if (last.f > 0.0 && last.t > shortEnd.t) {
@@ -269,16 +278,18 @@ MixState EnergySearch::OnVessel() const {
     } else if (std::isinf(last.f)) {
       next = last.t - kLongestStepDown;
     } else {
-      // Not yet across: onwards along the secant, by no less than a first step and no more than a long one.
+      // Not yet across: onwards along the secant, by no less than a first step and no more than a long one. Before
+      // there is a secant, a vessel that falls short takes what it lacks at the heat capacity given, if any.
       const double direction = last.f > 0.0 ? 1.0 : -1.0;
       next = goodBefore && good->f != goodBefore->f
                  ? good->t - good->f * (good->t - goodBefore->t) / (good->f - goodBefore->f)
-                 : NAN;
+             : last.f > 0.0 && heatCapacity > 0.0 ? last.t + last.f / heatCapacity
+                                                  : NAN;
       if (!((next - last.t) * direction >= kFirstStep)) next = last.t + direction * kFirstStep;
       next = LimitToRange(last.t - kLongestStepDown, last.t + kLongestStepUp, next);
     }
     next = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);
-    if (next == last.t) TComposition::CheckTemperature(next + (next > kStart ? 1.0 : -1.0));
+    if (next == last.t) TComposition::CheckTemperature(next + (next > kVesselStart ? 1.0 : -1.0));
     last = trialAt(next);
   }
   return state;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/gas_constant.h"
 #include "compounds/properties/saturation_shifts.h"
+#include "compounds/registry.h"
 #include "compounds/secant.h"
 #include "compounds/switches.h"
 #include "foundation/guarded_math.h"
@@ -146,25 +148,40 @@ StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, d
   return {{above.p, vessel.t, x, above.xIce}};
 }
 
+/// A bracket on a residual: its ends and their residuals, the first end where the search started.
+struct Bracket {
+  double xFirst, fFirst, xSecond, fSecond;
+  double Width() const { return std::abs(xSecond - xFirst); }
+};
+
 /// Draws the ends of a bracket on a smooth residual together by chords, with the Illinois rule: an end that stays put
-/// twice running has its residual halved, so that the next chord reaches past the root. True once a residual falls
-/// within `tolerance`, which the point evaluated last then has.
+/// twice running has its residual halved, so that the next chord reaches past the root. Where the residual has a kink,
+/// as a solution's volume at its bubble point, chords creep along the flat side: after `stallsBeforeHalving` stays of
+/// one end running the bracket is halved instead, from then on. Empty once a residual falls within `tolerance`, which
+/// the point evaluated last then has; else the bracket it has drawn together.
 template <class Residual>
-bool CloseByChords(const Residual& residual, double xLow, double fLow, double xHigh, double fHigh, double tolerance,
-                   double narrowest) {
+std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest,
+                                     int stallsBeforeHalving = std::numeric_limits<int>::max()) {
   constexpr int kMaxChords = 40;
-  enum class End { None, Low, High } kept = End::None;
-  for (int chord = 0; chord < kMaxChords && std::abs(xHigh - xLow) > narrowest; ++chord) {
-    const double x = xLow + fLow * (xHigh - xLow) / (fLow - fHigh);
+  enum class End { None, First, Second } kept = End::None;
+  double weightFirst = 1.0, weightSecond = 1.0;
+  int stalls = 0;
+  for (int chord = 0; chord < kMaxChords && bracket.Width() > narrowest; ++chord) {
+    const double fFirst = weightFirst * bracket.fFirst, fSecond = weightSecond * bracket.fSecond;
+    const double x = stalls >= stallsBeforeHalving
+                         ? (bracket.xFirst + bracket.xSecond) / 2.0
+                         : bracket.xFirst + fFirst * (bracket.xSecond - bracket.xFirst) / (fFirst - fSecond);
     const double f = residual(x);
-    if (std::abs(f) < tolerance) return true;
-    const End stays = f * fLow < 0.0 ? End::Low : End::High;
-    (stays == End::Low ? xHigh : xLow) = x;
-    (stays == End::Low ? fHigh : fLow) = f;
-    if (stays == kept) (stays == End::Low ? fLow : fHigh) /= 2.0;
+    if (std::abs(f) < tolerance) return std::nullopt;
+    const End stays = f * bracket.fFirst < 0.0 ? End::First : End::Second;
+    (stays == End::First ? bracket.xSecond : bracket.xFirst) = x;
+    (stays == End::First ? bracket.fSecond : bracket.fFirst) = f;
+    (stays == End::First ? weightSecond : weightFirst) = 1.0;
+    if (stays == kept) (stays == End::First ? weightFirst : weightSecond) /= 2.0;
+    if (stalls < stallsBeforeHalving) stalls = stays == kept ? stalls + 1 : 0;
     kept = stays;
   }
-  return false;
+  return bracket;
 }
 
 /// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure.
@@ -174,7 +191,8 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   // temperature need that; a wet gas's condensing water allows less.
   constexpr double kWetTolerance = 1e-5, kDryTolerance = 1e-8;
   const double tolerance = vessel.wet ? kWetTolerance : kDryTolerance;
-  const int maxSteps = vessel.wet ? 50 : 100;
+  // A dense gas over its condensate lies as many steps of the walk above its dew point as a dry mixture.
+  constexpr int kMaxSteps = 100;
   constexpr double kNarrowest = 1e-9;  // in ln p: a bracket this narrow has met the volume as far as the flash can
   // A wet gas's volume jumps where a solution takes up a gas whole: a bracket narrower than any boiling range of a
   // solution, across which the change of volume is kept as it narrows, straddles such a jump. So does that of a fluid
@@ -189,7 +207,13 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   constexpr double kMostlyLiquid = 0.05;  // vapour fraction
   constexpr double kWidestMean = 0.01;    // in ln p
   constexpr int kStepsBelowJump = 10;
+  constexpr int kStallsBeforeHalving = 2;
 
+  const auto missedBy = [](const MixState& state) {
+    return state.xVapour < kMostlyLiquid ? kMissedMostlyLiquid : kMissed;
+  };
+
+  const bool solution = DissolvesStrongly(vessel.mixture);
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
   double xBefore = 1.0;
@@ -199,15 +223,42 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   };
   double lnpJump = 0.0;
   const auto seek = [&](double step) -> std::optional<StateAtVolume> {
-    SteppingSearch search(residual, ELog(pDew), maxSteps, "Too many iterations in pVtmix");
-    // The dew-point search and the flash agree only to their tolerances.
-    if (search.Near().f <= 0.0) return StateAtVolume{last};
+    SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
+    // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
+    // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
+    if (search.Near().f <= 0.0) {
+      if (std::abs(search.Near().f) < missedBy(last)) return StateAtVolume{last};
+      CompositionError(CompositionFault::Stated, {}, "The flash at the dew point fills less than the vessel.");
+    }
     search.Bracket(step);
     // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
-    // flashes, where walks in ever shorter steps take some forty.
-    if (!vessel.wet && CloseByChords(residual, search.Near().x, search.Near().f, search.Far().x, search.Far().f,
-                                     tolerance, kNarrowest)) {
-      return StateAtVolume{last};
+    // flashes, where walks in ever shorter steps take some forty. So is that of a solution, each of whose flashes
+    // solves its speciation; a gas that only its water condenses from keeps the walk.
+    if (!vessel.wet || solution) {
+      // A solution's gas fills hundreds of times the vessel where its liquid fills a little less, and chords on the
+      // logarithm of the volume reach its bubble point in a few flashes.
+      const auto onChords = [solution](double f) { return solution ? std::log1p(f) : f; };
+      const auto chordResidual = [&](double lnp) { return onChords(residual(lnp)); };
+      const auto chords = CloseByChords(
+          chordResidual, {search.Near().x, onChords(search.Near().f), search.Far().x, onChords(search.Far().f)},
+          tolerance, vessel.wet ? kWetResolution : kNarrowest,
+          solution ? kStallsBeforeHalving : std::numeric_limits<int>::max());
+      if (!chords) return StateAtVolume{last};
+      // Chords drawn together onto a jump of a solution's volume, across which the change of volume stays as the
+      // bracket halves, have found where it jumps: walking the bracket again would only find it once more.
+      if (solution && chords->Width() < kWetResolution) {
+        const double lnpMiddle = (chords->xFirst + chords->xSecond) / 2.0;
+        const double fMiddle = residual(lnpMiddle);
+        if (std::abs(fMiddle) < tolerance) return StateAtVolume{last};
+        const double fFirst = std::expm1(chords->fFirst), fSecond = std::expm1(chords->fSecond);
+        const bool upper = fMiddle * fFirst > 0.0;  // whether the jump lies in the half above the middle
+        const Bracket half = upper ? Bracket{lnpMiddle, fMiddle, chords->xSecond, fSecond}
+                                   : Bracket{chords->xFirst, fFirst, lnpMiddle, fMiddle};
+        if (std::abs(half.fFirst - half.fSecond) > kKept * std::abs(fFirst - fSecond)) {
+          if (upper) VolumeAtLnP(vessel, half.xSecond, last);  // the vessel keeps the phases of the state above
+          return AcrossJump(vessel, half.xFirst, half.fFirst, half.fSecond, last);
+        }
+      }
     }
     // A boiling liquid is steep, its volume rising fast with its first bubbles, but the change of volume across the
     // bracket falls with its width; across a jump it stays.
@@ -220,8 +271,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
         return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
       }
     } while (!(std::abs(search.Far().f) < tolerance) && (vessel.wet || !(search.Width() < kNarrowest)));
-    const double missed = last.xVapour < kMostlyLiquid ? kMissedMostlyLiquid : kMissed;
-    if (!(std::min(std::abs(search.Near().f), std::abs(search.Far().f)) < missed)) {
+    if (!(std::min(std::abs(search.Near().f), std::abs(search.Far().f)) < missedBy(last))) {
       lnpJump = search.Near().x;
       return std::nullopt;
     }
@@ -263,7 +313,30 @@ StateAtVolume WithoutDewPoint(const Vessel& vessel) {
   return state;
 }
 
-StateAtVolume StateByEquationOfState(const Vessel& vessel) {
+/// Whether the fluid is nearly one compound, but not it alone: its flash takes that compound's own sides, and it boils
+/// where that compound does, not where its phase model's saturation points lie.
+bool BoilsAsItsCompound(const Vessel& vessel, int& largest) {
+  return vessel.ownGasVolume && vessel.mixture.NearlyOneCompound(largest) && !vessel.mixture.PureCompound(largest);
+}
+
+/// The dew point of such a fluid below its compound's critical temperature, where its flash goes from the gas to the
+/// liquid: just below the compound's own vapour pressure, with the volume of the flash there.
+std::optional<SaturatedVolume> DewOfItsCompound(const Vessel& vessel) {
+  constexpr double kBelowBoiling = 1e-7;  // in ln p; the flash jumps within some 1e-9 of the vapour pressure
+  int largest = 0;
+  if (!BoilsAsItsCompound(vessel, largest)) return std::nullopt;
+  const TCompound& compound = CompoundAt(largest);
+  if (!(Kelvin(vessel.t) < compound.GetTCrit())) return std::nullopt;
+  const auto pSat = Attempt([&] { return compound.pSat(vessel.t); });
+  if (!pSat) return std::nullopt;
+  MixState gas;
+  const double lnp = std::log(*pSat) - kBelowBoiling;
+  const double v = VolumeAtLnP(vessel, lnp, gas);
+  if (!(gas.xVapour == 1.0)) return std::nullopt;
+  return SaturatedVolume{v, gas.p};
+}
+
+StateAtVolume FromSaturationPoints(const Vessel& vessel) {
   constexpr double kAtBoundary = 0.001;  // of the saturated volume
   TComposition& mixture = vessel.mixture;
 
@@ -294,9 +367,7 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   // 26.33 by its own equation, and its liquid just over the model's bubble volume there is compressed to 37.7 bar. The
   // flash, which takes the compound's own sides, tells where it lies.
   int largest = 0;
-  const bool boilsAsItsCompound =
-      vessel.ownGasVolume && mixture.NearlyOneCompound(largest) && !mixture.PureCompound(largest);
-  if (isAt(bubble) && !boilsAsItsCompound) {
+  if (isAt(bubble) && !BoilsAsItsCompound(vessel, largest)) {
     vessel.split.Vap->Assign(*bubbleVapour);
     mixture.AssignTo(*vessel.split.Liq);
     return {{bubble.p, vessel.t, 0.0}};
@@ -314,6 +385,24 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   }
   // Between the saturation points the pressure is sought on the flash that gives the volume at (p, t).
   return {FillVessel(vessel, dew.p)};
+}
+
+// The phase model's saturation points of a fluid that is nearly one compound can mislead the vessel: CO2 with 1 ppm of
+// nitrogen has its dew point by the model at 36.15 bar and 2.7 C, where CO2 boils at 37.59; at single temperatures
+// that search finds none; and next to CO2's critical point the flash splits only over a sliver of pressure at the
+// model's dew point, gas on either side of it. Where the vessel finds no state from the model's points, it is filled
+// on the flash from the compound's own.
+StateAtVolume StateByEquationOfState(const Vessel& vessel) {
+  int largest = 0;
+  if (!BoilsAsItsCompound(vessel, largest)) return FromSaturationPoints(vessel);
+  try {
+    return FromSaturationPoints(vessel);
+  } catch (const ESimError&) {
+    const auto dew = DewOfItsCompound(vessel);
+    if (!dew) throw;
+    if (const auto gas = vessel.AsGas(*dew)) return *gas;
+    return FillVessel(vessel, dew->p);
+  }
 }
 
 }  // namespace

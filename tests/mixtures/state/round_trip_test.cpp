@@ -330,6 +330,17 @@ TEST(RoundTrip, AVesselOfAGasOverIceHasTheEnergyOfItsState) {
   }
 }
 
+// Dense over its condensate, a flue gas's vessel lies many steps of the search above its dew point: at 200 bar and
+// -40 C it was refused.
+TEST(RoundTrip, ADenseGasOverItsCondensateGivesBackItsVessel) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition flue = sample::Flue();
+  for (const auto& [p, t] : {std::pair{200.0, -40.0}, {150.0, -60.0}, {20.0, -60.0}}) {
+    const double v = flue.VMix(kKg, p, t);
+    EXPECT_NEAR(flue.pvtMix(kKg, v, t).p, p, 3e-3 * p) << p << " bar, " << t << " C";
+  }
+}
+
 // At -50 C the flash of CO2 with 10 % N2 jumps from 14.3 to 14.5 bar, where its volume rises by a quarter with p, and
 // a search across it can close on the jump. The vessel's pressure is one whose flash fills it, from the dew point on.
 TEST(RoundTrip, AVesselIsNotFilledByAJumpOfTheFlash) {
