@@ -194,6 +194,8 @@ class TComposition : public TGenComposition {
   double xVapFuncRaoult(const PositionVector& K) const;
   /// The same strictly between 0 and 1, by a secant from the estimate V0. Below the bubble point it is V0 / 10.
   double xVapFuncMix(const PositionVector& K, double V0) const;
+  /// Whether the mixture lies below its bubble point at the K values, so that no vapour forms.
+  bool BelowBubblePoint(const PositionVector& K) const;
   /// The same to within half a step, by stepping up from 0.
   double xVapFuncMixStepped(const PositionVector& K, double step) const;
   /// The vapour fraction of a mixture that carries a fuel, from that of its fluid and the fuel's share in each phase.

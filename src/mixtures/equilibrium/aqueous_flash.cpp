@@ -53,6 +53,9 @@ class SolutionFlash {
   double p_;
   double t_;
   double x_ = 0.0;  ///< the running vapour fraction
+  /// The last substitution found the liquid below its bubble point. The running fraction then shrinks towards 0 a
+  /// tenth at a time, which keeps its scale for a pass that does find vapour, but is only a trace of none.
+  bool noVapour_ = false;
   PositionVector K_;
   TrialPH trial_;
 
@@ -104,7 +107,7 @@ double SolutionFlash::Split() {
         TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, kSettledIonicStrength, findPH);
     GeneralIntRangeCheck("Too many iterations in determining ionic strength", passes, 1, kMaxPasses);
   }
-  return LimitToRange(0.0, 1.0, x_);
+  return noVapour_ ? 0.0 : LimitToRange(0.0, 1.0, x_);
 }
 
 void SolutionFlash::SplitUndissociated() {
@@ -157,6 +160,7 @@ double SolutionFlash::SumElectro(double pH) {
   trial_.reuse = true;
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     const PositionVector previousK = K_;
+    noVapour_ = feed_.BelowBubblePoint(K_);
     const double previous = std::exchange(x_, feed_.xVapFuncMix(K_, x_));
     feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_);
     if (pass >= kFirstDampedPass) {

@@ -114,7 +114,7 @@ double TComposition::xVapFuncMix(const PositionVector& K, double V0) const {
   constexpr int kMaxPasses = 51;
   const auto residual = [&](double V) { return VapourSumResidual(*this, K, V); };
   const double step = V0 / kStepsBack;
-  if (residual(0.0) < 0.0) return step;
+  if (BelowBubblePoint(K)) return step;
 
   // A start below the root keeps the secant away from the false one at V = 1.
   double start = V0;
@@ -127,6 +127,8 @@ double TComposition::xVapFuncMix(const PositionVector& K, double V0) const {
   }
   return LimitToRange(kLeastVapourFraction, 1.0 - kLeastVapourFraction, search.X());
 }
+
+bool TComposition::BelowBubblePoint(const PositionVector& K) const { return VapourSumResidual(*this, K, 0.0) < 0.0; }
 
 double TComposition::xVapFuncMixStepped(const PositionVector& K, double step) const {
   KALVOR_ROUTINE("TComposition.xVapFuncMixStepped");

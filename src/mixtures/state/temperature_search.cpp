@@ -63,6 +63,7 @@ class Search {
   void StepAcrossTarget(double step);
   void StepCoarsely(const Trial& first);
   void CloseInOnLiquid();
+  bool BothMostlyLiquid() const { return progress_.MostlyLiquid() && progress_.previous.MostlyLiquid(); }
   void RegulaFalsi(Trial first, Trial second);
   void Refine() { mixture_[id::kH2O] < kWaterRich ? Newton() : StepFinely(); }
   void Newton();
@@ -170,7 +171,10 @@ void Search::StepAcrossTarget(double step) {
   } while (!progress_.Crossed());
 }
 
-/// Walks from the first end towards the trial on the chord, over and over in thirds of the step that crossed.
+/// Walks from the first end towards the trial on the chord, over and over in thirds of the step that crossed. Where
+/// the steps reach the resolution without a hit, the property either steps there, and the last two flashes make up the
+/// state, or it is a liquid's, steeper than the hit's tolerance over the resolution but without a step, and their chord
+/// gives it.
 void Search::StepCoarsely(const Trial& first) {
   double step = progress_.current.t - first.t;
   progress_.previous = first;
@@ -180,6 +184,7 @@ void Search::StepCoarsely(const Trial& first) {
     StepAcrossTarget(step);
     if (rules_.coarseHit(progress_)) return CloseInOnLiquid();
   } while (progress_.LastStep() >= rules_.coarseResolution);
+  if (!rules_.jumps(progress_) && BothMostlyLiquid()) return CloseInOnLiquid();
   JoinLastTwoFlashes();
 }
 
@@ -188,8 +193,7 @@ void Search::StepCoarsely(const Trial& first) {
 /// their chord comes closer. So it does in both phases of a solution that takes up much ammonia or HCl, which boils
 /// over many kelvin: its entropy at an enthalpy, and so an isentrope, then takes nothing of that tolerance along.
 void Search::CloseInOnLiquid() {
-  const bool bothLiquid = progress_.MostlyLiquid() && progress_.previous.MostlyLiquid();
-  if (!(bothLiquid || DissolvesStrongly(mixture_))) return;
+  if (!(BothMostlyLiquid() || DissolvesStrongly(mixture_))) return;
   const Trial onChord = Flash(OnChord(progress_.previous, progress_.current));
   if (std::abs(onChord.y - Target()) < progress_.Miss()) progress_.previous = std::exchange(progress_.current, onChord);
 }

@@ -24,6 +24,8 @@ TComposition RichGas() {
 
 TComposition CarbonDioxideWithNitrogen() { return Mixture({{id::kCO2, 95}, {id::kN2, 5}}); }
 TComposition PropanePropylene() { return Mixture({{id::kC3H8, 50}, {id::kC3H6, 50}}); }
+TComposition AmmoniaWater() { return Mixture({{id::kNH3, 1}, {id::kH2O, 99}}); }
+TComposition AmmoniaCarbonDioxideWater() { return Mixture({{id::kNH3, 2}, {id::kCO2, 2}, {id::kH2O, 96}}); }
 
 struct Split {
   TComposition Vap, Liq;
@@ -134,11 +136,9 @@ TEST(Flash, ARichGasCondensesSteadilyAsItCools) {
 
 // The speciation of a solution and the split over it settle, so that its vapour and its enthalpy rise with t. Over a
 // solution of NH3 and CO2 the vapour halved at 58.1 C and 1 bar, and the enthalpy fell 7.3 kJ/kg; over sour water it
-// fell 1.8 kJ/kg at 80.75 C and 1 atm. A liquid short of its bubble point reads a vapour fraction of 1e-20 or so, which
-// is what its search leaves over and may fall.
+// fell 1.8 kJ/kg at 80.75 C and 1 atm.
 TEST(Flash, TheVapourOverASolutionRisesSteadilyAsItWarms) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
-  constexpr double kTrace = 1e-12;
   struct {
     TComposition feed;
     double p, tFrom;
@@ -153,7 +153,7 @@ TEST(Flash, TheVapourOverASolutionRisesSteadilyAsItWarms) {
       SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
       MixState state{p, t};
       const double h = feed.HMix(PerKg, state, StateKey::Temperature);
-      EXPECT_GE(state.xVapour, xBefore > kTrace ? xBefore : 0.0);
+      EXPECT_GE(state.xVapour, xBefore);
       EXPECT_GT(h, hBefore - 0.01);
       xBefore = state.xVapour;
       hBefore = h;
@@ -275,16 +275,17 @@ TEST(Flash, AtSoavesDewPointTheGasSplitsAsItsNeighboursDo) {
 }
 
 // A split that leaves a mere trace of one phase is the other phase alone, and its vapour fraction is exactly 0 or 1:
-// it read 0.9999983 for 16 K above the dew point of methane with propane at 45 bar.
+// it read 0.9999983 for 16 K above the dew point of methane with propane at 45 bar, and 1e-10 to 1e-40 in a subcooled
+// solution.
 TEST(Flash, WhereOnlyATraceWouldFormTheVapourFractionIsExactlyOneOrZero) {
   const struct {
     TComposition (*make)();
     double p, t, x;
-  } kStates[] = {{MethanePropane, 45, 15, 1},
-                 {MethanePropane, 1, -73.5, 1},
-                 {EthanePropane, 1, -76, 0},
-                 {LiquefiedPetroleumGas, 1, -35.5, 0},
-                 {NitrogenMethane, 44, -107, 0}};
+  } kStates[] = {
+      {MethanePropane, 45, 15, 1},           {MethanePropane, 1, -73.5, 1},  {EthanePropane, 1, -76, 0},
+      {LiquefiedPetroleumGas, 1, -35.5, 0},  {NitrogenMethane, 44, -107, 0}, {sample::SourWater, kAtmosphere, 20, 0},
+      {sample::SourWater, 5, 10, 0},         {AmmoniaWater, 2, 50, 0},       {AmmoniaCarbonDioxideWater, 1, 20, 0},
+      {AmmoniaCarbonDioxideWater, 10, 40, 0}};
   for (const auto& [make, p, t, x] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition feed = make();

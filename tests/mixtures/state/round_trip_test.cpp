@@ -214,6 +214,17 @@ TEST(RoundTrip, ASolutionGivesBackItsEnthalpyFromItsEntropyAtTheSamePressure) {
   }
 }
 
+// A subcooled solution's entropy rises with t by little more than the search's tolerance over its finest step, so the
+// steps can end between two liquid trials without a hit; the state lies on their chord, not a kelvin's thousandth off.
+TEST(RoundTrip, ASubcooledSolutionGivesBackItsEnthalpyFromItsEntropy) {
+  const TComposition solutions[] = {sample::SourWater(), Mixture({{id::kH2O, 99}, {id::kNH3, 1}})};
+  for (TComposition mix : solutions) {
+    for (double t = 5; t <= 60; t += 1) {
+      EXPECT_NEAR(mix.HMixps(kKg, 5, mix.SMix(kKg, 5, t)), mix.HMix(kKg, 5, t), 1e-3) << t << " C";
+    }
+  }
+}
+
 // Near the critical pressure of water, steam with little else has a cp many times that of the ideal gas, and beyond
 // the water's saturation line the gas's properties fall steeply: the searches must not be thrown out of range there.
 TEST(RoundTrip, SteamWithATraceOfGasNearTheCriticalPressureGivesBackItsTemperature) {

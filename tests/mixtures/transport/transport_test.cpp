@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <utility>
 
 #include "compounds/compound.h"
 #include "foundation/scoped_value.h"
@@ -128,28 +127,32 @@ TEST(KappaMix, IsRefusedRatherThanNotPositive) {
   EXPECT_RAISES(feed.KappaMix(30, -199.5), "No isentropic exponent");
 }
 
-// A liquid's volume hardly moves along the isentrope; where the search at (p, s) ends on a liquid with a trace less of
-// vapour than the state itself, the exponent read 15.9 amid 1970 for ammonia water. Its neighbours stand.
+// A liquid's volume hardly moves along the isentrope. Next to its bubble point it can boil along the expanding half of
+// the pressure step alone, and the exponents over the two halves disagree. Its neighbour stands.
 TEST(KappaMix, IsRefusedWhereTheVolumeOfALiquidAlongTheIsentropeIsNotResolved) {
+  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
+  TComposition ammoniaWater = Mixture({{kH2O, 99}, {kNH3, 1}});
+  EXPECT_RAISES(ammoniaWater.KappaMix(5, 148), "not resolved");
+  EXPECT_GT(ammoniaWater.KappaMix(5, 147), 1000);
+}
+
+// A solution's exponent runs on from its neighbours where it read 577 amid some 2000 (sour water at 12 bar, 25 C), 1.43
+// next to its bubble point at 10 bar, 140 C, which boiled along the expanding half of the pressure step alone, and
+// where the search along the isentrope ended a thousandth of a kelvin off a liquid's state: refused, or 1720 amid 2050
+// for water with 1 ppm of nitrogen.
+TEST(KappaMix, OfASolutionRunsOnFromItsNeighbours) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
   const struct {
     TComposition liquid;
-    double p, t, neighbour;
-  } kStates[] = {{Mixture({{kH2O, 99}, {kNH3, 1}}), 12, 51, 50}, {sample::SourWater(), 10, 20, 10}};
-  for (auto [liquid, p, t, neighbour] : kStates) {
-    EXPECT_RAISES(liquid.KappaMix(p, t), "not resolved") << p << " bar, " << t << " C";
-    EXPECT_GT(liquid.KappaMix(p, neighbour), 1000) << p << " bar, " << neighbour << " C";
-  }
-}
-
-// With its species settled, sour water's exponent runs on from its neighbours where it read 577 amid some 2000, and
-// 1.43 next to its bubble point at 10 bar, 140 C, which boiled along the expanding half of the pressure step alone.
-TEST(KappaMix, OfASolutionRunsOnFromItsNeighbours) {
-  const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
-  TComposition sourWater = sample::SourWater();
-  for (const auto& [p, t] : {std::pair{12.0, 25.0}, {10.0, 140.0}}) {
-    const double kappa = sourWater.KappaMix(p, t);
-    EXPECT_NEAR(kappa, 2.0 * sourWater.KappaMix(p, t - 1) - sourWater.KappaMix(p, t - 2), 0.01 * kappa)
+    double p, t;
+  } kStates[] = {{sample::SourWater(), 12, 25},
+                 {sample::SourWater(), 10, 140},
+                 {sample::SourWater(), 10, 20},
+                 {Mixture({{kH2O, 99}, {kNH3, 1}}), 12, 51},
+                 {Mixture({{kH2O, 1.0 - 1e-6}, {kN2, 1e-6}}), 10, 7}};
+  for (auto [liquid, p, t] : kStates) {
+    const double kappa = liquid.KappaMix(p, t);
+    EXPECT_NEAR(kappa, 2.0 * liquid.KappaMix(p, t - 1) - liquid.KappaMix(p, t - 2), 0.01 * kappa)
         << p << " bar, " << t << " C";
   }
 }
