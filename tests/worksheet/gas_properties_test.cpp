@@ -156,7 +156,8 @@ TEST_F(GasProperties, AGasOfOneCompoundGoesOnWithoutAStepAt800C) {
 TEST_F(GasProperties, ATraceChangesAGasByATrace) {
   const std::pair<const char*, double> kNaturalGas[] = {{"CH4", 0.85},     {"C2H6", 0.07}, {"C3H8", 0.03},
                                                         {"n-C4H10", 0.02}, {"N2", 0.02},   {"CO2", 0.01}};
-  // Next to the critical point, as ethane's at 48.7 bar and 32 C, a trace moves the volume more.
+  // Next to the critical point, as ethane's at 48.7 bar and 32 C, a trace moves the volume more. Liquid methane with a
+  // trace of ethane is just heavier than methane, whose liquid is taken as a simple fluid.
   const struct {
     const char *gas, *trace;
     double fraction, p, t, dh, dv;  // the trace's mole fraction; bar, C; kJ/kg; relative
@@ -164,7 +165,8 @@ TEST_F(GasProperties, ATraceChangesAGasByATrace) {
                  {"CO2", "H2O", 1e-6, 70, 35, 0.05, 1e-5},          {"C2H6", "N2", 1e-6, 60, 40, 0.05, 2e-5},
                  {"C2H6", "H2O", 1e-6, 100, 50, 0.05, 1e-5},        {"C3H8", "C2H6", 1e-6, 100, 200, 0.05, 1e-5},
                  {"CO2", "H2O", 1e-4, 150, 40, 0.5, 1e-3},          {"C2H6", "N2", 1e-4, 50, 30, 0.5, 3e-3},
-                 {"Natural gas", "H2O", 1e-6, 150, 40, 0.05, 1e-5}, {"Natural gas", "H2O", 1e-4, 150, 40, 0.5, 1e-3}};
+                 {"Natural gas", "H2O", 1e-6, 150, 40, 0.05, 1e-5}, {"Natural gas", "H2O", 1e-4, 150, 40, 0.5, 1e-3},
+                 {"CH4", "C2H6", 1e-6, 20, -118, 0.05, 1e-5},       {"CH4", "C2H6", 1e-4, 20, -118, 0.5, 1e-3}};
   for (int row = 0; const auto& [gas, trace, fraction, p, t, dh, dv] : kTraces) {
     SCOPED_TRACE(testing::Message() << gas << " with " << fraction << " of " << trace << " at " << p << " bar, " << t
                                     << " C");
