@@ -1,5 +1,6 @@
 #include "compounds/records/atomic_composition.h"
 #include "foundation/block_stream.h"
+#include "steam/steam.h"
 #include "tests/fuels/test_fuels.h"
 
 namespace kalvor {
@@ -45,6 +46,25 @@ TEST(DirtyComposition, HasTheMeanPropertiesOfItsParts) {
     EXPECT_NEAR(whole.TMixps(kKg, p, s).t, t, 0.02);
   }
   EXPECT_FALSE(EmptyFuelAllowed);
+}
+
+// Wet steam with a trace of gas boils across a band narrower than the searches resolve, where its state is the phases
+// on either side joined in the shares that give h or s. A fuel that it carries is spread over both by mass, and leaves
+// the join as it is without it: the vapour fraction of the lever rule, and each search finds the other's state.
+TEST(DirtyComposition, WetSteamWithATraceOfGasIsSplitByTheLeverRule) {
+  const TFuelComposition coal = Coal();
+  constexpr double kTrace = 1e-6, kFuel = 0.01;
+  TDirtyComposition whole = Carrying(Mixture({{id::kH2O, 1 - kTrace}, {id::kN2, kTrace}}), coal, kFuel);
+  const struct { double p, x; } kStates[] = {{0.1, 0.5}, {0.1, 0.99}, {1, 0.5}, {10, 0.99}, {100, 0.5}};
+  for (const auto [p, x] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, x = " << x);
+    const double h = (1 - kFuel) * steam::Hpx(p, x).value + kFuel * coal.HFuel(kKg, p, steam::HpSatg(p).t);
+    TDirtyComposition Vap, Liq;
+    const MixState found = whole.TMixph(kKg, p, h, {&Vap, &Liq});
+    EXPECT_NEAR(found.xVapour, x, 1e-4);
+    EXPECT_NEAR(TComposition::HMixed(Vap, Liq, found, kKg), h, 1e-3);
+    EXPECT_NEAR(whole.HMixps(kKg, p, whole.SMixph(kKg, p, h)), h, 0.01);
+  }
 }
 
 TEST(DirtyComposition, BlendsASlurryAndHeatingValuesByMass) {

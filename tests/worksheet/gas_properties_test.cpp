@@ -1,4 +1,5 @@
 #include <cmath>
+#include <span>
 
 #include "foundation/units.h"
 #include "tests/worksheet/named_gases.h"
@@ -156,7 +157,8 @@ TEST_F(GasProperties, AGasOfOneCompoundGoesOnWithoutAStepAt800C) {
 TEST_F(GasProperties, ATraceChangesAGasByATrace) {
   const std::pair<const char*, double> kNaturalGas[] = {{"CH4", 0.85},     {"C2H6", 0.07}, {"C3H8", 0.03},
                                                         {"n-C4H10", 0.02}, {"N2", 0.02},   {"CO2", 0.01}};
-  // Next to the critical point, as ethane's at 48.7 bar and 32 C, a trace moves the volume more.
+  // Next to the critical point, as ethane's at 48.7 bar and 32 C, a trace moves the volume more. Liquid methane with a
+  // trace of ethane is just heavier than methane, whose liquid is taken as a simple fluid.
   const struct {
     const char *gas, *trace;
     double fraction, p, t, dh, dv;  // the trace's mole fraction; bar, C; kJ/kg; relative
@@ -164,7 +166,8 @@ TEST_F(GasProperties, ATraceChangesAGasByATrace) {
                  {"CO2", "H2O", 1e-6, 70, 35, 0.05, 1e-5},          {"C2H6", "N2", 1e-6, 60, 40, 0.05, 2e-5},
                  {"C2H6", "H2O", 1e-6, 100, 50, 0.05, 1e-5},        {"C3H8", "C2H6", 1e-6, 100, 200, 0.05, 1e-5},
                  {"CO2", "H2O", 1e-4, 150, 40, 0.5, 1e-3},          {"C2H6", "N2", 1e-4, 50, 30, 0.5, 3e-3},
-                 {"Natural gas", "H2O", 1e-6, 150, 40, 0.05, 1e-5}, {"Natural gas", "H2O", 1e-4, 150, 40, 0.5, 1e-3}};
+                 {"Natural gas", "H2O", 1e-6, 150, 40, 0.05, 1e-5}, {"Natural gas", "H2O", 1e-4, 150, 40, 0.5, 1e-3},
+                 {"CH4", "C2H6", 1e-6, 20, -118, 0.05, 1e-5},       {"CH4", "C2H6", 1e-4, 20, -118, 0.5, 1e-3}};
   for (int row = 0; const auto& [gas, trace, fraction, p, t, dh, dv] : kTraces) {
     SCOPED_TRACE(testing::Message() << gas << " with " << fraction << " of " << trace << " at " << p << " bar, " << t
                                     << " C");
@@ -189,6 +192,29 @@ TEST_F(GasProperties, ATraceChangesAGasByATrace) {
   }
 }
 
+/// An isobar of a named fluid from one temperature to another.
+struct Isobar {
+  const char* name;
+  double p, from, to;  // bar; C
+};
+
+constexpr double kIsobarStep = 0.05;  // K
+
+/// Calls check(gas, p, t, x, dh) at each step along the isobars where the fluid is in one phase, x = 0 or 1, at both
+/// t and t + step; dh is the rise of its enthalpy over the step.
+template <class Check>
+void AlongIsobarsInOnePhase(std::span<const Isobar> isobars, const Check& check) {
+  for (const auto& [name, p, from, to] : isobars) {
+    const Arg gas(name);
+    for (double t = from; t < to; t += kIsobarStep) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+      const double x = XGas_(gas, p, t);
+      if ((x != 0.0 && x != 1.0) || XGas_(gas, p, t + kIsobarStep) != x) continue;
+      check(gas, p, t, x, HGas_(gas, p, t + kIsobarStep) - HGas_(gas, p, t));
+    }
+  }
+}
+
 // Colder than its compound alone condenses at, a gas of nearly one compound takes the compound's saturated vapour
 // continued along the isobar, whose own gas there is metastable and next to the critical point ends: its enthalpy
 // rises smoothly with its temperature, and the temperature is found again from it.
@@ -196,25 +222,32 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundRunsOnBeyondTheSaturationOfItsCompo
   Build("CO2 with nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("CO2 with more nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
   Build("Propane with ethane", {{"C3H8", 0.99}, {"C2H6", 0.01}});
-  const struct {
-    const char* name;
-    double p, from, to;  // bar; C
-  } kIsobars[] = {{"CO2 with nitrogen", 65, 22.5, 25.5},
-                  {"CO2 with more nitrogen", 65, 22, 25},
-                  {"Propane with ethane", 40, 88, 93}};
-  constexpr double kStep = 0.05, kHighestHeatCapacity = 30;  // K; kJ/(kg K)
-  for (const auto& [name, p, from, to] : kIsobars) {
-    const Arg gas(name);
-    for (double t = from; t < to; t += kStep) {
-      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
-      const double x = XGas_(gas, p, t);
-      if (x != 1.0 || XGas_(gas, p, t + kStep) != 1.0) continue;
-      const double h = HGas_(gas, p, t), dh = HGas_(gas, p, t + kStep) - h;
-      EXPECT_GT(dh, 0.0);
-      EXPECT_LT(dh, kHighestHeatCapacity * kStep);
-      EXPECT_NEAR(TGasph_(gas, p, h), t, 0.02);
-    }
-  }
+  const Isobar kIsobars[] = {{"CO2 with nitrogen", 65, 22.5, 25.5},
+                             {"CO2 with more nitrogen", 65, 22, 25},
+                             {"Propane with ethane", 40, 88, 93}};
+  constexpr double kHighestHeatCapacity = 30;  // kJ/(kg K)
+  AlongIsobarsInOnePhase(kIsobars, [](const Arg& gas, double p, double t, double x, double dh) {
+    if (x != 1.0) return;
+    EXPECT_GT(dh, 0.0);
+    EXPECT_LT(dh, kHighestHeatCapacity * kIsobarStep);
+    EXPECT_NEAR(TGasph_(gas, p, HGas_(gas, p, t)), t, 0.02);
+  });
+}
+
+// Next to its compound's critical point a fluid of nearly one compound takes the compound's own steep rise of h, less
+// that of the model for the compound alone at the fluid's reduced state: at the fluid's temperature instead, where
+// the model's tables for the two have their rows a kelvin apart, h fell as t rose. Where the compound's side fails
+// just below its critical temperature, the other side stands in.
+TEST_F(GasProperties, TheEnthalpyOfAFluidOfNearlyOneCompoundRisesWithItsTemperatureNextToTheCriticalPoint) {
+  Build("CO2 with nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+  Build("CO2 with more nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  Build("Methane with ethane", {{"CH4", 0.99}, {"C2H6", 0.01}});
+  const Isobar kIsobars[] = {{"CO2 with nitrogen", 70, 27, 35},
+                             {"CO2 with nitrogen", 72, 27, 35},
+                             {"CO2 with more nitrogen", 72, 27, 31},
+                             {"CO2 with more nitrogen", 76, 29.5, 31},
+                             {"Methane with ethane", 50, -86, -82}};
+  AlongIsobarsInOnePhase(kIsobars, [](const Arg&, double, double, double, double dh) { EXPECT_GT(dh, 0.0); });
 }
 
 // Where it takes a share of the compound's own properties, next to where the compound alone would be liquid or

@@ -227,15 +227,64 @@ double ContinuedFromSaturation(const TCompound& compound, double M, MixPhase pha
   }
 }
 
+/// Where the phase model's departure from the ideal gas is taken for the compound alone, beside a fluid at p and T:
+/// at p byP and T byT, of the same reduced pressure and temperature. Lee-Kesler's equation takes a fluid as a pure
+/// fluid at its pseudo-critical point and reads its departures from tables at the reduced state, linearly between
+/// rows, so that its heat capacity steps at each row. At the fluid's own state the rows of the fluid and of the
+/// compound alone lie apart, next to the critical point by a kelvin, where the steps are largest, and between them h
+/// fell with t (CO2 with 0.5 % N2 at 70 bar from 33.25 to 34 C). At the corresponding state they meet, and the
+/// model's part of the difference runs as smoothly as the departure itself. The other routes' equations have no rows.
+struct CorrespondingState {
+  double byT = 1.0, byP = 1.0;
+  bool shifted = false;
+
+  CorrespondingState() = default;
+  CorrespondingState(const TComposition& mix, const TComposition& alone) {
+    if (Thermodynamics != Thermo::EquationOfState) return;
+    const PseudoCritical ofMix = mix.PseudoCriticals(), ofAlone = alone.PseudoCriticals();
+    byT = DivDbl(ofAlone.TcMix, ofMix.TcMix);
+    byP = DivDbl(ofAlone.pcMix, ofMix.pcMix);
+    shifted = true;
+  }
+
+  /// The compound's reduced departures at the fluid's reduced state: a departure in the Gibbs energy of
+  /// g(p byP, T byT) / byT, as R T ln(phi) keeps the fugacity coefficient, gives those in h, g and u divided by byT,
+  /// that in s as it is there, and that in v times byP / byT, which keeps the compressibility factor.
+  double Scale(MixProperty property) const {
+    return property == MixProperty::S ? 1.0 : property == MixProperty::V ? byP / byT : 1.0 / byT;
+  }
+};
+
+/// The phase model's property for `alone` per kmol: its ideal gas at p and t, and its departure from that at the state
+/// that corresponds to the fluid's.
+double ModelForAlone(TComposition& alone, const CorrespondingState& at, MixPhase phase, MixProperty property, double p,
+                     double t) {
+  if (!at.shifted) return ModelProperty(alone, phase, property, p, t);
+  const auto ideal = [&](double pIdeal, double tIdeal) {
+    const double T = Kelvin(tIdeal);
+    switch (property) {
+      case MixProperty::G: return alone.GGasid(pIdeal, T);
+      case MixProperty::H: return alone.HGasid(pIdeal, T);
+      case MixProperty::S: return alone.SGasId(pIdeal, T);
+      case MixProperty::U: return alone.HGasid(pIdeal, T) - kGasConstantKJ * T;
+      case MixProperty::V: return kGasConstant * T / (pIdeal * kPascalPerBar);
+      default: return 0.0;
+    }
+  };
+  const double pThere = at.byP * p, tThere = Celsius(at.byT * Kelvin(t));
+  return ideal(p, t) +
+         at.Scale(property) * (ModelProperty(alone, phase, property, pThere, tThere) - ideal(pThere, tThere));
+}
+
 /// The compound's own property less the phase model's for `alone`, a mixture of that compound only, per kmol. Hotter
 /// than a mixture of one compound has its own properties, that of the gas is held at the hottest such state, as for the
 /// compound alone; there is none for a liquid so hot, nor where it has no gas of its own there. Below its critical
 /// pressure, on the far side of its saturation line, the compound's own property is that of the saturated side,
 /// continued. Above its critical pressure and below its critical temperature, where its equation has no gas, its own
 /// property is that of the side it has there: the fluid's phase is the model's, and the compound alone would be the
-/// other.
-std::optional<double> OwnLessModel(const TCompound& compound, TComposition& alone, MixPhase phase, MixProperty property,
-                                   double p, double t) {
+/// other. The model's property is that of `ModelForAlone`.
+std::optional<double> OwnLessModel(const TCompound& compound, TComposition& alone, const CorrespondingState& model,
+                                   MixPhase phase, MixProperty property, double p, double t) {
   const bool held = Kelvin(t) > TComposition::kHottestPureCompound;
   if (held && phase != MixPhase::Gas) return std::nullopt;
   if (!held) {
@@ -243,18 +292,21 @@ std::optional<double> OwnLessModel(const TCompound& compound, TComposition& alon
       const auto own =
           Attempt([&] { return ContinuedFromSaturation(compound, alone.MW(), phase, property, p, t, *tSaturated); });
       if (!own) return std::nullopt;
-      return *own - ModelProperty(alone, phase, property, p, t);
+      return *own - ModelForAlone(alone, model, phase, property, p, t);
     }
   }
   const double at = held ? Celsius(TComposition::kHottestPureCompound) : t;
-  // The searches of a temperature try such states, and are not to pay for a refusal there.
-  const auto sideOf = [](MixPhase of) { return of == MixPhase::Gas ? FluidSide::Gas : FluidSide::Liquid; };
-  const MixPhase other = phase == MixPhase::Gas ? MixPhase::Liquid : MixPhase::Gas;
-  const MixPhase own = compound.HasSide(sideOf(phase), p, at) ? phase : other;
-  if (own != phase && (held || !compound.HasSide(sideOf(own), p, at))) return std::nullopt;
-  const auto perKg = Attempt([&] { return CompoundProperty(compound, own, property, p, at); });
+  // The searches of a temperature try such states, and are not to pay for a refusal there. Next to the critical
+  // point the compound's side can fail where it is said to have one (CO2's gas at 76 bar, 30.15 C); the other side
+  // then stands in, as where it has none.
+  const auto ownOn = [&](MixPhase side) -> std::optional<double> {
+    if (!compound.HasSide(side == MixPhase::Gas ? FluidSide::Gas : FluidSide::Liquid, p, at)) return std::nullopt;
+    return Attempt([&] { return CompoundProperty(compound, side, property, p, at); });
+  };
+  auto perKg = ownOn(phase);
+  if (!perKg && !held) perKg = ownOn(phase == MixPhase::Gas ? MixPhase::Liquid : MixPhase::Gas);
   if (!perKg) return std::nullopt;
-  return *perKg * alone.MW() - ModelProperty(alone, phase, property, p, at);
+  return *perKg * alone.MW() - ModelForAlone(alone, model, phase, property, p, at);
 }
 
 /// The fraction of its largest compound from which a fluid takes a growing share of that compound's own properties.
@@ -281,7 +333,7 @@ double OwnPropertiesShare(TComposition& mix, MixPhase phase, MixProperty propert
   TComposition alone(mix.PhaseModels);
   alone[largest] = 1.0;
   alone.SelfNormalise();
-  const auto difference = OwnLessModel(CompoundAt(largest), alone, phase, property, p, t);
+  const auto difference = OwnLessModel(CompoundAt(largest), alone, {mix, alone}, phase, property, p, t);
   return difference ? (1.0 - mix.GetxFuelkmol()) * OwnPropertiesWeight(y) * *difference : 0.0;
 }
 
@@ -351,7 +403,7 @@ double TComposition::FluidProp(MixPhase phase, MixProperty property, double p, d
   } else {
     // Hotter, a gas of one compound goes on from its own properties along the phase models, without a step between
     // them; unless the compound has no gas of its own at that pressure.
-    const auto step = ownProperties ? OwnLessModel(*pure, *this, phase, property, p, t) : std::nullopt;
+    const auto step = ownProperties ? OwnLessModel(*pure, *this, {}, phase, property, p, t) : std::nullopt;
     perKmol = ModelProperty(*this, phase, property, p, t) + step.value_or(0.0);
   }
   return unit == Basis::PerKg && property != MixProperty::Z ? DivDbl(perKmol, M) : perKmol;

@@ -39,9 +39,6 @@ Root SolveLiquid(const Isotherm& fluid, const ReducedState& state, const Reduced
   return SolveLiquidDensity(fluid, liquid, critical.ZcMix, liquid.pr);
 }
 
-/// The liquid of a mixture no heavier than methane is taken as a simple fluid.
-bool IsLightLiquid(const PseudoCritical& critical) { return !(Compound(id::kCH4).GetTCrit() < critical.TcMix); }
-
 bool WithinTables(MixPhase phase, double pr, double Tr) {
   const bool aboveLowerBounds = phase == MixPhase::Gas ? pr > 0.7 && Tr > 0.3 : pr >= 0.7 && Tr >= 0.3;
   return aboveLowerBounds && pr < 10.0 && Tr < 4.0;
@@ -60,6 +57,15 @@ double TableShare(MixPhase phase, double pr, double Tr) {
   constexpr double kColdLiquidTr = 0.9, kTrBand = 0.05;
   const double byPressure = SmoothStep((pr - kFirstPr) / kPrBand);
   return phase == MixPhase::Gas ? byPressure : byPressure * SmoothStep((Tr - kColdLiquidTr) / kTrBand);
+}
+
+/// The liquid of a mixture no heavier than methane is taken as a simple fluid, and that of a heavier one with the
+/// reference fluid. Between them the reference fluid comes in over the first hundredth of methane's critical
+/// temperature above it, so that a trace of ethane moves liquid methane by a trace, not by the 4 kJ/kg of the
+/// correction: the share of the heavier liquid's rule, 0 to 1.
+double HeavyLiquidShare(const PseudoCritical& critical) {
+  constexpr double kBand = 0.01;  // of methane's critical temperature
+  return SmoothStep((critical.TcMix / Compound(id::kCH4).GetTCrit() - 1.0) / kBand);
 }
 
 /// A property of the simple fluid alone, or of both fluids, or between them by the share of the reference fluid.
@@ -81,8 +87,10 @@ LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, d
       reference_(lee_kesler::kReferenceFluid, Tr_),
       reference_share_(1.0) {
   const ReducedState state(p, T, critical.pcMix, Tc_);
-  if (phase == MixPhase::Liquid && IsLightLiquid(critical)) {
-    reference_share_ = light == LightLiquid::PassesIntoGas ? lee_kesler::LightLiquidReferenceShare(state.pr, Tr_) : 0.0;
+  if (const double heavy = phase == MixPhase::Liquid ? HeavyLiquidShare(critical) : 1.0; heavy < 1.0) {
+    const double ofLight =
+        light == LightLiquid::PassesIntoGas ? lee_kesler::LightLiquidReferenceShare(state.pr, Tr_) : 0.0;
+    reference_share_ = ofLight + heavy * (1.0 - ofLight);
   }
   from_tables_ = WithinTables(phase, state.pr, Tr_);
   if (from_tables_) {

@@ -66,7 +66,8 @@ class LeeKeslerPhase {
   double Tc_, omega_, Tr_;
   lee_kesler::Isotherm simple_, reference_;
   /// The liquid of a mixture no heavier than methane is a simple fluid, but where it passes on into the gas the
-  /// reference fluid comes in towards the critical temperature above the critical pressure: 0 to 1.
+  /// reference fluid comes in towards the critical temperature above the critical pressure; that of a mixture a
+  /// little heavier takes it in by its critical temperature: 0 to 1.
   double reference_share_;
   bool from_tables_;
   /// 0 where the equation is solved, 1 where the tables alone are taken.

@@ -72,6 +72,7 @@ class Search {
   void JoinLastTwoFlashes();
   double InterpolatedVapourFraction() const;
   double MolarVapourFraction(const Trial& trial, const TComposition& Vap) const;
+  double GasShare(const TComposition& phase) const;
   void ShareToTarget();
 
   const SearchRules& rules_;
@@ -240,6 +241,12 @@ double Search::MolarVapourFraction(const Trial& trial, const TComposition& Vap) 
   return unit_ == Basis::PerKg ? trial.xVapour * mixture_.MW() / Vap.MW() : trial.xVapour;
 }
 
+/// The kmol of gas in a kmol of a phase over those in a kmol of the mixture. A fuel is spread over both phases by
+/// mass, so a phase of another molar mass holds another molar share of it.
+double Search::GasShare(const TComposition& phase) const {
+  return DivDbl(1.0 - phase.GetxFuelkmol(), 1.0 - mixture_.GetxFuelkmol());
+}
+
 /// The trial before the last, with its phases, which the last flash has overwritten: a mixture in one phase is both,
 /// otherwise a new flash at its temperature gives them. That need not quite give the trial again, as a flash may start
 /// from what the one before it left.
@@ -260,22 +267,26 @@ void Search::JoinLastTwoFlashes() {
   byLeverRule_ = true;
   Trial& b = progress_.current;  // whose phases `split_` still holds
   const TemporaryPhases other(mixture_);
-  // A mixture that carries a fuel shares it out over its phases apart from their fractions, and a new flash at the
-  // trial before need not enclose the target again. The last flash's phases then take the share.
+  // A mixture that carries a fuel shares it out over its phases by mass, apart from their fractions, which are those
+  // of its gas: the amounts joined are those of the gas. Ice holds none of the fuel, and there, as where a new flash
+  // at the trial before no longer encloses the target, the last flash's phases take the share.
   std::optional<Trial> a;
-  if (mixture_.GetxFuelkmol() == 0.0) a = PreviousInto(other);
+  if (mixture_.GetxFuelkmol() == 0.0 || (progress_.previous.xIce == 0.0 && b.xIce == 0.0)) a = PreviousInto(other);
   if (!a || (a->y - Target()) * (b.y - Target()) > 0.0) {
     b.xVapour = InterpolatedVapourFraction();
     return ShareToTarget();
   }
   const double share = DivDbl(b.y - Target(), b.y - a->y);  // of a
   const double xa = MolarVapourFraction(*a, *other.Vap), xb = MolarVapourFraction(b, *split_.Vap);
-  const double liquidA = share * std::max(0.0, 1.0 - xa - a->xIce);
-  const double liquidB = (1.0 - share) * std::max(0.0, 1.0 - xb - b.xIce);
+  // kmol of each phase's gas per kmol of the mixture's gas
+  const double vapourA = share * xa * GasShare(*other.Vap);
+  const double vapourB = (1.0 - share) * xb * GasShare(*split_.Vap);
+  const double liquidA = share * std::max(0.0, 1.0 - xa - a->xIce) * GasShare(*other.Liq);
+  const double liquidB = (1.0 - share) * std::max(0.0, 1.0 - xb - b.xIce) * GasShare(*split_.Liq);
   PositionVector vapour, liquid;
   double vapourSum = 0.0, liquidSum = 0.0;
   for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
-    vapour[i] = share * xa * (*other.Vap)[i] + (1.0 - share) * xb * (*split_.Vap)[i];
+    vapour[i] = vapourA * (*other.Vap)[i] + vapourB * (*split_.Vap)[i];
     liquid[i] = liquidA * (*other.Liq)[i] + liquidB * (*split_.Liq)[i];
     vapourSum += vapour[i];
     liquidSum += liquid[i];
@@ -287,7 +298,8 @@ void Search::JoinLastTwoFlashes() {
   };
   join(*split_.Vap, vapour, vapourSum);
   join(*split_.Liq, liquid, liquidSum);
-  b.xVapour = unit_ == Basis::PerKg ? vapourSum * split_.Vap->MW() / mixture_.MW() : vapourSum;
+  const double xJoined = DivDbl(vapourSum, GasShare(*split_.Vap));  // kmol of vapour per kmol of the mixture
+  b.xVapour = unit_ == Basis::PerKg ? xJoined * split_.Vap->MW() / mixture_.MW() : xJoined;
   b.xIce = share * a->xIce + (1.0 - share) * b.xIce;
   ShareToTarget();
 }

@@ -192,7 +192,7 @@ TEST(SaturationPoint, RefusalsLeaveTheSwitchesAsTheyWere) {
   EXPECT_RAISES(Mixture({{id::kH2O, 9}, {id::kNaOH, 1}}).TDewMix(1), "Non-volatile(s):");
   EXPECT_RAISES(sample::DryAir().TDewMix(501), "Pressure out of range");
   EXPECT_RAISES(sample::PropaneButane().TBubbleMix(500), "TBubbleRaoult: iteration failed");
-  EXPECT_RAISES(sample::NaturalGas().pDewMix(-45), "Lower Bound =            2. Upper Bound =           50 .");
+  EXPECT_RAISES(sample::NaturalGas().pDewMix(-44.5), "Lower Bound =            2. Upper Bound =           50 .");
   EXPECT_EQ(Thermodynamics, Thermo::FastThermodynamics);
   EXPECT_FALSE(ThermodynamicsChosen || SoaveSwitch || QuickPSat);
 }
