@@ -70,8 +70,16 @@ IsobarEnds EndsOfIsobar(const TCompound& c, double p) {
           c.DetRegionA(p, c.SolverTMax).Admits(FluidSide::Gas)};
 }
 
+/// Whether p lies below the vapour pressure that the compound's equation gives at Tc. That of some refrigerants lies a
+/// little below their critical pressure (ammonia's by 0.2 %): from there up to pc no temperature boils, and the (p, t)
+/// functions take the liquid up to Tc and the fluid beyond, as they do above pc.
+bool BelowVapourPressureAtTc(const TCompound& c, double p) {
+  constexpr double kClearOfPc = 0.99;
+  return p < kClearOfPc * c.GetpCrit() || p <= c.pSat(Celsius(c.GetTCrit()));
+}
+
 bool IsobarBoils(const TCompound& c, double p, IsobarEnds ends) {
-  return ends.hasLiquid && ends.hasGas && p <= c.GetpCrit();
+  return ends.hasLiquid && ends.hasGas && p <= c.GetpCrit() && BelowVapourPressureAtTc(c, p);
 }
 
 /// A temperature with the given property's value there.
