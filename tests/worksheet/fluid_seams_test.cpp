@@ -86,9 +86,18 @@ TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyAtAnEntropyIsThatOfTheStateF
     const double p = pr * pCritC(fluid);
     const double s = SptC(fluid, p, t);
     EXPECT_DOUBLE_EQ(HpsC(fluid, p, s), HptC(fluid, p, TpsC(fluid, p, s))) << fluid;
-    EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, t), 0.2) << fluid;
+    EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, t), 0.01) << fluid;
     const double h = HptC(fluid, p, t);
     EXPECT_NEAR(SphC(fluid, p, h), SptC(fluid, p, TphC(fluid, p, h)), 1.0e-9) << fluid;
+  }
+  // Just above Tc the entropy is so steep and bent that a line across 0.01 K missed the state by up to 0.8 kJ/kg.
+  for (int fluid = 1; fluid <= kLastFluid; ++fluid) {
+    const double p = 1.003 * pCritC(fluid), tc = TCritC(fluid) - 273.15;
+    for (const double t : {tc + 0.1, tc + 0.15, tc + 0.2}) {
+      const double s = SptC(fluid, p, t);
+      EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, t), 0.01) << fluid << " at " << t;
+      EXPECT_NEAR(TpsC(fluid, p, s), t, 1.0e-4) << fluid << " at " << t;
+    }
   }
 }
 
