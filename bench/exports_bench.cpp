@@ -235,6 +235,8 @@ BENCHMARK_CAPTURE(PureFluid, WptC_CO2_liquid_next_to_Tc, "WptC", kCO2, {70, 23, 
 BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_gas, "pvtC", kCO2, {0.025, 0, 100}, 400);
 BENCHMARK_CAPTURE(PureFluid, TphC_CO2_hot_gas, "TphC", kCO2, {10, 1141, 1783}, 4000);
 BENCHMARK_CAPTURE(PureFluid, TpsC_CO2_gas, "TpsC", kCO2, {10, -0.46, 0.58}, 2000);
+// Above pc across Tc, from the liquid at 20 C to the gas at 60 C.
+BENCHMARK_CAPTURE(PureFluid, TpsC_CO2_above_pc, "TpsC", kCO2, {100, -1.56, -0.98}, 1500);
 // A wet volume of 0.005 m3/kg from -40 to 10 C.
 BENCHMARK_CAPTURE(PureFluid, XvtC_wet_CO2, "XvtC", kCO2, {0.005, -40, 10}, 400);
 BENCHMARK_CAPTURE(StagedExpansion, HExpanSmallC_CO2, 50000);

@@ -337,6 +337,8 @@ class TCompound : public TGenCompound {
  private:
   /// The range checks and FluidProp, with the pressure moved a little towards the side.
   double SideProperty(FluidSide side, FluidProperty property, double p, double t) const;
+  /// The pressure and vapour fraction at (v, t) that the phase model gives, before the check of the pressure's range.
+  WithQuality ModelPressureAtVolume(Basis basis, double v, double t) const;
   /// The pressure at which the operations of `side` give the volume that the phase model has at `pModel`, bar.
   double PressureOfSide(FluidSide side, double pModel, double t) const;
   // The saturation temperature or pressure, after the checks of the saturated and the two-phase operations.

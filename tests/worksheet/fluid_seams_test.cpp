@@ -127,9 +127,18 @@ TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyAtAnEntropyIsThatOfTheStateF
     const double p = pr * pCritC(fluid);
     const double s = SptC(fluid, p, t);
     EXPECT_DOUBLE_EQ(HpsC(fluid, p, s), HptC(fluid, p, TpsC(fluid, p, s))) << fluid;
-    EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, t), 0.2) << fluid;
+    EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, t), 0.01) << fluid;
     const double h = HptC(fluid, p, t);
     EXPECT_NEAR(SphC(fluid, p, h), SptC(fluid, p, TphC(fluid, p, h)), 1.0e-9) << fluid;
+  }
+  // Just above Tc the entropy is so steep and bent that a line across 0.01 K missed the state by up to 0.8 kJ/kg.
+  for (int fluid = 1; fluid <= kLastFluid; ++fluid) {
+    const double p = 1.003 * pCritC(fluid), tc = TCritC(fluid) - 273.15;
+    for (const double t : {tc + 0.1, tc + 0.15, tc + 0.2}) {
+      const double s = SptC(fluid, p, t);
+      EXPECT_NEAR(HpsC(fluid, p, s), HptC(fluid, p, t), 0.01) << fluid << " at " << t;
+      EXPECT_NEAR(TpsC(fluid, p, s), t, 1.0e-4) << fluid << " at " << t;
+    }
   }
 }
 
@@ -138,11 +147,8 @@ TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
     const double tc = TCritC(fluid) - 273.15, pc = pCritC(fluid);
     const struct {
       double p, t;
-    } kStates[] = {{0.1 * pc, tc - 20.0},
-                   {0.5 * pc, tc + 50.0},
-                   {2.0 * pc, tc + 100.0},
-                   {0.5 * pc, tc - 100.0},
-                   {3.0 * pc, tc - 30.0}};
+    } kStates[] = {{0.1 * pc, tc - 20.0}, {0.5 * pc, tc + 50.0}, {2.0 * pc, tc + 100.0}, {0.5 * pc, tc - 100.0},
+                   {3.0 * pc, tc - 30.0}, {1000.0, tc - 100.0},  {1000.0, tc + 200.0}};
     for (const auto& [p, t] : kStates) {
       EXPECT_NEAR(pvtC(fluid, VptC(fluid, p, t), t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
     }
@@ -150,6 +156,17 @@ TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
     for (const auto& [pr, Tr] : {std::pair{0.92, 0.986}, {0.95, 0.988}, {0.98, 0.989}}) {
       const double p = pr * pc, t = Tr * TCritC(fluid) - 273.15;
       EXPECT_NEAR(pvtC(fluid, VptC(fluid, p, t), t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
+    }
+    // Next to the critical point the equation's own search for the pressure of a liquid runs out of steps.
+    for (const double Tr : {0.98, 0.995}) {
+      const double t = Tr * TCritC(fluid) - 273.15, p = 1.01 * pSatC(fluid, t), v = VptC(fluid, p, t);
+      EXPECT_NEAR(pvtC(fluid, v, t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
+      EXPECT_NEAR(UvtC(fluid, v, t), UptC(fluid, p, t), 0.1) << fluid << " at " << p << " bar, " << t;
+    }
+    // Squeezed to half its saturated volume, a liquid would lie tens of thousands of bar above the top of the range.
+    for (const double Tr : {0.35, 0.6, 0.9}) {
+      const double t = Tr * TCritC(fluid) - 273.15;
+      EXPECT_EQ(pvtC(fluid, 0.5 * VtSatlC(fluid, t), t), kFailed) << fluid << " at " << t;
     }
   }
   // So cold, the liquid of the generalised equation expands as it is compressed: its volume is no wet state either.
@@ -166,6 +183,19 @@ TEST(FluidSeams, AVolumeNextToTheSaturatedVapoursOrLiquidsIsAtTheSaturationPress
     for (const double x : {2.0e-6, 4.0e-6, 0.998, 0.999, 0.9995}) {
       EXPECT_NEAR(pvtC(fluid, VtxC(fluid, t, x), t) / pSat, 1.0, 1.0e-9) << fluid << " at x = " << x;
     }
+  }
+  // There the equation's search for the pressure of the side may run out of steps: next to the critical point, and for
+  // R744 at 15.6 C just inside its saturated vapour.
+  const struct {
+    int fluid;
+    double t, x;
+  } kHardStates[] = {{6, 15.6, 0.999}, {6, 29.48, 0.001},  {7, 29.12, 0.001},   {8, 94.89, 0.001},
+                     {9, 7.79, 0.001}, {10, 89.24, 0.001}, {11, 132.62, 0.001}, {12, 315.64, 0.001}};
+  for (const auto& [fluid, t, x] : kHardStates) {
+    const double v = VtxC(fluid, t, x);
+    EXPECT_NEAR(pvtC(fluid, v, t) / pSatC(fluid, t), 1.0, 1.0e-9) << fluid << " at " << t;
+    EXPECT_NEAR(XvtC(fluid, v, t), x, 1.0e-6) << fluid << " at " << t;
+    EXPECT_NEAR(UvtC(fluid, v, t), UtSatlC(fluid, t) + x * (UtSatgC(fluid, t) - UtSatlC(fluid, t)), 0.5) << fluid;
   }
 }
 

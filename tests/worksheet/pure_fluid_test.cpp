@@ -124,6 +124,19 @@ TEST_F(PureFluids, NextToTheCriticalPointTheInversesFindTheLiquidAndTheGas) {
   }
 }
 
+TEST_F(PureFluids, BetweenTheVapourPressureAtTcAndPcTheInversesFindALiquidAsTheForwardFunctionsDo) {
+  // The equations of ammonia and of R22 to R152a give a vapour pressure at Tc 0.004 to 0.2 % below pc. No temperature
+  // boils between the two, yet the inverses took a liquid within 0.04 K of Tc for wet at Tc - 0.001 K.
+  for (int fluid = kAmmonia; fluid <= 4; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15, p = (pSatC(fluid, tc) + pCritC(fluid)) / 2.0;
+    for (const double t : {tc - 1.0, tc - 0.03, tc - 0.015, tc + 1.0}) {
+      const double h = HptC(fluid, p, t);
+      EXPECT_NEAR(TphC(fluid, p, h), t, 1e-3) << fluid << " at " << t << " C";
+      EXPECT_EQ(XphC(fluid, p, h), t < tc ? 0.0 : 1.0) << fluid << " at " << t << " C";
+    }
+  }
+}
+
 TEST_F(PureFluids, EveryWayOfNamingAStateGivesTheSameEnthalpy) {
   const double t = 10.0, p = pSatC(kAmmonia, t);
   const double liquid = 246.57, vapour = 1472.11;  // Tillner-Roth, Harms-Watzenberg and Baehr's table

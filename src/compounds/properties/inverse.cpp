@@ -70,8 +70,16 @@ IsobarEnds EndsOfIsobar(const TCompound& c, double p) {
           c.DetRegionA(p, c.SolverTMax).Admits(FluidSide::Gas)};
 }
 
+/// Whether p lies below the vapour pressure that the compound's equation gives at Tc. That of some refrigerants lies a
+/// little below their critical pressure (ammonia's by 0.2 %): from there up to pc no temperature boils, and the (p, t)
+/// functions take the liquid up to Tc and the fluid beyond, as they do above pc.
+bool BelowVapourPressureAtTc(const TCompound& c, double p) {
+  constexpr double kClearOfPc = 0.99;
+  return p < kClearOfPc * c.GetpCrit() || p <= c.pSat(Celsius(c.GetTCrit()));
+}
+
 bool IsobarBoils(const TCompound& c, double p, IsobarEnds ends) {
-  return ends.hasLiquid && ends.hasGas && p <= c.GetpCrit();
+  return ends.hasLiquid && ends.hasGas && p <= c.GetpCrit() && BelowVapourPressureAtTc(c, p);
 }
 
 /// A temperature with the given property's value there.
@@ -204,16 +212,28 @@ class Isobar {
   }
 
   /// The model's properties jump a little at Tc and where its volume search changes, just below. For a value within
-  /// such a jump the width of the bracket ends the search.
+  /// such a jump the width of the bracket ends the search. Next to the critical point they are also so steep and so
+  /// bent that the line across a bracket of that width can miss the value by more than the tolerance (the enthalpy
+  /// by several kJ/kg); there the bracket narrows on.
   template <class Property>
   double Bisect(Point low, Point high, double tolerance, Property property) const {
     constexpr int kMaxHalvings = 50;
+    constexpr double kNarrowestNearTc = 1.0e-6;  // K
+    double narrowest = kNarrowestBracket;
     for (int step = 1;; ++step) {
       CheckStepCount("Too many Iterations in Compound bisection", step, kMaxHalvings);
       const double t = (low.t + high.t) / 2.0;
       const Point middle = {t, property(t)};
       (middle.y > y_ ? high : low) = middle;
-      if (std::abs(y_ - middle.y) < tolerance || high.t - low.t < kNarrowestBracket) break;
+      if (std::abs(y_ - middle.y) < tolerance) break;
+      if (high.t - low.t < narrowest) {
+        if (narrowest == kNarrowestNearTc) break;
+        const double across = LinInterpol(y_, low.y, high.y, low.t, high.t);
+        const Point there = {across, property(across)};
+        if (std::abs(y_ - there.y) < tolerance) return across;
+        (there.y > y_ ? high : low) = there;
+        narrowest = kNarrowestNearTc;
+      }
     }
     return LinInterpol(y_, low.y, high.y, low.t, high.t);
   }

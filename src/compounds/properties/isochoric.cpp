@@ -128,13 +128,77 @@ double SaturatedQuality(const TCompound& c, Basis basis, double v, double t) {
   return LimitToRange(0.0, 1.0, DivDbl(v - liquid, c.VtSatg(basis, t).value - liquid));
 }
 
+/// Whether v lies between the volumes of the saturated sides at t, where the (t, x) operations put a wet state.
+bool IsWetVolume(const TCompound& c, Basis basis, double v, double t) {
+  return Kelvin(t) < c.GetTCrit() && c.VtSatl(basis, t).value <= v && v <= c.VtSatg(basis, t).value;
+}
+
+/// The equation's own wet state at t for the molar volume V, its vapour fraction held within [0, 1]: a side that its
+/// search could not find next to the saturation pressure would have had about the energy of the saturated one.
+WithPressureAndQuality ModelWetEnergy(const TCompound& c, double V, double t) {
+  const double p = c.pSat(t);
+  const auto ofSide = [&](FluidSide side, FluidProperty property) { return c.FluidProp(side, property, p, t).value; };
+  const double liquid = ofSide(FluidSide::Liquid, FluidProperty::Volume);
+  const double x = LimitToRange(0.0, 1.0, DivDbl(V - liquid, ofSide(FluidSide::Gas, FluidProperty::Volume) - liquid));
+  const double uLiquid = ofSide(FluidSide::Liquid, FluidProperty::InternalEnergy);
+  return {uLiquid + x * (ofSide(FluidSide::Gas, FluidProperty::InternalEnergy) - uLiquid), p, x};
+}
+
+/// The pressure at which the compound's own (p, t) operations give the one-phase volume v, by halving ln p over the
+/// range of the phase that v lies in, where the volume falls as the pressure rises; none where v is wet or the
+/// operations jump past it. Next to the critical point the equation's own search can run out of steps on a liquid or
+/// a gas that those operations give.
+std::optional<WithQuality> PressureOnIsotherm(const TCompound& c, Basis basis, double v, double t) {
+  constexpr int kHalvings = 60;
+  constexpr double kNarrowest = 1.0e-13;  // of ln p
+  constexpr double kTolerance = 1.0e-9;   // of the volume, relative
+  double low = ELog(c.pLow), high = ELog(c.pHigh);
+  double x = 1.0;
+  if (Kelvin(t) < c.GetTCrit()) {
+    const bool liquid = v < c.VtSatl(basis, t).value;
+    if (!liquid && !(v > c.VtSatg(basis, t).value)) return std::nullopt;
+    (liquid ? low : high) = ELog(c.pSat(t));
+    x = liquid ? 0.0 : 1.0;
+  }
+  double p = 0.0, atP = 0.0;
+  for (int halving = 0; halving < kHalvings && high - low > kNarrowest; ++halving) {
+    const double lnP = (low + high) / 2.0;
+    p = Expon(lnP);
+    atP = c.Vpt(basis, p, t).value;
+    (atP > v ? low : high) = lnP;
+  }
+  if (!(std::abs(atP - v) < kTolerance * v)) return std::nullopt;
+  return WithQuality{p, x};
+}
+
 }  // namespace
 
 WithQuality TCompound::pvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.pvt");
   CheckTemperature(t);
+  // The equation gives a pressure to any volume, also to a liquid squeezed to half its own, far beyond the range in
+  // which the (p, t) functions give the fluid; such a volume is refused as theirs would be. The volume at an end of the
+  // range comes back to within the search's tolerance of it.
+  constexpr double kSearchTolerance = 1.0e-6;  // relative
+  const WithQuality found = ModelPressureAtVolume(basis, v, t);
+  CheckBounds(CompoundError::PressureOutOfRange, found.value, (1.0 - kSearchTolerance) * pLow,
+              (1.0 + kSearchTolerance) * pHigh);
+  return found;
+}
+
+WithQuality TCompound::ModelPressureAtVolume(Basis basis, double v, double t) const {
   const double V = DivDbl(v, MolarBasisFactor(basis));
-  const WithPressureAndQuality state = FluidProp(FluidSide::Any, FluidProperty::PressureAtVolume, V, t);
+  WithPressureAndQuality state;
+  try {
+    state = FluidProp(FluidSide::Any, FluidProperty::PressureAtVolume, V, t);
+  } catch (const ESimError&) {
+    // Next to the critical point the equation's search for the pressure of one side can run out of steps at a volume
+    // that lies past its own saturated one but inside that of the side's operations. Found, it would lie on the
+    // saturation line, as below.
+    if (IsWetVolume(*this, basis, v, t)) return {pSat(t), SaturatedQuality(*this, basis, v, t)};
+    if (const auto found = PressureOnIsotherm(*this, basis, v, t)) return *found;
+    throw;
+  }
   const double x = state.x;
   if (x == 0.0 || x == 1.0) {
     const FluidSide side = x == 1.0 ? FluidSide::Gas : FluidSide::Liquid;
@@ -182,8 +246,22 @@ WithPressureAndQuality TCompound::Uvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.Uvt");
   CheckTemperature(t);
   const double factor = MolarBasisFactor(basis);
-  const auto [u, p, x] = FluidProp(FluidSide::Any, FluidProperty::InternalEnergyAtVolume, DivDbl(v, factor), t);
-  return {factor * u, p, x};
+  const double V = DivDbl(v, factor);
+  try {
+    const auto [u, p, x] = FluidProp(FluidSide::Any, FluidProperty::InternalEnergyAtVolume, V, t);
+    return {factor * u, p, x};
+  } catch (const ESimError&) {
+    // Where the equation's search for the pressure gives up, as in pvt.
+    if (IsWetVolume(*this, basis, v, t)) {
+      const auto [u, p, x] = ModelWetEnergy(*this, V, t);
+      return {factor * u, p, x};
+    }
+    const auto found = PressureOnIsotherm(*this, basis, v, t);
+    if (!found) throw;
+    // The energy of the side from the equation, as above, and not h - p v at the side's own pressure.
+    const FluidSide side = found->x == 0.0 ? FluidSide::Liquid : FluidSide::Gas;
+    return {factor * SideProperty(side, FluidProperty::InternalEnergy, found->value, t), found->value, found->x};
+  }
 }
 
 WithPressureAndQuality TCompound::Svt(Basis basis, double v, double t) const {
