@@ -255,12 +255,13 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start) const {
   };
   MixState state;
   // A liquid that would burst the vessel lies above the energy sought. A vessel that has no state at a temperature
-  // for another reason tells nothing.
+  // for another reason tells nothing, and so does one whose liquid cannot be told to burst it: the search moves on
+  // past such temperatures, as it does where a solution's dense gas has no pressure over a few kelvin.
   const auto trialAt = [&](double t) {
     work.Check();
     const auto energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, split, &state); });
     if (energy) return Trial{t, u - *energy};
-    return Trial{t, Overfilled(t) ? -HUGE_VAL : NAN};
+    return Trial{t, Attempt([&] { return Overfilled(t); }).value_or(false) ? -HUGE_VAL : NAN};
   };
   // The warmest trial whose energy fell short and the coldest that ran over, and the weights of their residuals.
   Trial shortEnd{-HUGE_VAL, HUGE_VAL}, overEnd{HUGE_VAL, -HUGE_VAL};
