@@ -32,6 +32,8 @@ constexpr double kGasStart = 60.0;
 constexpr double kGasWork = WorkLimit::kFlashes / 10.0;
 /// Where the search on the vessel's energy starts, degrees Celsius.
 constexpr double kVesselStart = 10.0;
+/// A pressure at which a gas is nearly ideal, bar.
+constexpr double kReferencePressure = 1.01;
 /// The search for the pressure at the vessel's volume and a temperature.
 constexpr double kVolumeTolerance = 1e-4;  // relative
 constexpr std::string_view kPressureLimit = "Too many iteration in determining pressure in TMixvu.";
@@ -61,7 +63,8 @@ struct EnergySearch {
   double BisectPressure(double t, double below, double above) const;
   MixState AsGas(Persistence persistence) const;
   MixState ByStepping() const;
-  MixState OnVessel(double heatCapacity = 0.0) const;
+  double BelowAllGas() const;
+  MixState OnVessel(double heatCapacity = 0.0, double start = kVesselStart) const;
   bool Overfilled(double t) const;
 };
 
@@ -81,7 +84,7 @@ MixState EnergySearch::Run() const {
   }
   // Over a solution every flash solves its speciation, and the search of a gas, which starts where the solution
   // condenses, seldom answers: the search on the vessel's own energy takes the fewest of them.
-  if (DissolvesStrongly(mixture)) return OnVessel(SolutionHeatCapacity());
+  if (DissolvesStrongly(mixture)) return OnVessel(SolutionHeatCapacity(), BelowAllGas());
   if (!MayBeGas()) return ByStepping();
   // The pressure iteration diverges where water condenses from less gas than there is steam, if only at the start.
   if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
@@ -95,7 +98,6 @@ MixState EnergySearch::Run() const {
 
 // The limit lies 10 R T below the enthalpy of the warm gas: more than half the heat of vaporisation of water.
 bool EnergySearch::MayBeGas() const {
-  constexpr double kReferencePressure = 1.01;
   return u >= mixture.HMix(Basis::PerKmol, kReferencePressure, kGasStart) - Kelvin(kGasStart) * kGasConstant / 100.0;
 }
 
@@ -213,12 +215,37 @@ MixState EnergySearch::ByStepping() const {
   return state;
 }
 
+// What condenses in a vessel gives up its heat of vaporisation, and a real gas holds less energy than the ideal gas: at
+// any temperature the vessel holds no more than its whole content would as a gas at low pressure. Where that gas needs
+// more than the start of the search to hold the vessel's energy, the vessel's own temperature lies above the one at
+// which it does, and the search starts there: the vessel of a gas then takes only trials in the gas, where each of a
+// solution's trials in the cold would fill the vessel with its condensate.
+double EnergySearch::BelowAllGas() const {
+  constexpr double kFirstStep = 100.0;  // K
+  constexpr double kResolution = 0.1;   // K
+  constexpr int kMaxSteps = 20;
+  const auto start = Attempt([this] {
+    const auto defectAt = [this](double t) { return u - mixture.UGas(Basis::PerKmol, kReferencePressure, t); };
+    if (!(defectAt(kVesselStart) > 0.0)) return kVesselStart;
+    Secant secant(defectAt, kVesselStart, kVesselStart + kFirstStep);
+    for (int step = 0; step < kMaxSteps && !(secant.Step() < kResolution); ++step) {
+      secant.MoveTo(LimitToRange(kVesselStart, kMaxMixtureTemperature, secant.Proposal()));
+      secant.RenewSlope();
+    }
+    return secant.X();
+  });
+  return start && std::isfinite(*start) ? *start : kVesselStart;
+}
+
 // The energy of a vessel rises with its temperature, in one phase or two, so a search on the vessel's own energy that
-// keeps to the bracket it has found answers wherever the vessel has a state. Across the bracket it draws a chord, with
-// the Illinois rule against an end that stays put at the kink of a saturation point; next to one a vessel may have no
-// state over some tenths of a kelvin, and a trial there moves half way to the end of the bracket that lies closer to
-// the energy sought.
-MixState EnergySearch::OnVessel(double heatCapacity) const {
+// keeps to the bracket it has found answers wherever the vessel has a state. Across the bracket it draws a chord. An
+// end that stays put has its residual scaled down by as much as the moving end's fell (Anderson and Bjorck), or halved
+// where it did not fall, as at the kink of a saturation point: where the energy runs nearly straight, as it does
+// through a liquid's bubble point, the chord then lands next to the root, where halving would throw it back across into
+// the cold side, whose vessels, a liquid with a trace of vapour, are the dearest. Next to a saturation point a vessel
+// may have no state over some tenths of a kelvin, and a trial there moves half way to the end of the bracket that lies
+// closer to the energy sought.
+MixState EnergySearch::OnVessel(double heatCapacity, double start) const {
   constexpr double kFirstStep = 10.0;                                // K
   constexpr double kLongestStepDown = 50.0, kLongestStepUp = 100.0;  // K
   constexpr double kResolution = 1e-6;                               // K
@@ -228,30 +255,36 @@ MixState EnergySearch::OnVessel(double heatCapacity) const {
   };
   MixState state;
   // A liquid that would burst the vessel lies above the energy sought. A vessel that has no state at a temperature
-  // for another reason tells nothing.
+  // for another reason tells nothing, and so does one whose liquid cannot be told to burst it: the search moves on
+  // past such temperatures, as it does where a solution's dense gas has no pressure over a few kelvin.
   const auto trialAt = [&](double t) {
     work.Check();
     const auto energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, split, &state); });
     if (energy) return Trial{t, u - *energy};
-    return Trial{t, Overfilled(t) ? -HUGE_VAL : NAN};
+    return Trial{t, Attempt([&] { return Overfilled(t); }).value_or(false) ? -HUGE_VAL : NAN};
   };
-  // The warmest trial whose energy fell short and the coldest that ran over, and the weights of the Illinois rule.
+  // The warmest trial whose energy fell short and the coldest that ran over, and the weights of their residuals.
   Trial shortEnd{-HUGE_VAL, HUGE_VAL}, overEnd{HUGE_VAL, -HUGE_VAL};
   double shortWeight = 1.0, overWeight = 1.0;
+  // The share of its residual that an end keeps which stays put while the other moves from `before` to `after`.
+  const auto kept = [](double after, double before) {
+    const double share = 1.0 - after / before;
+    return share > 0.0 ? share : 0.5;
+  };
   enum class Moved { Neither, Short, Over } moved = Moved::Neither;
   std::optional<Trial> good, goodBefore;  // the last two trials with a state
-  Trial last = trialAt(kVesselStart);
+  Trial last = trialAt(start);
   for (int trial = 1; !(std::abs(last.f) < tolerance); ++trial) {
     CheckStepCount("Too many iterations in TMixvu", trial, kMaxTrials);
     if (last.f > 0.0 && last.t > shortEnd.t) {
+      if (moved == Moved::Short) overWeight *= kept(last.f, shortEnd.f);
       shortEnd = last;
       shortWeight = 1.0;
-      if (moved == Moved::Short) overWeight /= 2.0;
       moved = Moved::Short;
     } else if (last.f < 0.0 && last.t < overEnd.t) {
+      if (moved == Moved::Over) shortWeight *= kept(last.f, overEnd.f);
       overEnd = last;
       overWeight = 1.0;
-      if (moved == Moved::Over) shortWeight /= 2.0;
       moved = Moved::Over;
     }
     if (std::isfinite(last.f)) goodBefore = std::exchange(good, last);

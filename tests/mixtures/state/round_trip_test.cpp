@@ -438,7 +438,8 @@ TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {
 }
 
 // Hydrochloric acid keeps no vapour of its own over its solution, so at one temperature the whole gas condenses at a
-// single pressure: a vessel between the volumes of the liquid and the gas holds both, side by side.
+// single pressure: a vessel between the volumes of the liquid and the gas holds both, side by side. Dense ammonia water
+// at 300 bar and 430 C is found past the temperatures a few kelvin below, at which its vessel has no pressure.
 TEST(RoundTrip, AVesselOfAGasThatDissolvesInItsWaterGivesBackTheState) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
   const auto acid = [] { return Mixture({{id::kH2O, 99}, {id::kHCl, 1}}); };
@@ -447,7 +448,8 @@ TEST(RoundTrip, AVesselOfAGasThatDissolvesInItsWaterGivesBackTheState) {
   const struct {
     TComposition (*make)();
     double p, t;
-  } kStates[] = {{acid, kAtmosphere, 900}, {ammonia, 5, 60}, {ammonia, kAtmosphere, 400}, {sour, 5, 60}};
+  } kStates[] = {
+      {acid, kAtmosphere, 900}, {ammonia, 5, 60}, {ammonia, kAtmosphere, 400}, {ammonia, 300, 430}, {sour, 5, 60}};
   for (const auto& [make, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition mix = make();
