@@ -234,6 +234,36 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundRunsOnBeyondTheSaturationOfItsCompo
   });
 }
 
+// A compound with a trace of another is a gas where the compound alone is, even where the phase model, whose
+// saturation of the compound lies a kelvin or two hotter than the compound's own, would split it into a liquid that
+// takes the compound's own liquid continued past saturation.
+TEST_F(GasProperties, AGasOfOneCompoundButForATraceDoesNotCondenseWhereTheCompoundAloneWouldNot) {
+  Build("CO2 with 1 ppm of nitrogen", {{"CO2", 0.999999}, {"N2", 1e-6}});
+  Build("CO2 with 100 ppm of nitrogen", {{"CO2", 0.9999}, {"N2", 1e-4}});
+  Build("Propane with 1 ppm of ethane", {{"C3H8", 0.999999}, {"C2H6", 1e-6}});
+  const struct {
+    const char* fluid;
+    double p, from, to;  // bar, C
+  } kBands[] = {{"CO2 with 1 ppm of nitrogen", 10, -38.870, -38.862},
+                {"CO2 with 1 ppm of nitrogen", 60, 24.100, 24.120},
+                {"CO2 with 1 ppm of nitrogen", 66, 28.222, 28.250},
+                {"CO2 with 100 ppm of nitrogen", 40, 6.500, 6.570},
+                {"Propane with 1 ppm of ethane", 10, 26.864, 26.870}};
+  constexpr double kStep = 0.001;        // K
+  constexpr double kLargestRise = 0.02;  // kJ/kg over the step: a heat capacity of 20 kJ/(kg K)
+  for (const auto& [fluid, p, from, to] : kBands) {
+    const Arg gas(fluid);
+    double previous = HGas_(gas, p, from);
+    for (double t = from + kStep; t <= to + 1e-9; t += kStep) {
+      const double h = HGas_(gas, p, t);
+      EXPECT_EQ(XGas_(gas, p, t), 1.0) << fluid << " at " << p << " bar, " << t << " C";
+      EXPECT_GT(h - previous, 0.0) << fluid << " at " << p << " bar, " << t << " C";
+      EXPECT_LT(h - previous, kLargestRise) << fluid << " at " << p << " bar, " << t << " C";
+      previous = h;
+    }
+  }
+}
+
 // Next to its compound's critical point a fluid of nearly one compound takes the compound's own steep rise of h, less
 // that of the model for the compound alone at the fluid's reduced state: at the fluid's temperature instead, where
 // the model's tables for the two have their rows a kelvin apart, h fell as t rose. Where the compound's side fails

@@ -1,5 +1,7 @@
 // The flash at pressure and temperature: its entry point, and the equation-of-state route, which places the state
 // against the dew and the bubble temperature.
+#include "compounds/compound.h"
+#include "compounds/registry.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
@@ -63,6 +65,33 @@ FlashProperty TwoPhaseResult(const TComposition& feed, MixProperty property, Bas
   return {feed.InUnit(unit, value), split && unit == Basis::PerKg ? feed.InUnit(unit, x * Vap.MW()) : counted};
 }
 
+/// Whether the compound alone is, at (p, t), the single phase of the vapour fraction `single`, 0 or 1.
+bool CompoundAloneIs(const TCompound& compound, double single, double p, double t) {
+  if (!(Kelvin(t) < compound.GetTCrit())) return single == 1.0;
+  const auto pSaturated = Attempt([&] { return compound.pSat(t); });
+  return pSaturated && (single == 1.0 ? p < *pSaturated : p > *pSaturated);
+}
+
+/// Up to this fraction of other compounds (100 ppm, with room for rounding) a fluid has its largest compound's own
+/// properties, within 5e-6 of their difference from the phase model's, and the band in which the phase model splits it
+/// lies wholly beyond that compound's saturation line.
+constexpr double kTraceOfOthers = 1.5e-4;
+
+/// Whether a split can stand where the tangent-plane test would try a fluid as the single phase `single` (a vapour
+/// fraction of 0 or 1). The test reads the phase model's fugacities, whose saturation of a compound lies apart from
+/// the compound's own: that of CO2 at 60 bar at 24.11 C, CO2's own at 21.76 C. A fluid that is that compound but for a
+/// trace has the compound's own properties, and splits only next to the compound's own saturation line; split where
+/// the model's band lies, beyond it, its liquid would be the compound's liquid continued past saturation, 150 kJ/kg
+/// under the gas that the compound alone is there, and no equilibrium of those properties. Such a fluid therefore
+/// stays the single phase that the compound alone is at (p, t). With more of the other compounds the band can straddle
+/// the compound's line (CO2 with 0.1 % N2 at 20 bar), where the split cannot give way to the compound's phase without
+/// a step, and the fluid takes the model's split, with a share of the compound's own properties.
+bool SplitCanStand(const TComposition& feed, double single, double p, double t) {
+  int position = 0;
+  if (!feed.NearlyOneCompound(position) || !(feed[position] > 1.0 - kTraceOfOthers)) return true;
+  return !CompoundAloneIs(CompoundAt(position), single, p, t);
+}
+
 }  // namespace
 
 PhaseSplit TComposition::XptMix(Basis unit, double p, double t, Phases phases) {
@@ -88,7 +117,8 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   if (side == Side::GasToTest || side == Side::LiquidToTest || side == Side::GasAtDewPoint) {
     const double single = side == Side::LiquidToTest ? 0.0 : 1.0;
     ShareFuel(*this, Vap, Liq);
-    if (const auto x = SplitIfUnstable(kSplit, *this, p, t, single, Vap, Liq, K))
+    if (const auto x = SplitCanStand(*this, single, p, t) ? SplitIfUnstable(kSplit, *this, p, t, single, Vap, Liq, K)
+                                                          : std::nullopt)
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
     if (side != Side::GasAtDewPoint) side = side == Side::GasToTest ? Side::Gas : Side::Liquid;
   }
