@@ -35,8 +35,8 @@ class Library {
 #define EXPORT(library, name) reinterpret_cast<decltype(&::name)>((library).Address(#name))
 
 /// The library with a workbook open that holds a flue gas, two dry natural gases, a sour water, the steam and natural
-/// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, and a natural gas with
-/// 100 ppm and with 0.5 % of water.
+/// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, a natural gas with
+/// 100 ppm and with 0.5 % of water, and CO2 with 80 % of steam.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -50,6 +50,7 @@ struct Workbook : Library {
     AddMixture("MoistCO2", {{"CO2", 99.99}, {"H2O", 0.01}});
     AddMixture("MoistGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.01}});
     AddMixture("WetGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.5}});
+    AddMixture("SteamyCO2", {{"H2O", 80}, {"CO2", 20}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -251,6 +252,10 @@ BENCHMARK_CAPTURE(Gas, KappaGas_dry_natural_gas, "KappaGas_", "DryGas", {50, 14,
 BENCHMARK_CAPTURE(Gas, KappaGas_dry_natural_gas_at_499_bar, "KappaGas_", "DryGas", {499, 14, 16}, 40000);
 BENCHMARK_CAPTURE(Gas, HGas_steam_rich_gas, "HGas_", "ReformerFeed", {30, 250, 600}, 160);
 BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12800, 13600}, 800);
+// Its water beyond its own saturation line, between the dew point and the water's boiling point at its partial
+// pressure.
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_80_percent_steam_at_199_bar, "HGas_", "SteamyCO2", {199, 337, 346}, 250);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_80_percent_steam_at_199_bar, "TGasph_", "SteamyCO2", {199, 1680, 1710}, 1600);
 // Wet steam with 1 ppm of nitrogen at 1 bar, across the two-phase band of its water.
 BENCHMARK_CAPTURE(Gas, SGasph_steam_with_a_trace_of_nitrogen, "SGasph_", "TraceSteam", {1.01325, 500, 2600}, 2000);
 // Above its critical pressure, from 0.9 of its critical temperature up, where its liquid runs on into its gas.

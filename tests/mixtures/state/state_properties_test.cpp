@@ -236,19 +236,20 @@ TEST(WaterInAGas, RunsIntoTheSteamTablesAsTheGasBecomesWater) {
 }
 
 // What the steam tables add enters through one Gibbs energy, so a gas rich in water stays one fluid, also where its
-// share of the tables fades in (half water) and where its water lies beyond its own saturation line (at 200 bar). There
-// the volume is continued apart from the rest, and is no longer quite the pressure derivative of the Gibbs energy.
+// share of the tables fades in (half water) and where its water lies beyond its own saturation line: just beyond it
+// (CO2 with 80 % water at 199 bar and 336 C, whose volume missed the pressure derivative of the Gibbs energy by 2 %),
+// within twice its vapour pressure (air with 80 % water at 200 bar and 345 C) and far beyond (that CO2 at 20 bar and
+// 150 C).
 TEST(WaterInAGas, KeepsThePropertiesOfOneFluid) {
   const struct {
     TComposition gas;
     double p, t;
-    bool beyondSaturation;
-  } kStates[] = {{WithWater(sample::DryAir(), 0.5), 10, 200, false},
-                 {Mixture({{id::kCH4, 1}, {id::kH2O, 3}}), 30, 300, false},
-                 {WithWater(sample::DryAir(), 0.8), 200, 345, true},
-                 {WithWater(sample::DryAir(), 0.8), 10, 900, false}};
+  } kStates[] = {
+      {WithWater(sample::DryAir(), 0.5), 10, 200},         {Mixture({{id::kCH4, 1}, {id::kH2O, 3}}), 30, 300},
+      {Mixture({{id::kCO2, 1}, {id::kH2O, 4}}), 199, 336}, {WithWater(sample::DryAir(), 0.8), 200, 345},
+      {Mixture({{id::kCO2, 1}, {id::kH2O, 4}}), 20, 150},  {WithWater(sample::DryAir(), 0.8), 10, 900}};
   const ScopedValue mode(Thermodynamics, Thermo::FastThermodynamics);
-  for (auto [gas, p, t, beyondSaturation] : kStates) {
+  for (auto [gas, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << gas[id::kH2O] << " water at " << p << " bar, " << t << " C");
     const double h = gas.HGas(kKmol, p, t), s = gas.SGas(kKmol, p, t), v = gas.VGas(kKmol, p, t);
     EXPECT_NEAR(gas.UGas(kKmol, p, t), h - 100 * p * v, 1e-9 * std::abs(h));
@@ -257,11 +258,42 @@ TEST(WaterInAGas, KeepsThePropertiesOfOneFluid) {
     const double dt = 0.01, dp = 1e-3 * p;
     EXPECT_NEAR(gas.HGas(kKmol, p, t + dt) - gas.HGas(kKmol, p, t - dt),
                 Kelvin(t) * (gas.SGas(kKmol, p, t + dt) - gas.SGas(kKmol, p, t - dt)), 1e-4 * gas.CpGas(kKmol, p, t));
-    if (!beyondSaturation) {
-      EXPECT_NEAR(gas.GGas(kKmol, p + dp, t) - gas.GGas(kKmol, p - dp, t), 100 * v * 2 * dp, 1e-4 * 100 * v * 2 * dp);
-    }
+    EXPECT_NEAR(gas.GGas(kKmol, p + dp, t) - gas.GGas(kKmol, p - dp, t), 100 * v * 2 * dp,
+                1e-4 * std::abs(100 * v * 2 * dp));
     EXPECT_NEAR(gas.TGasph(kKmol, p, h), t, 0.01);
     EXPECT_NEAR(gas.TGasps(kKmol, p, s), t, 0.01);
+  }
+}
+
+// Beyond its water's saturation line a gas rich in water takes the tables' volume there and its slope in p, so that
+// its heat capacity runs on across the line: CO2 with 80 % water at 199 bar had 7.7 kJ/(kg K) short of it and 4.2
+// beyond. The last gas meets the line at 350.1 C, where the tables change equations.
+TEST(WaterInAGas, KeepsItsHeatCapacityAcrossItsWatersSaturationLine) {
+  const struct {
+    TComposition gas;
+    double p;
+  } kIsobars[] = {{Mixture({{id::kCO2, 1}, {id::kH2O, 4}}), 199},
+                  {Mixture({{id::kCO2, 1}, {id::kH2O, 4}}), 100},
+                  {Mixture({{id::kN2, 1}, {id::kH2O, 9}}), 180},
+                  {Mixture({{id::kCO2, 0.168}, {id::kH2O, 0.832}}), 199}};
+  const ScopedValue mode(Thermodynamics, Thermo::FastThermodynamics);
+  for (auto [gas, p] : kIsobars) {
+    const double tLine = steam::tSat(gas[id::kH2O] * p);
+    SCOPED_TRACE(testing::Message() << gas[id::kH2O] << " water at " << p << " bar, " << tLine << " C");
+    const auto cp = [&](double t) { return (gas.HGas(kKg, p, t + 2e-3) - gas.HGas(kKg, p, t - 2e-3)) / 4e-3; };
+    EXPECT_NEAR(cp(tLine - 5e-3), cp(tLine + 5e-3), 0.01 * cp(tLine + 5e-3));
+  }
+}
+
+// Where the tables change equations, at 350 C, their saturated vapour steps by a trace, and so would a gas continued
+// from it: CO2 with 86 % water at 199 bar, its water beyond its line, read h 184 kJ/kg high over a millikelvin.
+TEST(WaterInAGas, RunsSmoothlyWhereTheSteamTablesChangeEquations) {
+  TComposition gas = Mixture({{id::kCO2, 0.14}, {id::kH2O, 0.86}});
+  const ScopedValue mode(Thermodynamics, Thermo::FastThermodynamics);
+  const double p = 199, chord = gas.HGas(kKg, p, 350.5) - gas.HGas(kKg, p, 349.5);
+  for (const double t : {350.0305, 350.031, 350.1655, 350.166}) {
+    SCOPED_TRACE(testing::Message() << t << " C");
+    EXPECT_NEAR(1e3 * (gas.HGas(kKg, p, t + 1e-3) - gas.HGas(kKg, p, t)), chord, 0.1 * chord);
   }
 }
 
