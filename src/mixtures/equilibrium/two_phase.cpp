@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "compounds/compound.h"
 #include "compounds/secant.h"
@@ -29,6 +30,46 @@ bool IsTrivial(const TComposition& feed, const PositionVector& K) {
   return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < 0.01; });
 }
 
+/// Tells a secant that circles a jump of its residual from one that closes in on a root. Next to the critical point the
+/// K values that one trial leaves to the next can carry the secant back and forth across such a jump, its residual
+/// stepping from a few hundredths below zero to tenths above, and a few such circles can still end on a root beyond.
+/// One that has kept crossing the jump with neither the smallest residual above zero nor that below shrinking for some
+/// turns has found no root there, and waiting out the limit on its turns only repeats the same residuals.
+class JumpWatch {
+ public:
+  JumpWatch(double tolerance, double f) : large_(kJumpResidual * tolerance) { Shrinks(f); }
+
+  /// Takes the residual `f` of a step from one of `before`, with the secant's count of turns so far.
+  bool Circles(double before, double f, int turns) {
+    if (Shrinks(f)) lastShrink_ = turns;
+    const bool acrossJump = before * f < 0.0 && std::min(std::abs(before), std::abs(f)) > large_;
+    return acrossJump && turns - lastShrink_ >= kStagnantTurns;
+  }
+
+ private:
+  static constexpr double kJumpResidual = 10.0;  // times the tolerance, on either side of the change of sign
+  static constexpr double kShrink = 0.9;         // by which the smallest residual of a side must fall to count
+  static constexpr int kStagnantTurns = 8;
+  static constexpr double kNone = std::numeric_limits<double>::infinity();
+
+  struct Side {
+    double least = kNone;  ///< the smallest residual of the side so far
+    double mark = kNone;   ///< its value when it last shrank
+  };
+
+  bool Shrinks(double f) {
+    Side& side = f > 0.0 ? above_ : below_;
+    side.least = std::min(side.least, std::abs(f));
+    if (!(side.least < kShrink * side.mark)) return false;
+    side.mark = side.least;
+    return true;
+  }
+
+  double large_;
+  Side above_, below_;
+  int lastShrink_ = 0;
+};
+
 /// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium.
 std::optional<double> SecantSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
                                   TComposition& Vap, TComposition& Liq, PositionVector& K) {
@@ -38,17 +79,22 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   const double start = estimate();
   Secant secant(residual, start, 1.001 * start);
 
+  JumpWatch jump(search.tolerance, secant.F());
   int stalls = 0;
   int turns = 0;
   bool converged = false;
-  while (!converged && stalls <= search.maxStalls && turns <= kMaxTurns && secant.Steps() < kMaxSplitSteps) {
+  bool circling = false;
+  while (!converged && !circling && stalls <= search.maxStalls && turns <= kMaxTurns &&
+         secant.Steps() < kMaxSplitSteps) {
     const double lowest = std::max(search.stepDown * secant.X(), kSmallestPhase);
     const double highest = std::min(search.stepUp * secant.X(), 1.0 - kSmallestPhase);
     const double next = LimitToRange(lowest, highest, secant.Proposal());
     if ((next - secant.X()) * (secant.X() - secant.PreviousX()) < 0.0) ++turns;
+    const double before = secant.F();
     secant.StepTo(next, search.noise);
     if (secant.Step() < search.stall) ++stalls;
     converged = std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps;
+    circling = !converged && jump.Circles(before, secant.F(), turns);
   }
 
   // The saturation points are Soave's and these fugacities Lee and Kesler's, so next to one the root can lie beyond it.

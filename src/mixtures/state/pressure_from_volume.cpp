@@ -184,8 +184,15 @@ std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, 
   return bracket;
 }
 
-/// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure.
-StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
+/// A flash just made at the vessel's temperature, whose phases the vessel still holds.
+struct Flashed {
+  MixState state;
+  double v;
+};
+
+/// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure. Where the
+/// caller has just flashed the mixture at that pressure, `atDew` is that flash, and the search starts from it.
+StateAtVolume FillVessel(const Vessel& vessel, double pDew, std::optional<Flashed> atDew = std::nullopt) {
   constexpr double kFirstRatio = 1.5;
   // On the relative volume. The flash of a dry mixture meets its volume closely, and the searches over the vessel's
   // temperature need that; a wet gas's condensing water allows less.
@@ -219,6 +226,13 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew) {
   double xBefore = 1.0;
   const auto residual = [&](double lnp) {
     xBefore = last.xVapour;
+    // The flash at (p, t) is the same each time it is made afresh.
+    if (atDew && std::exp(lnp) == atDew->state.p) {
+      const Flashed flashed = *std::exchange(atDew, std::nullopt);
+      last = flashed.state;
+      return vessel.RelativeExcess(flashed.v);
+    }
+    atDew.reset();
     return vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last));
   };
   double lnpJump = 0.0;
@@ -308,7 +322,7 @@ StateAtVolume WithoutDewPoint(const Vessel& vessel) {
     lnp -= std::log(kStepDown);
     volume = VolumeAtLnP(vessel, lnp, flash);
   }
-  StateAtVolume state = FillVessel(vessel, std::exp(lnp));
+  StateAtVolume state = FillVessel(vessel, std::exp(lnp), Flashed{flash, volume});
   state.saturation = PhaseState::SinglePhase;
   return state;
 }
