@@ -322,7 +322,10 @@ StateAtVolume WithoutDewPoint(const Vessel& vessel) {
     lnp -= std::log(kStepDown);
     volume = VolumeAtLnP(vessel, lnp, flash);
   }
-  StateAtVolume state = FillVessel(vessel, std::exp(lnp), Flashed{flash, volume});
+  // A fuel is shared out to the phases only as the fill begins, so a flash of a fluid that carries one is made again.
+  const bool carriesFuel = vessel.mixture.GetxFuelkmol() > 0.0;
+  StateAtVolume state =
+      FillVessel(vessel, std::exp(lnp), carriesFuel ? std::nullopt : std::optional<Flashed>(Flashed{flash, volume}));
   state.saturation = PhaseState::SinglePhase;
   return state;
 }
