@@ -31,11 +31,18 @@ Interval BracketDenseGas(const DensitySearch& residual, double idealDensity) {
   return WalkToSignChange(residual, coarse.from, (coarse.to - coarse.from) / 10.0);
 }
 
-/// The density, if the compressibility factor there is the one that the pressure asks for.
-std::optional<double> RootAt(double rho, double residual, double RT) {
+/// The density, if the compressibility factor there is the one that the pressure asks for and a root lies next to it.
+/// On the flat isotherms next to the critical point a secant can stall where Z is within its tolerance but the root
+/// lies tens of kg/m3 away; unless Z is all but exact, the residual must change its sign close by.
+std::optional<double> RootAt(const DensitySearch& search, double rho, double residual) {
   constexpr double kLargestErrorInZ = 1.0e-4;
-  if (std::abs(residual) <= kLargestErrorInZ * RT) return rho;
-  return std::nullopt;
+  constexpr double kNoDoubtErrorInZ = 1.0e-9;
+  constexpr double kRootWithin = 1.0e-6;  // of the density
+  const double error = std::abs(residual);
+  if (!(error <= kLargestErrorInZ * search.RT)) return std::nullopt;
+  if (error <= kNoDoubtErrorInZ * search.RT) return rho;
+  if (Sign(search(rho * (1.0 - kRootWithin))) == Sign(search(rho * (1.0 + kRootWithin)))) return std::nullopt;
+  return rho;
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ std::optional<double> DensitySearch::Gas(double reducedPressure) const {
     if (!(next > 0.0)) return std::nullopt;
     search.StepTo(next, kKeepSlopeBelow);
   } while (!(search.Step() < kTolerance * search.X()) && search.Steps() < kMaxSteps);
-  return RootAt(search.X(), search.F(), RT);
+  return RootAt(*this, search.X(), search.F());
 }
 
 std::optional<double> DensitySearch::Liquid(double saturatedDensity) const {
@@ -60,7 +67,7 @@ std::optional<double> DensitySearch::Liquid(double saturatedDensity) const {
   do {
     search.StepWithin(0.05, 1.05, kKeepSlopeBelow);
   } while (!(search.Step() < kTolerance * search.X()) && search.Steps() < kMaxSteps);
-  return RootAt(search.X(), search.F(), RT);
+  return RootAt(*this, search.X(), search.F());
 }
 
 std::optional<double> DensitySearch::NearCritical() const {
@@ -70,7 +77,7 @@ std::optional<double> DensitySearch::NearCritical() const {
     const double middle = (low + high) / 2.0;
     ((*this)(middle) < 0.0 ? low : high) = middle;
   }
-  return RootAt(high, (*this)(high), RT);
+  return RootAt(*this, high, (*this)(high));
 }
 
 }  // namespace kalvor

@@ -71,6 +71,26 @@ TEST(Compound, NearSaturationAnswersForTheSideAskedFor) {
   EXPECT_RAISES(c.Vptg(kKg, 1001, 20), "Pressure out of range");
 }
 
+// Above pc next to Tc a side's properties are read at a pressure that fades towards the state's own; where the gas
+// is said to be there it must give a state (CO2 at 76 bar, 30.15 C was said to have one and refused it).
+TEST(Compound, ASideSaidToBeThereAboveThePressureGivesAState) {
+  for (const int id : {id::kCO2, id::kCH4, id::kC2H6, id::kC3H8, id::kC2H4}) {
+    const TCompound& c = Compound(id);
+    for (double pr = 1.01; pr < 1.05; pr += 0.002) {
+      for (double Tr = 0.995; Tr < 1.0; Tr += 0.0001) {
+        const double p = pr * c.GetpCrit(), t = Celsius(Tr * c.GetTCrit());
+        bool answers = true;
+        try {
+          (void)c.Hptg(kKg, p, t);
+        } catch (const ESimGeneric&) {
+          answers = false;
+        }
+        EXPECT_EQ(c.HasSide(FluidSide::Gas, p, t), answers) << c.Name << " at " << p << " bar, " << t << " C";
+      }
+    }
+  }
+}
+
 TEST(Compound, FamiliesAgreeOnTheStateTheyDescribe) {
   const TCompound& c = Propane();
   const auto [hGas, tSaturation] = c.HpSatg(kKg, 10);

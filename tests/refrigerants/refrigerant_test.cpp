@@ -140,6 +140,29 @@ TEST(Refrigerant, AnswersAroundTheCriticalPointAndFarAboveIt) {
   }
 }
 
+// Just above Tc, between the equation's vapour pressure there and pc, the isotherms are all but flat: a density whose Z
+// is near the one sought may lie tens of kg/m3 from the root, and h and v stepped back and forth between neighbours.
+TEST(Refrigerant, NextToTcHAndVRunOnAlongAnIsobarBetweenTheVapourPressureThereAndPc) {
+  const struct {
+    int id;
+    double p;
+  } kIsobars[] = {{id::kR717, 113.4964}, {id::kR717, 113.5191}, {id::kR717, 113.5646}, {id::kR134a, 40.5862},
+                  {id::kR134a, 40.5943}, {id::kR152a, 45.2061}, {id::kR152a, 45.2603}};
+  constexpr double kStep = 0.001;  // K
+  for (const auto& [id, p] : kIsobars) {
+    const TCompound& fluid = Compound(id);
+    const double tc = Celsius(fluid.GetTCrit());
+    double hBefore = fluid.Hpt(kKg, p, tc), vBefore = fluid.Vpt(kKg, p, tc);
+    for (int k = 1; k <= 120; ++k) {
+      const double t = tc + k * kStep, h = fluid.Hpt(kKg, p, t), v = fluid.Vpt(kKg, p, t);
+      EXPECT_GE(h, hBefore) << fluid.Name << " at " << p << " bar, " << t << " C";
+      EXPECT_GE(v, vBefore) << fluid.Name << " at " << p << " bar, " << t << " C";
+      hBefore = h;
+      vBefore = v;
+    }
+  }
+}
+
 TEST(Refrigerant, HasTheTransportPropertiesOfTheHandbooks) {
   // Saturated at 25 C (ASHRAE Handbook, Fundamentals), in uPa s and mW/(m K). The fits are good to 10 %,
   // but for the viscosity of R152a gas, which is up to 20 % high.

@@ -203,18 +203,27 @@ WithPressureAndQuality TCompound::FluidProp(FluidSide side, FluidProperty proper
   return {ModelProperty(*this, side, property, value, T)};
 }
 
+namespace {
+
+/// The pressure at which a side's own properties are read: a little into the side, but not next to the critical point
+/// above pc, where the liquid runs on into the gas.
+double SidePressure(const TCompound& c, FluidSide side, double p, double t) {
+  const double inward = side == FluidSide::Gas ? kIntoGas : kIntoLiquid;
+  return SidePressureFactor(inward, Kelvin(t) / c.GetTCrit(), p / c.GetpCrit()) * p;
+}
+
+}  // namespace
+
+// Asked at the pressure at which the side's properties are read, so that a side said to be there gives a state.
 bool TCompound::HasSide(FluidSide side, double p, double t) const {
   if (PhaseModel == nullptr) return false;
   const ScopedValue quiet(SuppressCompoundErrors, true);
-  const double towards = side == FluidSide::Gas ? kIntoGas : kIntoLiquid;
-  return PhaseModel->DetRegion(*this, side, towards * p, Kelvin(t)).error == CompoundError::None;
+  return PhaseModel->DetRegion(*this, side, SidePressure(*this, side, p, t), Kelvin(t)).error == CompoundError::None;
 }
 
 double TCompound::SideProperty(FluidSide side, FluidProperty property, double p, double t) const {
   CheckState(p, t);
-  const double inward =
-      SidePressureFactor(side == FluidSide::Gas ? kIntoGas : kIntoLiquid, Kelvin(t) / GetTCrit(), p / GetpCrit());
-  return FluidProp(side, property, inward * p, t).value;
+  return FluidProp(side, property, SidePressure(*this, side, p, t), t).value;
 }
 
 double TCompound::pSat(double t) const {
