@@ -426,8 +426,9 @@ std::optional<double> OwnLessModel(const TCompound& compound, TComposition& alon
   }
   const double at = held ? Celsius(TComposition::kHottestPureCompound) : t;
   // The searches of a temperature try such states, and are not to pay for a refusal there. Next to the critical
-  // point the compound's side can fail where it is said to have one (CO2's gas at 76 bar, 30.15 C); the other side
-  // then stands in, as where it has none.
+  // point the compound's side can fail where it is said to have one (its metastable liquid a few per cent below its
+  // vapour pressure from 0.989 Tc up, where the liquid's volume search runs out of steps); the other side then stands
+  // in, as where it has none.
   const auto ownOn = [&](MixPhase side) -> std::optional<double> {
     if (!compound.HasSide(side == MixPhase::Gas ? FluidSide::Gas : FluidSide::Liquid, p, at)) return std::nullopt;
     return Attempt([&] { return CompoundProperty(compound, side, property, p, at); });
