@@ -330,13 +330,18 @@ TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
   const struct {
     const char* name;
     double p, t;
-  } kStates[] = {{"Natural gas", 150, -50},       {"Natural gas", 80, -40},       {"Moist natural gas", 150, -50},
+  } kStates[] = {{"Natural gas", 150, -50},       {"Natural gas", 80, -40},       {"Moist natural gas", 150, -60},
                  {"Moist natural gas", 200, -40}, {"CO2 with nitrogen", 40, -30}, {"CO2 with a trace", 40, -10},
-                 {"CO2 with a trace", 100, 60}};
+                 {"CO2 with a trace", 100, 60},   {"Natural gas", 200, -10},      {"Natural gas", 200, 10}};
+  constexpr double kEnergyTolerance = 0.01;  // kJ/kg, that of the search
   for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
     const Arg gas(name);
-    const double v = VGas_(gas, p, t);
-    EXPECT_NEAR(TGasvu_(gas, v, UGas_(gas, p, t)), t, 0.02) << name << " at " << p << " bar, " << t << " C";
+    const double v = VGas_(gas, p, t), u = UGas_(gas, p, t), found = TGasvu_(gas, v, u);
+    EXPECT_NEAR(found, t, 0.02);
+    // The search of a gas fills the vessel on an iteration of its own: the answer holds the energy in the vessel
+    // itself.
+    EXPECT_NEAR(UGasvt_(gas, v, found), u, kEnergyTolerance);
   }
 }
 
@@ -373,6 +378,37 @@ TEST_F(GasProperties, AVesselOfNearlyOneCompoundHoldsWhatTheCompoundAloneWould) 
       EXPECT_NEAR(TGasvu_(traced, v, UGasvt_(traced, v, t)), t, 0.02) << v << " m3/kg, " << t << " C";
     }
   }
+}
+
+// The pressure that fills a vessel can pass from one root to another, as next to the critical point of a fluid of
+// nearly one compound, or in a dense gas with a trace of water, and the vessel's energy then jumps within a
+// microkelvin. The temperature found for an energy holds that energy in its own vessel, or none is given.
+TEST_F(GasProperties, AVesselHoldsTheEnergyAtTheTemperatureFound) {
+  Build("CO2 with 1 ppm of nitrogen", {{"CO2", 0.999999}, {"N2", 1e-6}});
+  Build("Propane with 1 ppm of ethane", {{"C3H8", 0.999999}, {"C2H6", 1e-6}});
+  Build("Moist natural gas",
+        {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}, {"H2O", 0.01}});
+  const struct {
+    const char* fluid;
+    double p, from, to;  // bar, C
+  } kIsobars[] = {
+      {"Moist natural gas", 150, -50.02, -49.98},        {"CO2 with 1 ppm of nitrogen", 70, 25.97, 26.03},
+      {"CO2 with 1 ppm of nitrogen", 70, 27.0, 27.08},   {"Propane with 1 ppm of ethane", 30, 74.35, 74.47},
+      {"Propane with 1 ppm of ethane", 35, 82.78, 82.9}, {"Propane with 1 ppm of ethane", 40, 90.86, 90.96}};
+  constexpr double kStep = 0.01;             // K
+  constexpr double kEnergyTolerance = 0.01;  // kJ/kg, that of the search
+  int answered = 0, states = 0;
+  for (const auto& [fluid, p, from, to] : kIsobars) {
+    const Arg gas(fluid);
+    for (double t = from; t <= to + 1e-9; t += kStep, ++states) {
+      const double v = VGas_(gas, p, t), u = UGasvt_(gas, v, t), found = TGasvu_(gas, v, u);
+      if (found == -9999) continue;
+      ++answered;
+      EXPECT_NEAR(UGasvt_(gas, v, found), u, kEnergyTolerance)
+          << fluid << ", the vessel at " << p << " bar, " << t << " C";
+    }
+  }
+  EXPECT_GT(answered, states / 4) << "the jumps take only some of these states";
 }
 
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {

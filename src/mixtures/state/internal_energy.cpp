@@ -173,6 +173,13 @@ MixState EnergySearch::AsGas(Persistence persistence) const {
     secant.MoveTo(LimitToRange(secant.X() - kLongestStepDown, secant.X() + kLongestStepUp, secant.Proposal()));
     if (secant.Step() > kShortestChord) secant.RenewSlope();
   } while (!(std::abs(secant.F()) < kEnergyTolerance * mixture.MW()));
+  // Each trial took its energy at the pressure of its own iteration, which fills the vessel only to that iteration's
+  // tolerance, and next to a saturation point may be another root than the vessel's: the answer stands where the
+  // vessel itself holds the energy, and the search on the vessel takes over where it does not.
+  if (!(std::abs(u - mixture.UMixvt(Basis::PerKmol, v, state.t, split)) < kEnergyTolerance * mixture.MW())) {
+    throw ESimError("Too many iterations in main iteration loop in Tmixvu.",
+                    {"The vessel does not hold the energy at the temperature of the gas."});
+  }
   return state;
 }
 
@@ -294,7 +301,14 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start) const {
       if (!(overEnd.t - shortEnd.t > kResolution)) {
         // Next to a temperature at which a liquid would burst the vessel: its error.
         if (!std::isfinite(overEnd.f)) mixture.UMixvt(Basis::PerKmol, v, overEnd.t, split, &state);
-        state.t = (shortEnd.t + overEnd.t) / 2.0;
+        // Ends this close that both miss the energy straddle a jump of the vessel's energy, as where the pressure that
+        // fills it passes from one root to another next to a compound's critical point: the temperature between them
+        // answers only where its own vessel holds the energy, and no temperature does otherwise.
+        const double middle = (shortEnd.t + overEnd.t) / 2.0;
+        if (!(std::abs(u - mixture.UMixvt(Basis::PerKmol, v, middle, split, &state)) < tolerance)) {
+          throw ESimError("Too many iterations in TMixvu", {"The energy of the vessel jumps across the one sought."});
+        }
+        state.t = middle;
         return state;
       }
       const double fShort = shortWeight * shortEnd.f, fOver = overWeight * overEnd.f;
