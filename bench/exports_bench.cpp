@@ -231,6 +231,7 @@ BENCHMARK_CAPTURE(PureFluid, HptC_R134a_gas, "HptC", kR134a, {5, 20, 100}, 60);
 BENCHMARK_CAPTURE(PureFluid, TphC_R134a_gas, "TphC", kR134a, {5, 415, 480}, 500);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas, "WptC", kCO2, {20, 0, 100}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_at_dew_point, "WptC", kCO2, {20, -19.43, -19.0}, 3000);
+BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas_where_its_shift_grows, "WptC", kCO2, {50, 19, 25}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas_next_to_Tc, "WptC", kCO2, {60, 28, 31}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_liquid_next_to_Tc, "WptC", kCO2, {70, 23, 28}, 3000);
 BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_gas, "pvtC", kCO2, {0.025, 0, 100}, 400);

@@ -50,10 +50,18 @@ TEST(Inverse, DerivativesStayOnOneSideOfTheEdgesOfTheShiftOfTheGasRoot) {
     const TCompound& gas = Compound(compound);
     for (const double Tr : {0.96, 1.0}) {
       const double edge = Celsius(Tr * gas.GetTCrit());
-      const double clear = gas.Kappaptg(p, edge + 1);
-      // An expansion cools the gas by 0.3 to 0.4 K: from nearer the edge it reaches past the step.
-      for (const double above : {0.1, 0.2, 0.3}) {
-        EXPECT_NEAR(gas.Kappaptg(p, edge + above), clear, 0.01 * clear) << gas.Name << ", " << edge + above << " C";
+      if (Tr == 0.96) {
+        // Along the isentrope the exponent runs on into the growth, as an expansion across the edge does.
+        for (const double from : {-0.102, -0.002, 0.098, 0.198, 0.498, 0.898}) {
+          EXPECT_NEAR(gas.Kappaptg(p, edge + from + 0.004) / gas.Kappaptg(p, edge + from), 1.0, 0.001)
+              << gas.Name << ", " << edge + from << " C";
+        }
+      } else {
+        const double clear = gas.Kappaptg(p, edge + 1);
+        // An expansion cools the gas by 0.3 to 0.4 K: from nearer the edge it reaches past the step.
+        for (const double above : {0.1, 0.2, 0.3}) {
+          EXPECT_NEAR(gas.Kappaptg(p, edge + above), clear, 0.01 * clear) << gas.Name << ", " << edge + above << " C";
+        }
       }
       EXPECT_NEAR(gas.Cpptg(kKg, p, edge + 0.05) / gas.Cpptg(kKg, p, edge + 0.2), 1.0, 0.005) << gas.Name;
       // A central difference that would reach across the edge.

@@ -1,5 +1,5 @@
 // Where one root, band or fit of a working fluid hands over to the next, its properties run on, and the derivatives it
-// gives keep to the slopes of its own enthalpy and volume.
+// gives keep to the slopes of its own enthalpy, entropy and volume.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +22,18 @@ double GasSpeedOfSoundFromSlopes(int fluid, double p, double t) {
   const double v = VptgC(fluid, p, t);
   const double cv = cp + (t + 273.15) * dvdT * dvdT / dvdp;
   return std::sqrt(-v * v * cp / (cv * dvdp));
+}
+
+/// The speed of sound of the gas, m/s, along the isentrope of its own s(p, t) and v(p, t): w^2 = -v^2 (dp/dv)_s, with
+/// (dv/dp)_s = (dv/dp)_T - (dv/dT)_p (ds/dp)_T / (ds/dT)_p.
+double GasSpeedOfSoundAlongIsentrope(int fluid, double p, double t) {
+  constexpr double dt = 0.003, dp = 1.0e-4;  // K; relative
+  const double dsdT = (SptgC(fluid, p, t + dt) - SptgC(fluid, p, t - dt)) / (2.0 * dt);
+  const double dsdp = (SptgC(fluid, (1.0 + dp) * p, t) - SptgC(fluid, (1.0 - dp) * p, t)) / (2.0 * dp * p);
+  const double dvdT = (VptgC(fluid, p, t + dt) - VptgC(fluid, p, t - dt)) / (2.0 * dt);
+  const double dvdp = (VptgC(fluid, (1.0 + dp) * p, t) - VptgC(fluid, (1.0 - dp) * p, t)) / (2.0 * dp * p);
+  const double v = VptgC(fluid, p, t);
+  return std::sqrt(-1.0e5 * v * v / (dvdp - dvdT * dsdp / dsdT));
 }
 
 TEST(FluidSeams, TheSpeedOfSoundOfAGasJustAboveItsDewPointKeepsToItsOwnSlopes) {
@@ -59,6 +71,33 @@ TEST(FluidSeams, WhereTheShiftOfItsRootFadesTheGasKeepsToItsOwnSlopes) {
       if (edge > tSatC(fluid, p) + 0.1) {
         EXPECT_NEAR(CpptgC(fluid, p, edge - 0.002) / CpptgC(fluid, p, edge + 0.002), 1.0, 0.01) << fluid << ", " << p;
       }
+    }
+  }
+}
+
+TEST(FluidSeams, WhereTheShiftOfItsRootGrowsTheGasKeepsToItsIsentrope) {
+  // From 0.96 to 0.98 Tc the growth of the shift swells the gas's volume as it warms, which its enthalpy does not
+  // follow; the speed of sound is that of the isentrope of its entropy and volume, up to the dew line.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double Tc = TCritC(fluid);
+    for (const double pr : {0.3, 0.6, 0.8}) {
+      const double p = pr * pCritC(fluid);
+      for (const double Tr : {0.9602, 0.965, 0.97, 0.975, 0.9798}) {
+        const double t = Tr * Tc - 273.15;
+        if (!(t > tSatC(fluid, p) + 0.01)) continue;
+        EXPECT_NEAR(WptC(fluid, p, t) / GasSpeedOfSoundAlongIsentrope(fluid, p, t), 1.0, 0.02)
+            << fluid << " at " << p << " bar, " << t << " C";
+      }
+      // It runs on where the growth begins.
+      const double edge = 0.96 * Tc - 273.15;
+      if (edge > tSatC(fluid, p) + 0.1) {
+        EXPECT_NEAR(WptC(fluid, p, edge - 0.002) / WptC(fluid, p, edge + 0.002), 1.0, 0.001) << fluid << ", " << p;
+      }
+    }
+    for (const double Tr : {0.965, 0.97, 0.975}) {
+      const double t = Tr * Tc - 273.15, p = pSatC(fluid, t);
+      EXPECT_NEAR(WtSatgC(fluid, t) / GasSpeedOfSoundAlongIsentrope(fluid, 0.9999 * p, t), 1.0, 0.02)
+          << fluid << " saturated at " << t << " C";
     }
   }
 }

@@ -22,6 +22,10 @@ constexpr bool GasRootIsShifted(double Tr) { return Tr > kShiftedGasTr && Tr < 1
 /// shares out.
 constexpr double SmoothStep(double s) { return s * s * (3.0 - 2.0 * s); }
 
+/// Over this span of reduced temperature above kShiftedGasTr the shift of the gas's root grows in.
+inline constexpr double kGrowingGasBand = 0.02;
+constexpr bool GasShiftGrows(double Tr) { return GasRootIsShifted(Tr) && (Tr - kShiftedGasTr) / kGrowingGasBand < 1.0; }
+
 /// From this reduced temperature up to 1 the shift of the gas's root fades.
 inline constexpr double kFadingGasTr = 0.99;
 
@@ -30,9 +34,8 @@ inline constexpr double kFadingGasTr = 0.99;
 /// grown faster, the shift would raise the saturated vapour's enthalpy towards Tc. It fades along a smooth step over
 /// the hundredth of Tc below Tc, so that they run on there as well.
 constexpr double GasShiftShare(double Tr) {
-  constexpr double kGrowingBand = 0.02;
   if (!GasRootIsShifted(Tr)) return 0.0;
-  const double growing = std::min(1.0, (Tr - kShiftedGasTr) / kGrowingBand);
+  const double growing = std::min(1.0, (Tr - kShiftedGasTr) / kGrowingGasBand);
   const double fading = std::min(1.0, (1.0 - Tr) / (1.0 - kFadingGasTr));
   return std::min(growing == 1.0 ? 1.0 : SmoothStep(growing), fading == 1.0 ? 1.0 : SmoothStep(fading));
 }

@@ -59,6 +59,13 @@ double ClearOfShiftOfRoot(const TCompound& c, FluidSide side, double p, double t
 /// pressure shift further in; an edge between the two spoils it as well.
 bool MeetsJump(const TCompound& c, FluidSide side, SideState state, double p2, const IsentropicStep& step) {
   constexpr double kResolution = 0.01;  // K, of a temperature that Tps finds within a jump
+  // The gas's shift grows in from 0.96 Tc along a smooth step, over which the isentrope runs on; only its end at Tc
+  // parts a step of the gas.
+  const auto passes = [&](SideState from, SideState to) {
+    if (side == FluidSide::Liquid) return PassesShiftOfRoot(c, side, from, to);
+    const auto belowTc = [&](SideState at) { return Kelvin(at.t) / c.GetTCrit() < 1.0; };
+    return belowTc(from) != belowTc(to);
+  };
   const double inward = side == FluidSide::Gas ? kIntoGas : kIntoLiquid;
   const double p = state.p;
   const SideState ends[] = {{inward * p, step.t1 - kResolution},  {inward * p, step.t1 + kResolution},
@@ -67,7 +74,7 @@ bool MeetsJump(const TCompound& c, FluidSide side, SideState state, double p2, c
                             {p2, step.t2 - kResolution},          {p2, step.t2 + kResolution}};
   // The edge at 1.05 pc may also part the liquid's state from both ends.
   const SideState reference = side == FluidSide::Liquid ? state : ends[0];
-  return std::ranges::any_of(ends, [&](SideState end) { return PassesShiftOfRoot(c, side, reference, end); });
+  return std::ranges::any_of(ends, [&](SideState end) { return passes(reference, end); });
 }
 
 namespace {

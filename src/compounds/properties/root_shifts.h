@@ -33,9 +33,10 @@ bool PassesShiftOfRoot(const TCompound& c, FluidSide side, SideState from, SideS
 double ClearOfShiftOfRoot(const TCompound& c, FluidSide side, double p, double tColder, double step,
                           double tWarmest = std::numeric_limits<double>::infinity());
 
-/// Whether a step of `side` along an isentrope from the state (p, t) to p2 passes the edge of a shift of its root, or
-/// ends so near one that the temperature found there may lie on its far side, and so may spoil the difference. Its
-/// ends are evaluated by vapour fraction, which takes each side one pressure shift further in than the state.
+/// Whether a step of `side` along an isentrope from the state (p, t) to p2 passes the edge of a shift of its root (for
+/// the gas, Tc), or ends so near one that the temperature found there may lie on its far side, and so may spoil the
+/// difference. Its ends are evaluated by vapour fraction, which takes each side one pressure shift further in than the
+/// state.
 bool MeetsJump(const TCompound& c, FluidSide side, SideState state, double p2, const IsentropicStep& step);
 
 /// The compression over which the isentropic exponent of the liquid is taken, as a multiple of its pressure.

@@ -76,12 +76,18 @@ double JouleThomson(const TCompound& c, Enthalpy enthalpy, double cp, double p, 
   return -DivDbl(DivDbl(h2 - h1, p2 - p), cp);
 }
 
-/// The isentropic exponent at (p, t) from the slopes of the enthalpy h(p, t) and volume v(p, t) of one side, per kmol:
-/// -(v / p) (cp / cv) / (dv/dp)_T, with cv = cp + T (dv/dT)_p^2 / (dv/dp)_T. The differences keep to one side of the
-/// edges of the shift of the root of `side`, and of Tc above pc, where the liquid passes into the gas. Near the
-/// critical point cv is a small difference of large terms, and the steps are short enough to keep its digits.
-template <class Enthalpy, class Volume>
-double ExponentFromSlopes(const TCompound& c, FluidSide side, double p, double t, Enthalpy h, Volume v) {
+/// Which of a side's functions of (p, t) give the slopes of an isentropic exponent besides its volume.
+enum class SlopesOf { Enthalpy, Entropy };
+
+/// The isentropic exponent at (p, t) from the slopes of the enthalpy h(p, t) or entropy s(p, t), `heat`, and of the
+/// volume v(p, t) of one side, per kmol: -(v / p) (cp / cv) / (dv/dp)_T, with cv = cp - T (dv/dT)_p (ds/dp)_T /
+/// (dv/dp)_T. With the enthalpy, cp = (dh/dT)_p and (ds/dp)_T = -(dv/dT)_p; with the entropy, cp = T (ds/dT)_p and the
+/// exponent is that along the isentrope of s and v, whether or not h and v meet that relation. The differences keep
+/// to one side of the edges of the shift of the root of `side`, and of Tc above pc, where the liquid passes into the
+/// gas. Near the critical point cv is a small difference of large terms, and the steps are short enough to keep its
+/// digits.
+template <class Heat, class Volume>
+double ExponentFromSlopes(const TCompound& c, FluidSide side, double p, double t, SlopesOf of, Heat heat, Volume v) {
   constexpr double kStepT = 0.001;                            // K, each way
   constexpr double kStepP = 1.0e-5;                           // relative, each way
   constexpr double kJoulesPerM3Bar = kPascalPerBar / 1000.0;  // kJ per m3 bar
@@ -96,20 +102,36 @@ double ExponentFromSlopes(const TCompound& c, FluidSide side, double p, double t
     pLow = lowPasses ? p : (1.0 - 2.0 * kStepP) * p;
     pHigh = lowPasses ? (1.0 + 2.0 * kStepP) * p : p;
   }
-  const double cp = (h(p, tWarmer) - h(p, tColder)) / (2.0 * kStepT);
+  const double slopeT = (heat(p, tWarmer) - heat(p, tColder)) / (2.0 * kStepT);
   const double dvdT = (v(p, tWarmer) - v(p, tColder)) / (2.0 * kStepT);
   const double dvdp = (v(pHigh, t) - v(pLow, t)) / (pHigh - pLow);
-  const double cv = cp + kJoulesPerM3Bar * Kelvin(t) * dvdT * dvdT / dvdp;
+  const bool byEntropy = of == SlopesOf::Entropy;
+  const double cp = byEntropy ? Kelvin(t) * slopeT : slopeT;
+  const double cv = byEntropy ? cp - Kelvin(t) * dvdT * ((heat(pHigh, t) - heat(pLow, t)) / (pHigh - pLow)) / dvdp
+                              : cp + kJoulesPerM3Bar * Kelvin(t) * dvdT * dvdT / dvdp;
   const double exponent = -DivDbl(v(p, t), p) * DivDbl(cp, cv * dvdp);
   // A fluid whose volume does not fall as it is compressed has no speed of sound here.
   if (!(dvdp < 0.0) || !(exponent > 0.0)) c.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
   return exponent;
 }
 
+/// Whether the gas at (p, t) lies below pc where the shift of its root grows in above 0.96 Tc.
+bool GasShiftGrows(const TCompound& c, double p, double t) {
+  return p < c.GetpCrit() && lee_kesler::GasShiftGrows(Kelvin(t) / c.GetTCrit());
+}
+
+/// The gas's exponent from the slopes of its own functions. Where the shift of its root grows in, the growth swells
+/// the gas's volume as it warms, and its enthalpy does not follow: (dh/dp)_T and v - T (dv/dT)_p part by up to four
+/// times v next to the dew line, and the cv that h and v give falls towards nothing or below (speeds of sound of
+/// thousands of m/s). Its entropy and volume still give an isentrope, the one that an expansion of the gas follows, and
+/// there the exponent is taken along it.
 double GasExponentFromSlopes(const TCompound& c, double p, double t) {
-  return ExponentFromSlopes(
-      c, FluidSide::Gas, p, t, [&](double pAt, double tAt) { return c.Hptg(Basis::PerKmol, pAt, tAt); },
-      [&](double pAt, double tAt) { return c.Vptg(Basis::PerKmol, pAt, tAt); });
+  const SlopesOf of = GasShiftGrows(c, p, t) ? SlopesOf::Entropy : SlopesOf::Enthalpy;
+  const auto heat = [&](double pAt, double tAt) {
+    return of == SlopesOf::Entropy ? c.Sptg(Basis::PerKmol, pAt, tAt) : c.Hptg(Basis::PerKmol, pAt, tAt);
+  };
+  return ExponentFromSlopes(c, FluidSide::Gas, p, t, of, heat,
+                            [&](double pAt, double tAt) { return c.Vptg(Basis::PerKmol, pAt, tAt); });
 }
 
 /// `own()` handed over to `slopes()` by the share `share` of the latter, linearly; each is evaluated only where needed.
@@ -141,7 +163,8 @@ double HandedOverNearTc(const TCompound& c, double p, double t, Own own) {
   const auto slopes = [&] {
     const FluidSide side = Kelvin(t) > c.GetTCrit() ? FluidSide::Gas : FluidSide::Liquid;
     return ExponentFromSlopes(
-        c, side, p, t, [&](double pAt, double tAt) { return c.Hpt(Basis::PerKmol, pAt, tAt).value; },
+        c, side, p, t, SlopesOf::Enthalpy,
+        [&](double pAt, double tAt) { return c.Hpt(Basis::PerKmol, pAt, tAt).value; },
         [&](double pAt, double tAt) { return c.Vpt(Basis::PerKmol, pAt, tAt).value; });
   };
   return HandedOver(share, slopes, own);
@@ -181,6 +204,50 @@ bool ExpansionReachesDewLine(const TCompound& c, double t, double p2, const Isen
   constexpr double kClearance = 0.1;  // K
   if (!(p2 < c.GetpCrit()) || !(Kelvin(t) < c.GetTCrit())) return false;
   return expansion.x2 < 1.0 || expansion.t2 < c.TSat(p2) + kClearance;
+}
+
+/// The gas's exponent over its expansion by a two-hundredth, or from its slopes where that would reach the dew line or
+/// the fading shift of its root.
+double GasExpansionExponent(const TCompound& c, double p, double t) {
+  // An expansion from above pc to below would end on an isobar that the inverses walk from saturation, and so take
+  // its volume one pressure shift further into the gas; such a gas is compressed instead.
+  constexpr double kExpansion = 0.995;
+  const bool crossesPc = p > c.GetpCrit() && !(kExpansion * p > c.GetpCrit());
+  const double p2 = crossesPc ? p / kExpansion : kExpansion * p;
+  const auto expand = [&](double from) {
+    return StepAlongIsentrope(c, p, p2, c.Sptg(Basis::PerKmol, p, from), c.Vptg(Basis::PerKmol, p, from));
+  };
+  const IsentropicStep expansion = expand(t);
+  if (ExpansionReachesDewLine(c, t, p2, expansion) || ExpansionEntersFading(c, p, t, expansion)) {
+    return GasExponentFromSlopes(c, p, t);
+  }
+  if (!MeetsJump(c, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
+
+  // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump.
+  // Where the entropy overlaps across a jump, as near the critical pressure or in a metastable vapour, the
+  // temperatures found from it may lie on the jump's far side; the state then moves warmer again.
+  constexpr double kClearance = 0.003;
+  constexpr int kMostClearances = 8;
+  constexpr double kUndisturbed = 0.01;  // relative
+  double clearFrom = t + kClearance * Kelvin(t);
+  IsentropicStep clear = expand(clearFrom);
+  for (int clearance = 2; clearance <= kMostClearances && MeetsJump(c, FluidSide::Gas, {p, clearFrom}, p2, clear);
+       ++clearance) {
+    clearFrom = t + clearance * kClearance * Kelvin(t);
+    clear = expand(clearFrom);
+  }
+  return std::abs(expansion.exponent - clear.exponent) < kUndisturbed * clear.exponent ? expansion.exponent
+                                                                                       : clear.exponent;
+}
+
+/// The share of the gas's exponent at (p, t) that comes from its slopes where the shift of its root grows in: all of it
+/// but within a tenth of the band of either end, over which it hands over linearly to the expansion's, which the
+/// growth hardly disturbs there.
+double ShareOfSlopesWhereShiftGrows(const TCompound& c, double p, double t) {
+  constexpr double kHandOver = 0.1;  // of the band
+  if (!GasShiftGrows(c, p, t)) return 0.0;
+  const double grown = (Kelvin(t) / c.GetTCrit() - lee_kesler::kShiftedGasTr) / lee_kesler::kGrowingGasBand;
+  return std::min({1.0, grown / kHandOver, (1.0 - grown) / kHandOver});
 }
 
 }  // namespace
@@ -355,39 +422,15 @@ double TCompound::Kappaptg(double p, double t) const {
   CheckState(p, t);
   return HandedOverNearTc(*this, p, t, [&] {
     return HandedOverNearPc(*this, p, t, [&] {
-      // An expansion from above pc to below would end on an isobar that the inverses walk from saturation, and so take
-      // its volume one pressure shift further into the gas; such a gas is compressed instead.
-      constexpr double kExpansion = 0.995;
-      const bool crossesPc = p > GetpCrit() && !(kExpansion * p > GetpCrit());
-      const double p2 = crossesPc ? p / kExpansion : kExpansion * p;
-      const auto expand = [&](double from) {
-        return StepAlongIsentrope(*this, p, p2, Sptg(Basis::PerKmol, p, from), Vptg(Basis::PerKmol, p, from));
-      };
       // Where the shift of the gas's root fades towards Tc below pc, the gas's volume and enthalpy carry the fading,
       // and an expansion, which cools the gas across it, keeps to none of their slopes: up to half above their
       // exponent.
       if (GasShiftFades(*this, p, t)) return GasExponentFromSlopes(*this, p, t);
-      const IsentropicStep expansion = expand(t);
-      if (ExpansionReachesDewLine(*this, t, p2, expansion) || ExpansionEntersFading(*this, p, t, expansion)) {
-        return GasExponentFromSlopes(*this, p, t);
-      }
-      if (!MeetsJump(*this, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
-
-      // The expansion cools a gas by less than this share of T, so from that much warmer it stays clear of the jump.
-      // Where the entropy overlaps across a jump, as near the critical pressure or in a metastable vapour, the
-      // temperatures found from it may lie on the jump's far side; the state then moves warmer again.
-      constexpr double kClearance = 0.003;
-      constexpr int kMostClearances = 8;
-      constexpr double kUndisturbed = 0.01;  // relative
-      double clearFrom = t + kClearance * Kelvin(t);
-      IsentropicStep clear = expand(clearFrom);
-      for (int clearance = 2;
-           clearance <= kMostClearances && MeetsJump(*this, FluidSide::Gas, {p, clearFrom}, p2, clear); ++clearance) {
-        clearFrom = t + clearance * kClearance * Kelvin(t);
-        clear = expand(clearFrom);
-      }
-      return std::abs(expansion.exponent - clear.exponent) < kUndisturbed * clear.exponent ? expansion.exponent
-                                                                                           : clear.exponent;
+      // Where it grows in, the exponent rises steeply with t, and an expansion, which cools the gas through a kelvin
+      // of the growth, comes out up to 3 % off the isentrope's own slope.
+      return HandedOver(
+          ShareOfSlopesWhereShiftGrows(*this, p, t), [&] { return GasExponentFromSlopes(*this, p, t); },
+          [&] { return GasExpansionExponent(*this, p, t); });
     });
   });
 }
