@@ -124,6 +124,31 @@ TEST_F(PureFluids, NextToTheCriticalPointTheInversesFindTheLiquidAndTheGas) {
   }
 }
 
+TEST_F(PureFluids, NextToTheCriticalPointAStateJustOffSaturationIsFoundToTheTolerance) {
+  // The searches from saturation ended where a trial came within 0.01 K (by h) or 0.001 K (by s) of the saturation
+  // temperature. Near pc h is so steep in t that such a trial missed the state by up to 2.3 kJ/kg (ammonia at 0.998
+  // pc), and ethane's entropy at 0.995 pc by 0.87 kJ/kg of enthalpy.
+  const struct {
+    int fluid;
+    double pr, aboveTSat;  // K
+    bool byEntropy;
+  } kStates[] = {{1, 0.99, 0.009, false},     {1, 0.995, 0.0065, false}, {1, 0.998, 0.007, false},
+                 {3, 0.99, 0.006, false},     {3, 0.999, 0.0055, false}, {6, 0.995, 0.0085, false},
+                 {6, 0.999, -0.001, false},   {8, 0.995, 0.007, false},  {8, 0.999, -0.001, false},
+                 {6, 0.9995, -0.00025, true}, {7, 0.995, 0.01125, true}, {8, 0.9995, -0.0005, true}};
+  for (const auto& [fluid, pr, aboveTSat, byEntropy] : kStates) {
+    const double p = pr * pCritC(fluid), t = tSatC(fluid, p) + aboveTSat;
+    const double h = HptC(fluid, p, t), s = SptC(fluid, p, t);
+    if (byEntropy) {
+      EXPECT_NEAR(HpsC(fluid, p, s), h, 0.01) << fluid << " at " << pr << " pc, " << t << " C";
+      EXPECT_DOUBLE_EQ(HpsC(fluid, p, s), HptC(fluid, p, TpsC(fluid, p, s))) << fluid << " at " << pr << " pc";
+    } else {
+      EXPECT_NEAR(HptC(fluid, p, TphC(fluid, p, h)), h, 0.01) << fluid << " at " << pr << " pc, " << t << " C";
+      EXPECT_DOUBLE_EQ(SphC(fluid, p, h), SptC(fluid, p, TphC(fluid, p, h))) << fluid << " at " << pr << " pc";
+    }
+  }
+}
+
 TEST_F(PureFluids, BetweenTheVapourPressureAtTcAndPcTheInversesFindALiquidAsTheForwardFunctionsDo) {
   // The equations of ammonia and of R22 to R152a give a vapour pressure at Tc 0.004 to 0.2 % below pc. No temperature
   // boils between the two, yet the inverses took a liquid within 0.04 K of Tc for wet at Tc - 0.001 K.

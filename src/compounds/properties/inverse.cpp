@@ -1,5 +1,6 @@
 // The temperature of a compound from its pressure and its enthalpy, entropy or volume, and its pressure from the
 // enthalpy and the entropy.
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -113,7 +114,7 @@ class Isobar {
   /// What sets the searches for enthalpy and for entropy apart.
   struct CaloricRules {
     double tolerance;
-    double nearSaturation;  ///< a temperature this close to saturation ends the search, K
+    double nearSaturation;  ///< a trial this close to saturation ends the walk, K
     double noLatentPart;    ///< saturated values closer than this count as equal
     double wetMargin;       ///< a vapour fraction this far outside [0, 1] still counts as saturated
   };
@@ -133,7 +134,8 @@ class Isobar {
     for (int step = 1; step <= kMaxSteps; ++step) {
       const Point next = At(last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope)), x);
       const double distance = std::abs(next.t - start.t);
-      if (std::abs(y_ - next.y) < rules.tolerance || distance < rules.nearSaturation) return {next.t, x};
+      if (std::abs(y_ - next.y) < rules.tolerance) return {next.t, x};
+      if (distance < rules.nearSaturation) return {NarrowNextToSaturation(start, last, next, x, rules.tolerance), x};
       slope = Slope(distance > kLargestStep ? last : start, next);
       last = next;
     }
@@ -236,6 +238,20 @@ class Isobar {
       }
     }
     return LinInterpol(y_, low.y, high.y, low.t, high.t);
+  }
+
+  /// Ends a walk whose trial has come within its stop of the saturation temperature without the value. Next to the
+  /// critical point the side is so steep in t there that such a trial can miss the enthalpy by over 2 kJ/kg (ammonia
+  /// at 0.998 pc), so the trials so far, or the far end of the isobar where they all fall short, bracket the value,
+  /// and halving narrows on it.
+  double NarrowNextToSaturation(Point start, Point last, Point next, double x, double tolerance) const {
+    Point low = x > 0.5 ? start : cold_;
+    Point high = x > 0.5 ? hot_ : start;
+    for (const Point trial : {last, next}) {
+      if (trial.y < y_ && trial.y > low.y) low = trial;
+      if (trial.y > y_ && trial.y < high.y) high = trial;
+    }
+    return Bisect(low, high, tolerance, [&](double t) { return At(t, x).y; });
   }
 
   /// Ends a walk that keeps circling a jump.
