@@ -16,7 +16,7 @@
 namespace kalvor {
 namespace {
 
-constexpr int kWater = 0, kAmmonia = 1, kR134a = 3, kLastRefrigerant = 5, kPropane = 8, kFluidCount = 13;
+constexpr int kWater = 0, kAmmonia = 1, kR134a = 3, kR152a = 4, kLastRefrigerant = 5, kPropane = 8, kFluidCount = 13;
 constexpr double kFailed = -9999.0;
 
 using PureFluids = OpenWorkbook;
@@ -124,6 +124,31 @@ TEST_F(PureFluids, NextToTheCriticalPointTheInversesFindTheLiquidAndTheGas) {
   }
 }
 
+TEST_F(PureFluids, NextToTheCriticalPointAStateJustOffSaturationIsFoundToTheTolerance) {
+  // The searches from saturation ended where a trial came within 0.01 K (by h) or 0.001 K (by s) of the saturation
+  // temperature. Near pc h is so steep in t that such a trial missed the state by up to 2.3 kJ/kg (ammonia at 0.998
+  // pc), and ethane's entropy at 0.995 pc by 0.87 kJ/kg of enthalpy.
+  const struct {
+    int fluid;
+    double pr, aboveTSat;  // K
+    bool byEntropy;
+  } kStates[] = {{1, 0.99, 0.009, false},     {1, 0.995, 0.0065, false}, {1, 0.998, 0.007, false},
+                 {3, 0.99, 0.006, false},     {3, 0.999, 0.0055, false}, {6, 0.995, 0.0085, false},
+                 {6, 0.999, -0.001, false},   {8, 0.995, 0.007, false},  {8, 0.999, -0.001, false},
+                 {6, 0.9995, -0.00025, true}, {7, 0.995, 0.01125, true}, {8, 0.9995, -0.0005, true}};
+  for (const auto& [fluid, pr, aboveTSat, byEntropy] : kStates) {
+    const double p = pr * pCritC(fluid), t = tSatC(fluid, p) + aboveTSat;
+    const double h = HptC(fluid, p, t), s = SptC(fluid, p, t);
+    if (byEntropy) {
+      EXPECT_NEAR(HpsC(fluid, p, s), h, 0.01) << fluid << " at " << pr << " pc, " << t << " C";
+      EXPECT_DOUBLE_EQ(HpsC(fluid, p, s), HptC(fluid, p, TpsC(fluid, p, s))) << fluid << " at " << pr << " pc";
+    } else {
+      EXPECT_NEAR(HptC(fluid, p, TphC(fluid, p, h)), h, 0.01) << fluid << " at " << pr << " pc, " << t << " C";
+      EXPECT_DOUBLE_EQ(SphC(fluid, p, h), SptC(fluid, p, TphC(fluid, p, h))) << fluid << " at " << pr << " pc";
+    }
+  }
+}
+
 TEST_F(PureFluids, BetweenTheVapourPressureAtTcAndPcTheInversesFindALiquidAsTheForwardFunctionsDo) {
   // The equations of ammonia and of R22 to R152a give a vapour pressure at Tc 0.004 to 0.2 % below pc. No temperature
   // boils between the two, yet the inverses took a liquid within 0.04 K of Tc for wet at Tc - 0.001 K.
@@ -133,6 +158,46 @@ TEST_F(PureFluids, BetweenTheVapourPressureAtTcAndPcTheInversesFindALiquidAsTheF
       const double h = HptC(fluid, p, t);
       EXPECT_NEAR(TphC(fluid, p, h), t, 1e-3) << fluid << " at " << t << " C";
       EXPECT_EQ(XphC(fluid, p, h), t < tc ? 0.0 : 1.0) << fluid << " at " << t << " C";
+    }
+  }
+}
+
+TEST_F(PureFluids, AnEnthalpyOrEntropyInsideTheStepWhereTheEquationBoilsBeyondTcIsRefused) {
+  // Ammonia's equation has its own critical point 0.1 K above the listed Tc, so between its vapour pressure at Tc and
+  // pc h, s and v step where the root of its gas appears (113.5 bar: 37 kJ/kg at 132.3029 C; R134a at 40.568 bar 6.8
+  // kJ/kg; R152a's equation boils up to 0.2 % above pc). A value inside the step is that of two phases; the inverses
+  // gave the step's temperature and the properties of one side there.
+  for (const auto& [fluid, p] : {std::pair{kAmmonia, 113.5}, std::pair{kR134a, 40.568}, std::pair{kR152a, 45.215}}) {
+    constexpr double kScanStep = 1.0e-4;  // K
+    const double tc = TCritC(fluid) - 273.15;
+    double below = tc, rise = 0.0, h = HptC(fluid, p, tc - 0.01);
+    for (double t = tc - 0.01; t < tc + 0.1; t += kScanStep) {
+      const double next = HptC(fluid, p, t + kScanStep);
+      if (next - h > rise) {
+        rise = next - h;
+        below = t;
+      }
+      h = next;
+    }
+    ASSERT_GT(rise, 5.0) << fluid;
+    double above = below + kScanStep;
+    const double middle = (HptC(fluid, p, below) + HptC(fluid, p, above)) / 2.0;
+    for (int halving = 0; halving < 30; ++halving) {
+      const double t = (below + above) / 2.0;
+      (HptC(fluid, p, t) < middle ? below : above) = t;
+    }
+    for (const double share : {0.25, 0.5, 0.75}) {
+      const auto inside = [&](auto function) {
+        return function(fluid, p, below) + share * (function(fluid, p, above) - function(fluid, p, below));
+      };
+      EXPECT_EQ(TphC(fluid, p, inside(HptC)), kFailed) << fluid << " at " << share << " of the step";
+      EXPECT_EQ(SphC(fluid, p, inside(HptC)), kFailed) << fluid << " at " << share << " of the step";
+      EXPECT_EQ(HpsC(fluid, p, inside(SptC)), kFailed) << fluid << " at " << share << " of the step";
+      EXPECT_EQ(TpvC(fluid, p, inside(VptC)), kFailed) << fluid << " at " << share << " of the step";
+    }
+    for (const double t : {below - 0.001, above + 0.001}) {
+      EXPECT_NEAR(HpsC(fluid, p, SptC(fluid, p, t)), HptC(fluid, p, t), 0.01) << fluid << " at " << t << " C";
+      EXPECT_NEAR(TphC(fluid, p, HptC(fluid, p, t)), t, 1.0e-4) << fluid << " at " << t << " C";
     }
   }
 }

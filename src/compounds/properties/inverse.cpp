@@ -1,5 +1,6 @@
 // The temperature of a compound from its pressure and its enthalpy, entropy or volume, and its pressure from the
 // enthalpy and the entropy.
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -78,6 +79,15 @@ bool BelowVapourPressureAtTc(const TCompound& c, double p) {
   return p < kClearOfPc * c.GetpCrit() || p <= c.pSat(Celsius(c.GetTCrit()));
 }
 
+/// Whether p lies near pc, on an isobar along which the compound's equation may still boil beyond Tc. Some
+/// refrigerants' equations have their own critical point a little beyond the listed one, where their vapour pressure at
+/// Tc lies below pc: ammonia's 0.1 K above Tc, near 113.59 bar; R152a's 0.2 % above pc.
+bool EquationMayBoilBeyondTc(const TCompound& c, double p) {
+  constexpr double kClearBelowPc = 0.99, kClearAbovePc = 1.01;
+  const double pc = c.GetpCrit();
+  return p > kClearBelowPc * pc && p < kClearAbovePc * pc && c.pSat(Celsius(c.GetTCrit())) < pc;
+}
+
 bool IsobarBoils(const TCompound& c, double p, IsobarEnds ends) {
   return ends.hasLiquid && ends.hasGas && p <= c.GetpCrit() && BelowVapourPressureAtTc(c, p);
 }
@@ -105,6 +115,10 @@ class Isobar {
     if (y > hot_.y && c_.tHigh > c_.SolverTMax) hot_ = hotAt(c_.tHigh);
     c_.CheckBounds(property.outOfBounds, y, cold_.y, hot_.y);
     boils_ = IsobarBoils(c_, p, {hasLiquid, hasGas});
+    // Above the vapour pressure at Tc such an equation still boils a little beyond Tc, where the root of its gas
+    // appears: ammonia's enthalpy at 113.5 bar steps by 37 kJ/kg at 132.303 C, R152a's at 1.001 pc by 14. A value
+    // inside that step belongs to two phases, which the isobar, taken as one above pc, does not have.
+    refusesJumps_ = !boils_ && hasLiquid && hasGas && EquationMayBoilBeyondTc(c_, p);
   }
 
   /// Whether the isobar crosses the saturation line.
@@ -113,7 +127,7 @@ class Isobar {
   /// What sets the searches for enthalpy and for entropy apart.
   struct CaloricRules {
     double tolerance;
-    double nearSaturation;  ///< a temperature this close to saturation ends the search, K
+    double nearSaturation;  ///< a trial this close to saturation ends the walk, K
     double noLatentPart;    ///< saturated values closer than this count as equal
     double wetMargin;       ///< a vapour fraction this far outside [0, 1] still counts as saturated
   };
@@ -133,7 +147,8 @@ class Isobar {
     for (int step = 1; step <= kMaxSteps; ++step) {
       const Point next = At(last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope)), x);
       const double distance = std::abs(next.t - start.t);
-      if (std::abs(y_ - next.y) < rules.tolerance || distance < rules.nearSaturation) return {next.t, x};
+      if (std::abs(y_ - next.y) < rules.tolerance) return {next.t, x};
+      if (distance < rules.nearSaturation) return {NarrowNextToSaturation(start, last, next, x, rules.tolerance), x};
       slope = Slope(distance > kLargestStep ? last : start, next);
       last = next;
     }
@@ -212,13 +227,15 @@ class Isobar {
   }
 
   /// The model's properties jump a little at Tc and where its volume search changes, just below. For a value within
-  /// such a jump the width of the bracket ends the search. Next to the critical point they are also so steep and so
-  /// bent that the line across a bracket of that width can miss the value by more than the tolerance (the enthalpy
-  /// by several kJ/kg); there the bracket narrows on.
+  /// such a jump the width of the bracket ends the search, unless the isobar refuses jumps. Next to the critical point
+  /// they are also so steep and so bent that the line across a bracket of that width can miss the value by more than
+  /// the tolerance (the enthalpy by several kJ/kg); there the bracket narrows on.
   template <class Property>
   double Bisect(Point low, Point high, double tolerance, Property property) const {
     constexpr int kMaxHalvings = 50;
-    constexpr double kNarrowestNearTc = 1.0e-6;  // K
+    // Where a jump is refused the bracket narrows further: the root of the gas appears on a fold, where its enthalpy
+    // rises by tenths of a kJ/kg within a microkelvin, and a value there is no jump's.
+    const double narrowestNearTc = refusesJumps_ ? 1.0e-10 : 1.0e-6;  // K
     double narrowest = kNarrowestBracket;
     for (int step = 1;; ++step) {
       CheckStepCount("Too many Iterations in Compound bisection", step, kMaxHalvings);
@@ -227,15 +244,42 @@ class Isobar {
       (middle.y > y_ ? high : low) = middle;
       if (std::abs(y_ - middle.y) < tolerance) break;
       if (high.t - low.t < narrowest) {
-        if (narrowest == kNarrowestNearTc) break;
         const double across = LinInterpol(y_, low.y, high.y, low.t, high.t);
+        if (narrowest == narrowestNearTc) {
+          if (refusesJumps_) RefuseWithinJump(low, high, property(across), tolerance);
+          break;
+        }
         const Point there = {across, property(across)};
         if (std::abs(y_ - there.y) < tolerance) return across;
         (there.y > y_ ? high : low) = there;
-        narrowest = kNarrowestNearTc;
+        narrowest = narrowestNearTc;
       }
     }
     return LinInterpol(y_, low.y, high.y, low.t, high.t);
+  }
+
+  /// Refuses a value that lies inside a jump between the ends of the narrowest bracket, unless the line across it meets
+  /// the value, as it does where the property is merely steep, or the value lies so near an end that the properties of
+  /// that side are as good as the state's.
+  void RefuseWithinJump(Point low, Point high, double acrossY, double tolerance) const {
+    constexpr double kNearEnd = 1.0e-4;  // of the jump
+    const double share = (y_ - low.y) / (high.y - low.y);
+    if (std::abs(y_ - acrossY) < tolerance || share <= kNearEnd || share >= 1.0 - kNearEnd) return;
+    c_.RaiseCompoundError(property_.outOfBounds, {y_, low.y, high.y});
+  }
+
+  /// Ends a walk whose trial has come within its stop of the saturation temperature without the value. Next to the
+  /// critical point the side is so steep in t there that such a trial can miss the enthalpy by over 2 kJ/kg (ammonia
+  /// at 0.998 pc), so the trials so far, or the far end of the isobar where they all fall short, bracket the value,
+  /// and halving narrows on it.
+  double NarrowNextToSaturation(Point start, Point last, Point next, double x, double tolerance) const {
+    Point low = x > 0.5 ? start : cold_;
+    Point high = x > 0.5 ? hot_ : start;
+    for (const Point trial : {last, next}) {
+      if (trial.y < y_ && trial.y > low.y) low = trial;
+      if (trial.y > y_ && trial.y < high.y) high = trial;
+    }
+    return Bisect(low, high, tolerance, [&](double t) { return At(t, x).y; });
   }
 
   /// Ends a walk that keeps circling a jump.
@@ -255,6 +299,7 @@ class Isobar {
   double p_, y_;
   Point cold_{}, hot_{};
   bool boils_ = false;
+  bool refusesJumps_ = false;  ///< a value inside a jump of the model is refused rather than given its temperature
 };
 
 // Each solver has a level of its own on the Pile, so the states that it tries are checked against the compound's range.
