@@ -52,8 +52,10 @@ TEST(FluidSeams, TheSpeedOfSoundOfAGasJustAboveItsDewPointKeepsToItsOwnSlopes) {
   }
 }
 
-TEST(FluidSeams, WhereTheShiftOfItsRootFadesTheGasKeepsToItsOwnSlopes) {
-  // From 0.99 Tc to Tc below pc, and just above Tc, where an expansion would cool the gas into that band.
+TEST(FluidSeams, WhereTheShiftOfItsRootFadesTheGasKeepsToItsIsentrope) {
+  // From 0.99 Tc to Tc below pc, and just above Tc, where an expansion would cool the gas into that band. The fading
+  // of the shift swells the gas's volume as it cools, which its enthalpy does not follow, so the speed of sound is
+  // that of the isentrope of its entropy and volume, as where the shift grows in; cp is the slope of h.
   for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
     const double Tc = TCritC(fluid);
     for (const double pr : {0.5, 0.8, 0.95}) {
@@ -61,15 +63,16 @@ TEST(FluidSeams, WhereTheShiftOfItsRootFadesTheGasKeepsToItsOwnSlopes) {
       for (const double Tr : {0.9905, 0.995, 0.9995, 1.0001}) {
         const double t = Tr * Tc - 273.15;
         if (!(t > tSatC(fluid, p) + 0.01)) continue;
-        const double w = GasSpeedOfSoundFromSlopes(fluid, p, t);
-        EXPECT_NEAR(WptgC(fluid, p, t) / w, 1.0, 0.02) << fluid << " at " << p << " bar, " << t << " C";
+        EXPECT_NEAR(WptgC(fluid, p, t) / GasSpeedOfSoundAlongIsentrope(fluid, p, t), 1.0, 0.02)
+            << fluid << " at " << p << " bar, " << t << " C";
         const double cp = (HptgC(fluid, p, t + 0.003) - HptgC(fluid, p, t - 0.003)) / 0.006;
         EXPECT_NEAR(CpptgC(fluid, p, t) / cp, 1.0, 0.02) << fluid << " at " << p << " bar, " << t << " C";
       }
-      // The heat capacity runs on where the fading begins.
+      // The heat capacity and the speed of sound run on where the fading begins.
       const double edge = 0.99 * Tc - 273.15;
       if (edge > tSatC(fluid, p) + 0.1) {
         EXPECT_NEAR(CpptgC(fluid, p, edge - 0.002) / CpptgC(fluid, p, edge + 0.002), 1.0, 0.01) << fluid << ", " << p;
+        EXPECT_NEAR(WptgC(fluid, p, edge - 0.002) / WptgC(fluid, p, edge + 0.002), 1.0, 0.005) << fluid << ", " << p;
       }
     }
   }

@@ -120,13 +120,20 @@ bool GasShiftGrows(const TCompound& c, double p, double t) {
   return p < c.GetpCrit() && lee_kesler::GasShiftGrows(Kelvin(t) / c.GetTCrit());
 }
 
+/// Whether the gas at (p, t) lies below pc where the shift of its root fades towards Tc.
+bool GasShiftFades(const TCompound& c, double p, double t) {
+  const double Tr = Kelvin(t) / c.GetTCrit();
+  return p < c.GetpCrit() && Tr >= lee_kesler::kFadingGasTr && Tr < 1.0;
+}
+
 /// The gas's exponent from the slopes of its own functions. Where the shift of its root grows in, the growth swells
 /// the gas's volume as it warms, and its enthalpy does not follow: (dh/dp)_T and v - T (dv/dT)_p part by up to four
 /// times v next to the dew line, and the cv that h and v give falls towards nothing or below (speeds of sound of
 /// thousands of m/s). Its entropy and volume still give an isentrope, the one that an expansion of the gas follows, and
-/// there the exponent is taken along it.
+/// there the exponent is taken along it; so too where it fades towards Tc, where they part by up to six times v.
 double GasExponentFromSlopes(const TCompound& c, double p, double t) {
-  const SlopesOf of = GasShiftGrows(c, p, t) ? SlopesOf::Entropy : SlopesOf::Enthalpy;
+  const bool shiftMoves = GasShiftGrows(c, p, t) || GasShiftFades(c, p, t);
+  const SlopesOf of = shiftMoves ? SlopesOf::Entropy : SlopesOf::Enthalpy;
   const auto heat = [&](double pAt, double tAt) {
     return of == SlopesOf::Entropy ? c.Sptg(Basis::PerKmol, pAt, tAt) : c.Hptg(Basis::PerKmol, pAt, tAt);
   };
@@ -183,12 +190,6 @@ double HandedOverNearPc(const TCompound& c, double p, double t, Own own) {
   const double share = Kelvin(t) > c.GetTCrit() ? ShareOfSlopes(distance, kSlopesNearPc) : 0.0;
   return HandedOver(
       share, [&] { return GasExponentFromSlopes(c, p, t); }, own);
-}
-
-/// Whether the gas at (p, t) lies below pc where the shift of its root fades towards Tc.
-bool GasShiftFades(const TCompound& c, double p, double t) {
-  const double Tr = Kelvin(t) / c.GetTCrit();
-  return p < c.GetpCrit() && Tr >= lee_kesler::kFadingGasTr && Tr < 1.0;
 }
 
 /// Whether an expansion of the gas from Tc or above, below pc, cools it into the fading shift of its root.
