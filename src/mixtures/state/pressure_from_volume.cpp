@@ -154,14 +154,18 @@ struct Bracket {
   double Width() const { return std::abs(xSecond - xFirst); }
 };
 
-/// Draws the ends of a bracket on a smooth residual together by chords, with the Illinois rule: an end that stays put
-/// twice running has its residual halved, so that the next chord reaches past the root. Where the residual has a kink,
-/// as a solution's volume at its bubble point, chords creep along the flat side: after `stallsBeforeHalving` stays of
-/// one end running the bracket is halved instead, from then on. Empty once a residual falls within `tolerance`, which
-/// the point evaluated last then has; else the bracket it has drawn together.
+/// How a chord's end that stays put twice running has its residual scaled, so that the next chord reaches past the
+/// root: halved (the Illinois rule), or by as much as the moving end's fell (Anderson and Bjorck), which lands next to
+/// the root of a residual that runs nearly straight; where the moving end's did not fall, as at a kink, it is halved.
+enum class StayingEnd { Halved, ScaledByFall };
+
+/// Draws the ends of a bracket on a smooth residual together by chords, scaling a staying end as `staying` says. Where
+/// the residual has a kink, as a solution's volume at its bubble point, chords creep along the flat side: after
+/// `stallsBeforeHalving` stays of one end running the bracket is halved instead, from then on. Empty once a residual
+/// falls within `tolerance`, which the point evaluated last then has; else the bracket it has drawn together.
 template <class Residual>
 std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest,
-                                     int stallsBeforeHalving = std::numeric_limits<int>::max()) {
+                                     StayingEnd staying, int stallsBeforeHalving = std::numeric_limits<int>::max()) {
   constexpr int kMaxChords = 40;
   enum class End { None, First, Second } kept = End::None;
   double weightFirst = 1.0, weightSecond = 1.0;
@@ -174,25 +178,35 @@ std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, 
     const double f = residual(x);
     if (std::abs(f) < tolerance) return std::nullopt;
     const End stays = f * bracket.fFirst < 0.0 ? End::First : End::Second;
+    double& fMoved = stays == End::First ? bracket.fSecond : bracket.fFirst;
+    const double share = 1.0 - f / fMoved;
     (stays == End::First ? bracket.xSecond : bracket.xFirst) = x;
-    (stays == End::First ? bracket.fSecond : bracket.fFirst) = f;
+    fMoved = f;
     (stays == End::First ? weightSecond : weightFirst) = 1.0;
-    if (stays == kept) (stays == End::First ? weightFirst : weightSecond) /= 2.0;
+    const bool byFall = staying == StayingEnd::ScaledByFall && share > 0.0;
+    if (stays == kept) (stays == End::First ? weightFirst : weightSecond) *= byFall ? share : 0.5;
     if (stalls < stallsBeforeHalving) stalls = stays == kept ? stalls + 1 : 0;
     kept = stays;
   }
   return bracket;
 }
 
-/// A flash just made at the vessel's temperature, whose phases the vessel still holds.
+/// A flash just made at the vessel's temperature.
 struct Flashed {
   MixState state;
   double v;
 };
 
+/// The flashes that the caller of a fill has just made at the vessel's temperature: the one at the pressure where the
+/// fill starts, whose phases the vessel still holds, and the one above it that filled less than the vessel.
+struct FlashedEnds {
+  std::optional<Flashed> atStart, above;
+};
+
 /// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure. Where the
-/// caller has just flashed the mixture at that pressure, `atDew` is that flash, and the search starts from it.
-StateAtVolume FillVessel(const Vessel& vessel, double pDew, std::optional<Flashed> atDew = std::nullopt) {
+/// caller has just flashed the mixture there and above, the search starts from those flashes and takes the step
+/// between them first.
+StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed = {}) {
   constexpr double kFirstRatio = 1.5;
   // On the relative volume. The flash of a dry mixture meets its volume closely, and the searches over the vessel's
   // temperature need that; a wet gas's condensing water allows less.
@@ -221,19 +235,34 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, std::optional<Flashe
   };
 
   const bool solution = DissolvesStrongly(vessel.mixture);
+  const bool closeBracket = flashed.above.has_value();
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
   double xBefore = 1.0;
+  // The flash at (p, t) is the same each time it is made afresh, and a step up to the caller's flash above comes back
+  // to its pressure only to within a few units of the last place.
+  constexpr double kSamePressure = 1e-14;  // relative
+  const auto reuse = [&](std::optional<Flashed>& known, double lnp) {
+    if (!known || !(std::abs(std::exp(lnp) / known->state.p - 1.0) < kSamePressure)) return false;
+    last = std::exchange(known, std::nullopt)->state;
+    return true;
+  };
+  // The vessel holds the phases of the flash made last, which for the caller's flash above is the one at the start.
+  bool phasesHeld = true;
   const auto residual = [&](double lnp) {
     xBefore = last.xVapour;
-    // The flash at (p, t) is the same each time it is made afresh.
-    if (atDew && std::exp(lnp) == atDew->state.p) {
-      const Flashed flashed = *std::exchange(atDew, std::nullopt);
-      last = flashed.state;
-      return vessel.RelativeExcess(flashed.v);
+    const std::optional<Flashed> start = std::exchange(flashed.atStart, std::nullopt);
+    if (std::optional<Flashed> known = start; reuse(known, lnp)) return vessel.RelativeExcess(start->v);
+    if (const std::optional<Flashed> above = flashed.above; reuse(flashed.above, lnp)) {
+      phasesHeld = false;
+      return vessel.RelativeExcess(above->v);
     }
-    atDew.reset();
+    phasesHeld = true;
     return vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last));
+  };
+  const auto held = [&] {
+    if (!phasesHeld) VolumeAtLnP(vessel, ELog(last.p), last);
+    return StateAtVolume{last};
   };
   double lnpJump = 0.0;
   const auto seek = [&](double step) -> std::optional<StateAtVolume> {
@@ -241,29 +270,32 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, std::optional<Flashe
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
     if (search.Near().f <= 0.0) {
-      if (std::abs(search.Near().f) < missedBy(last)) return StateAtVolume{last};
+      if (std::abs(search.Near().f) < missedBy(last)) return held();
       CompositionError(CompositionFault::Stated, {}, "The flash at the dew point fills less than the vessel.");
     }
-    search.Bracket(step);
+    search.Bracket(flashed.above ? ELog(flashed.above->state.p) - ELog(pDew) : step);
     // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
     // flashes, where walks in ever shorter steps take some forty. So is that of a solution, each of whose flashes
     // solves its speciation; a gas that only its water condenses from keeps the walk.
     if (!vessel.wet || solution) {
       // A solution's gas fills hundreds of times the vessel where its liquid fills a little less, and chords on the
-      // logarithm of the volume reach its bubble point in a few flashes.
-      const auto onChords = [solution](double f) { return solution ? std::log1p(f) : f; };
+      // logarithm of the volume reach its bubble point in a few flashes. Between the caller's two flashes, next to a
+      // mixture's critical point where each flash is dear, the logarithm of the volume runs nearly straight in that of
+      // the pressure, and chords scaled by the fall of their residual close on it in two or three.
+      const auto onChords = [solution, closeBracket](double f) { return solution || closeBracket ? std::log1p(f) : f; };
       const auto chordResidual = [&](double lnp) { return onChords(residual(lnp)); };
       const auto chords = CloseByChords(
           chordResidual, {search.Near().x, onChords(search.Near().f), search.Far().x, onChords(search.Far().f)},
           tolerance, vessel.wet ? kWetResolution : kNarrowest,
+          closeBracket ? StayingEnd::ScaledByFall : StayingEnd::Halved,
           solution ? kStallsBeforeHalving : std::numeric_limits<int>::max());
-      if (!chords) return StateAtVolume{last};
+      if (!chords) return held();
       // Chords drawn together onto a jump of a solution's volume, across which the change of volume stays as the
       // bracket halves, have found where it jumps: walking the bracket again would only find it once more.
       if (solution && chords->Width() < kWetResolution) {
         const double lnpMiddle = (chords->xFirst + chords->xSecond) / 2.0;
         const double fMiddle = residual(lnpMiddle);
-        if (std::abs(fMiddle) < tolerance) return StateAtVolume{last};
+        if (std::abs(fMiddle) < tolerance) return held();
         const double fFirst = std::expm1(chords->fFirst), fSecond = std::expm1(chords->fSecond);
         const bool upper = fMiddle * fFirst > 0.0;  // whether the jump lies in the half above the middle
         const Bracket half = upper ? Bracket{lnpMiddle, fMiddle, chords->xSecond, fSecond}
@@ -290,7 +322,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, std::optional<Flashe
       return std::nullopt;
     }
     // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
-    if (search.Width() > kWidestMean) return StateAtVolume{last};
+    if (search.Width() > kWidestMean) return held();
     return StateAtVolume{{std::exp(search.Middle()), vessel.t, (last.xVapour + xBefore) / 2.0, last.xIce}};
   };
   if (const auto state = seek(std::log(kFirstRatio))) return *state;
@@ -318,14 +350,22 @@ StateAtVolume WithoutDewPoint(const Vessel& vessel) {
     CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
     return gas;
   }
+  // Where the gas condenses as it is pressed, its volume falls faster than the pressure rises, so a step down in ln p
+  // by what the flash lacks of the vessel's volume in ln v overfills it, and the fill closes in between the two
+  // flashes.
+  constexpr double kShortestStep = 1e-4;  // in ln p
+  const double longestStep = std::log(kStepDown);
+  std::optional<Flashed> above;
   for (int step = 0; step < kMaxSteps && !(volume > vessel.v); ++step) {
-    lnp -= std::log(kStepDown);
+    above = Flashed{flash, volume};
+    const double lacking = std::log(vessel.v / volume);
+    lnp -= lacking < longestStep ? std::max(lacking, kShortestStep) : longestStep;
     volume = VolumeAtLnP(vessel, lnp, flash);
   }
   // A fuel is shared out to the phases only as the fill begins, so a flash of a fluid that carries one is made again.
   const bool carriesFuel = vessel.mixture.GetxFuelkmol() > 0.0;
   StateAtVolume state =
-      FillVessel(vessel, std::exp(lnp), carriesFuel ? std::nullopt : std::optional<Flashed>(Flashed{flash, volume}));
+      FillVessel(vessel, std::exp(lnp), carriesFuel ? FlashedEnds{} : FlashedEnds{Flashed{flash, volume}, above});
   state.saturation = PhaseState::SinglePhase;
   return state;
 }

@@ -287,19 +287,31 @@ TEST(RoundTrip, ADryMixtureBetweenItsSaturationPointsGivesBackItsVessel) {
 // Between its saturation points a dry mixture's vessel is filled on the flash at (p, t), and its energy is summed as
 // the flash sums it, per kmol. At some temperatures the search for the bubble point of CH4 with 20 % C3H8 gives up, at
 // -72.5 C whatever the pressure, and the vessel was refused; at -72.1 C the flash's phases close the balance of mass
-// only to 2e-5, and a sum per kg was 0.9 kJ/kg off.
+// only to 2e-5, and a sum per kg was 0.9 kJ/kg off. Next to a mixture's critical point, as the rich natural gas's, the
+// dew-point search finds none, and the vessel is filled on the flash from below the pressure of its gas, closing in
+// between its first two flashes, whose phases the state must still be summed from.
 TEST(RoundTrip, ADryMixtureWithTwoPhasesGivesBackItsVesselAndItsEnergy) {
-  TComposition mix = Mixture({{id::kCH4, 80}, {id::kC3H8, 20}});
-  const struct { double p, t; } kStates[] = {{10, -72.5}, {10, -72.1}, {10, -72.0}, {30, -68.5}, {20, -90}, {45, -49}};
-  for (const auto& [p, t] : kStates) {
+  using namespace id;
+  TComposition methanePropane = Mixture({{kCH4, 80}, {kC3H8, 20}});
+  TComposition richGas = Mixture({{kCH4, 70}, {kC2H6, 12}, {kC3H8, 10}, {kNButane, 5}, {kN2, 3}});
+  const struct {
+    TComposition* mix;
+    double p, t;
+  } kStates[] = {{&methanePropane, 10, -72.5}, {&methanePropane, 10, -72.1}, {&methanePropane, 10, -72.0},
+                 {&methanePropane, 30, -68.5}, {&methanePropane, 20, -90},   {&methanePropane, 45, -49},
+                 {&richGas, 10, -20},          {&richGas, 20, -20},          {&richGas, 30, -20},
+                 {&richGas, 70, -20},          {&richGas, 60, -50}};
+  for (const auto& [mix, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     MixState state{p, t};
-    const double v = mix.VMix(kKg, state, StateKey::Temperature);
+    const double v = mix->VMix(kKg, state, StateKey::Temperature);
     ASSERT_GT(state.xVapour, 0.05);
     ASSERT_LT(state.xVapour, 0.95);
-    const double u = mix.HMix(kKg, p, t) - 100 * p * v;
-    EXPECT_NEAR(mix.pvtMix(kKg, v, t).p, p, 1e-6 * p);
-    EXPECT_NEAR(mix.UMixvt(kKg, v, t), u, 0.01);
+    const double u = mix->HMix(kKg, p, t) - 100 * p * v;
+    const auto vessel = mix->pvtMix(kKg, v, t);
+    EXPECT_NEAR(vessel.p, p, 1e-6 * p);
+    EXPECT_NEAR(vessel.xVapour, state.xVapour, 1e-6);
+    EXPECT_NEAR(mix->UMixvt(kKg, v, t), u, 0.01);
   }
 }
 
