@@ -83,6 +83,7 @@ LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, d
     : Tc_(critical.TcMix),
       omega_(critical.OmegaMix),
       Tr_(DivDbl(T, Tc_)),
+      pr_(DivDbl(p, critical.pcMix)),
       simple_(lee_kesler::kSimpleFluid, Tr_),
       reference_(lee_kesler::kReferenceFluid, Tr_),
       reference_share_(1.0) {
@@ -141,11 +142,28 @@ double LeeKeslerPhase::EnthalpyDepartureOf(const LeeKeslerRoots& roots) const {
   return -kGasConstantKJ * Tc_ * Share(reference_share_, simpleOnly, both);
 }
 
+// A liquid read below its saturation pressure psat keeps the compressibility factor Z of the saturated liquid of its
+// temperature and that liquid's enthalpy, so that its Gibbs energy lies above the saturated liquid's by
+// Z R T ln(p / psat), and ln phi by (1 - Z) ln(psat / p). (Its enthalpy would take R T^2 (dZ/dT) ln(psat / p) more,
+// dZ/dT along the saturation curve; left out, it leaves dh = T ds off by 0.1 % a quarter of a bar below the curve, but
+// h runs on where the curve meets the critical isobar, across which dZ/dT steps.)
+double LeeKeslerPhase::BelowSaturation(const LeeKeslerRoots& roots) const {
+  return roots.pr > pr_ ? ELog(roots.pr / pr_) : 0.0;
+}
+
+double LeeKeslerPhase::SimpleLnFug(const LeeKeslerRoots& roots, const lee_kesler::Root& root) const {
+  return simple_.FiFunc(root.Vr, root.Z) + (1.0 - root.Z) * BelowSaturation(roots);
+}
+
+double LeeKeslerPhase::ReferenceLnFug(const LeeKeslerRoots& roots, const lee_kesler::Root& root) const {
+  return reference_.FiFunc(root.Vr, root.Z) + (1.0 - root.Z) * BelowSaturation(roots);
+}
+
 // The simple fluid alone takes the reference fluid's function at its own root, as it always has.
 double LeeKeslerPhase::LnFugOf(const LeeKeslerRoots& roots) const {
   const auto withReferenceAt = [this, &roots](const lee_kesler::Root& root) {
     return [this, &roots, root] {
-      return lee_kesler::Interpolate(SimpleLnFug(roots.simple), ReferenceLnFug(root), omega_);
+      return lee_kesler::Interpolate(SimpleLnFug(roots, roots.simple), ReferenceLnFug(roots, root), omega_);
     };
   };
   return Share(reference_share_, withReferenceAt(roots.simple), withReferenceAt(roots.reference));
@@ -154,7 +172,7 @@ double LeeKeslerPhase::LnFugOf(const LeeKeslerRoots& roots) const {
 double LeeKeslerPhase::LnFugByOmegaOf(const LeeKeslerRoots& roots) const {
   const auto withReferenceAt = [this, &roots](const lee_kesler::Root& root) {
     return [this, &roots, root] {
-      return (ReferenceLnFug(root) - SimpleLnFug(roots.simple)) / lee_kesler::kReferenceOmega;
+      return (ReferenceLnFug(roots, root) - SimpleLnFug(roots, roots.simple)) / lee_kesler::kReferenceOmega;
     };
   };
   return Share(reference_share_, withReferenceAt(roots.simple), withReferenceAt(roots.reference));

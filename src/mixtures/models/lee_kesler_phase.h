@@ -60,10 +60,13 @@ class LeeKeslerPhase {
   /// A property of the equation's roots and of the tables', by the tables' share.
   double Blend(double (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const;
 
-  double SimpleLnFug(const lee_kesler::Root& root) const { return simple_.FiFunc(root.Vr, root.Z); }
-  double ReferenceLnFug(const lee_kesler::Root& root) const { return reference_.FiFunc(root.Vr, root.Z); }
+  /// ln phi of each fluid at a root of the set `roots`.
+  double SimpleLnFug(const LeeKeslerRoots& roots, const lee_kesler::Root& root) const;
+  double ReferenceLnFug(const LeeKeslerRoots& roots, const lee_kesler::Root& root) const;
+  /// ln (psat / p) of roots read at a saturation pressure psat above the state's, else 0.
+  double BelowSaturation(const LeeKeslerRoots& roots) const;
 
-  double Tc_, omega_, Tr_;
+  double Tc_, omega_, Tr_, pr_;
   lee_kesler::Isotherm simple_, reference_;
   /// The liquid of a mixture no heavier than methane is a simple fluid, but where it passes on into the gas the
   /// reference fluid comes in towards the critical temperature above the critical pressure; that of a mixture a

@@ -53,8 +53,27 @@ Node TableNode(int column, int row) {
   return {TrGrid[row], {lee_kesler_tables::kZ0[row][column], lee_kesler_tables::kZ1[row][column]}};
 }
 
+/// The simple fluid's saturation curve: 1 / Tr as a cubic in ln pr, its coefficients from the constant term up.
+constexpr double kSat0 = 1.003, kSat1 = -0.1703, kSat2 = 0.0108, kSat3 = 0.0017;
+
 /// The reduced saturation temperature of the simple fluid.
-double TrSatEstimate(double pr) { return DivDbl(1.0, CubicPolynomial(ELog(pr), 1.003, -0.1703, 0.0108, 0.0017)); }
+double TrSatEstimate(double pr) { return DivDbl(1.0, CubicPolynomial(ELog(pr), kSat0, kSat1, kSat2, kSat3)); }
+
+/// The reduced saturation pressure of the simple fluid at Tr, up to its critical pressure: the inverse of
+/// `TrSatEstimate`, by Newton's method on ln pr, which the cubic's near-straight course settles in a few steps.
+double PrSatEstimate(double Tr) {
+  constexpr double kLnPrTolerance = 1e-14;
+  constexpr int kMaxSteps = 20;
+  const double target = DivDbl(1.0, Tr);
+  double L = std::min(0.0, (kSat0 - target) / -kSat1);
+  for (int step = 0; step < kMaxSteps && L < 0.0; ++step) {
+    const double slope = CubicPolynomial(L, kSat1, 2.0 * kSat2, 3.0 * kSat3, 0.0);
+    const double change = (CubicPolynomial(L, kSat0, kSat1, kSat2, kSat3) - target) / slope;
+    L = std::min(0.0, L - change);
+    if (!(std::abs(change) > kLnPrTolerance)) break;
+  }
+  return Expon(L);
+}
 
 /// The saturated vapour of a column, from fits of Z for the simple and the reference fluid.
 Entry VapourBoundaryValue(int column) {
@@ -106,14 +125,37 @@ Entry ReadTables(MixPhase phase, double pr, double Tr) {
   return Between(pr, PrGrid[upper - 1], PrGrid[upper], readColumn(upper - 1, Tr), readColumn(upper, Tr));
 }
 
+/// The state at which the tables are read, and what they give there.
+struct Reading {
+  double pr, Tr;
+  Entry entry;
+};
+
+/// A liquid on the gas side of the saturation curve: the saturated liquid of its own temperature, read at the
+/// saturation pressure of that temperature; from the critical isobar's saturation point up, the fluid on that isobar
+/// up to the critical temperature. (Read on the curve at its own pressure, a hotter saturated liquid at each higher
+/// pressure, its volume rose with the pressure.)
+Reading SaturatedLiquidOfItsTemperature(double Tr) {
+  const double pr = PrSatEstimate(Tr);
+  if (pr < 1.0) {
+    const double TrSaturated = std::min(Tr, TrSatEstimate(pr));
+    return {pr, TrSaturated, ReadTables(MixPhase::Liquid, pr, TrSaturated)};
+  }
+  constexpr double kCriticalTr = 1.0;
+  const double TrCritical = std::min(Tr, kCriticalTr);
+  return {1.0, TrCritical, OnWholeColumn(FirstAbove(PrGrid, 1.0) - 1, TrCritical)};
+}
+
 }  // namespace
 
 LeeKeslerRoots LKPTableInterpolation(MixPhase phase, double pr, double Tr) {
   KALVOR_ROUTINE("TVapourModel.LKPTableInterpolation");
-  if (pr < 1.0) Tr = phase == MixPhase::Gas ? std::max(Tr, TrSatEstimate(pr)) : std::min(Tr, TrSatEstimate(pr));
-  const Entry entry = ReadTables(phase, pr, Tr);
-  const auto root = [=](double Z) { return lee_kesler::Root{.Vr = DivDbl(Z * Tr, pr), .Z = Z}; };
-  return {root(entry.Z0), root(entry.Z0 + kReferenceOmega * entry.Z1)};
+  const bool gas = phase == MixPhase::Gas;
+  if (pr < 1.0 && gas) Tr = std::max(Tr, TrSatEstimate(pr));
+  const Reading read = pr < 1.0 && !gas && Tr > TrSatEstimate(pr) ? SaturatedLiquidOfItsTemperature(Tr)
+                                                                  : Reading{pr, Tr, ReadTables(phase, pr, Tr)};
+  const auto root = [&](double Z) { return lee_kesler::Root{.Vr = DivDbl(Z * read.Tr, read.pr), .Z = Z}; };
+  return {root(read.entry.Z0), root(read.entry.Z0 + kReferenceOmega * read.entry.Z1), read.pr};
 }
 
 }  // namespace kalvor

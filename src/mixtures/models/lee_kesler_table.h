@@ -7,10 +7,14 @@ namespace kalvor {
 
 struct LeeKeslerRoots {
   lee_kesler::Root simple, reference;
+  /// The reduced pressure at which they were read: above the state's for a liquid below its saturation pressure, which
+  /// is the saturated liquid of its temperature.
+  double pr = 0.0;
 };
 
 /// Reads both fluids from the Lee-Kesler tables, linearly in Tr and then in pr. Below the critical pressure a state on
-/// the wrong side of the saturation curve is moved onto it. Raises outside 0 < pr < 10 and 0.3 <= Tr < 4.
+/// the wrong side of the saturation curve is moved onto it: a gas at its pressure, a liquid at its temperature. Raises
+/// outside 0 < pr < 10 and 0.3 <= Tr < 4.
 LeeKeslerRoots LKPTableInterpolation(MixPhase phase, double pr, double Tr);
 
 }  // namespace kalvor

@@ -115,7 +115,22 @@ TEST(LeeKeslerTables, AgreeWithTheEquationOnAndBetweenTheGridPoints) {
 TEST(LeeKeslerTables, MoveAStateOnTheWrongSideOntoTheSaturationCurve) {
   // The saturated simple fluid at pr = 0.8, by hand from the fits of its two branches.
   EXPECT_NEAR(LKPTableInterpolation(kGas, 0.8, 0.8).simple.Z, 0.55406, 1e-5);
-  EXPECT_NEAR(LKPTableInterpolation(kLiquid, 0.8, 1.2).simple.Z, 0.14424, 1e-5);
+  EXPECT_NEAR(LKPTableInterpolation(kLiquid, 0.8, 0.96013).simple.Z, 0.14424, 1e-5);
+  // A liquid below its saturation pressure is the saturated liquid of its own temperature at any pressure, one above
+  // the critical isobar's saturation point the fluid on that isobar, and one above the critical temperature the fluid
+  // at the critical point.
+  const struct {
+    double Tr, pr, saturatedBelow;
+  } kStates[] = {{0.95, 0.70, 0.74}, {0.97, 0.75, 0.85}, {0.99, 0.8, 0.95}, {1.2, 0.7, 0.99}};
+  for (const auto& [Tr, pr, saturatedBelow] : kStates) {
+    const LeeKeslerRoots low = LKPTableInterpolation(kLiquid, pr, Tr);
+    const LeeKeslerRoots high = LKPTableInterpolation(kLiquid, saturatedBelow, Tr);
+    EXPECT_EQ(low.simple.Z, high.simple.Z) << Tr;
+    EXPECT_EQ(low.reference.Z, high.reference.Z) << Tr;
+  }
+  EXPECT_NEAR(LKPTableInterpolation(kLiquid, 0.99, 0.999).simple.Z,
+              LKPTableInterpolation(kLiquid, 1.0001, 0.999).simple.Z, 1e-4);
+  EXPECT_DOUBLE_EQ(LKPTableInterpolation(kLiquid, 0.8, 1.2).simple.Z, 0.2901);
 }
 
 TEST(LeeKeslerPhase, SolvesToTheTabulatedValuesOutsideTheRangeOfTheTables) {  // Lee and Kesler (1975)
@@ -199,6 +214,39 @@ TEST(VapourModel, PassesFromTheEquationIntoTheTablesWithoutAStep) {
   TComposition liquid = methanePropane();
   EXPECT_NEAR(liquid.FluidPressure(kLiquid, liquid.FluidProp(kLiquid, MixProperty::V, 10, -176, kKmol), -176, kKmol),
               10.0, 1e-3);
+}
+
+// Next to its critical point a liquid's pressure may lie below the saturation pressure by which the tables part their
+// branches, yet above the bubble point of the mixture's own phase split. Read there at its pressure, on the saturation
+// curve, a hotter saturated liquid at each higher pressure, its volume and entropy rose with the pressure by up to 1 %
+// a step, and its h and s missed dh = T ds by 7 %.
+TEST(VapourModel, ANearCriticalLiquidShrinksAndLosesEntropyUnderPressure) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition liquid = Mixture({{id::kC3H8, 70}, {id::kNButane, 20}, {id::kIButane, 10}});
+  const PseudoCritical critical = liquid.PseudoCriticals();
+  constexpr double kStep = 0.001;  // of the pseudo-critical pressure
+  for (const double Tr : {0.96, 0.97, 0.975}) {
+    const double t = Celsius(Tr * critical.TcMix);
+    for (double pr = 0.72; pr < 0.95; pr += kStep) {
+      SCOPED_TRACE(testing::Message() << Tr << " Tc, " << pr << " pc");
+      const auto change = [&](MixProperty property) {
+        const auto at = [&](double r) { return liquid.FluidProp(kLiquid, property, r * critical.pcMix, t, kKmol); };
+        return at(pr + kStep) - at(pr);
+      };
+      EXPECT_LT(change(MixProperty::V), 0.0);
+      EXPECT_LT(change(MixProperty::S), 0.0);
+    }
+  }
+  // Along an isobar over the first quarter of a bar below the saturation pressure.
+  const double p = 0.8 * critical.pcMix;
+  for (double Tr = 0.955; Tr < 0.9635; Tr += 0.0005) {
+    const double t = Celsius(Tr * critical.TcMix), dt = 0.0005 * critical.TcMix;
+    const auto change = [&](MixProperty property) {
+      return liquid.FluidProp(kLiquid, property, p, t + dt, kKmol) - liquid.FluidProp(kLiquid, property, p, t, kKmol);
+    };
+    const double dh = change(MixProperty::H);
+    EXPECT_NEAR(Kelvin(t + dt / 2) * change(MixProperty::S), dh, 2e-3 * dh) << Tr << " Tc";
+  }
 }
 
 TEST(VapourModel, ObeysTheThermodynamicIdentities) {
