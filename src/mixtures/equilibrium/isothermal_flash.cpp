@@ -210,12 +210,15 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   ShareFuel(*this, Vap, Liq);
   if (p > kNearCritical * PseudoCriticals().pcMix) SpreadKValues(*this, kKSpread, K);
   const double tSplit = SplitTemperature(*this, p, t, tDew);
-  double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, tSplit, Vap, Liq, K);
-  // Soave's K values, from which the search starts, are those of the state itself; where the model's band has been
-  // moved, they can press the search to a single phase that the model's test at the moved temperature splits.
-  if (const double counted = WithoutTracePhase(x); tSplit != t && (counted == 0.0 || counted == 1.0)) {
-    if (const auto tested = SplitIfUnstable(kSplit, *this, p, tSplit, counted, Vap, Liq, K)) x = *tested;
+  // Soave's K values, from which the split is sought, are those of the state itself, and lie off the model's where its
+  // band has been moved: there the split is sought from the model's test of the gas at the moved temperature.
+  if (tSplit != t) {
+    if (const auto x = SplitIfUnstable(kSplit, *this, p, tSplit, 1.0, Vap, Liq, K)) {
+      return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
+    }
   }
+  const double x =
+      (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, tSplit, Vap, Liq, K);
   return TwoPhaseResult(*this, property, unit, p, t, x, Vap, Liq);
 }
 
