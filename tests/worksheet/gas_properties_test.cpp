@@ -318,11 +318,13 @@ TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
   Build("CO2 with water", {{"CO2", 0.995}, {"H2O", 0.005}});
   Build("CO2 with nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("CO2 with more nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
   const struct {
     const char* name;
     double p, t;
-  } kStates[] = {{"CO2 with water", 100, 33},    {"CO2 with water", 100, 38},    {"CO2 with nitrogen", 200, 30},
-                 {"CO2 with nitrogen", 200, 31}, {"CO2 with nitrogen", 100, 30}, {"CO2 with a trace", 70, 35}};
+  } kStates[] = {{"CO2 with water", 100, 33},        {"CO2 with water", 100, 38},    {"CO2 with nitrogen", 200, 30},
+                 {"CO2 with nitrogen", 200, 31},     {"CO2 with nitrogen", 100, 30}, {"CO2 with a trace", 70, 35},
+                 {"CO2 with more nitrogen", 40, -40}};
   for (const auto& [name, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
     const Arg gas(name);

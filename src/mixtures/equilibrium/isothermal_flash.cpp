@@ -131,9 +131,12 @@ std::optional<double> ModelSaturation(TComposition& alone, int position, double 
 
 /// How far from the compound's own saturation temperature the phase model's may lie, K.
 constexpr double kSaturationOffset = 5.0;
-/// How far from the compound's own saturation temperature Soave's dew point of a fluid nearly of it lies at most where
-/// the flash's placing of the state follows that line, K. Such a fluid has it some 0.9 K below with 1 % of N2 in CO2.
-constexpr double kDewOnOwnLine = 1.5;
+/// How far from the compound's own saturation temperature Soave's dew point of a fluid nearly of it lies at most, K
+/// per mole fraction of the other compounds, where the flash's placing of the state follows that line. Such a fluid
+/// has it 20 to 90 K times that fraction below the line (CO2 with N2 from 6 to 63 bar, propane with ethane up to 35
+/// bar); next to the critical point the dew point can pass to another root, kelvins off the line (CO2 with 0.5 % N2
+/// from 62 bar: 3.3 K below it, and below the bubble point).
+constexpr double kDewOffLine = 150.0;
 
 /// The temperature, C, at which the flash of a fluid that is nearly one compound asks the phase model for its split.
 /// The fluid has a share w of that compound's own properties, whose phases part at its own saturation line; the phase
@@ -142,7 +145,7 @@ constexpr double kDewOnOwnLine = 1.5;
 /// liquid continued past its saturation, 150 kJ/kg under the gas that the compound alone is there, and its enthalpy
 /// would fall across the band. By corresponding states the model's band is therefore taken w of the way from its own
 /// line onto the compound's: the split at t is the model's at t plus w times the difference of the two saturation
-/// temperatures at p. The flash places the state by Soave's dew point `tDew`, which for such a fluid lies on the
+/// temperatures at p. The flash places the state by Soave's dew point `tDew`, which for such a fluid lies next to the
 /// compound's line, and moving the band there keeps the two together; where that dew point has come off the line (for
 /// CO2 with 0.5 % N2 from 62 bar up, next to the critical point), or where either saturation line is missing at p, the
 /// model's split stands as it is.
@@ -152,7 +155,7 @@ double SplitTemperature(const TComposition& feed, double p, double t, double tDe
   const TCompound& compound = CompoundAt(position);
   if (!(p < compound.GetpCrit())) return t;
   const auto own = Attempt([&] { return compound.TSat(p); });
-  if (!own || !(std::abs(tDew - *own) < kDewOnOwnLine)) return t;
+  if (!own || !(std::abs(tDew - *own) < kDewOffLine * (1.0 - feed[position]))) return t;
   TComposition alone(feed.PhaseModels);
   alone[position] = 1.0;
   alone.SelfNormalise();
@@ -210,12 +213,12 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   ShareFuel(*this, Vap, Liq);
   if (p > kNearCritical * PseudoCriticals().pcMix) SpreadKValues(*this, kKSpread, K);
   const double tSplit = SplitTemperature(*this, p, t, tDew);
-  // Soave's K values, from which the split is sought, are those of the state itself, and lie off the model's where its
-  // band has been moved: there the split is sought from the model's test of the gas at the moved temperature.
+  // Soave's K values, from which the split between Soave's dew and bubble points is sought, are those of the state
+  // itself, and lie off the model's where its band has been moved, as do Wilson's: there the split is sought from the
+  // model's test of the gas at the moved temperature, where the model has a gas.
   if (tSplit != t) {
-    if (const auto x = SplitIfUnstable(kSplit, *this, p, tSplit, 1.0, Vap, Liq, K)) {
-      return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
-    }
+    const auto x = Attempt([&] { return SplitIfUnstable(kSplit, *this, p, tSplit, 1.0, Vap, Liq, K); });
+    if (x && *x) return TwoPhaseResult(*this, property, unit, p, t, **x, Vap, Liq);
   }
   const double x =
       (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, tSplit, Vap, Liq, K);
