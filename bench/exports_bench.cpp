@@ -51,6 +51,7 @@ struct Workbook : Library {
     AddMixture("MoistGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.01}});
     AddMixture("WetGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.5}});
     AddMixture("SteamyCO2", {{"H2O", 80}, {"CO2", 20}});
+    AddMixture("CO2WithNitrogen", {{"CO2", 99.5}, {"N2", 0.5}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -263,6 +264,10 @@ BENCHMARK_CAPTURE(Gas, SGasph_steam_with_a_trace_of_nitrogen, "SGasph_", "TraceS
 BENCHMARK_CAPTURE(Gas, HGas_dense_nitrogen, "HGas_", "Nitrogen", {67.88, -160, -147.5}, 80);
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_100ppm_water, "HGas_", "MoistCO2", {100, 40, 100}, 250);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_100ppm_water, "TGasph_", "MoistCO2", {100, -150, -50}, 2500);
+// Across its band of two phases next to CO2's own saturation line, from -10 to -4 C.
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen, "HGas_", "CO2WithNitrogen", {30, -10, -4}, 5'000);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_half_a_percent_of_nitrogen, "TGasph_", "CO2WithNitrogen", {30, -310, -60},
+                  50'000);
 BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_100ppm_water, "HGas_", "MoistGas", {50, 14, 16}, 160);
 BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_half_a_percent_of_water, "HGas_", "WetGas", {50, 14, 16}, 160);
 // A tank of liquid nitrogen, 0.00155 m3/kg, from -175 to -165 C.

@@ -264,6 +264,38 @@ TEST_F(GasProperties, AGasOfOneCompoundButForATraceDoesNotCondenseWhereTheCompou
   }
 }
 
+// With 0.1 to 0.5 % of another compound the phase model's band of two phases lay beyond the compound's own saturation
+// line, where the compound alone is a gas: the fluid went gas, mostly liquid, gas as t rose, h falling by some
+// 150 kJ/kg. The band now lies next to the compound's own line, on its liquid side, and h rises across it.
+TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSaturationLine) {
+  Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
+  Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+  Build("Propane with 0.5 % of ethane", {{"C3H8", 0.995}, {"C2H6", 0.005}});
+  constexpr int kCO2 = 6, kPropane = 8;
+  const struct {
+    const char* fluid;
+    int compound;
+    double p;  // bar
+  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10},       {"CO2 with 0.1 % of nitrogen", kCO2, 40},
+                  {"CO2 with 0.1 % of nitrogen", kCO2, 60},       {"CO2 with 0.5 % of nitrogen", kCO2, 20},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 55},       {"CO2 with 0.5 % of nitrogen", kCO2, 60},
+                  {"Propane with 0.5 % of ethane", kPropane, 10}, {"Propane with 0.5 % of ethane", kPropane, 30}};
+  constexpr double kReach = 3.0, kStep = 0.01;  // K
+  for (const auto& [fluid, compound, p] : kIsobars) {
+    const Arg gas(fluid);
+    const double tSaturated = tSatC(compound, p);
+    double previous = HGas_(gas, p, tSaturated - kReach);
+    for (double t = tSaturated - kReach + kStep; t <= tSaturated + kReach; t += kStep) {
+      const double h = HGas_(gas, p, t);
+      EXPECT_GT(h, previous) << fluid << " at " << p << " bar, " << t << " C";
+      if (t > tSaturated) {
+        EXPECT_EQ(XGas_(gas, p, t), 1.0) << fluid << " at " << p << " bar, " << t << " C";
+      }
+      previous = h;
+    }
+  }
+}
+
 // Next to its compound's critical point a fluid of nearly one compound takes the compound's own steep rise of h, less
 // that of the model for the compound alone at the fluid's reduced state: at the fluid's temperature instead, where
 // the model's tables for the two have their rows a kelvin apart, h fell as t rose. Where the compound's side fails
@@ -286,11 +318,13 @@ TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
   Build("CO2 with water", {{"CO2", 0.995}, {"H2O", 0.005}});
   Build("CO2 with nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("CO2 with more nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
   const struct {
     const char* name;
     double p, t;
-  } kStates[] = {{"CO2 with water", 100, 33},    {"CO2 with water", 100, 38},    {"CO2 with nitrogen", 200, 30},
-                 {"CO2 with nitrogen", 200, 31}, {"CO2 with nitrogen", 100, 30}, {"CO2 with a trace", 70, 35}};
+  } kStates[] = {{"CO2 with water", 100, 33},        {"CO2 with water", 100, 38},    {"CO2 with nitrogen", 200, 30},
+                 {"CO2 with nitrogen", 200, 31},     {"CO2 with nitrogen", 100, 30}, {"CO2 with a trace", 70, 35},
+                 {"CO2 with more nitrogen", 40, -40}};
   for (const auto& [name, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
     const Arg gas(name);

@@ -70,6 +70,25 @@ double LevelFade(double s) {
 
 namespace {
 
+/// 10 s^3 - 15 s^4 + 6 s^5, with s held to [0, 1]: a weight that leaves 0 and reaches 1 level in its slope and its
+/// curvature as well, so that within a trace of either end it stays within a trace cubed of it.
+double FlatFade(double s) {
+  if (!(s < 1.0)) return 1.0;
+  s = std::max(s, 0.0);
+  return s * s * s * (10.0 + s * (6.0 * s - 15.0));
+}
+
+/// The fraction of its largest compound from which a fluid takes a growing share of that compound's own properties.
+constexpr double kOwnPropertiesFadeIn = 0.98;
+
+}  // namespace
+
+/// The fade is flat at its top, so that a trace of anything, even 0.1 %, leaves the fluid within some 1e-3 of the
+/// difference between the compound's own properties and the phase model's.
+double OwnPropertiesWeight(double y) { return FlatFade((y - kOwnPropertiesFadeIn) / (1.0 - kOwnPropertiesFadeIn)); }
+
+namespace {
+
 /// The h or s of one side of a fluid, or a difference between two descriptions of it, continued along its isobar from
 /// the saturation temperature tSaturated, C, to t, beyond which that side is not to be trusted: with the heat capacity
 /// c that it has there, taken over a step into the side's own states (hotter ones for a gas), h goes on as c (T^2 -
@@ -87,14 +106,6 @@ double ContinuedAlongIsobar(const Difference& at, MixProperty property, double t
   const double T = Kelvin(tSaturated + beyond);
   if (property == MixProperty::S) return at(MixProperty::S, tSaturated) + heatCapacity * (T - Ts) / Ts;
   return h + heatCapacity * (T * T - Ts * Ts) / (2.0 * Ts);
-}
-
-/// 10 s^3 - 15 s^4 + 6 s^5, with s held to [0, 1]: a weight that leaves 0 and reaches 1 level in its slope and its
-/// curvature as well, so that within a trace of either end it stays within a trace cubed of it.
-double FlatFade(double s) {
-  if (!(s < 1.0)) return 1.0;
-  s = std::max(s, 0.0);
-  return s * s * s * (10.0 + s * (6.0 * s - 15.0));
 }
 
 /// The routes on which a gas holds water and may be faded onto the dry route's properties as it loses it.
@@ -213,14 +224,6 @@ std::optional<double> OwnLessModel(const TCompound& compound, TComposition& alon
   if (!perKg) return std::nullopt;
   return *perKg * alone.MW() - ModelForAlone(alone, model, phase, property, p, at);
 }
-
-/// The fraction of its largest compound from which a fluid takes a growing share of that compound's own properties.
-constexpr double kOwnPropertiesFadeIn = 0.98;
-
-/// How far a fluid whose largest compound has the fraction y has that compound's own properties: 0 up to the fade-in,
-/// 1 for the compound alone. The fade is flat at its top, so that a trace of anything, even 0.1 %, leaves the fluid
-/// within some 1e-3 of the difference between the compound's own properties and the phase model's.
-double OwnPropertiesWeight(double y) { return FlatFade((y - kOwnPropertiesFadeIn) / (1.0 - kOwnPropertiesFadeIn)); }
 
 /// Per kmol of a fluid that is nearly one compound: what brings it onto that compound's own properties, as they are
 /// for the compound alone, so that a trace of anything changes it by a trace. The phase model's Gibbs energy takes w(y)

@@ -1,10 +1,15 @@
 // The flash at pressure and temperature: its entry point, and the equation-of-state route, which places the state
 // against the dew and the bubble temperature.
+#include <cmath>
+#include <optional>
+
 #include "compounds/compound.h"
 #include "compounds/registry.h"
+#include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_property.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/two_phase.h"
 
@@ -25,13 +30,16 @@ constexpr SplitSearch kSplit{
 /// `GasToTest` and `LiquidToTest` are a single phase by Soave's saturation points that is tested for stability.
 enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown, GasToTest, LiquidToTest };
 
-/// Where the state lies. The phase that does not form is left incipient, and K as at the bubble point.
-Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+/// Where the state lies, and Soave's dew temperature `tDew` where there is one. The phase that does not form is left
+/// incipient, and K as at the bubble point.
+Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq, PositionVector& K,
+            double& tDew) {
   feed.AssignTo(Liq);
   if (t > HighestCriticalTemperature(feed)) return Side::Gas;
   const auto dew = Attempt([&] { return feed.TDewSoave(p, Liq, K); });
   if (!IsFound(dew) && t > HighestCriticalTemperature(feed, kTraceFraction)) return Side::Gas;
   if (!dew) return Side::Unknown;
+  tDew = dew->t;
 
   if (int position = 0; feed.PureCompound(position)) {
     feed.AssignTo(Vap);
@@ -85,11 +93,78 @@ constexpr double kTraceOfOthers = 1.5e-4;
 /// under the gas that the compound alone is there, and no equilibrium of those properties. Such a fluid therefore
 /// stays the single phase that the compound alone is at (p, t). With more of the other compounds the band can straddle
 /// the compound's line (CO2 with 0.1 % N2 at 20 bar), where the split cannot give way to the compound's phase without
-/// a step, and the fluid takes the model's split, with a share of the compound's own properties.
+/// a step; there the band is moved onto that line instead (`SplitTemperature`).
 bool SplitCanStand(const TComposition& feed, double single, double p, double t) {
   int position = 0;
   if (!feed.NearlyOneCompound(position) || !(feed[position] > 1.0 - kTraceOfOthers)) return true;
   return !CompoundAloneIs(CompoundAt(position), single, p, t);
+}
+
+/// The phase model's saturation temperature, C, of `alone`, a fluid of its one compound at `position`, at p: where its
+/// liquid and its gas have one fugacity, sought between `cold` and `warm` by regula falsi with the Illinois rule.
+/// Nothing where those do not enclose it.
+std::optional<double> ModelSaturation(TComposition& alone, int position, double p, double cold, double warm) {
+  constexpr double kTolerance = 1e-9;  // on ln(phi liquid / phi gas), some 1e-7 K
+  constexpr int kMaxSteps = 60;
+  const auto gap = [&](double t) {
+    return ELog(alone.FugCoefs(MixPhase::Liquid, p, t)[position]) - ELog(alone.FugCoefs(MixPhase::Gas, p, t)[position]);
+  };
+  double fCold = gap(cold), fWarm = gap(warm);
+  if (!(fCold < 0.0 && fWarm > 0.0)) return std::nullopt;
+  int lastMoved = 0;  // -1 the cold end, +1 the warm one
+  for (int step = 0; step < kMaxSteps; ++step) {
+    const double t = warm - fWarm * (warm - cold) / (fWarm - fCold);
+    const double f = gap(t);
+    if (!(std::abs(f) > kTolerance)) return t;
+    if (f < 0.0) {
+      cold = t, fCold = f;
+      if (lastMoved == -1) fWarm /= 2.0;
+      lastMoved = -1;
+    } else {
+      warm = t, fWarm = f;
+      if (lastMoved == 1) fCold /= 2.0;
+      lastMoved = 1;
+    }
+  }
+  return std::nullopt;
+}
+
+/// How far from the compound's own saturation temperature the phase model's may lie, K.
+constexpr double kSaturationOffset = 5.0;
+/// How far from the compound's own saturation temperature Soave's dew point of a fluid nearly of it lies at most, K
+/// per mole fraction of the other compounds, where the flash's placing of the state follows that line. Such a fluid
+/// has it 20 to 90 K times that fraction below the line (CO2 with N2 from 6 to 63 bar, propane with ethane up to 35
+/// bar); next to the critical point the dew point can pass to another root, kelvins off the line (CO2 with 0.5 % N2
+/// from 62 bar: 3.3 K below it, and below the bubble point).
+constexpr double kDewOffLine = 150.0;
+
+/// The temperature, C, at which the flash of a fluid that is nearly one compound asks the phase model for its split.
+/// The fluid has a share w of that compound's own properties, whose phases part at its own saturation line; the phase
+/// model's fugacities part the compound alone at a line of their own, for CO2 at 60 bar 2.35 K hotter (24.11 C against
+/// 21.76 C), and split the fluid in a band next to theirs. Split there, the fluid's liquid would be the compound's
+/// liquid continued past its saturation, 150 kJ/kg under the gas that the compound alone is there, and its enthalpy
+/// would fall across the band. By corresponding states the model's band is therefore taken w of the way from its own
+/// line onto the compound's: the split at t is the model's at t plus w times the difference of the two saturation
+/// temperatures at p. The flash places the state by Soave's dew point `tDew`, which for such a fluid lies next to the
+/// compound's line, and moving the band there keeps the two together; where that dew point has come off the line (for
+/// CO2 with 0.5 % N2 from 62 bar up, next to the critical point), or where either saturation line is missing at p, the
+/// model's split stands as it is.
+double SplitTemperature(const TComposition& feed, double p, double t, double tDew) {
+  int position = 0;
+  if (!feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers) return t;
+  const TCompound& compound = CompoundAt(position);
+  if (!(p < compound.GetpCrit())) return t;
+  const auto own = Attempt([&] { return compound.TSat(p); });
+  if (!own || !(std::abs(tDew - *own) < kDewOffLine * (1.0 - feed[position]))) return t;
+  TComposition alone(feed.PhaseModels);
+  alone[position] = 1.0;
+  alone.SelfNormalise();
+  alone.CondensablePresent = feed.CondensablePresent;
+  const auto model = Attempt([&] {
+                       return ModelSaturation(alone, position, p, *own - kSaturationOffset, *own + kSaturationOffset);
+                     }).value_or(std::nullopt);
+  if (!model) return t;
+  return t + OwnPropertiesWeight(feed[position]) * (*model - *own);
 }
 
 }  // namespace
@@ -112,13 +187,16 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   CheckFlashPressure(p, t);
 
   PositionVector K;
-  Side side = Locate(*this, p, t, Vap, Liq, K);
+  double tDew = kNotGiven;
+  Side side = Locate(*this, p, t, Vap, Liq, K, tDew);
   // The flash's own dew point can lie above Soave's, so that at Soave's the gas already splits.
   if (side == Side::GasToTest || side == Side::LiquidToTest || side == Side::GasAtDewPoint) {
     const double single = side == Side::LiquidToTest ? 0.0 : 1.0;
     ShareFuel(*this, Vap, Liq);
-    if (const auto x = SplitCanStand(*this, single, p, t) ? SplitIfUnstable(kSplit, *this, p, t, single, Vap, Liq, K)
-                                                          : std::nullopt)
+    const auto split = [&] {
+      return SplitIfUnstable(kSplit, *this, p, SplitTemperature(*this, p, t, tDew), single, Vap, Liq, K);
+    };
+    if (const auto x = SplitCanStand(*this, single, p, t) ? split() : std::nullopt)
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
     if (side != Side::GasAtDewPoint) side = side == Side::GasToTest ? Side::Gas : Side::Liquid;
   }
@@ -134,7 +212,16 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
 
   ShareFuel(*this, Vap, Liq);
   if (p > kNearCritical * PseudoCriticals().pcMix) SpreadKValues(*this, kKSpread, K);
-  const double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, t, Vap, Liq, K);
+  const double tSplit = SplitTemperature(*this, p, t, tDew);
+  // Soave's K values, from which the split between Soave's dew and bubble points is sought, are those of the state
+  // itself, and lie off the model's where its band has been moved, as do Wilson's: there the split is sought from the
+  // model's test of the gas at the moved temperature, where the model has a gas.
+  if (tSplit != t) {
+    const auto x = Attempt([&] { return SplitIfUnstable(kSplit, *this, p, tSplit, 1.0, Vap, Liq, K); });
+    if (x && *x) return TwoPhaseResult(*this, property, unit, p, t, **x, Vap, Liq);
+  }
+  const double x =
+      (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, tSplit, Vap, Liq, K);
   return TwoPhaseResult(*this, property, unit, p, t, x, Vap, Liq);
 }
 

@@ -19,6 +19,10 @@ double ModelProperty(const TPhaseModel& model, TComposition& mix, MixPhase phase
 /// 3 s^2 - 2 s^3, with s held to [0, 1]: a weight that leaves 0 and reaches 1 level.
 double LevelFade(double s);
 
+/// How far a fluid whose largest compound (not water) has the fraction y has that compound's own properties: 0 up to
+/// 98 %, 1 for the compound alone.
+double OwnPropertiesWeight(double y);
+
 /// Per kmol of a gas rich in water: what its water adds to the phase model's value, so that the gas runs into the
 /// steam tables as it becomes water; 0 for a gas with no more water than the model alone describes.
 double SteamTableShare(TComposition& mix, MixProperty property, double p, double t);
