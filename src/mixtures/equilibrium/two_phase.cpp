@@ -42,8 +42,12 @@ class JumpWatch {
   /// Takes the residual `f` of a step from one of `before`, with the secant's count of turns so far.
   bool Circles(double before, double f, int turns) {
     if (Shrinks(f)) lastShrink_ = turns;
-    const bool acrossJump = before * f < 0.0 && std::min(std::abs(before), std::abs(f)) > large_;
-    return acrossJump && turns - lastShrink_ >= kStagnantTurns;
+    return Crosses(before, f) && turns - lastShrink_ >= kStagnantTurns;
+  }
+
+  /// Whether a step from the residual `before` to `f` crosses a jump: a change of sign, far from zero on both sides.
+  bool Crosses(double before, double f) const {
+    return before * f < 0.0 && std::min(std::abs(before), std::abs(f)) > large_;
   }
 
  private:
@@ -70,6 +74,29 @@ class JumpWatch {
   int lastShrink_ = 0;
 };
 
+/// Whether a run with the saturated liquid's coefficients circles where it cannot end on a split that stands. Where
+/// they stand in for a trial liquid below its boiling pressure, the K values stay near 1, and the run's split stands
+/// only if its liquid ends above that pressure. A run that gets there leaves the stand-in before its residual jumps,
+/// or across the jump itself, where the liquid reaches its own root. A jump with the liquid below its boiling pressure
+/// on both sides, and at every trial before, lies within the stand-in: the secant only circles it, and the run gives
+/// way to the one with the saturated fugacities, as it would at the end of its turns.
+class StandInWatch {
+ public:
+  StandInWatch(const TComposition& Liq, double p, double t) : p_(p), t_(t) { Takes(Liq); }
+
+  /// Takes the trial liquid of a step, and whether the step `crossesJump`.
+  bool AstrayAfter(const TComposition& Liq, bool crossesJump) { return Takes(Liq) && crossesJump; }
+
+ private:
+  bool Takes(const TComposition& Liq) {
+    belowBoiling_ = belowBoiling_ && IsSuperheated(Liq, p_, t_);
+    return belowBoiling_;
+  }
+
+  double p_, t_;
+  bool belowBoiling_ = SaturatedLiquidCoefficients;
+};
+
 /// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium.
 std::optional<double> SecantSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
                                   TComposition& Vap, TComposition& Liq, PositionVector& K) {
@@ -80,6 +107,7 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   Secant secant(residual, start, 1.001 * start);
 
   JumpWatch jump(search.tolerance, secant.F());
+  StandInWatch standIn(Liq, p, t);
   int stalls = 0;
   int turns = 0;
   bool converged = false;
@@ -94,7 +122,8 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
     secant.StepTo(next, search.noise);
     if (secant.Step() < search.stall) ++stalls;
     converged = std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps;
-    circling = !converged && jump.Circles(before, secant.F(), turns);
+    circling = !converged &&
+               (jump.Circles(before, secant.F(), turns) || standIn.AstrayAfter(Liq, jump.Crosses(before, secant.F())));
   }
 
   // The saturation points are Soave's and these fugacities Lee and Kesler's, so next to one the root can lie beyond it.
