@@ -64,6 +64,33 @@ double GasShift(double full, double Tr) {
 
 double RackettVr(double Tr, double ZRA) { return Power(ZRA, 1.0 + Power(1.0 - Tr, 2.0 / 7.0)); }
 
+/// Whether the pressure rises as the volume falls at Vr, where the residual of a vapour scan is `atVr`: that residual
+/// over the volume has the sign of p - p(Vr), so there it falls with the volume.
+template <class Residual>
+bool PressureRisesInwards(const Residual& residual, double Vr, double atVr) {
+  constexpr double kSlopeStep = 1.0e-7;  // relative
+  const double smaller = (1.0 - kSlopeStep) * Vr;
+  return residual(smaller) / smaller < atVr / Vr;
+}
+
+/// The gas's root hidden between `low`, where the isotherm is unstable, and `high`, on the gas's branch, where the
+/// residual is positive at both: next to the end of the gas's branch its root and the unstable one lie so close that a
+/// scan's step may pass both. The residual is least at that end, where the pressure stops rising as the volume falls;
+/// the bracket narrows on it until the residual falls below zero, or the end is found and it does not: then the branch
+/// reaches no root.
+template <class Residual>
+std::optional<double> FindHiddenGasRoot(const Residual& residual, double low, double high) {
+  constexpr double kEndOfBranch = 1.0e-10;  // relative
+  constexpr int kMostHalvings = 40;
+  for (int halving = 1; halving <= kMostHalvings && !(high - low < kEndOfBranch * high); ++halving) {
+    const double middle = (high + low) / 2.0;
+    const double atMiddle = residual(middle);
+    if (!(atMiddle > 0.0)) return Bisect(residual, middle, high);
+    (PressureRisesInwards(residual, middle, atMiddle) ? high : low) = middle;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state) {
@@ -80,10 +107,18 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
   double high = ideal;
   double low = 0.0;
   const int firstSign = Sign(residual(high));
+  bool onGasBranch = true;
   for (int step = 1;; ++step) {
     if (step > kScanSteps) return std::nullopt;
     low = (1.0 - kScanStep * step) * ideal;
-    if (Sign(residual(low)) != firstSign) break;
+    const double atLow = residual(low);
+    if (Sign(atLow) != firstSign) break;
+    // The first step that lands where the isotherm is unstable has passed the end of the gas's branch, and may have
+    // passed its root with it; further down lies only the liquid's.
+    if (onGasBranch && firstSign > 0 && !PressureRisesInwards(residual, low, atLow)) {
+      if (const std::optional<double> hidden = FindHiddenGasRoot(residual, low, high)) return Root{*hidden, Z};
+      onGasBranch = false;
+    }
     high = low;
   }
   return Root{Bisect(residual, low, high), Z};
