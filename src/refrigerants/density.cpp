@@ -45,6 +45,32 @@ std::optional<double> RootAt(const DensitySearch& search, double rho, double res
   return rho;
 }
 
+/// Whether the equation's pressure rises with the density at the root rho, as in a stable or metastable phase. Where an
+/// isotherm next to the critical point still has its loop, the root between the two phases' is unstable.
+bool IsStableRoot(const DensitySearch& residual, double rho) {
+  constexpr double kStep = 1.0e-6;  // relative
+  return residual((1.0 + kStep) * rho) > residual((1.0 - kStep) * rho);
+}
+
+/// The liquid's root above the unstable root rho: the residual falls below zero just above rho and rises through zero
+/// again at the liquid's; walked up to, then bisected.
+std::optional<double> LiquidRootAbove(const DensitySearch& residual, double rho) {
+  constexpr double kStep = 0.005;  // relative
+  constexpr int kMaxWalk = 40;
+  constexpr int kHalvings = 40;
+  double low = (1.0 + kStep) * rho, high = low;
+  for (int k = 1; !(residual(high) > 0.0); ++k) {
+    if (k > kMaxWalk) return std::nullopt;
+    low = high;
+    high *= 1.0 + kStep;
+  }
+  for (int halving = 0; halving < kHalvings; ++halving) {
+    const double middle = (low + high) / 2.0;
+    (residual(middle) > 0.0 ? high : low) = middle;
+  }
+  return RootAt(residual, high, residual(high));
+}
+
 }  // namespace
 
 std::optional<double> DensitySearch::Gas(double reducedPressure) const {
@@ -61,13 +87,16 @@ std::optional<double> DensitySearch::Gas(double reducedPressure) const {
   return RootAt(*this, search.X(), search.F());
 }
 
-std::optional<double> DensitySearch::Liquid(double saturatedDensity) const {
+std::optional<double> DensitySearch::Liquid(double saturatedDensity, bool nextToTc) const {
   constexpr double kTolerance = 1.0e-7;
   Search search(*this, saturatedDensity, 1.0001 * saturatedDensity);
   do {
     search.StepWithin(0.05, 1.05, kKeepSlopeBelow);
   } while (!(search.Step() < kTolerance * search.X()) && search.Steps() < kMaxSteps);
-  return RootAt(*this, search.X(), search.F());
+  // From the saturated liquid's density at Tc, the middle of such a loop, the secant may end on its unstable root.
+  const std::optional<double> rho = RootAt(*this, search.X(), search.F());
+  if (!nextToTc || !rho || IsStableRoot(*this, *rho)) return rho;
+  return LiquidRootAbove(*this, *rho);
 }
 
 std::optional<double> DensitySearch::NearCritical() const {

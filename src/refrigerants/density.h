@@ -16,8 +16,9 @@ struct DensitySearch {
 
   /// Starts from the ideal gas. Far above the critical pressure that is no guide, and the root is bracketed first.
   std::optional<double> Gas(double reducedPressure) const;
-  /// Starts from the saturated liquid.
-  std::optional<double> Liquid(double saturatedDensity) const;
+  /// Starts from the saturated liquid. `nextToTc` where the isotherm may still have the loop of the equation's own
+  /// two phases around that density, whose unstable root it must not take.
+  std::optional<double> Liquid(double saturatedDensity, bool nextToTc) const;
   /// The lowest root, by bisection. Slow, but safe on the flat isotherms next to the critical point.
   std::optional<double> NearCritical() const;
 

@@ -114,10 +114,12 @@ double TRefrigerant::pSat(double t) const {
 double TRefrigerant::Density(FluidSide side, const HelmholtzIsotherm& isotherm, double p, double t) const {
   const DensitySearch search{isotherm, data_.CritDensity, kGasConstant / data_.M * Kelvin(t), p * kPascalPerBar};
   const bool gas = side == FluidSide::Gas;
-  auto rho = gas ? search.Gas(p / data_.pc) : search.Liquid(data_.CritDensity * Dimless_RhoSatl(Theta(t)));
   // Here the two sides are as good as one, and the inverse functions need a saturated state right up to pc.
   constexpr double kNearCritical = 0.001;
-  if (!rho && Theta(t) < kNearCritical) rho = search.NearCritical();
+  const bool nearCritical = Theta(t) < kNearCritical;
+  auto rho =
+      gas ? search.Gas(p / data_.pc) : search.Liquid(data_.CritDensity * Dimless_RhoSatl(Theta(t)), nearCritical);
+  if (!rho && nearCritical) rho = search.NearCritical();
   if (!rho) RaiseCompoundError(gas ? CompoundError::GasFound : CompoundError::LiquidFound, {p, t});
   return rho.value();
 }

@@ -305,5 +305,28 @@ TEST(FluidSeams, TheGasRunsSmoothlyIntoTheShiftOfItsRootBelowTc) {
   }
 }
 
+TEST(FluidSeams, TheGasRunsOnFromItsDewPointNearTheCriticalPressure) {
+  // Just above the dew line the equation's gas root lies next to the end of its branch, or just beyond it (ethane and
+  // ethylene at 0.993 pc); a scan for it passed that end and took the liquid's root, 10 to 19 kJ/kg lower, for a few
+  // millikelvin.
+  const struct {
+    int fluid;
+    double pr;
+  } kIsobars[] = {{7, 0.993}, {7, 0.996}, {8, 0.995}, {9, 0.993}, {9, 0.997}, {10, 0.996}, {11, 0.996}};
+  constexpr double kStep = 1.0e-4, kSpan = 0.02;  // K
+  for (const auto& [fluid, pr] : kIsobars) {
+    const double p = pr * pCritC(fluid), tSat = tSatC(fluid, p);
+    double h = HptC(fluid, p, tSat + kStep), v = VptC(fluid, p, tSat + kStep);
+    for (double dt = 2.0 * kStep; dt < kSpan; dt += kStep) {
+      const double hNext = HptC(fluid, p, tSat + dt), vNext = VptC(fluid, p, tSat + dt);
+      EXPECT_GT(hNext, h) << fluid << " at " << pr << " pc, tSat + " << dt << " K";
+      EXPECT_LT(hNext - h, 0.5) << fluid << " at " << pr << " pc, tSat + " << dt << " K";
+      EXPECT_NEAR(vNext / v, 1.0, 2.0e-3) << fluid << " at " << pr << " pc, tSat + " << dt << " K";
+      h = hNext;
+      v = vNext;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

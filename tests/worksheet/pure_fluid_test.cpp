@@ -202,6 +202,21 @@ TEST_F(PureFluids, AnEnthalpyOrEntropyInsideTheStepWhereTheEquationBoilsBeyondTc
   }
 }
 
+TEST_F(PureFluids, AtTcBelowTheEquationsOwnCriticalPressureTheLiquidIsTheDensestRoot) {
+  // R134a's equation still has a loop at Tc from 40.5658 to 40.5672 bar; the liquid's search, which starts from the
+  // saturated density at Tc inside it, ended on its unstable middle root (40.567 bar: 390.97 kJ/kg between 388.29 at
+  // 40.566 and 384.77 at 40.568).
+  const double tc = TCritC(kR134a) - 273.15;
+  double h = HptC(kR134a, 40.5660, tc), v = VptC(kR134a, 40.5660, tc);
+  for (double p = 40.5661; p < 40.5690; p += 1.0e-4) {
+    const double hNext = HptC(kR134a, p, tc), vNext = VptC(kR134a, p, tc);
+    EXPECT_LT(hNext, h) << p << " bar";
+    EXPECT_LT(vNext, v) << p << " bar";
+    h = hNext;
+    v = vNext;
+  }
+}
+
 TEST_F(PureFluids, EveryWayOfNamingAStateGivesTheSameEnthalpy) {
   const double t = 10.0, p = pSatC(kAmmonia, t);
   const double liquid = 246.57, vapour = 1472.11;  // Tillner-Roth, Harms-Watzenberg and Baehr's table

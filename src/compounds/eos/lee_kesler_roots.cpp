@@ -64,9 +64,41 @@ double GasShift(double full, double Tr) {
 
 double RackettVr(double Tr, double ZRA) { return Power(ZRA, 1.0 + Power(1.0 - Tr, 2.0 / 7.0)); }
 
+/// Whether the pressure rises as the volume falls at Vr, where the residual of a vapour scan is `atVr`: that residual
+/// over the volume has the sign of p - p(Vr), so there it falls with the volume.
+template <class Residual>
+bool PressureRisesInwards(const Residual& residual, double Vr, double atVr) {
+  constexpr double kSlopeStep = 1.0e-7;  // relative
+  const double smaller = (1.0 - kSlopeStep) * Vr;
+  return residual(smaller) / smaller < atVr / Vr;
+}
+
+/// Where the search for a gas's root hidden next to the end of its branch ended.
+struct EndOfGasBranch {
+  double Vr;
+  bool isRoot;  ///< or else the end of the branch, which reaches no root
+};
+
+/// The gas's root hidden between `low`, where the isotherm is unstable, and `high`, on the gas's branch, where the
+/// residual is positive at both: next to the end of the gas's branch its root and the unstable one lie so close that a
+/// scan's step may pass both. The residual is least at that end, where the pressure stops rising as the volume falls;
+/// the bracket narrows on it until the residual falls below zero, or the end is found and it does not.
+template <class Residual>
+EndOfGasBranch FindHiddenGasRoot(const Residual& residual, double low, double high) {
+  constexpr double kEndOfBranch = 1.0e-10;  // relative
+  constexpr int kMostHalvings = 40;
+  for (int halving = 1; halving <= kMostHalvings && !(high - low < kEndOfBranch * high); ++halving) {
+    const double middle = (high + low) / 2.0;
+    const double atMiddle = residual(middle);
+    if (!(atMiddle > 0.0)) return {Bisect(residual, middle, high), true};
+    (PressureRisesInwards(residual, middle, atMiddle) ? high : low) = middle;
+  }
+  return {high, false};
+}
+
 }  // namespace
 
-std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state) {
+std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state, BeyondGasBranch beyondBranch) {
   constexpr double kScanStep = 0.05;
   constexpr int kScanSteps = 19;  // one more would reach zero volume
   const double shift = GasShift(0.98, state.Tr);
@@ -80,10 +112,22 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
   double high = ideal;
   double low = 0.0;
   const int firstSign = Sign(residual(high));
+  bool onGasBranch = true;
   for (int step = 1;; ++step) {
     if (step > kScanSteps) return std::nullopt;
     low = (1.0 - kScanStep * step) * ideal;
-    if (Sign(residual(low)) != firstSign) break;
+    const double atLow = residual(low);
+    if (Sign(atLow) != firstSign) break;
+    // The first step that lands where the isotherm is unstable has passed the end of the gas's branch, and may have
+    // passed its root with it; further down lies only the liquid's.
+    if (onGasBranch && firstSign > 0 && !PressureRisesInwards(residual, low, atLow)) {
+      const EndOfGasBranch end = FindHiddenGasRoot(residual, low, high);
+      if (end.isRoot) return Root{end.Vr, Z};
+      // The residual over the volume is (1 - p(Vr) / p) / ideal.
+      const bool nearRoot = residual(end.Vr) * ideal / end.Vr < kNearestEndOfGasBranch;
+      if (beyondBranch == BeyondGasBranch::EndStandsIn && nearRoot) return Root{end.Vr, Z};
+      onGasBranch = false;
+    }
     high = low;
   }
   return Root{Bisect(residual, low, high), Z};

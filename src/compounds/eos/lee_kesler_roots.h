@@ -93,9 +93,16 @@ inline Root CriticalRoot(const ReducedState& state, double Zc) {
 /// The region just below the critical point in which a secant would jump from the vapour's root to the liquid's.
 inline bool NeedsVapourScan(const ReducedState& state) { return state.Tr >= 0.95 && state.Tr < 1.0 && state.pr >= 0.5; }
 
+/// What a vapour scan takes where the gas's branch of the isotherm ends just short of the pressure, within
+/// kNearestEndOfGasBranch of it: the liquid's root further down, or the end of the gas's branch, which runs on into
+/// the gas's root where that appears. Further from it, the liquid's root.
+enum class BeyondGasBranch { LiquidRoot, EndStandsIn };
+inline constexpr double kNearestEndOfGasBranch = 1.0e-3;  // of the pressure
+
 /// Finds the vapour root there: down from the ideal-gas volume, then by bisection. Empty when it meets none. Above the
 /// critical temperature the isotherm has one root, and this finds it where a secant would not converge.
-std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state);
+std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& state,
+                                  BeyondGasBranch beyondBranch = BeyondGasBranch::LiquidRoot);
 
 /// Finds the liquid root of SolveLiquidDensity where the isotherm is too flat for its secant: up from a compressed
 /// volume in small steps, then by bisection, so that it cannot reach the vapour's root. Raises where the liquid branch

@@ -78,7 +78,7 @@ double BisectLiquidPressure(double V, const Volume& volumeAt, double lowest) {
 Root GasRoot(const Isotherm& isotherm, const ReducedState& state, double zStart) {
   KALVOR_ROUTINE("TPC_LKP_EOSModel.Vptg.IterationLoop");
   if (NeedsVapourScan(state) || InCriticalBox(state.Tr, state.pr, kGasBoxPrMargin)) {
-    const std::optional<Root> root = ScanForVapour(isotherm, state);
+    const std::optional<Root> root = ScanForVapour(isotherm, state, lee_kesler::BeyondGasBranch::EndStandsIn);
     if (!root) CheckStepCount(lee_kesler::kVolumeNotFound, kMaxSteps + 1, kMaxSteps);
     return *root;
   }
