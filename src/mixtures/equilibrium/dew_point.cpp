@@ -48,6 +48,7 @@ constexpr SaturationSearch kSoaveTemperature{
     .kelvinStep = 5.0,
     .noise = 1e-8,
     .tolerance = 0.005,
+    .risesWithVariable = true,
     .maxSteps = 100,
     .failure = "TDewSoave: iteration failed to converge within 100 iteration."};
 

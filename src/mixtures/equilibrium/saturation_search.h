@@ -39,6 +39,11 @@ struct SaturationSearch {
   double noise;
 
   double tolerance;
+  /// The residual rises with the variable: a dew point sought by 1/T, where the colder gas is the more saturated. A
+  /// point within the tolerance then counts only if no other point contradicts that order, and otherwise the root is
+  /// sought between the points that bracket it. Next to a critical point the incipient phase can come close to the
+  /// known one, and the residual can dip towards 0 far from any root.
+  bool risesWithVariable = false;
   int minSteps = 3;
   int maxSteps;
   /// The error after more than `maxSteps`. Without one the last point counts.
