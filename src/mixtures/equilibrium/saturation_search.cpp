@@ -67,7 +67,7 @@ class Evaluated {
 
 /// The part of the tolerance by which another point must contradict the order of the residual: more than the noise
 /// of the incipient phase's iteration.
-constexpr double kOrderMargin = 0.2;
+constexpr double kOrderMargin = 0.02;
 constexpr int kBracketSteps = 40;
 
 /// Regula falsi (Illinois) between two points that bracket the root of a rising residual; the last point evaluated,
