@@ -60,8 +60,8 @@ class Evaluated {
   }
 
  private:
-  static constexpr int kCapacity = 128;
-  std::array<Sample, kCapacity> points_{};
+  static constexpr int kCapacity = 160;  // more than the steps of any search and of the bracket after it
+  std::array<Sample, kCapacity> points_;
   int count_ = 0;
 };
 
