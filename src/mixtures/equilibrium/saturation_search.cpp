@@ -13,6 +13,7 @@ namespace {
 
 struct Sample {
   double x, f;
+  double apart = 0.0;  ///< the largest |ln K|: how far the incipient phase lies from the known one
 };
 
 constexpr double kFlatSlope = 1e-9;
@@ -33,15 +34,22 @@ double NextTrial(const SaturationSearch& search, double x, double root, int step
 /// with the order of a residual that rises with the variable.
 class Evaluated {
  public:
-  void Add(double x, double f) {
-    if (count_ < kCapacity) points_[count_++] = {x, f};
+  void Add(double x, double f, double apart) {
+    if (count_ < kCapacity) points_[count_++] = {x, f, apart};
+  }
+
+  /// The largest distance between the phases over the points.
+  double FarthestApart() const {
+    double farthest = 0.0;
+    for (int i = 0; i < count_; ++i) farthest = std::max(farthest, points_[i].apart);
+    return farthest;
   }
 
   /// Whether another point contradicts a rising residual at x by more than `margin`: the residual already positive
   /// at a lower x (the root lies below that point, beyond x), or negative at a higher one.
   bool Contradicts(double x, double f, double margin) const {
     for (int i = 0; i < count_; ++i) {
-      const auto [xi, fi] = points_[i];
+      const auto [xi, fi, apart] = points_[i];
       if ((xi < x && fi > std::max(f, 0.0) + margin) || (xi > x && fi < std::min(f, 0.0) - margin)) return true;
     }
     return false;
@@ -49,7 +57,7 @@ class Evaluated {
 
   /// The closest points below and above the root, a negative residual at the lower x: nothing where none bracket it.
   std::optional<std::array<Sample, 2>> Bracket() const {
-    Sample below{-kUnlimited, 0.0}, above{kUnlimited, 0.0};
+    Sample below{-kUnlimited, 0.0, 0.0}, above{kUnlimited, 0.0, 0.0};
     for (int i = 0; i < count_; ++i) {
       const Sample& point = points_[i];
       if (point.f < 0.0 && point.x > below.x) below = point;
@@ -69,6 +77,9 @@ class Evaluated {
 /// of the incipient phase's iteration.
 constexpr double kOrderMargin = 0.02;
 constexpr int kBracketSteps = 40;
+/// The part of the largest distance between the phases over a search below which the incipient phase has run onto
+/// the known one.
+constexpr double kCollapsed = 0.1;
 
 /// Regula falsi (Illinois) between two points that bracket the root of a rising residual; the last point evaluated,
 /// or nothing if the root is not closed within the tolerance.
@@ -81,11 +92,11 @@ std::optional<double> CloseBracket(Residual residual, Sample below, Sample above
     if (std::abs(f) < tolerance) return x;
     if (!(f == f)) return std::nullopt;
     if (f < 0.0) {
-      below = {x, f};
+      below = {x, f, 0.0};
       if (side == -1) above.f *= 0.5;
       side = -1;
     } else {
-      above = {x, f};
+      above = {x, f, 0.0};
       if (side == 1) below.f *= 0.5;
       side = 1;
     }
@@ -106,10 +117,21 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
     return search.logarithmic ? ELog(phase.sum) : phase.sum - 1.0;
   };
   Evaluated evaluated;
+  const auto apart = [&] {
+    if (!search.refusesCollapse) return 0.0;
+    const TComposition& known = search.direction == Incipient::Liquid ? Vap : Liq;
+    const TComposition& incipient = search.direction == Incipient::Liquid ? Liq : Vap;
+    double farthest = 0.0;
+    for (const int i : known.Present()) {
+      if (known[i] > 0.0 && incipient[i] > 0.0)
+        farthest = std::max(farthest, std::abs(std::log(known[i] / incipient[i])));
+    }
+    return farthest;
+  };
   const auto residualAt = [&](double x) {
     (byPressure ? point.p : point.t) = byPressure ? x : CelsiusOfInverse(x);
     const double f = evaluate();
-    if (search.risesWithVariable) evaluated.Add(x, f);
+    if (search.risesWithVariable) evaluated.Add(x, f, apart());
     return f;
   };
   const auto ended = [&](PhaseState state) { return SaturationPoint{point.p, point.t, state}; };
@@ -117,7 +139,7 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
   if (search.settlesStart) evaluate();
   const double first = byPressure ? start.p : InverseKelvin(start.t);
   const double firstResidual = evaluate();
-  if (search.risesWithVariable) evaluated.Add(first, firstResidual);
+  if (search.risesWithVariable) evaluated.Add(first, firstResidual, apart());
   Secant secant(residualAt, first, firstResidual, search.secondPoint * first);
 
   while (true) {
@@ -140,7 +162,11 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
     }
     if (std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps) {
       const double margin = kOrderMargin * search.tolerance;
-      if (!search.risesWithVariable || !evaluated.Contradicts(secant.X(), secant.F(), margin)) return {point};
+      if (!search.risesWithVariable) return {point};
+      if (search.refusesCollapse && apart() < kCollapsed * evaluated.FarthestApart()) {
+        return {ended(PhaseState::SinglePhase), false, true};
+      }
+      if (!evaluated.Contradicts(secant.X(), secant.F(), margin)) return {point};
       // A dip of the residual, not a root: seek the root between the points that bracket it, or find none.
       const auto bracket = evaluated.Bracket();
       const auto root =
