@@ -296,6 +296,41 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSatur
   }
 }
 
+// Next to the compound's critical point the incipient liquid of Soave's dew point can come close to the gas itself,
+// and the residual of the search dip towards 0 kelvins away from the root, or run onto the gas, where the residual is
+// 0 too: the dew point was taken there, under the fluid's own bubble point (CO2 with 0.5 % N2 at 62 bar: 19.86 C,
+// 3.3 K under CO2's line; at 68 bar 24.15 C, 3.1 K under it). It lies next to the compound's line, a little below it,
+// and above the bubble point.
+TEST_F(GasProperties, TheDewPointOfNearlyOneCompoundLiesNextToTheCompoundsOwnSaturationLine) {
+  Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
+  Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+  Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  Build("Propane with 0.5 % of ethane", {{"C3H8", 0.995}, {"C2H6", 0.005}});
+  constexpr int kCO2 = 6, kPropane = 8;
+  constexpr double kReach = 150.0;  // K, times the fraction of the other compound
+  const struct {
+    const char* fluid;
+    int compound;
+    double others, p;  // bar
+  } kStates[] = {
+      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 62},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 62.2},
+      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 64},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 65},
+      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 66},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 68},
+      {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 64.5},    {"CO2 with 1 % of nitrogen", kCO2, 0.01, 64},
+      {"CO2 with 1 % of nitrogen", kCO2, 0.01, 66},         {"Propane with 0.5 % of ethane", kPropane, 0.005, 37},
+      {"Propane with 0.5 % of ethane", kPropane, 0.005, 39}};
+  for (const auto& [fluid, compound, others, p] : kStates) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
+    const Arg gas(fluid);
+    const double dew = TGasDew_(gas, p), own = tSatC(compound, p), bubble = TGasBubble_(gas, p);
+    EXPECT_LT(dew, own);
+    EXPECT_GT(dew, own - kReach * others);
+    if (bubble != -9999) {
+      EXPECT_GE(dew, bubble);
+    }
+  }
+}
+
 // Next to its compound's critical point a fluid of nearly one compound takes the compound's own steep rise of h, less
 // that of the model for the compound alone at the fluid's reduced state: at the fluid's temperature instead, where
 // the model's tables for the two have their rows a kelvin apart, h fell as t rose. Where the compound's side fails

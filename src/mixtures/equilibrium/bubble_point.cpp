@@ -213,7 +213,8 @@ SaturationPoint TComposition::TBubbleSoave(double p, TComposition& Vap, Position
   EstimateIncipient(Incipient::Gas, *this, K, Vap);
 
   const double start = std::min(raoult.t, Celsius(kWarmestReducedStart * PseudoCriticals().TcMix));
-  auto [point, tooHot] = SearchSaturation(kSoaveTemperature, {p, start}, *this, Vap, &K, kHottestBubblePoint);
+  auto [point, tooHot, collapsed] =
+      SearchSaturation(kSoaveTemperature, {p, start}, *this, Vap, &K, kHottestBubblePoint);
   if (tooHot) {
     Vap.Assign(*this);
   } else if (PhasesAlike(*this, FormKValues(*this, Vap, *this, PhaseState::Found, K), kTrivialSolution)) {

@@ -48,8 +48,19 @@ constexpr SaturationSearch kSoaveTemperature{
     .kelvinStep = 5.0,
     .noise = 1e-8,
     .tolerance = 0.005,
+    .risesWithVariable = true,
     .maxSteps = 100,
     .failure = "TDewSoave: iteration failed to converge within 100 iteration."};
+
+constexpr SaturationSearch RefusingCollapse(SaturationSearch search, double secondPoint) {
+  search.refusesCollapse = true;
+  search.secondPoint = secondPoint;
+  return search;
+}
+// A gas of nearly one compound is liquid-like just below its compound's line, where the incipient liquid of a trial
+// can run onto the gas itself: the search then starts again with a second point a tenth as far from the first.
+constexpr SaturationSearch kSoaveTemperatureNearlyPure = RefusingCollapse(kSoaveTemperature, 1.01);
+constexpr SaturationSearch kSoaveTemperatureNearlyPureAgain = RefusingCollapse(kSoaveTemperature, 1.001);
 
 constexpr double kTrivialSolution = 0.1;
 /// A search for a pressure starts at this part of its estimate.
@@ -238,8 +249,16 @@ SaturationPoint TComposition::TDewSoave(double p, TComposition& Liq, PositionVec
   EstimateIncipient(Incipient::Liquid, *this, K, Liq);
 
   const double ceiling = HighestCriticalTemperature(*this);
-  const SaturationPoint point = SearchSaturation(kSoaveTemperature, {p, start}, Liq, *this, nullptr, ceiling).point;
-  return ConcludeSoave(*this, point, Liq, K, kTemperatureKLimit);
+  int position = 0;
+  const bool nearlyPure = NearlyOneCompound(position);
+  SearchOutcome outcome = SearchSaturation(nearlyPure ? kSoaveTemperatureNearlyPure : kSoaveTemperature, {p, start},
+                                           Liq, *this, nullptr, ceiling);
+  if (outcome.collapsed) {
+    Liq.Assign(*this);
+    EstimateIncipient(Incipient::Liquid, *this, K, Liq);
+    outcome = SearchSaturation(kSoaveTemperatureNearlyPureAgain, {p, start}, Liq, *this, nullptr, ceiling);
+  }
+  return ConcludeSoave(*this, outcome.point, Liq, K, kTemperatureKLimit);
 }
 
 }  // namespace kalvor

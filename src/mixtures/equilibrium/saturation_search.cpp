@@ -1,13 +1,20 @@
 #include "mixtures/equilibrium/saturation_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "compounds/secant.h"
 #include "foundation/error.h"
 
 namespace kalvor {
 namespace {
+
+struct Sample {
+  double x, f;
+  double apart = 0.0;  ///< the largest |ln K|: how far the incipient phase lies from the known one
+};
 
 constexpr double kFlatSlope = 1e-9;
 constexpr double kAqueousTrivialSolution = 0.1;
@@ -23,6 +30,80 @@ double NextTrial(const SaturationSearch& search, double x, double root, int step
   return std::min(limited, search.highestTrialPressure);
 }
 
+/// The points at which a search has evaluated its residual, which show whether a point within the tolerance agrees
+/// with the order of a residual that rises with the variable.
+class Evaluated {
+ public:
+  void Add(double x, double f, double apart) {
+    if (count_ < kCapacity) points_[count_++] = {x, f, apart};
+  }
+
+  /// The largest distance between the phases over the points.
+  double FarthestApart() const {
+    double farthest = 0.0;
+    for (int i = 0; i < count_; ++i) farthest = std::max(farthest, points_[i].apart);
+    return farthest;
+  }
+
+  /// Whether another point contradicts a rising residual at x by more than `margin`: the residual already positive
+  /// at a lower x (the root lies below that point, beyond x), or negative at a higher one.
+  bool Contradicts(double x, double f, double margin) const {
+    for (int i = 0; i < count_; ++i) {
+      const auto [xi, fi, apart] = points_[i];
+      if ((xi < x && fi > std::max(f, 0.0) + margin) || (xi > x && fi < std::min(f, 0.0) - margin)) return true;
+    }
+    return false;
+  }
+
+  /// The closest points below and above the root, a negative residual at the lower x: nothing where none bracket it.
+  std::optional<std::array<Sample, 2>> Bracket() const {
+    Sample below{-kUnlimited, 0.0, 0.0}, above{kUnlimited, 0.0, 0.0};
+    for (int i = 0; i < count_; ++i) {
+      const Sample& point = points_[i];
+      if (point.f < 0.0 && point.x > below.x) below = point;
+      if (point.f > 0.0 && point.x < above.x) above = point;
+    }
+    if (!(below.x < above.x) || above.x == kUnlimited) return std::nullopt;
+    return std::array{below, above};
+  }
+
+ private:
+  static constexpr int kCapacity = 160;  // more than the steps of any search and of the bracket after it
+  std::array<Sample, kCapacity> points_;
+  int count_ = 0;
+};
+
+/// The part of the tolerance by which another point must contradict the order of the residual: more than the noise
+/// of the incipient phase's iteration.
+constexpr double kOrderMargin = 0.02;
+constexpr int kBracketSteps = 40;
+/// The part of the largest distance between the phases over a search below which the incipient phase has run onto
+/// the known one.
+constexpr double kCollapsed = 0.1;
+
+/// Regula falsi (Illinois) between two points that bracket the root of a rising residual; the last point evaluated,
+/// or nothing if the root is not closed within the tolerance.
+template <class Residual>
+std::optional<double> CloseBracket(Residual residual, Sample below, Sample above, double tolerance) {
+  int side = 0;
+  for (int step = 0; step < kBracketSteps; ++step) {
+    const double x = below.x - below.f * (above.x - below.x) / (above.f - below.f);
+    const double f = residual(x);
+    if (std::abs(f) < tolerance) return x;
+    if (!(f == f)) return std::nullopt;
+    if (f < 0.0) {
+      below = {x, f, 0.0};
+      if (side == -1) above.f *= 0.5;
+      side = -1;
+    } else {
+      above = {x, f, 0.0};
+      if (side == 1) below.f *= 0.5;
+      side = 1;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint start, TComposition& Liq,
@@ -35,15 +116,30 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
     point.state = phase.state;
     return search.logarithmic ? ELog(phase.sum) : phase.sum - 1.0;
   };
+  Evaluated evaluated;
+  const auto apart = [&] {
+    if (!search.refusesCollapse) return 0.0;
+    const TComposition& known = search.direction == Incipient::Liquid ? Vap : Liq;
+    const TComposition& incipient = search.direction == Incipient::Liquid ? Liq : Vap;
+    double farthest = 0.0;
+    for (const int i : known.Present()) {
+      if (known[i] > 0.0 && incipient[i] > 0.0)
+        farthest = std::max(farthest, std::abs(std::log(known[i] / incipient[i])));
+    }
+    return farthest;
+  };
   const auto residualAt = [&](double x) {
     (byPressure ? point.p : point.t) = byPressure ? x : CelsiusOfInverse(x);
-    return evaluate();
+    const double f = evaluate();
+    if (search.risesWithVariable) evaluated.Add(x, f, apart());
+    return f;
   };
   const auto ended = [&](PhaseState state) { return SaturationPoint{point.p, point.t, state}; };
 
   if (search.settlesStart) evaluate();
   const double first = byPressure ? start.p : InverseKelvin(start.t);
   const double firstResidual = evaluate();
+  if (search.risesWithVariable) evaluated.Add(first, firstResidual, apart());
   Secant secant(residualAt, first, firstResidual, search.secondPoint * first);
 
   while (true) {
@@ -64,7 +160,19 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
       }
       return {point};
     }
-    if (std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps) return {point};
+    if (std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps) {
+      const double margin = kOrderMargin * search.tolerance;
+      if (!search.risesWithVariable) return {point};
+      if (search.refusesCollapse && apart() < kCollapsed * evaluated.FarthestApart()) {
+        return {ended(PhaseState::SinglePhase), false, true};
+      }
+      if (!evaluated.Contradicts(secant.X(), secant.F(), margin)) return {point};
+      // A dip of the residual, not a root: seek the root between the points that bracket it, or find none.
+      const auto bracket = evaluated.Bracket();
+      const auto root =
+          bracket ? CloseBracket(residualAt, (*bracket)[0], (*bracket)[1], search.tolerance) : std::nullopt;
+      return {root ? point : ended(PhaseState::SinglePhase)};
+    }
     if (search.endsWithoutLiquid && point.state == PhaseState::Supercritical) return {point};
   }
 }

@@ -39,6 +39,14 @@ struct SaturationSearch {
   double noise;
 
   double tolerance;
+  /// The residual rises with the variable: a dew point sought by 1/T, where the colder gas is the more saturated. A
+  /// point within the tolerance then counts only if no other point contradicts that order, and otherwise the root is
+  /// sought between the points that bracket it. Next to a critical point the incipient phase can come close to the
+  /// known one, and the residual can dip towards 0 far from any root.
+  bool risesWithVariable = false;
+  /// With `risesWithVariable`: a point within the tolerance whose incipient phase has come to a tenth of the distance
+  /// from the known one that it had at another point is the known phase itself, and ends the search as `collapsed`.
+  bool refusesCollapse = false;
   int minSteps = 3;
   int maxSteps;
   /// The error after more than `maxSteps`. Without one the last point counts.
@@ -58,6 +66,8 @@ struct SearchOutcome {
   SaturationPoint point;
   /// The next step would have passed the ceiling; the point is the one before, and `Supercritical`.
   bool tooHot = false;
+  /// The incipient phase ran onto the known one.
+  bool collapsed = false;
 };
 
 /// Searches from `start`, with the incipient phase as the first guess; a gas starts anew from `KStart` at each point if
