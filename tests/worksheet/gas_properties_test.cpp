@@ -276,10 +276,11 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSatur
     const char* fluid;
     int compound;
     double p;  // bar
-  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10},       {"CO2 with 0.1 % of nitrogen", kCO2, 40},
-                  {"CO2 with 0.1 % of nitrogen", kCO2, 60},       {"CO2 with 0.5 % of nitrogen", kCO2, 20},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 55},       {"CO2 with 0.5 % of nitrogen", kCO2, 60},
-                  {"Propane with 0.5 % of ethane", kPropane, 10}, {"Propane with 0.5 % of ethane", kPropane, 30}};
+  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10},      {"CO2 with 0.1 % of nitrogen", kCO2, 40},
+                  {"CO2 with 0.1 % of nitrogen", kCO2, 60},      {"CO2 with 0.1 % of nitrogen", kCO2, 70},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 20},      {"CO2 with 0.5 % of nitrogen", kCO2, 55},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 60},      {"Propane with 0.5 % of ethane", kPropane, 10},
+                  {"Propane with 0.5 % of ethane", kPropane, 30}};
   constexpr double kReach = 3.0, kStep = 0.01;  // K
   for (const auto& [fluid, compound, p] : kIsobars) {
     const Arg gas(fluid);

@@ -1,5 +1,6 @@
 // The flash at pressure and temperature: its entry point, and the equation-of-state route, which places the state
 // against the dew and the bubble temperature.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -137,6 +138,15 @@ constexpr double kSaturationOffset = 5.0;
 /// bar); next to the critical point the dew point can pass to another root, kelvins off the line (CO2 with 0.5 % N2
 /// from 62 bar: 3.3 K below it, and below the bubble point).
 constexpr double kDewOffLine = 150.0;
+/// However little there is of the other compounds, a dew point this close to the compound's own line, K, is still on
+/// the line's root, up to this part of the compound's critical pressure. Next to the critical point the dew search's
+/// residual is so flat in t that its tolerance leaves the point some tenths of a kelvin off (CO2 with 0.1 % N2 at 63
+/// bar 0.5 K under the line, at 70 bar 0.17 K; propane with 0.5 % ethane at 36 bar 0.8 K), while the other roots lie 2
+/// to 5 K off it. Closer still to the critical pressure the phase model's band of the fluid no longer lies next to its
+/// line of the compound alone, and moved by their difference it would land kelvins under the compound's (CO2 with 0.1
+/// % N2 at 72.5 bar: 1.7 K under it, amid the liquid).
+constexpr double kDewOnLine = 1.0;
+constexpr double kDewOnLineUpTo = 0.98;
 
 /// The temperature, C, at which the flash of a fluid that is nearly one compound asks the phase model for its split.
 /// The fluid has a share w of that compound's own properties, whose phases part at its own saturation line; the phase
@@ -155,7 +165,8 @@ double SplitTemperature(const TComposition& feed, double p, double t, double tDe
   const TCompound& compound = CompoundAt(position);
   if (!(p < compound.GetpCrit())) return t;
   const auto own = Attempt([&] { return compound.TSat(p); });
-  if (!own || !(std::abs(tDew - *own) < kDewOffLine * (1.0 - feed[position]))) return t;
+  const double reach = p < kDewOnLineUpTo * compound.GetpCrit() ? kDewOnLine : 0.0;
+  if (!own || !(std::abs(tDew - *own) < std::max(kDewOffLine * (1.0 - feed[position]), reach))) return t;
   TComposition alone(feed.PhaseModels);
   alone[position] = 1.0;
   alone.SelfNormalise();
