@@ -264,6 +264,14 @@ TEST_F(GasProperties, AGasOfOneCompoundButForATraceDoesNotCondenseWhereTheCompou
   }
 }
 
+/// A state of a fluid of nearly one compound: the compound, the fraction of the others, a pressure in bar.
+struct NearlyPureState {
+  const char* fluid;
+  int compound;
+  double others, p;
+};
+constexpr int kCO2 = 6, kPropane = 8;
+
 // With 0.1 to 0.5 % of another compound the phase model's band of two phases lay beyond the compound's own saturation
 // line, where the compound alone is a gas: the fluid went gas, mostly liquid, gas as t rose, h falling by some
 // 150 kJ/kg. The band now lies next to the compound's own line, on its liquid side, and h rises across it.
@@ -271,7 +279,6 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSatur
   Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
   Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("Propane with 0.5 % of ethane", {{"C3H8", 0.995}, {"C2H6", 0.005}});
-  constexpr int kCO2 = 6, kPropane = 8;
   const struct {
     const char* fluid;
     int compound;
@@ -307,13 +314,8 @@ TEST_F(GasProperties, TheDewPointOfNearlyOneCompoundLiesNextToTheCompoundsOwnSat
   Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
   Build("Propane with 0.5 % of ethane", {{"C3H8", 0.995}, {"C2H6", 0.005}});
-  constexpr int kCO2 = 6, kPropane = 8;
   constexpr double kReach = 150.0;  // K, times the fraction of the other compound
-  const struct {
-    const char* fluid;
-    int compound;
-    double others, p;  // bar
-  } kStates[] = {
+  const NearlyPureState kStates[] = {
       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 62},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 62.2},
       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 64},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 65},
       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 66},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 68},
@@ -329,6 +331,33 @@ TEST_F(GasProperties, TheDewPointOfNearlyOneCompoundLiesNextToTheCompoundsOwnSat
     if (bubble != -9999) {
       EXPECT_GE(dew, bubble);
     }
+  }
+}
+
+// A gas of nearly one compound reaches its dew point by pressure where it does by temperature: just above its
+// compound's saturation pressure, which a trace of a lighter compound raises by about its fraction. With another
+// model's coefficients for the gas than for its liquid, the dew pressure lay 1 to 4 % under the compound's own.
+TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThePressureOfItsDewTemperature) {
+  Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
+  Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+  Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  Build("Propane with 0.5 % of ethane", {{"C3H8", 0.995}, {"C2H6", 0.005}});
+  Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  constexpr double kRise = 3.0;  // the largest rise over the compound's pressure, times the fraction of the other
+  const NearlyPureState kStates[] = {
+      {"CO2 with a trace of nitrogen", kCO2, 1e-6, 25},     {"CO2 with a trace of nitrogen", kCO2, 1e-6, 60},
+      {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 45},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 20},
+      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 61},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 65},
+      {"CO2 with 1 % of nitrogen", kCO2, 0.01, 50},         {"Propane with 0.5 % of ethane", kPropane, 0.005, 10},
+      {"Propane with 0.5 % of ethane", kPropane, 0.005, 30}};
+  for (const auto& [fluid, compound, others, p] : kStates) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
+    const Arg gas(fluid);
+    const double dew = TGasDew_(gas, p);
+    const double pressure = pGasDew_(gas, dew), own = pSatC(compound, dew);
+    EXPECT_NEAR(pressure, p, 0.01);
+    EXPECT_GT(pressure, own);
+    EXPECT_LT(pressure, own * (1.0 + kRise * others));
   }
 }
 

@@ -223,15 +223,31 @@ SaturationPoint TComposition::pDewSoave(double t, TComposition& Liq, PositionVec
   if (const auto pure = PureSaturationPoint(*this, Sought::Pressure, t, Liq, K)) return *pure;
 
   K = {};
-  const double start = kLowStart * pDewRaoult(t, Liq, K).p;
+  const double raoultStart = kLowStart * pDewRaoult(t, Liq, K).p;
   SpreadKValues(*this, kPressureKSpread, K);
+  const PositionVector spread = K;
 
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  const SaturationPoint point = SearchPointPastSuperheat(Liq, K, [&] {
-    EstimateIncipient(Incipient::Liquid, *this, K, Liq);
-    return SearchSaturation(kSoavePressure, {start, t}, Liq, *this).point;
-  });
-  return ConcludeSoave(*this, point, Liq, K, kPressureKLimit);
+  const auto search = [&](double start) {
+    const SaturationPoint point = SearchPointPastSuperheat(Liq, K, [&] {
+      EstimateIncipient(Incipient::Liquid, *this, K, Liq);
+      return SearchSaturation(kSoavePressure, {start, t}, Liq, *this).point;
+    });
+    return ConcludeSoave(*this, point, Liq, K, kPressureKLimit);
+  };
+  // A gas of nearly one compound takes Soave's coefficients in both phases, as its dew temperature does. With another
+  // model's for the gas alone the compound's own two phases differ, and the dew pressure lay up to 4 % under the
+  // compound's saturation pressure. Under that pressure Soave's incipient liquid can have no volume of its own and run
+  // onto the gas, so the search starts on the compound's line, from which a trace of another compound moves it little.
+  // Next to the compound's critical point it meets only the gas itself; the search with the other fugacities stands in.
+  if (int position = 0; NearlyOneCompound(position)) {
+    const ScopedValue soave(SoaveSwitch, true);
+    PhaseState ownLine = PhaseState::Found;
+    const SaturationPoint point = search(pSatPureLiq(position, ownLine, t));
+    if (point.state != PhaseState::SinglePhase) return point;
+    K = spread;
+  }
+  return search(raoultStart);
 }
 
 SaturationPoint TComposition::TDewSoave(double p, TComposition& Liq, PositionVector& K) {
