@@ -272,6 +272,16 @@ struct NearlyPureState {
 };
 constexpr int kCO2 = 6, kPropane = 8;
 
+/// The fluids of nearly one compound whose dew points are followed below.
+struct NearlyPureFluids : NamedGases {
+  static void Build() {
+    NamedGases::Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
+    NamedGases::Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+    NamedGases::Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+    NamedGases::Build("Propane with 0.5 % of ethane", {{"C3H8", 0.995}, {"C2H6", 0.005}});
+  }
+};
+
 // With 0.1 to 0.5 % of another compound the phase model's band of two phases lay beyond the compound's own saturation
 // line, where the compound alone is a gas: the fluid went gas, mostly liquid, gas as t rose, h falling by some
 // 150 kJ/kg. The band now lies next to the compound's own line, on its liquid side, and h rises across it.
@@ -310,10 +320,7 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSatur
 // 3.3 K under CO2's line; at 68 bar 24.15 C, 3.1 K under it). It lies next to the compound's line, a little below it,
 // and above the bubble point.
 TEST_F(GasProperties, TheDewPointOfNearlyOneCompoundLiesNextToTheCompoundsOwnSaturationLine) {
-  Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
-  Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
-  Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
-  Build("Propane with 0.5 % of ethane", {{"C3H8", 0.995}, {"C2H6", 0.005}});
+  NearlyPureFluids::Build();
   constexpr double kReach = 150.0;  // K, times the fraction of the other compound
   const NearlyPureState kStates[] = {
       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 62},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 62.2},
@@ -338,10 +345,7 @@ TEST_F(GasProperties, TheDewPointOfNearlyOneCompoundLiesNextToTheCompoundsOwnSat
 // compound's saturation pressure, which a trace of a lighter compound raises by about its fraction. With another
 // model's coefficients for the gas than for its liquid, the dew pressure lay 1 to 4 % under the compound's own.
 TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThePressureOfItsDewTemperature) {
-  Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
-  Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
-  Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
-  Build("Propane with 0.5 % of ethane", {{"C3H8", 0.995}, {"C2H6", 0.005}});
+  NearlyPureFluids::Build();
   Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   constexpr double kRise = 3.0;  // the largest rise over the compound's pressure, times the fraction of the other
   const NearlyPureState kStates[] = {
