@@ -321,14 +321,17 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSatur
 // and above the bubble point.
 TEST_F(GasProperties, TheDewPointOfNearlyOneCompoundLiesNextToTheCompoundsOwnSaturationLine) {
   NearlyPureFluids::Build();
+  Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("CO2 with 100 ppm of nitrogen", {{"CO2", 1 - 1e-4}, {"N2", 1e-4}});
   constexpr double kReach = 150.0;  // K, times the fraction of the other compound
   const NearlyPureState kStates[] = {
-      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 62},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 62.2},
-      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 64},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 65},
-      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 66},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 68},
-      {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 64.5},    {"CO2 with 1 % of nitrogen", kCO2, 0.01, 64},
-      {"CO2 with 1 % of nitrogen", kCO2, 0.01, 66},         {"Propane with 0.5 % of ethane", kPropane, 0.005, 37},
-      {"Propane with 0.5 % of ethane", kPropane, 0.005, 39}};
+      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 62},       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 62.2},
+      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 64},       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 65},
+      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 66},       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 68},
+      {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 64.5},     {"CO2 with 1 % of nitrogen", kCO2, 0.01, 64},
+      {"CO2 with 1 % of nitrogen", kCO2, 0.01, 66},          {"Propane with 0.5 % of ethane", kPropane, 0.005, 37},
+      {"Propane with 0.5 % of ethane", kPropane, 0.005, 39}, {"CO2 with a trace of nitrogen", kCO2, 1e-6, 67.3},
+      {"CO2 with 100 ppm of nitrogen", kCO2, 1e-4, 65.9},    {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 63.5}};
   for (const auto& [fluid, compound, others, p] : kStates) {
     SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
     const Arg gas(fluid);

@@ -55,6 +55,14 @@ class Evaluated {
     return false;
   }
 
+  /// Whether two other points bracket the root away from x. A residual that barely leaves 0 on one side of the root,
+  /// as that of a gas of nearly one compound does just below its compound's line, lets a search that started on the
+  /// root walk off and stop within the tolerance kelvins away.
+  bool BracketsElsewhere(double x) const {
+    const auto bracket = Bracket();
+    return bracket && (x < (*bracket)[0].x || x > (*bracket)[1].x);
+  }
+
   /// The closest points below and above the root, a negative residual at the lower x: nothing where none bracket it.
   std::optional<std::array<Sample, 2>> Bracket() const {
     Sample below{-kUnlimited, 0.0, 0.0}, above{kUnlimited, 0.0, 0.0};
@@ -63,7 +71,7 @@ class Evaluated {
       if (point.f < 0.0 && point.x > below.x) below = point;
       if (point.f > 0.0 && point.x < above.x) above = point;
     }
-    if (!(below.x < above.x) || above.x == kUnlimited) return std::nullopt;
+    if (!(below.x < above.x) || below.x == -kUnlimited || above.x == kUnlimited) return std::nullopt;
     return std::array{below, above};
   }
 
@@ -166,8 +174,11 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
       if (search.refusesCollapse && apart() < kCollapsed * evaluated.FarthestApart()) {
         return {ended(PhaseState::SinglePhase), false, true};
       }
-      if (!evaluated.Contradicts(secant.X(), secant.F(), margin)) return {point};
-      // A dip of the residual, not a root: seek the root between the points that bracket it, or find none.
+      if (!evaluated.Contradicts(secant.X(), secant.F(), margin) && !evaluated.BracketsElsewhere(secant.X())) {
+        return {point};
+      }
+      // A dip of the residual or a walk away from the root: seek the root between the points that bracket it, or find
+      // none.
       const auto bracket = evaluated.Bracket();
       const auto root =
           bracket ? CloseBracket(residualAt, (*bracket)[0], (*bracket)[1], search.tolerance) : std::nullopt;
