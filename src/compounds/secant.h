@@ -2,6 +2,8 @@
 // slope and the test for convergence differ from solver to solver and stay with each.
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "foundation/error.h"
@@ -80,6 +82,32 @@ class Secant {
   double slope_ = 0.0;
   int steps_ = 0;
 };
+
+/// The zero of `residual` between `low`, where it is `fLow` < 0, and `high`, where it is `fHigh` > 0, by regula falsi:
+/// an end that stays put twice running has its residual halved (the Illinois rule), so that the chord reaches past the
+/// zero of a residual bent towards one end. The first point within `tolerance` of zero; nothing after `maxSteps`
+/// chords, or where the residual cannot be evaluated.
+template <class Residual>
+std::optional<double> IllinoisRoot(Residual residual, double low, double fLow, double high, double fHigh,
+                                   double tolerance, int maxSteps) {
+  int lastMoved = 0;  // -1 the low end, +1 the high one
+  for (int step = 0; step < maxSteps; ++step) {
+    const double x = high - fHigh * (high - low) / (fHigh - fLow);
+    const double f = residual(x);
+    if (std::abs(f) <= tolerance) return x;
+    if (!(f == f)) return std::nullopt;
+    if (f < 0.0) {
+      low = x, fLow = f;
+      if (lastMoved == -1) fHigh /= 2.0;
+      lastMoved = -1;
+    } else {
+      high = x, fHigh = f;
+      if (lastMoved == 1) fLow /= 2.0;
+      lastMoved = 1;
+    }
+  }
+  return std::nullopt;
+}
 
 /// Raises the range error, with `message` as its first line, when a step beyond the limit is about to be made.
 inline void CheckStepCount(std::string_view message, int step, int limit) {

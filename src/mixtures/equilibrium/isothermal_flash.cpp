@@ -6,6 +6,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/registry.h"
+#include "compounds/secant.h"
 #include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
@@ -110,24 +111,9 @@ std::optional<double> ModelSaturation(TComposition& alone, int position, double 
   const auto gap = [&](double t) {
     return ELog(alone.FugCoefs(MixPhase::Liquid, p, t)[position]) - ELog(alone.FugCoefs(MixPhase::Gas, p, t)[position]);
   };
-  double fCold = gap(cold), fWarm = gap(warm);
+  const double fCold = gap(cold), fWarm = gap(warm);
   if (!(fCold < 0.0 && fWarm > 0.0)) return std::nullopt;
-  int lastMoved = 0;  // -1 the cold end, +1 the warm one
-  for (int step = 0; step < kMaxSteps; ++step) {
-    const double t = warm - fWarm * (warm - cold) / (fWarm - fCold);
-    const double f = gap(t);
-    if (!(std::abs(f) > kTolerance)) return t;
-    if (f < 0.0) {
-      cold = t, fCold = f;
-      if (lastMoved == -1) fWarm /= 2.0;
-      lastMoved = -1;
-    } else {
-      warm = t, fWarm = f;
-      if (lastMoved == 1) fCold /= 2.0;
-      lastMoved = 1;
-    }
-  }
-  return std::nullopt;
+  return IllinoisRoot(gap, cold, fCold, warm, fWarm, kTolerance, kMaxSteps);
 }
 
 /// How far from the compound's own saturation temperature the phase model's may lie, K.

@@ -89,29 +89,6 @@ constexpr int kBracketSteps = 40;
 /// the known one.
 constexpr double kCollapsed = 0.1;
 
-/// Regula falsi (Illinois) between two points that bracket the root of a rising residual; the last point evaluated,
-/// or nothing if the root is not closed within the tolerance.
-template <class Residual>
-std::optional<double> CloseBracket(Residual residual, Sample below, Sample above, double tolerance) {
-  int side = 0;
-  for (int step = 0; step < kBracketSteps; ++step) {
-    const double x = below.x - below.f * (above.x - below.x) / (above.f - below.f);
-    const double f = residual(x);
-    if (std::abs(f) < tolerance) return x;
-    if (!(f == f)) return std::nullopt;
-    if (f < 0.0) {
-      below = {x, f, 0.0};
-      if (side == -1) above.f *= 0.5;
-      side = -1;
-    } else {
-      above = {x, f, 0.0};
-      if (side == 1) below.f *= 0.5;
-      side = 1;
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint start, TComposition& Liq,
@@ -180,8 +157,9 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
       // A dip of the residual or a walk away from the root: seek the root between the points that bracket it, or find
       // none.
       const auto bracket = evaluated.Bracket();
-      const auto root =
-          bracket ? CloseBracket(residualAt, (*bracket)[0], (*bracket)[1], search.tolerance) : std::nullopt;
+      const auto root = bracket ? IllinoisRoot(residualAt, (*bracket)[0].x, (*bracket)[0].f, (*bracket)[1].x,
+                                               (*bracket)[1].f, search.tolerance, kBracketSteps)
+                                : std::nullopt;
       return {root ? point : ended(PhaseState::SinglePhase)};
     }
     if (search.endsWithoutLiquid && point.state == PhaseState::Supercritical) return {point};
