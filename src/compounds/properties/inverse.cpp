@@ -236,14 +236,16 @@ class Isobar {
   /// saturated one and the side's own at that temperature, which the lever rule would take for a wet state's (ammonia's
   /// liquid by 9 kJ/kg at 0.99 pc). Such a value is the side's. Where the sides' own values there are one root, equal
   /// within the tolerance (R22, R134a and R123 from about 0.999 pc), the (p, t) functions pass from liquid to gas
-  /// without boiling, and the lever rule keeps every value.
+  /// without boiling, and the lever rule keeps every value. Each side's band takes less than half of the wet range (at
+  /// most two fifths, R134a's liquid next to pc), so only the side nearer by the lever rule is read, and the other only
+  /// for a value in that band.
   std::optional<Saturation> SideNextToSaturation(const Saturation& wet, double tolerance) const {
-    const double t = wet.start.t;
-    const Point liquid = At(t, 0.0), gas = At(t, 1.0);
-    if (!(gas.y - liquid.y > tolerance)) return std::nullopt;
-    if (y_ <= liquid.y) return Saturation{wet.unlimitedX, 0.0, liquid};
-    if (y_ >= gas.y) return Saturation{wet.unlimitedX, 1.0, gas};
-    return std::nullopt;
+    const bool nearLiquid = wet.x < 0.5;
+    const Point near = At(wet.start.t, nearLiquid ? 0.0 : 1.0);
+    if (nearLiquid ? y_ > near.y : y_ < near.y) return std::nullopt;
+    const Point far = At(wet.start.t, nearLiquid ? 1.0 : 0.0);
+    if (!((nearLiquid ? far.y - near.y : near.y - far.y) > tolerance)) return std::nullopt;
+    return Saturation{wet.unlimitedX, nearLiquid ? 0.0 : 1.0, near};
   }
 
   /// The model's properties jump a little at Tc and where its volume search changes, just below. For a value within
