@@ -230,6 +230,8 @@ BENCHMARK_CAPTURE(PureFluid, TpsC_liquid_water, "TpsC", kWater, {50, 0.3, 2.6}, 
 BENCHMARK_CAPTURE(PureFluid, TpsC_steam, "TpsC", kWater, {10, 6.6, 7.9}, 25);
 BENCHMARK_CAPTURE(PureFluid, HptC_R134a_gas, "HptC", kR134a, {5, 20, 100}, 60);
 BENCHMARK_CAPTURE(PureFluid, TphC_R134a_gas, "TphC", kR134a, {5, 415, 480}, 500);
+// Wet, from x 0.01 to 0.99 at 5 bar.
+BENCHMARK_CAPTURE(PureFluid, TphC_wet_R134a, "TphC", kR134a, {5, 223.4, 405.6}, 500);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas, "WptC", kCO2, {20, 0, 100}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_at_dew_point, "WptC", kCO2, {20, -19.43, -19.0}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas_where_its_shift_grows, "WptC", kCO2, {50, 19, 25}, 3000);

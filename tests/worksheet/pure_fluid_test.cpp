@@ -149,6 +149,34 @@ TEST_F(PureFluids, NextToTheCriticalPointAStateJustOffSaturationIsFoundToTheTole
   }
 }
 
+TEST_F(PureFluids, NextToSaturationNearPcAOnePhaseStateIsTakenForItsSideNotForAWetOne) {
+  // The saturated values are read a little further into each phase than the (p, t) functions read it, so a liquid just
+  // below the saturation temperature, or a gas just above it, had a value between the two and was taken for a wet
+  // state: ammonia's liquid at 0.99 pc gave back an enthalpy 8.7 kJ/kg off, at 0.998 pc an entropy off by 22 kJ/kg as
+  // T ds.
+  const struct {
+    int fluid;
+    double pr, aboveTSat;  // K
+  } kStates[] = {{1, 0.99, -0.004}, {1, 0.99, -0.02}, {1, 0.99, 0.005},  {1, 0.998, -0.04}, {3, 0.998, -0.03},
+                 {6, 0.999, 0.004}, {8, 0.99, -0.02}, {9, 0.999, 0.004}, {12, 0.998, -0.03}};
+  for (const auto& [fluid, pr, aboveTSat] : kStates) {
+    SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << pr << " pc, " << aboveTSat << " K off tSat");
+    const double p = pr * pCritC(fluid), t = tSatC(fluid, p) + aboveTSat, side = aboveTSat > 0.0 ? 1.0 : 0.0;
+    const double h = HptC(fluid, p, t), s = SptC(fluid, p, t);
+    EXPECT_NEAR(HpsC(fluid, p, s), h, 0.01);
+    EXPECT_NEAR((t + 273.15) * SphC(fluid, p, h), (t + 273.15) * s, 0.01);
+    EXPECT_EQ(XphC(fluid, p, h), side);
+    EXPECT_EQ(XpsC(fluid, p, s), side);
+  }
+  // Where the (p, t) functions pass from liquid to gas without boiling, every value between the saturated ones is wet.
+  constexpr int kR22 = 2;
+  const double p = 0.999 * pCritC(kR22);
+  for (const double x : {0.02, 0.98}) {
+    EXPECT_NEAR(XphC(kR22, p, HpxC(kR22, p, x)), x, 1e-9) << x;
+    EXPECT_NEAR(XpsC(kR22, p, SpxC(kR22, p, x)), x, 1e-9) << x;
+  }
+}
+
 TEST_F(PureFluids, BetweenTheVapourPressureAtTcAndPcTheInversesFindALiquidAsTheForwardFunctionsDo) {
   // The equations of ammonia and of R22 to R152a give a vapour pressure at Tc 0.004 to 0.2 % below pc. No temperature
   // boils between the two, yet the inverses took a liquid within 0.04 K of Tc for wet at Tc - 0.001 K.

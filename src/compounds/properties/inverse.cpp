@@ -137,9 +137,13 @@ class Isobar {
   /// little further out, starts the chords: they would otherwise aim at the side's values near saturation from off its
   /// curve and be thrown past the saturation temperature.
   WithQuality WalkCaloric(const CaloricRules& rules) const {
-    const Saturation saturation = Saturate(rules.noLatentPart);
+    Saturation saturation = Saturate(rules.noLatentPart);
+    if (std::abs(saturation.x - saturation.unlimitedX) <= rules.wetMargin) {
+      const std::optional<Saturation> side = SideNextToSaturation(saturation, rules.tolerance);
+      if (!side) return {saturation.start.t, saturation.x};
+      saturation = *side;
+    }
     const double x = saturation.x;
-    if (std::abs(x - saturation.unlimitedX) <= rules.wetMargin) return {saturation.start.t, x};
     const Point start = At(saturation.start.t, x);
 
     double slope = Slope(start, x > 0.5 ? hot_ : cold_);
@@ -224,6 +228,24 @@ class Isobar {
     const auto [liquid, t] = (c_.*property_.saturatedLiquid)(basis_, p_);
     const double lever = std::abs(gas - liquid) <= noLatentPart ? 0.5 : (y_ - liquid) / (gas - liquid);
     return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}};
+  }
+
+  /// The saturated values are read a little further into each phase than the (p, t) functions read it: the liquid at
+  /// 1.0001 p (its enthalpy at 1.001 p), the gas at 0.9999 p. Near pc, where the sides change fast with p, a liquid up
+  /// to 0.05 K below the saturation temperature or a gas up to 0.013 K above it thus has a value between the side's
+  /// saturated one and the side's own at that temperature, which the lever rule would take for a wet state's (ammonia's
+  /// liquid by 9 kJ/kg at 0.99 pc). Such a value is the side's. Where the sides' own values there are one root, equal
+  /// within the tolerance (R22, R134a and R123 from about 0.999 pc), the (p, t) functions pass from liquid to gas
+  /// without boiling, and the lever rule keeps every value. Each side's band takes less than half of the wet range (at
+  /// most two fifths, R134a's liquid next to pc), so only the side nearer by the lever rule is read, and the other only
+  /// for a value in that band.
+  std::optional<Saturation> SideNextToSaturation(const Saturation& wet, double tolerance) const {
+    const bool nearLiquid = wet.x < 0.5;
+    const Point near = At(wet.start.t, nearLiquid ? 0.0 : 1.0);
+    if (nearLiquid ? y_ > near.y : y_ < near.y) return std::nullopt;
+    const Point far = At(wet.start.t, nearLiquid ? 1.0 : 0.0);
+    if (!((nearLiquid ? far.y - near.y : near.y - far.y) > tolerance)) return std::nullopt;
+    return Saturation{wet.unlimitedX, nearLiquid ? 0.0 : 1.0, near};
   }
 
   /// The model's properties jump a little at Tc and where its volume search changes, just below. For a value within
