@@ -304,16 +304,19 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     return std::exp(lnp);
   };
   // A search that has not yet spent a quarter of what a call may take keeps to the vessels filled from their dew
-  // points, each of which is the state of the vessel itself.
+  // points, each of which is the state of the vessel itself; so does a trial after one that came within some
+  // tolerances of the energy, which is likely to be the answer.
   constexpr double kDearSearch = WorkLimit::kFlashes / 12.0;
-  bool filledNearby = false;  // whether the last trial's vessel was filled from a pressure nearby
+  constexpr double kNearAnswer = 20.0;  // tolerances
+  bool filledNearby = false;            // whether the last trial's vessel was filled from a pressure nearby
   // A liquid that would burst the vessel lies above the energy sought. A vessel that has no state at a temperature
   // for another reason tells nothing, and so does one whose liquid cannot be told to burst it: the search moves on
   // past such temperatures, as it does where a solution's dense gas has no pressure over a few kelvin.
-  const auto trialAt = [&](double t) {
+  const auto trialAt = [&](double t, double fBefore) {
     work.Check();
     filledNearby = false;
-    if (filling == Filling::FromNearbyPressure && work.Spent() > kDearSearch && startsNearby(t)) {
+    if (filling == Filling::FromNearbyPressure && work.Spent() > kDearSearch && startsNearby(t) &&
+        !(std::abs(fBefore) < kNearAnswer * tolerance)) {
       const double pNear = pressureNear(t);
       const auto energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pNear, split, &state); });
       if (energy) {
@@ -339,7 +342,7 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   };
   enum class Moved { Neither, Short, Over } moved = Moved::Neither;
   std::optional<Trial> good, goodBefore;  // the last two trials with a state
-  Trial last = trialAt(start);
+  Trial last = trialAt(start, NAN);
   for (int trial = 1; !(std::abs(last.f) < tolerance); ++trial) {
     CheckStepCount("Too many iterations in TMixvu", trial, kMaxTrials);
     if (last.f > 0.0 && last.t > shortEnd.t) {
@@ -396,7 +399,7 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     }
     next = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);
     if (next == last.t) TComposition::CheckTemperature(next + (next > kVesselStart ? 1.0 : -1.0));
-    last = trialAt(next);
+    last = trialAt(next, last.f);
   }
   if (filledNearby) {
     // The answer is the vessel's own, filled from its dew point. Where that holds another state, at another pressure,
