@@ -400,6 +400,11 @@ class TComposition : public TGenComposition {
   StateAtVolume pvtDef(Basis unit, double v, double t, Phases phases = {});
   StateAtVolume pvtLK(Basis unit, double v, double t, Phases phases = {});
   double UMixvt(Basis unit, double v, double t, Phases phases = {}, MixState* found = nullptr);
+  /// The same for a dry mixture, sought on the flash from a pressure near the one that fills the vessel: not always
+  /// the lowest pressure above the dew point that fills it, which `pvtLK` gives. A search over the vessel's
+  /// temperature steers by it and takes its answer from `UMixvt`.
+  StateAtVolume pvtLKNear(Basis unit, double v, double t, double pNear, Phases phases = {});
+  double UMixvtNear(Basis unit, double v, double t, double pNear, Phases phases = {}, MixState* found = nullptr);
   MixState TMixvu(Basis unit, double v, double u, Phases phases = {});
 
   /// On the aqueous routes, the state of the mixture taken as water: melting, liquid, boiling or steam (`TLiqpv`

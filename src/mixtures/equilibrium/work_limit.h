@@ -26,7 +26,17 @@ class WorkLimit {
       : message_(message), allowance_(allowance) {}
 
   /// Raises the range error named `message` once the allowance is spent.
-  void Check() const { GeneralRangeCheck(message_, static_cast<double>(FugacityWork - start_), 0.0, allowance_); }
+  void Check() const { GeneralRangeCheck(message_, Spent(), 0.0, allowance_); }
+
+  /// The work counted against the limit so far.
+  double Spent() const { return static_cast<double>(FugacityWork - start_); }
+
+  /// The same limit, with the work done since the count stood at `since` not held against it.
+  WorkLimit Sparing(std::int64_t since) const {
+    WorkLimit limit = *this;
+    limit.start_ += FugacityWork - since;
+    return limit;
+  }
 
  private:
   std::string_view message_;

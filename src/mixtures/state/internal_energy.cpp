@@ -41,6 +41,11 @@ constexpr std::string_view kPressureLimit = "Too many iteration in determining p
 /// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on.
 enum class Persistence { GivesUp, PressesOn };
 
+/// How the search on the vessel's energy fills the vessels of its trials: each from its dew point, or, for a dry
+/// mixture, once the search has grown dear, from the pressure of a trial close by in temperature, the answer then being
+/// checked on the vessel filled from its dew point.
+enum class Filling { FromDewPoint, FromNearbyPressure };
+
 /// A solution's vessel is mostly its water: the heat capacity of liquid water where the search on the vessel starts,
 /// kJ/(kmol K), sizes that search's first step from a vessel that falls short of its energy, which would otherwise take
 /// a second trial in the cold liquid, where a solution's vessel is dearest.
@@ -64,7 +69,8 @@ struct EnergySearch {
   MixState AsGas(Persistence persistence) const;
   MixState ByStepping() const;
   double BelowAllGas() const;
-  MixState OnVessel(double heatCapacity = 0.0, double start = kVesselStart) const;
+  MixState OnVessel(double heatCapacity = 0.0, double start = kVesselStart,
+                    Filling filling = Filling::FromDewPoint) const;
   bool Overfilled(double t) const;
 };
 
@@ -80,7 +86,16 @@ MixState EnergySearch::Run() const {
     if (MayBeGas()) {
       if (const auto state = Attempt([&asGas] { return asGas.AsGas(Persistence::GivesUp); })) return *state;
     }
-    return OnVessel();
+    // A fluid of nearly one compound has that compound's own volumes, which only the vessel filled from its dew point
+    // takes. Where the vessels filled from nearby pressures mislead the search, it takes its course again on those
+    // filled from their dew points, with the work that it had left.
+    int largest = 0;
+    if (mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest)) return OnVessel();
+    const std::int64_t before = FugacityWork;
+    const auto nearby = Attempt([this] { return OnVessel(0.0, kVesselStart, Filling::FromNearbyPressure); });
+    if (nearby) return *nearby;
+    const EnergySearch onVessels{mixture, split, v, u, tolerance, work.Sparing(before)};
+    return onVessels.OnVessel();
   }
   // Over a solution every flash solves its speciation, and the search of a gas, which starts where the solution
   // condenses, seldom answers: the search on the vessel's own energy takes the fewest of them.
@@ -252,7 +267,11 @@ double EnergySearch::BelowAllGas() const {
 // the cold side, whose vessels, a liquid with a trace of vapour, are the dearest. Next to a saturation point a vessel
 // may have no state over some tenths of a kelvin, and a trial there moves half way to the end of the bracket that lies
 // closer to the energy sought.
-MixState EnergySearch::OnVessel(double heatCapacity, double start) const {
+//
+// Next to a mixture's critical point a vessel filled from its dew point takes a dozen flashes, some of them dear, and
+// one whose flash's volume jumps across the vessel's some seventy; filled from the pressure of a trial close by in
+// temperature it takes a few.
+MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filling) const {
   constexpr double kFirstStep = 10.0;                                // K
   constexpr double kLongestStepDown = 50.0, kLongestStepUp = 100.0;  // K
   constexpr double kResolution = 1e-6;                               // K
@@ -261,13 +280,56 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start) const {
     double t, f;
   };
   MixState state;
+  // The last two trials whose vessels held a liquid, with ln p: the pressure that fills the vessel at a temperature
+  // close by runs on from theirs. A vessel of a gas alone is filled from its dew point in one flash, where the flashes
+  // of a search from a pressure nearby, next to the critical point, are dear; cooled by more than a first step, the
+  // gas condenses, and the search starts from its pressure.
+  struct Filled {
+    double t, lnp;
+  };
+  std::optional<Filled> lastFilled, filledBefore, lastGas;
+  const auto remember = [&](double t) {
+    if (state.xVapour < 1.0) filledBefore = std::exchange(lastFilled, Filled{t, std::log(state.p)});
+    if (state.xVapour == 1.0) lastGas = Filled{t, std::log(state.p)};
+  };
+  const auto startsNearby = [&](double t) { return lastFilled || (lastGas && t < lastGas->t - kFirstStep); };
+  const auto pressureNear = [&](double t) {
+    constexpr double kLongestRunOn = 0.405465108108164;  // ln 1.5
+    if (!lastFilled) return std::exp(lastGas->lnp);
+    double lnp = lastFilled->lnp;
+    if (filledBefore && filledBefore->t != lastFilled->t) {
+      const double slope = (lastFilled->lnp - filledBefore->lnp) / (lastFilled->t - filledBefore->t);
+      lnp += std::clamp(slope * (t - lastFilled->t), -kLongestRunOn, kLongestRunOn);
+    }
+    return std::exp(lnp);
+  };
+  // A search that has not yet spent a quarter of what a call may take keeps to the vessels filled from their dew
+  // points, each of which is the state of the vessel itself; so does a trial after one that came within some
+  // tolerances of the energy, which is likely to be the answer.
+  constexpr double kDearSearch = WorkLimit::kFlashes / 12.0;
+  constexpr double kNearAnswer = 20.0;  // tolerances
+  bool filledNearby = false;            // whether the last trial's vessel was filled from a pressure nearby
   // A liquid that would burst the vessel lies above the energy sought. A vessel that has no state at a temperature
   // for another reason tells nothing, and so does one whose liquid cannot be told to burst it: the search moves on
   // past such temperatures, as it does where a solution's dense gas has no pressure over a few kelvin.
-  const auto trialAt = [&](double t) {
+  const auto trialAt = [&](double t, double fBefore) {
     work.Check();
+    filledNearby = false;
+    if (filling == Filling::FromNearbyPressure && work.Spent() > kDearSearch && startsNearby(t) &&
+        !(std::abs(fBefore) < kNearAnswer * tolerance)) {
+      const double pNear = pressureNear(t);
+      const auto energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pNear, split, &state); });
+      if (energy) {
+        filledNearby = true;
+        remember(t);
+        return Trial{t, u - *energy};
+      }
+    }
     const auto energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, split, &state); });
-    if (energy) return Trial{t, u - *energy};
+    if (energy) {
+      remember(t);
+      return Trial{t, u - *energy};
+    }
     return Trial{t, Attempt([&] { return Overfilled(t); }).value_or(false) ? -HUGE_VAL : NAN};
   };
   // The warmest trial whose energy fell short and the coldest that ran over, and the weights of their residuals.
@@ -280,7 +342,7 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start) const {
   };
   enum class Moved { Neither, Short, Over } moved = Moved::Neither;
   std::optional<Trial> good, goodBefore;  // the last two trials with a state
-  Trial last = trialAt(start);
+  Trial last = trialAt(start, NAN);
   for (int trial = 1; !(std::abs(last.f) < tolerance); ++trial) {
     CheckStepCount("Too many iterations in TMixvu", trial, kMaxTrials);
     if (last.f > 0.0 && last.t > shortEnd.t) {
@@ -337,9 +399,34 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start) const {
     }
     next = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);
     if (next == last.t) TComposition::CheckTemperature(next + (next > kVesselStart ? 1.0 : -1.0));
-    last = trialAt(next);
+    last = trialAt(next, last.f);
+  }
+  if (filledNearby) {
+    // The answer is the vessel's own, filled from its dew point. Where that holds another state, at another pressure,
+    // the vessels filled from pressures nearby followed another root of the flash, and the search takes its course
+    // again on the vessels themselves.
+    // Relative: a liquid filled to the tolerance of the fill from a pressure nearby may lie some 1e-4 off in pressure.
+    constexpr double kSamePressure = 1e-3;
+    const double pNearby = state.p;
+    const double energy = mixture.UMixvt(Basis::PerKmol, v, last.t, split, &state);
+    if (!(std::abs(u - energy) < tolerance && std::abs(state.p / pNearby - 1.0) < kSamePressure)) {
+      throw ESimError("Too many iterations in TMixvu", {"The vessel filled from its dew point holds another state."});
+    }
   }
   return state;
+}
+
+/// The energy in the vessel of a dry mixture in the state `state` (per kmol), whose phases `split` holds. The flash of
+/// a dry mixture sums its phases per kmol and gives that per kg of the feed. Its phases close the balance of mass only
+/// to its tolerance, so a sum per kg would weigh them otherwise, by up to 1 kJ/kg near the critical point; the energy
+/// in the vessel is summed as the flash sums the energy at its pressure.
+double EnergyOfDryVessel(const TComposition& mixture, Basis unit, MixState state, const TemporaryPhases& split,
+                         MixState* found) {
+  const bool twoPhases = state.xVapour > 0.0 && state.xVapour < 1.0;
+  const double perKmol = twoPhases ? TComposition::UMixed(split.Vap, split.Liq, state, Basis::PerKmol) : 0.0;
+  if (unit == Basis::PerKg) state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), mixture.MW());
+  Report(state, found);
+  return twoPhases ? mixture.InUnit(unit, perKmol) : TComposition::UMixed(split.Vap, split.Liq, state, unit);
 }
 
 }  // namespace
@@ -349,15 +436,15 @@ double TComposition::UMixvt(Basis unit, double v, double t, Phases phases, MixSt
   const TemporaryPhases split(*this, phases);
   const RouteChoice route(*this, RouteChoice::kNestedCallsChooseAgain);
   if (OnAqueousRoute()) return UMixed(split.Vap, split.Liq, Report(pvtDef(unit, v, t, split), found), unit);
-  // The flash of a dry mixture sums its phases per kmol and gives that per kg of the feed. Its phases close the balance
-  // of mass only to its tolerance, so a sum per kg would weigh them otherwise, by up to 1 kJ/kg near the critical
-  // point; the energy in the vessel is summed as the flash sums the energy at its pressure.
-  MixState state = pvtLK(Basis::PerKmol, ToPerKmol(*this, unit, v), t, split);
-  const bool twoPhases = state.xVapour > 0.0 && state.xVapour < 1.0;
-  const double perKmol = twoPhases ? UMixed(split.Vap, split.Liq, state, Basis::PerKmol) : 0.0;
-  if (unit == Basis::PerKg) state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), MW());
-  Report(state, found);
-  return twoPhases ? InUnit(unit, perKmol) : UMixed(split.Vap, split.Liq, state, unit);
+  return EnergyOfDryVessel(*this, unit, pvtLK(Basis::PerKmol, ToPerKmol(*this, unit, v), t, split), split, found);
+}
+
+double TComposition::UMixvtNear(Basis unit, double v, double t, double pNear, Phases phases, MixState* found) {
+  KALVOR_ROUTINE("TComposition.UMixvtNear");
+  const TemporaryPhases split(*this, phases);
+  const RouteChoice route(*this, RouteChoice::kNestedCallsChooseAgain);
+  const MixState state = pvtLKNear(Basis::PerKmol, ToPerKmol(*this, unit, v), t, pNear, split);
+  return EnergyOfDryVessel(*this, unit, state, split, found);
 }
 
 MixState TComposition::TMixvu(Basis unit, double v, double u, Phases phases) {

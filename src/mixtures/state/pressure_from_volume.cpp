@@ -20,6 +20,7 @@
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/two_phase.h"
+#include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
 
@@ -335,6 +336,63 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   CompositionError(CompositionFault::Stated, {}, "The flash at the vessel's temperature jumps past its volume.");
 }
 
+/// A state of the vessel of a dry mixture sought on its flash from a pressure near the one that fills it, such as that
+/// of a vessel just filled at a temperature close by. It walks to a change of sign, first by the excess of the flash's
+/// volume in ln v, which next to a mixture's critical point steps across it at once, then along the secant of its last
+/// two steps and half as far again, which crosses it in a liquid; and closes by chords on ln v. It need not be the
+/// lowest pressure above the dew point that fills the vessel, which the fill from the dew point gives. Where the chords
+/// draw together onto a jump of the flash's volume, or onto its root as closely as a search over the temperature
+/// needs, the vessel holds the states at the ends side by side.
+StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear) {
+  constexpr double kLongestStep = 0.405465108108164;  // ln 1.5, in ln p
+  constexpr double kShortestStep = 1e-4;              // in ln p
+  constexpr double kBeyondSecant = 1.5;
+  // On the relative volume: the energy of the vessel then misses by a thousandth of the tolerance of the search over
+  // its temperature, which takes its answer from the fill from the dew point.
+  constexpr double kTolerance = 1e-6;
+  constexpr double kNarrowest = 1e-5;  // in ln p: the states at the ends differ by traces
+  constexpr int kMaxSteps = 20;
+  // Where the flashes near the pressure are dear, as across a jump of the flash's volume between two splits, the fill
+  // from the dew point may cost less.
+  const WorkLimit work("Too many iterations in pVtmix", WorkLimit::kFlashes / 8.0);
+  ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  MixState last;
+  const auto residual = [&](double lnp) {
+    work.Check();
+    return std::log1p(vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last)));
+  };
+  Bracket bracket{ELog(pNear), residual(ELog(pNear)), 0.0, 0.0};
+  if (!(std::abs(bracket.fFirst) >= kTolerance)) return {last};
+  // A vessel that the flash overfills is filled at a higher pressure: ln v falls with ln p.
+  double fall = 1.0;
+  for (int step = 1;; ++step) {
+    CheckStepCount("Too many iterations in pVtmix", step, kMaxSteps);
+    const double reach = step == 1 ? std::abs(bracket.fFirst) : kBeyondSecant * std::abs(bracket.fFirst) / fall;
+    const double length = std::clamp(reach, kShortestStep, kLongestStep);
+    bracket.xSecond = bracket.xFirst + std::copysign(length, bracket.fFirst);
+    bracket.fSecond = residual(bracket.xSecond);
+    if (!(std::abs(bracket.fSecond) >= kTolerance)) return {last};
+    if (bracket.fSecond * bracket.fFirst < 0.0) break;
+    const double slope = (bracket.fFirst - bracket.fSecond) / (bracket.xSecond - bracket.xFirst);
+    if (slope > 0.0) fall = slope;
+    bracket.xFirst = bracket.xSecond;
+    bracket.fFirst = bracket.fSecond;
+  }
+  const auto closed = CloseByChords(residual, bracket, kTolerance, kNarrowest, StayingEnd::ScaledByFall);
+  if (!closed) return {last};
+  if (!(closed->Width() <= kNarrowest)) {
+    CompositionError(CompositionFault::Stated, {}, "The flash near the vessel's pressure does not fill it.");
+  }
+  const bool firstBelow = closed->xFirst < closed->xSecond;
+  const double lnpBelow = firstBelow ? closed->xFirst : closed->xSecond;
+  const double fBelow = std::expm1(firstBelow ? closed->fFirst : closed->fSecond);
+  const double fAbove = std::expm1(firstBelow ? closed->fSecond : closed->fFirst);
+  // The vessel holds the phases of the state above, with the state below beside them.
+  const double lnpAbove = firstBelow ? closed->xSecond : closed->xFirst;
+  if (last.p != std::exp(lnpAbove)) VolumeAtLnP(vessel, lnpAbove, last);
+  return AcrossJump(vessel, lnpBelow, fBelow, fAbove, last);
+}
+
 // ---- The equation of state ----
 
 /// A mixture without a dew point at the temperature is a gas, unless the flash at the gas's pressure splits it, as
@@ -479,6 +537,14 @@ StateAtVolume TComposition::pvtDef(Basis unit, double v, double t, Phases phases
   const SaturatedVolume dew = VDewMix(Basis::PerKmol, t, dewLiquid, K);
   if (const auto gas = vessel.AsGas(dew)) return *gas;
   return vessel.InUnit(unit, FillVessel(vessel, dew.p));
+}
+
+StateAtVolume TComposition::pvtLKNear(Basis unit, double v, double t, double pNear, Phases phases) {
+  KALVOR_ROUTINE("TComposition.pvtLKNear");
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  const TemporaryPhases split(*this, phases);
+  const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t};
+  return vessel.InUnit(unit, FromPressureNearby(vessel, pNear));
 }
 
 StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases) {

@@ -315,6 +315,26 @@ TEST(RoundTrip, ADryMixtureWithTwoPhasesGivesBackItsVesselAndItsEnergy) {
   }
 }
 
+// Once a search over a vessel's temperature grows dear it fills its vessels from the pressure of a trial close by: that
+// vessel is the one filled from its dew point, reached from above or below, across the bubble point of a liquid and
+// across a jump of the flash's volume between two splits, as the rich natural gas's at 70 bar has at -40.31 C.
+TEST(RoundTrip, AVesselFilledFromAPressureNearbyIsTheOneFilledFromItsDewPoint) {
+  using namespace id;
+  TComposition richGas = Mixture({{kCH4, 70}, {kC2H6, 12}, {kC3H8, 10}, {kNButane, 5}, {kN2, 3}});
+  const struct {
+    double p, t;  ///< of the state whose volume the vessel has
+    double tVessel, pNear;
+  } kVessels[] = {{70, -40, -40, 60},  {70, -40, -40, 85},   {70, -40, -50, 110}, {70, -40, -40.3127793594, 60.7},
+                  {70, -80, -85, 113}, {70, -80, -79.6, 35}, {20, -20, -20, 23},  {20, -40, -37, 26.8}};
+  for (const auto& [p, t, tVessel, pNear] : kVessels) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C at " << tVessel << " C from " << pNear << " bar");
+    const double v = richGas.VMix(kKg, p, t);
+    const double pFromDewPoint = richGas.pvtLK(kKg, v, tVessel).p;
+    EXPECT_NEAR(richGas.pvtLKNear(kKg, v, tVessel, pNear).p, pFromDewPoint, 1e-5 * pFromDewPoint);
+    EXPECT_NEAR(richGas.UMixvtNear(kKg, v, tVessel, pNear), richGas.UMixvt(kKg, v, tVessel), 0.005);
+  }
+}
+
 // The temperature of a dry mixture's vessel is sought on the vessel's own energy, which rises with it in every phase,
 // where the search of a gas gives up: it refused the LPG at 20 bar and 150 C, superheated, every liquid below, and
 // CH4 with 20 % C3H8 in two phases at 20 bar and -90 C.
@@ -328,7 +348,10 @@ TEST(RoundTrip, ADryMixtureGivesBackTheTemperatureOfItsVesselInEveryPhase) {
                  {Mixture({{kC2H6, 50}, {kC3H8, 50}}), 60, 100},
                  {Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}}), 100, -55},
                  {Mixture({{kCH4, 80}, {kC3H8, 20}}), 20, -90},
-                 {Mixture({{kCH4, 80}, {kC3H8, 20}}), 10, -155}};
+                 {Mixture({{kCH4, 80}, {kC3H8, 20}}), 10, -155},
+                 {Mixture({{kCH4, 70}, {kC2H6, 12}, {kC3H8, 10}, {kNButane, 5}, {kN2, 3}}), 70, -40},
+                 {Mixture({{kCH4, 70}, {kC2H6, 12}, {kC3H8, 10}, {kNButane, 5}, {kN2, 3}}), 70, -80},
+                 {Mixture({{kCH4, 70}, {kC2H6, 12}, {kC3H8, 10}, {kNButane, 5}, {kN2, 3}}), 20, -40}};
   for (auto [mix, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const double v = mix.VMix(kKg, p, t);
