@@ -368,6 +368,29 @@ TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThePressureOfItsDewTemp
   }
 }
 
+// Next to the critical region the incipient liquid at the first start of the dew temperature search, hotter than the
+// dew point, can run onto the gas itself, and the search then ended on that trivial solution, 3 to 4 K hot (ethane
+// and propane 50/50 at 36.5 to 39.5 bar, the LPG at 29.5 to 36.5 bar, methane with 0.5 % ethane at 35 to 39.5 bar).
+// The dew point is sought colder, and lies where the flash begins to condense the gas.
+TEST_F(GasProperties, TheDewTemperatureNextToTheCriticalRegionIsWhereTheFlashCondenses) {
+  Build("Ethane and propane", {{"C2H6", 0.5}, {"C3H8", 0.5}});
+  Build("LPG", {{"C3H8", 0.7}, {"n-C4H10", 0.2}, {"i-C4H10", 0.1}});
+  Build("Methane with 0.5 % of ethane", {{"CH4", 0.995}, {"C2H6", 0.005}});
+  const struct {
+    const char* fluid;
+    double p;  // bar
+  } kStates[] = {{"Ethane and propane", 37},           {"Ethane and propane", 39.5},        {"LPG", 30}, {"LPG", 35},
+                 {"Methane with 0.5 % of ethane", 36}, {"Methane with 0.5 % of ethane", 39}};
+  constexpr double kModels = 1.0;  // K, between Soave's dew point and the flash's
+  for (const auto& [fluid, p] : kStates) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
+    const Arg gas(fluid);
+    const double dew = TGasDew_(gas, p);
+    EXPECT_LT(XGas_(gas, p, dew - kModels), 1.0);
+    EXPECT_EQ(XGas_(gas, p, dew + kModels), 1.0);
+  }
+}
+
 // Next to its compound's critical point a fluid of nearly one compound takes the compound's own steep rise of h, less
 // that of the model for the compound alone at the fluid's reduced state: at the fluid's temperature instead, where
 // the model's tables for the two have their rows a kelvin apart, h fell as t rose. Where the compound's side fails

@@ -239,6 +239,10 @@ class TComposition : public TGenComposition {
   SaturationPoint pDewSoave(double t, TComposition& Liq, PositionVector& K);
   SaturationPoint TBubbleSoave(double p, TComposition& Vap, PositionVector& K);
   SaturationPoint TDewSoave(double p, TComposition& Liq, PositionVector& K);
+  /// `TDewBasic` for callers that take the point as an answer. Where Soave's search ends on the gas itself, which it
+  /// can next to the critical region, it seeks the dew point again from colder starts, and raises where there is none.
+  SaturationPoint TDewWithoutTrivialEnd(double p, TComposition& Liq, PositionVector& K,
+                                        Screening level = Screening::Full);
 
   /// By Raoult's law, as start values. `TDewRaoult` leaves a copy of the vapour in `Liq`.
   SaturationPoint pBubbleRaoult(double t, TComposition& Vap, PositionVector& K);

@@ -4,7 +4,9 @@
 // ideal-gas route, and pure water on the fast route.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "compounds/compound.h"
 #include "compounds/secant.h"
@@ -63,6 +65,9 @@ constexpr SaturationSearch kSoaveTemperatureNearlyPure = RefusingCollapse(kSoave
 constexpr SaturationSearch kSoaveTemperatureNearlyPureAgain = RefusingCollapse(kSoaveTemperature, 1.001);
 
 constexpr double kTrivialSolution = 0.1;
+/// How far each new start of a dew temperature search lies below the one before, K, and how many there are.
+constexpr double kColderStep = 2.0;
+constexpr int kRestarts = 16;
 /// A search for a pressure starts at this part of its estimate.
 constexpr double kLowStart = 0.9;
 // For the pressure and the temperature: how far the first K values are spread, and the last may lie from 1.
@@ -169,6 +174,70 @@ SaturationPoint WaterDewPressure(const TComposition& vapour, SaturationPoint sta
   return {p, start.t, p < kHighestWaterDewPressure ? start.state : PhaseState::OutOfRange};
 }
 
+/// What Soave's dew temperature search does where it ends on the gas itself.
+enum class TrivialEnd : std::uint8_t { Stands, SoughtBeyond };
+
+SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& Liq, PositionVector& K,
+                                    TrivialEnd trivialEnd) {
+  const ScopedValue soave(SoaveSwitch, true);
+  if (const auto pure = PureSaturationPoint(gas, Sought::Temperature, p, Liq, K)) return *pure;
+
+  // The K values of the bubble point make the liquid richer in the heavy compounds than those of the dew point.
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  K = {};
+  PositionVector unusedK;
+  const double start = RaoultDewTemperature(gas, p, gas.TBubbleRaoult(p, Liq, K).t, unusedK).t;
+  SpreadKValues(gas, kTemperatureKSpread, K);
+  const PositionVector spread = K;
+
+  const double ceiling = HighestCriticalTemperature(gas);
+  int position = 0;
+  const bool nearlyPure = gas.NearlyOneCompound(position);
+  const auto searchFrom = [&](double from, bool refusingCollapse) {
+    K = spread;
+    Liq.Assign(gas);
+    EstimateIncipient(Incipient::Liquid, gas, K, Liq);
+    SearchOutcome outcome = SearchSaturation(refusingCollapse ? kSoaveTemperatureNearlyPure : kSoaveTemperature,
+                                             {p, from}, Liq, gas, nullptr, ceiling);
+    if (outcome.collapsed) {
+      const double farthest = outcome.apart.farthest;
+      Liq.Assign(gas);
+      EstimateIncipient(Incipient::Liquid, gas, K, Liq);
+      outcome = SearchSaturation(kSoaveTemperatureNearlyPureAgain, {p, from}, Liq, gas, nullptr, ceiling);
+      outcome.apart.farthest = std::max(outcome.apart.farthest, farthest);
+    }
+    return std::pair{outcome, ConcludeSoave(gas, outcome.point, Liq, K, kTemperatureKLimit)};
+  };
+  const auto [outcome, point] = searchFrom(start, nearlyPure);
+  const auto onGas = [](const PhasesApart& apart, double farthest) { return RanOntoKnown(apart.end, farthest); };
+  if (trivialEnd == TrivialEnd::Stands || point.state != PhaseState::SinglePhase ||
+      !onGas(outcome.apart, outcome.apart.farthest)) {
+    return point;
+  }
+
+  // Next to the critical region the Raoult start can lie where the incipient liquid runs onto the gas itself. The dew
+  // point then lies colder, and a search finds it from a start where the liquid has a composition of its own and the
+  // gas is not yet saturated: such a start is sought in steps colder and, once a start with a saturated gas has been
+  // passed, by halving. A liquid found counts only if it lies as far from the gas as any seen, within the part that
+  // marks a collapse. Where none is found, the first search's end stands.
+  const auto startCollapsed = [](const PhasesApart& apart) { return RanOntoKnown(apart.start, apart.unsettled); };
+  double farthest = outcome.apart.farthest;
+  double hotter = start, colder = -kUnlimited;
+  for (int restart = 0; startCollapsed(outcome.apart) && restart < kRestarts; ++restart) {
+    const double from = colder == -kUnlimited ? hotter - kColderStep : 0.5 * (hotter + colder);
+    const auto [again, found] = searchFrom(from, true);
+    farthest = std::max(farthest, again.apart.farthest);
+    if (!startCollapsed(again.apart) && !(again.startResidual < 0.0)) {
+      colder = from;
+    } else if (!startCollapsed(again.apart) && !onGas(again.apart, farthest)) {
+      return found;
+    } else {
+      hotter = from;
+    }
+  }
+  return point;
+}
+
 }  // namespace
 
 SaturationPoint TComposition::pDewBasic(double t, TComposition& Liq, PositionVector& K, Screening level) {
@@ -252,29 +321,13 @@ SaturationPoint TComposition::pDewSoave(double t, TComposition& Liq, PositionVec
 
 SaturationPoint TComposition::TDewSoave(double p, TComposition& Liq, PositionVector& K) {
   KALVOR_ROUTINE("TComposition.TDewSoave");
-  const ScopedValue soave(SoaveSwitch, true);
-  if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Liq, K)) return *pure;
+  return SoaveDewTemperature(*this, p, Liq, K, TrivialEnd::Stands);
+}
 
-  // The K values of the bubble point make the liquid richer in the heavy compounds than those of the dew point.
-  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  K = {};
-  PositionVector unusedK;
-  const double start = RaoultDewTemperature(*this, p, TBubbleRaoult(p, Liq, K).t, unusedK).t;
-  SpreadKValues(*this, kTemperatureKSpread, K);
-  Liq.Assign(*this);
-  EstimateIncipient(Incipient::Liquid, *this, K, Liq);
-
-  const double ceiling = HighestCriticalTemperature(*this);
-  int position = 0;
-  const bool nearlyPure = NearlyOneCompound(position);
-  SearchOutcome outcome = SearchSaturation(nearlyPure ? kSoaveTemperatureNearlyPure : kSoaveTemperature, {p, start},
-                                           Liq, *this, nullptr, ceiling);
-  if (outcome.collapsed) {
-    Liq.Assign(*this);
-    EstimateIncipient(Incipient::Liquid, *this, K, Liq);
-    outcome = SearchSaturation(kSoaveTemperatureNearlyPureAgain, {p, start}, Liq, *this, nullptr, ceiling);
-  }
-  return ConcludeSoave(*this, outcome.point, Liq, K, kTemperatureKLimit);
+SaturationPoint TComposition::TDewWithoutTrivialEnd(double p, TComposition& Liq, PositionVector& K, Screening level) {
+  KALVOR_ROUTINE("TComposition.TDewWithoutTrivialEnd");
+  if (OnAqueousRoute()) return TDewBasic(p, Liq, K, level);
+  return SoaveDewTemperature(*this, p, Liq, K, TrivialEnd::SoughtBeyond);
 }
 
 }  // namespace kalvor

@@ -106,7 +106,7 @@ SaturationPoint TComposition::TBubbleMix(double p, TComposition* Vap, PositionVe
 
 SaturationPoint TComposition::TDewMix(double p, TComposition* Liq, PositionVector* K) {
   KALVOR_ROUTINE("TComposition.TDewMix");
-  return PointAtPressure(Point::Dew, *this, &TComposition::TDewBasic, p, Liq, K);
+  return PointAtPressure(Point::Dew, *this, &TComposition::TDewWithoutTrivialEnd, p, Liq, K);
 }
 
 SaturationPoint TComposition::CheckSaturationPoint(const SaturationPoint& point) const {
