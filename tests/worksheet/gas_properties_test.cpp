@@ -391,6 +391,20 @@ TEST_F(GasProperties, TheDewTemperatureNextToTheCriticalRegionIsWhereTheFlashCon
   }
 }
 
+// Where the incipient liquid runs onto the gas at every start, within a kelvin or two of the compound's critical point,
+// there is no dew point to give: the search's end on the gas itself lay up to 0.3 K under the compound's line or off
+// the run of its neighbours.
+TEST_F(GasProperties, ADewTemperatureWhoseSearchFindsOnlyTheGasIsRefused) {
+  NearlyPureFluids::Build();
+  Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const NearlyPureState kStates[] = {{"Propane with 0.5 % of ethane", kPropane, 0.005, 42},
+                                     {"CO2 with a trace of nitrogen", kCO2, 1e-6, 72},
+                                     {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 72.5}};
+  for (const auto& [fluid, compound, others, p] : kStates) {
+    EXPECT_EQ(TGasDew_(Arg(fluid), p), -9999) << fluid << " at " << p << " bar";
+  }
+}
+
 // Next to its compound's critical point a fluid of nearly one compound takes the compound's own steep rise of h, less
 // that of the model for the compound alone at the fluid's reduced state: at the fluid's temperature instead, where
 // the model's tables for the two have their rows a kelvin apart, h fell as t rose. Where the compound's side fails

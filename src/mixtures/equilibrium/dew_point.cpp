@@ -219,7 +219,7 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
   // point then lies colder, and a search finds it from a start where the liquid has a composition of its own and the
   // gas is not yet saturated: such a start is sought in steps colder and, once a start with a saturated gas has been
   // passed, by halving. A liquid found counts only if it lies as far from the gas as any seen, within the part that
-  // marks a collapse. Where none is found, the first search's end stands.
+  // marks a collapse. Where none is found the dew point lies where the liquid runs onto the gas, and is refused.
   const auto startCollapsed = [](const PhasesApart& apart) { return RanOntoKnown(apart.start, apart.unsettled); };
   double farthest = outcome.apart.farthest;
   double hotter = start, colder = -kUnlimited;
@@ -235,7 +235,7 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
       hotter = from;
     }
   }
-  return point;
+  CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
 }
 
 }  // namespace
