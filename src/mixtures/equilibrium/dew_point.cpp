@@ -219,11 +219,14 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
   // point then lies colder, and a search finds it from a start where the liquid has a composition of its own and the
   // gas is not yet saturated: such a start is sought in steps colder and, once a start with a saturated gas has been
   // passed, by halving. A liquid found counts only if it lies as far from the gas as any seen, within the part that
-  // marks a collapse. Where none is found the dew point lies where the liquid runs onto the gas, and is refused.
+  // marks a collapse. Where none is found the dew point lies where the liquid runs onto the gas, and is refused. Above
+  // the pseudo-critical pressure, where the dew line runs on towards its highest pressure along the other side of the
+  // envelope, the end on the gas is refused as it stands.
   const auto startCollapsed = [](const PhasesApart& apart) { return RanOntoKnown(apart.start, apart.unsettled); };
+  const bool belowCritical = p <= gas.PseudoCriticals().pcMix;
   double farthest = outcome.apart.farthest;
   double hotter = start, colder = -kUnlimited;
-  for (int restart = 0; startCollapsed(outcome.apart) && restart < kRestarts; ++restart) {
+  for (int restart = 0; belowCritical && startCollapsed(outcome.apart) && restart < kRestarts; ++restart) {
     const double from = colder == -kUnlimited ? hotter - kColderStep : 0.5 * (hotter + colder);
     const auto [again, found] = searchFrom(from, true);
     farthest = std::max(farthest, again.apart.farthest);
