@@ -346,17 +346,19 @@ TEST_F(GasProperties, TheDewPointOfNearlyOneCompoundLiesNextToTheCompoundsOwnSat
 
 // A gas of nearly one compound reaches its dew point by pressure where it does by temperature: just above its
 // compound's saturation pressure, which a trace of a lighter compound raises by about its fraction. With another
-// model's coefficients for the gas than for its liquid, the dew pressure lay 1 to 4 % under the compound's own.
+// model's coefficients for the gas than for its liquid, the dew pressure lay 1 to 4 % under the compound's own, and
+// next to the critical point, where the search from the compound's line met only the gas, it still did.
 TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThePressureOfItsDewTemperature) {
   NearlyPureFluids::Build();
   Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   constexpr double kRise = 3.0;  // the largest rise over the compound's pressure, times the fraction of the other
   const NearlyPureState kStates[] = {
-      {"CO2 with a trace of nitrogen", kCO2, 1e-6, 25},     {"CO2 with a trace of nitrogen", kCO2, 1e-6, 60},
-      {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 45},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 20},
-      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 61},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 65},
-      {"CO2 with 1 % of nitrogen", kCO2, 0.01, 50},         {"Propane with 0.5 % of ethane", kPropane, 0.005, 10},
-      {"Propane with 0.5 % of ethane", kPropane, 0.005, 30}};
+      {"CO2 with a trace of nitrogen", kCO2, 1e-6, 25},      {"CO2 with a trace of nitrogen", kCO2, 1e-6, 60},
+      {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 45},       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 20},
+      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 61},       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 65},
+      {"CO2 with 1 % of nitrogen", kCO2, 0.01, 50},          {"Propane with 0.5 % of ethane", kPropane, 0.005, 10},
+      {"Propane with 0.5 % of ethane", kPropane, 0.005, 30}, {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 70.5},
+      {"CO2 with 1 % of nitrogen", kCO2, 0.01, 71}};
   for (const auto& [fluid, compound, others, p] : kStates) {
     SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
     const Arg gas(fluid);

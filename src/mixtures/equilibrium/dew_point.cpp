@@ -70,6 +70,12 @@ constexpr double kColderStep = 2.0;
 constexpr int kRestarts = 16;
 /// A search for a pressure starts at this part of its estimate.
 constexpr double kLowStart = 0.9;
+/// How far above its compound's line the dew pressure of a gas of nearly one compound is sought again, as a part of
+/// that line's pressure, and how often.
+constexpr double kAboveLine = 0.005;
+constexpr int kStartsAboveLine = 4;
+/// The part of its pseudo-critical temperature from which a gas of nearly one compound is next to the critical point.
+constexpr double kNearItsCriticalPoint = 0.95;
 // For the pressure and the temperature: how far the first K values are spread, and the last may lie from 1.
 constexpr double kPressureKSpread = 5.0, kPressureKLimit = 1e10;
 constexpr double kTemperatureKSpread = 10.0, kTemperatureKLimit = 1e8;
@@ -174,7 +180,7 @@ SaturationPoint WaterDewPressure(const TComposition& vapour, SaturationPoint sta
   return {p, start.t, p < kHighestWaterDewPressure ? start.state : PhaseState::OutOfRange};
 }
 
-/// What Soave's dew temperature search does where it ends on the gas itself.
+/// What Soave's dew point search does where it ends on the gas itself.
 enum class TrivialEnd : std::uint8_t { Stands, SoughtBeyond };
 
 SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& Liq, PositionVector& K,
@@ -241,6 +247,45 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
   CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
 }
 
+SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq, PositionVector& K,
+                                 TrivialEnd trivialEnd) {
+  if (const auto pure = PureSaturationPoint(gas, Sought::Pressure, t, Liq, K)) return *pure;
+
+  K = {};
+  const double raoultStart = kLowStart * gas.pDewRaoult(t, Liq, K).p;
+  SpreadKValues(gas, kPressureKSpread, K);
+  const PositionVector spread = K;
+
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  const auto search = [&](double start) {
+    const SaturationPoint point = SearchPointPastSuperheat(Liq, K, [&] {
+      EstimateIncipient(Incipient::Liquid, gas, K, Liq);
+      return SearchSaturation(kSoavePressure, {start, t}, Liq, gas).point;
+    });
+    return ConcludeSoave(gas, point, Liq, K, kPressureKLimit);
+  };
+  // A gas of nearly one compound takes Soave's coefficients in both phases, as its dew temperature does. With another
+  // model's for the gas alone the compound's own two phases differ, and the dew pressure lay up to 4 % under the
+  // compound's saturation pressure. Under that pressure Soave's incipient liquid can have no volume of its own and run
+  // onto the gas, so the search starts on the compound's line, from which a trace of another compound moves it little.
+  // Next to the compound's critical point it can meet only the gas itself there: the worksheet's dew pressure is then
+  // sought again from starts a little above the line, where the gas is more saturated. Where those too meet only the
+  // gas, the search with the other fugacities stands in.
+  if (int position = 0; gas.NearlyOneCompound(position)) {
+    const ScopedValue soave(SoaveSwitch, true);
+    PhaseState ownLine = PhaseState::Found;
+    const double pSat = TComposition::pSatPureLiq(position, ownLine, t);
+    const bool nearCritical = Kelvin(t) > kNearItsCriticalPoint * gas.PseudoCriticals().TcMix;
+    const int starts = trivialEnd == TrivialEnd::SoughtBeyond && nearCritical ? kStartsAboveLine : 0;
+    for (int above = 0; above <= starts; ++above) {
+      const SaturationPoint point = search(pSat * (1.0 + above * kAboveLine));
+      if (point.state != PhaseState::SinglePhase) return point;
+      K = spread;
+    }
+  }
+  return search(raoultStart);
+}
+
 }  // namespace
 
 SaturationPoint TComposition::pDewBasic(double t, TComposition& Liq, PositionVector& K, Screening level) {
@@ -292,34 +337,13 @@ SaturationPoint TComposition::TDewBasic(double p, TComposition& Liq, PositionVec
 
 SaturationPoint TComposition::pDewSoave(double t, TComposition& Liq, PositionVector& K) {
   KALVOR_ROUTINE("TComposition.pDewSoave");
-  if (const auto pure = PureSaturationPoint(*this, Sought::Pressure, t, Liq, K)) return *pure;
+  return SoaveDewPressure(*this, t, Liq, K, TrivialEnd::Stands);
+}
 
-  K = {};
-  const double raoultStart = kLowStart * pDewRaoult(t, Liq, K).p;
-  SpreadKValues(*this, kPressureKSpread, K);
-  const PositionVector spread = K;
-
-  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  const auto search = [&](double start) {
-    const SaturationPoint point = SearchPointPastSuperheat(Liq, K, [&] {
-      EstimateIncipient(Incipient::Liquid, *this, K, Liq);
-      return SearchSaturation(kSoavePressure, {start, t}, Liq, *this).point;
-    });
-    return ConcludeSoave(*this, point, Liq, K, kPressureKLimit);
-  };
-  // A gas of nearly one compound takes Soave's coefficients in both phases, as its dew temperature does. With another
-  // model's for the gas alone the compound's own two phases differ, and the dew pressure lay up to 4 % under the
-  // compound's saturation pressure. Under that pressure Soave's incipient liquid can have no volume of its own and run
-  // onto the gas, so the search starts on the compound's line, from which a trace of another compound moves it little.
-  // Next to the compound's critical point it meets only the gas itself; the search with the other fugacities stands in.
-  if (int position = 0; NearlyOneCompound(position)) {
-    const ScopedValue soave(SoaveSwitch, true);
-    PhaseState ownLine = PhaseState::Found;
-    const SaturationPoint point = search(pSatPureLiq(position, ownLine, t));
-    if (point.state != PhaseState::SinglePhase) return point;
-    K = spread;
-  }
-  return search(raoultStart);
+SaturationPoint TComposition::pDewWithoutTrivialEnd(double t, TComposition& Liq, PositionVector& K, Screening level) {
+  KALVOR_ROUTINE("TComposition.pDewWithoutTrivialEnd");
+  if (OnAqueousRoute()) return pDewBasic(t, Liq, K, level);
+  return SoaveDewPressure(*this, t, Liq, K, TrivialEnd::SoughtBeyond);
 }
 
 SaturationPoint TComposition::TDewSoave(double p, TComposition& Liq, PositionVector& K) {
