@@ -52,6 +52,7 @@ struct Workbook : Library {
     AddMixture("WetGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.5}});
     AddMixture("SteamyCO2", {{"H2O", 80}, {"CO2", 20}});
     AddMixture("CO2WithNitrogen", {{"CO2", 99.5}, {"N2", 0.5}});
+    AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -102,6 +103,16 @@ void Gas(benchmark::State& state, const char* name, const char* gas, Isobar isob
   const auto function = reinterpret_cast<decltype(&HGas_)>(workbook.Address(name));
   const Arg mixture(gas);
   Sweep(state, isobar.lowest, isobar.highest, [&](double y) { return function(mixture, isobar.p, y); });
+  state.counters["allowed"] = allowed;
+}
+
+/// A dew or bubble point of a gas, over a range of pressures.
+void GasSaturation(benchmark::State& state, const char* name, const char* gas, double lowest, double highest,
+                   double allowed) {
+  const Workbook workbook;
+  const auto function = reinterpret_cast<decltype(&TGasDew_)>(workbook.Address(name));
+  const Arg mixture(gas);
+  Sweep(state, lowest, highest, [&](double p) { return function(mixture, p); });
   state.counters["allowed"] = allowed;
 }
 
@@ -249,6 +260,7 @@ BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 400);
 BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);
 BENCHMARK_CAPTURE(Gas, HGas_dry_natural_gas, "HGas_", "DryGas", {50, 14, 16}, 2000);
+BENCHMARK_CAPTURE(GasSaturation, TGasDew_LPG_into_its_critical_region, "TGasDew_", "LPG", 25, 36.5, 4000);
 BENCHMARK_CAPTURE(Gas, CpGas_humid_air, "CpGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, CpGas_dry_natural_gas, "CpGas_", "DryGas", {50, 14, 16}, 4000);
 BENCHMARK_CAPTURE(Gas, CpGas_dense_nitrogen, "CpGas_", "Nitrogen", {67.88, -140, -100}, 160);

@@ -346,17 +346,19 @@ TEST_F(GasProperties, TheDewPointOfNearlyOneCompoundLiesNextToTheCompoundsOwnSat
 
 // A gas of nearly one compound reaches its dew point by pressure where it does by temperature: just above its
 // compound's saturation pressure, which a trace of a lighter compound raises by about its fraction. With another
-// model's coefficients for the gas than for its liquid, the dew pressure lay 1 to 4 % under the compound's own.
+// model's coefficients for the gas than for its liquid, the dew pressure lay 1 to 4 % under the compound's own, and
+// next to the critical point, where the search from the compound's line met only the gas, it still did.
 TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThePressureOfItsDewTemperature) {
   NearlyPureFluids::Build();
   Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   constexpr double kRise = 3.0;  // the largest rise over the compound's pressure, times the fraction of the other
   const NearlyPureState kStates[] = {
-      {"CO2 with a trace of nitrogen", kCO2, 1e-6, 25},     {"CO2 with a trace of nitrogen", kCO2, 1e-6, 60},
-      {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 45},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 20},
-      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 61},      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 65},
-      {"CO2 with 1 % of nitrogen", kCO2, 0.01, 50},         {"Propane with 0.5 % of ethane", kPropane, 0.005, 10},
-      {"Propane with 0.5 % of ethane", kPropane, 0.005, 30}};
+      {"CO2 with a trace of nitrogen", kCO2, 1e-6, 25},      {"CO2 with a trace of nitrogen", kCO2, 1e-6, 60},
+      {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 45},       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 20},
+      {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 61},       {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 65},
+      {"CO2 with 1 % of nitrogen", kCO2, 0.01, 50},          {"Propane with 0.5 % of ethane", kPropane, 0.005, 10},
+      {"Propane with 0.5 % of ethane", kPropane, 0.005, 30}, {"CO2 with 0.5 % of nitrogen", kCO2, 0.005, 70.5},
+      {"CO2 with 1 % of nitrogen", kCO2, 0.01, 71}};
   for (const auto& [fluid, compound, others, p] : kStates) {
     SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
     const Arg gas(fluid);
@@ -365,6 +367,43 @@ TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThePressureOfItsDewTemp
     EXPECT_NEAR(pressure, p, 0.01);
     EXPECT_GT(pressure, own);
     EXPECT_LT(pressure, own * (1.0 + kRise * others));
+  }
+}
+
+// Next to the critical region the incipient liquid at the first start of the dew temperature search, hotter than the
+// dew point, can run onto the gas itself, and the search then ended on that trivial solution, 3 to 4 K hot (ethane
+// and propane 50/50 at 36.5 to 39.5 bar, the LPG at 29.5 to 36.5 bar, methane with 0.5 % ethane at 35 to 39.5 bar).
+// The dew point is sought colder, and lies where the flash begins to condense the gas.
+TEST_F(GasProperties, TheDewTemperatureNextToTheCriticalRegionIsWhereTheFlashCondenses) {
+  Build("Ethane and propane", {{"C2H6", 0.5}, {"C3H8", 0.5}});
+  Build("LPG", {{"C3H8", 0.7}, {"n-C4H10", 0.2}, {"i-C4H10", 0.1}});
+  Build("Methane with 0.5 % of ethane", {{"CH4", 0.995}, {"C2H6", 0.005}});
+  const struct {
+    const char* fluid;
+    double p;  // bar
+  } kStates[] = {{"Ethane and propane", 37},           {"Ethane and propane", 39.5},        {"LPG", 30}, {"LPG", 35},
+                 {"Methane with 0.5 % of ethane", 36}, {"Methane with 0.5 % of ethane", 39}};
+  constexpr double kModels = 1.0;  // K, between Soave's dew point and the flash's
+  for (const auto& [fluid, p] : kStates) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
+    const Arg gas(fluid);
+    const double dew = TGasDew_(gas, p);
+    EXPECT_LT(XGas_(gas, p, dew - kModels), 1.0);
+    EXPECT_EQ(XGas_(gas, p, dew + kModels), 1.0);
+  }
+}
+
+// Where the incipient liquid runs onto the gas at every start, within a kelvin or two of the compound's critical point,
+// there is no dew point to give: the search's end on the gas itself lay up to 0.3 K under the compound's line or off
+// the run of its neighbours.
+TEST_F(GasProperties, ADewTemperatureWhoseSearchFindsOnlyTheGasIsRefused) {
+  NearlyPureFluids::Build();
+  Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const NearlyPureState kStates[] = {{"Propane with 0.5 % of ethane", kPropane, 0.005, 42},
+                                     {"CO2 with a trace of nitrogen", kCO2, 1e-6, 72},
+                                     {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 72.5}};
+  for (const auto& [fluid, compound, others, p] : kStates) {
+    EXPECT_EQ(TGasDew_(Arg(fluid), p), -9999) << fluid << " at " << p << " bar";
   }
 }
 

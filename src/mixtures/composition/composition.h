@@ -237,8 +237,16 @@ class TComposition : public TGenComposition {
   /// By the equation of state.
   SaturationPoint pBubbleSoave(double t, TComposition& Vap, PositionVector& K);
   SaturationPoint pDewSoave(double t, TComposition& Liq, PositionVector& K);
+  /// `pDewBasic` for callers that take the point as an answer. Where Soave's search for a gas of nearly one compound
+  /// meets only the gas itself on the compound's line, next to its critical point, it seeks again from a little above.
+  SaturationPoint pDewWithoutTrivialEnd(double t, TComposition& Liq, PositionVector& K,
+                                        Screening level = Screening::Full);
   SaturationPoint TBubbleSoave(double p, TComposition& Vap, PositionVector& K);
   SaturationPoint TDewSoave(double p, TComposition& Liq, PositionVector& K);
+  /// `TDewBasic` for callers that take the point as an answer. Where Soave's search ends on the gas itself, which it
+  /// can next to the critical region, it seeks the dew point again from colder starts, and raises where there is none.
+  SaturationPoint TDewWithoutTrivialEnd(double p, TComposition& Liq, PositionVector& K,
+                                        Screening level = Screening::Full);
 
   /// By Raoult's law, as start values. `TDewRaoult` leaves a copy of the vapour in `Liq`.
   SaturationPoint pBubbleRaoult(double t, TComposition& Vap, PositionVector& K);

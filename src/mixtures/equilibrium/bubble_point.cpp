@@ -213,7 +213,7 @@ SaturationPoint TComposition::TBubbleSoave(double p, TComposition& Vap, Position
   EstimateIncipient(Incipient::Gas, *this, K, Vap);
 
   const double start = std::min(raoult.t, Celsius(kWarmestReducedStart * PseudoCriticals().TcMix));
-  auto [point, tooHot, collapsed] =
+  auto [point, tooHot, collapsed, apart, startResidual] =
       SearchSaturation(kSoaveTemperature, {p, start}, *this, Vap, &K, kHottestBubblePoint);
   if (tooHot) {
     Vap.Assign(*this);

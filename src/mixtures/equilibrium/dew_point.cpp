@@ -4,7 +4,9 @@
 // ideal-gas route, and pure water on the fast route.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "compounds/compound.h"
 #include "compounds/secant.h"
@@ -63,8 +65,17 @@ constexpr SaturationSearch kSoaveTemperatureNearlyPure = RefusingCollapse(kSoave
 constexpr SaturationSearch kSoaveTemperatureNearlyPureAgain = RefusingCollapse(kSoaveTemperature, 1.001);
 
 constexpr double kTrivialSolution = 0.1;
+/// How far each new start of a dew temperature search lies below the one before, K, and how many there are.
+constexpr double kColderStep = 2.0;
+constexpr int kRestarts = 16;
 /// A search for a pressure starts at this part of its estimate.
 constexpr double kLowStart = 0.9;
+/// How far above its compound's line the dew pressure of a gas of nearly one compound is sought again, as a part of
+/// that line's pressure, and how often.
+constexpr double kAboveLine = 0.005;
+constexpr int kStartsAboveLine = 4;
+/// The part of its pseudo-critical temperature from which a gas of nearly one compound is next to the critical point.
+constexpr double kNearItsCriticalPoint = 0.95;
 // For the pressure and the temperature: how far the first K values are spread, and the last may lie from 1.
 constexpr double kPressureKSpread = 5.0, kPressureKLimit = 1e10;
 constexpr double kTemperatureKSpread = 10.0, kTemperatureKLimit = 1e8;
@@ -169,6 +180,112 @@ SaturationPoint WaterDewPressure(const TComposition& vapour, SaturationPoint sta
   return {p, start.t, p < kHighestWaterDewPressure ? start.state : PhaseState::OutOfRange};
 }
 
+/// What Soave's dew point search does where it ends on the gas itself.
+enum class TrivialEnd : std::uint8_t { Stands, SoughtBeyond };
+
+SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& Liq, PositionVector& K,
+                                    TrivialEnd trivialEnd) {
+  const ScopedValue soave(SoaveSwitch, true);
+  if (const auto pure = PureSaturationPoint(gas, Sought::Temperature, p, Liq, K)) return *pure;
+
+  // The K values of the bubble point make the liquid richer in the heavy compounds than those of the dew point.
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  K = {};
+  PositionVector unusedK;
+  const double start = RaoultDewTemperature(gas, p, gas.TBubbleRaoult(p, Liq, K).t, unusedK).t;
+  SpreadKValues(gas, kTemperatureKSpread, K);
+  const PositionVector spread = K;
+
+  const double ceiling = HighestCriticalTemperature(gas);
+  int position = 0;
+  const bool nearlyPure = gas.NearlyOneCompound(position);
+  const auto searchFrom = [&](double from, bool refusingCollapse) {
+    K = spread;
+    Liq.Assign(gas);
+    EstimateIncipient(Incipient::Liquid, gas, K, Liq);
+    SearchOutcome outcome = SearchSaturation(refusingCollapse ? kSoaveTemperatureNearlyPure : kSoaveTemperature,
+                                             {p, from}, Liq, gas, nullptr, ceiling);
+    if (outcome.collapsed) {
+      const double farthest = outcome.apart.farthest;
+      Liq.Assign(gas);
+      EstimateIncipient(Incipient::Liquid, gas, K, Liq);
+      outcome = SearchSaturation(kSoaveTemperatureNearlyPureAgain, {p, from}, Liq, gas, nullptr, ceiling);
+      outcome.apart.farthest = std::max(outcome.apart.farthest, farthest);
+    }
+    return std::pair{outcome, ConcludeSoave(gas, outcome.point, Liq, K, kTemperatureKLimit)};
+  };
+  const auto [outcome, point] = searchFrom(start, nearlyPure);
+  const auto onGas = [](const PhasesApart& apart, double farthest) { return RanOntoKnown(apart.end, farthest); };
+  if (trivialEnd == TrivialEnd::Stands || point.state != PhaseState::SinglePhase ||
+      !onGas(outcome.apart, outcome.apart.farthest)) {
+    return point;
+  }
+
+  // Next to the critical region the Raoult start can lie where the incipient liquid runs onto the gas itself. The dew
+  // point then lies colder, and a search finds it from a start where the liquid has a composition of its own and the
+  // gas is not yet saturated: such a start is sought in steps colder and, once a start with a saturated gas has been
+  // passed, by halving. A liquid found counts only if it lies as far from the gas as any seen, within the part that
+  // marks a collapse. Where none is found the dew point lies where the liquid runs onto the gas, and is refused. Above
+  // the pseudo-critical pressure, where the dew line runs on towards its highest pressure along the other side of the
+  // envelope, the end on the gas is refused as it stands.
+  const auto startCollapsed = [](const PhasesApart& apart) { return RanOntoKnown(apart.start, apart.unsettled); };
+  const bool belowCritical = p <= gas.PseudoCriticals().pcMix;
+  double farthest = outcome.apart.farthest;
+  double hotter = start, colder = -kUnlimited;
+  for (int restart = 0; belowCritical && startCollapsed(outcome.apart) && restart < kRestarts; ++restart) {
+    const double from = colder == -kUnlimited ? hotter - kColderStep : 0.5 * (hotter + colder);
+    const auto [again, found] = searchFrom(from, true);
+    farthest = std::max(farthest, again.apart.farthest);
+    if (!startCollapsed(again.apart) && !(again.startResidual < 0.0)) {
+      colder = from;
+    } else if (!startCollapsed(again.apart) && !onGas(again.apart, farthest)) {
+      return found;
+    } else {
+      hotter = from;
+    }
+  }
+  CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
+}
+
+SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq, PositionVector& K,
+                                 TrivialEnd trivialEnd) {
+  if (const auto pure = PureSaturationPoint(gas, Sought::Pressure, t, Liq, K)) return *pure;
+
+  K = {};
+  const double raoultStart = kLowStart * gas.pDewRaoult(t, Liq, K).p;
+  SpreadKValues(gas, kPressureKSpread, K);
+  const PositionVector spread = K;
+
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  const auto search = [&](double start) {
+    const SaturationPoint point = SearchPointPastSuperheat(Liq, K, [&] {
+      EstimateIncipient(Incipient::Liquid, gas, K, Liq);
+      return SearchSaturation(kSoavePressure, {start, t}, Liq, gas).point;
+    });
+    return ConcludeSoave(gas, point, Liq, K, kPressureKLimit);
+  };
+  // A gas of nearly one compound takes Soave's coefficients in both phases, as its dew temperature does. With another
+  // model's for the gas alone the compound's own two phases differ, and the dew pressure lay up to 4 % under the
+  // compound's saturation pressure. Under that pressure Soave's incipient liquid can have no volume of its own and run
+  // onto the gas, so the search starts on the compound's line, from which a trace of another compound moves it little.
+  // Next to the compound's critical point it can meet only the gas itself there: the worksheet's dew pressure is then
+  // sought again from starts a little above the line, where the gas is more saturated. Where those too meet only the
+  // gas, the search with the other fugacities stands in.
+  if (int position = 0; gas.NearlyOneCompound(position)) {
+    const ScopedValue soave(SoaveSwitch, true);
+    PhaseState ownLine = PhaseState::Found;
+    const double pSat = TComposition::pSatPureLiq(position, ownLine, t);
+    const bool nearCritical = Kelvin(t) > kNearItsCriticalPoint * gas.PseudoCriticals().TcMix;
+    const int starts = trivialEnd == TrivialEnd::SoughtBeyond && nearCritical ? kStartsAboveLine : 0;
+    for (int above = 0; above <= starts; ++above) {
+      const SaturationPoint point = search(pSat * (1.0 + above * kAboveLine));
+      if (point.state != PhaseState::SinglePhase) return point;
+      K = spread;
+    }
+  }
+  return search(raoultStart);
+}
+
 }  // namespace
 
 SaturationPoint TComposition::pDewBasic(double t, TComposition& Liq, PositionVector& K, Screening level) {
@@ -220,61 +337,24 @@ SaturationPoint TComposition::TDewBasic(double p, TComposition& Liq, PositionVec
 
 SaturationPoint TComposition::pDewSoave(double t, TComposition& Liq, PositionVector& K) {
   KALVOR_ROUTINE("TComposition.pDewSoave");
-  if (const auto pure = PureSaturationPoint(*this, Sought::Pressure, t, Liq, K)) return *pure;
+  return SoaveDewPressure(*this, t, Liq, K, TrivialEnd::Stands);
+}
 
-  K = {};
-  const double raoultStart = kLowStart * pDewRaoult(t, Liq, K).p;
-  SpreadKValues(*this, kPressureKSpread, K);
-  const PositionVector spread = K;
-
-  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  const auto search = [&](double start) {
-    const SaturationPoint point = SearchPointPastSuperheat(Liq, K, [&] {
-      EstimateIncipient(Incipient::Liquid, *this, K, Liq);
-      return SearchSaturation(kSoavePressure, {start, t}, Liq, *this).point;
-    });
-    return ConcludeSoave(*this, point, Liq, K, kPressureKLimit);
-  };
-  // A gas of nearly one compound takes Soave's coefficients in both phases, as its dew temperature does. With another
-  // model's for the gas alone the compound's own two phases differ, and the dew pressure lay up to 4 % under the
-  // compound's saturation pressure. Under that pressure Soave's incipient liquid can have no volume of its own and run
-  // onto the gas, so the search starts on the compound's line, from which a trace of another compound moves it little.
-  // Next to the compound's critical point it meets only the gas itself; the search with the other fugacities stands in.
-  if (int position = 0; NearlyOneCompound(position)) {
-    const ScopedValue soave(SoaveSwitch, true);
-    PhaseState ownLine = PhaseState::Found;
-    const SaturationPoint point = search(pSatPureLiq(position, ownLine, t));
-    if (point.state != PhaseState::SinglePhase) return point;
-    K = spread;
-  }
-  return search(raoultStart);
+SaturationPoint TComposition::pDewWithoutTrivialEnd(double t, TComposition& Liq, PositionVector& K, Screening level) {
+  KALVOR_ROUTINE("TComposition.pDewWithoutTrivialEnd");
+  if (OnAqueousRoute()) return pDewBasic(t, Liq, K, level);
+  return SoaveDewPressure(*this, t, Liq, K, TrivialEnd::SoughtBeyond);
 }
 
 SaturationPoint TComposition::TDewSoave(double p, TComposition& Liq, PositionVector& K) {
   KALVOR_ROUTINE("TComposition.TDewSoave");
-  const ScopedValue soave(SoaveSwitch, true);
-  if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Liq, K)) return *pure;
+  return SoaveDewTemperature(*this, p, Liq, K, TrivialEnd::Stands);
+}
 
-  // The K values of the bubble point make the liquid richer in the heavy compounds than those of the dew point.
-  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  K = {};
-  PositionVector unusedK;
-  const double start = RaoultDewTemperature(*this, p, TBubbleRaoult(p, Liq, K).t, unusedK).t;
-  SpreadKValues(*this, kTemperatureKSpread, K);
-  Liq.Assign(*this);
-  EstimateIncipient(Incipient::Liquid, *this, K, Liq);
-
-  const double ceiling = HighestCriticalTemperature(*this);
-  int position = 0;
-  const bool nearlyPure = NearlyOneCompound(position);
-  SearchOutcome outcome = SearchSaturation(nearlyPure ? kSoaveTemperatureNearlyPure : kSoaveTemperature, {p, start},
-                                           Liq, *this, nullptr, ceiling);
-  if (outcome.collapsed) {
-    Liq.Assign(*this);
-    EstimateIncipient(Incipient::Liquid, *this, K, Liq);
-    outcome = SearchSaturation(kSoaveTemperatureNearlyPureAgain, {p, start}, Liq, *this, nullptr, ceiling);
-  }
-  return ConcludeSoave(*this, outcome.point, Liq, K, kTemperatureKLimit);
+SaturationPoint TComposition::TDewWithoutTrivialEnd(double p, TComposition& Liq, PositionVector& K, Screening level) {
+  KALVOR_ROUTINE("TComposition.TDewWithoutTrivialEnd");
+  if (OnAqueousRoute()) return TDewBasic(p, Liq, K, level);
+  return SoaveDewTemperature(*this, p, Liq, K, TrivialEnd::SoughtBeyond);
 }
 
 }  // namespace kalvor

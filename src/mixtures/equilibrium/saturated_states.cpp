@@ -96,7 +96,7 @@ SaturationPoint TComposition::pBubbleMix(double t, TComposition* Vap, PositionVe
 
 SaturationPoint TComposition::pDewMix(double t, TComposition* Liq, PositionVector* K) {
   KALVOR_ROUTINE("TComposition.pDewMix");
-  return PointAtTemperature(Point::Dew, *this, &TComposition::pDewBasic, t, Liq, K);
+  return PointAtTemperature(Point::Dew, *this, &TComposition::pDewWithoutTrivialEnd, t, Liq, K);
 }
 
 SaturationPoint TComposition::TBubbleMix(double p, TComposition* Vap, PositionVector* K) {
@@ -106,7 +106,7 @@ SaturationPoint TComposition::TBubbleMix(double p, TComposition* Vap, PositionVe
 
 SaturationPoint TComposition::TDewMix(double p, TComposition* Liq, PositionVector* K) {
   KALVOR_ROUTINE("TComposition.TDewMix");
-  return PointAtPressure(Point::Dew, *this, &TComposition::TDewBasic, p, Liq, K);
+  return PointAtPressure(Point::Dew, *this, &TComposition::TDewWithoutTrivialEnd, p, Liq, K);
 }
 
 SaturationPoint TComposition::CheckSaturationPoint(const SaturationPoint& point) const {

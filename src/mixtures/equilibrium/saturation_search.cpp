@@ -85,9 +85,6 @@ class Evaluated {
 /// of the incipient phase's iteration.
 constexpr double kOrderMargin = 0.02;
 constexpr int kBracketSteps = 40;
-/// The part of the largest distance between the phases over a search below which the incipient phase has run onto
-/// the known one.
-constexpr double kCollapsed = 0.1;
 
 }  // namespace
 
@@ -103,7 +100,7 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
   };
   Evaluated evaluated;
   const auto apart = [&] {
-    if (!search.refusesCollapse) return 0.0;
+    if (!search.risesWithVariable) return 0.0;
     const TComposition& known = search.direction == Incipient::Liquid ? Vap : Liq;
     const TComposition& incipient = search.direction == Incipient::Liquid ? Liq : Vap;
     double farthest = 0.0;
@@ -121,38 +118,49 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
   };
   const auto ended = [&](PhaseState state) { return SaturationPoint{point.p, point.t, state}; };
 
-  if (search.settlesStart) evaluate();
+  PhasesApart phases;
+  if (search.settlesStart) {
+    evaluate();
+    phases.unsettled = apart();
+  }
   const double first = byPressure ? start.p : InverseKelvin(start.t);
   const double firstResidual = evaluate();
-  if (search.risesWithVariable) evaluated.Add(first, firstResidual, apart());
+  phases.start = apart();
+  if (!search.settlesStart) phases.unsettled = phases.start;
+  if (search.risesWithVariable) evaluated.Add(first, firstResidual, phases.start);
+  const auto outcome = [&](SaturationPoint end, bool tooHot = false, bool collapsed = false) {
+    phases.end = apart();
+    phases.farthest = std::max(phases.unsettled, evaluated.FarthestApart());
+    return SearchOutcome{end, tooHot, collapsed, phases, firstResidual};
+  };
   Secant secant(residualAt, first, firstResidual, search.secondPoint * first);
 
   while (true) {
     const bool stalled = search.endsWhenStalled && secant.Steps() > 0 && secant.Step() <= search.noise;
     const bool flat = search.endsWhenFlat && std::abs(secant.Slope()) < kFlatSlope;
-    if (stalled || flat) return {ended(PhaseState::SinglePhase)};
+    if (stalled || flat) return outcome(ended(PhaseState::SinglePhase));
 
     const double next = NextTrial(search, secant.X(), secant.Proposal(), secant.Steps());
-    if (!byPressure && CelsiusOfInverse(next) > ceiling) return {ended(PhaseState::Supercritical), true};
+    if (!byPressure && CelsiusOfInverse(next) > ceiling) return outcome(ended(PhaseState::Supercritical), true);
     secant.StepTo(next, search.noise);
 
     if (byPressure ? point.p > search.highestPressure : point.t < search.lowestTemperature) {
-      return {ended(PhaseState::OutOfRange)};
+      return outcome(ended(PhaseState::OutOfRange));
     }
     if (secant.Steps() > search.maxSteps) {
       if (!search.failure.empty()) {
         GeneralIntRangeCheck(search.failure, secant.Steps(), search.failureFloor, search.maxSteps);
       }
-      return {point};
+      return outcome(point);
     }
     if (std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps) {
       const double margin = kOrderMargin * search.tolerance;
-      if (!search.risesWithVariable) return {point};
+      if (!search.risesWithVariable) return outcome(point);
       if (search.refusesCollapse && apart() < kCollapsed * evaluated.FarthestApart()) {
-        return {ended(PhaseState::SinglePhase), false, true};
+        return outcome(ended(PhaseState::SinglePhase), false, true);
       }
       if (!evaluated.Contradicts(secant.X(), secant.F(), margin) && !evaluated.BracketsElsewhere(secant.X())) {
-        return {point};
+        return outcome(point);
       }
       // A dip of the residual or a walk away from the root: seek the root between the points that bracket it, or find
       // none.
@@ -160,9 +168,9 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
       const auto root = bracket ? IllinoisRoot(residualAt, (*bracket)[0].x, (*bracket)[0].f, (*bracket)[1].x,
                                                (*bracket)[1].f, search.tolerance, kBracketSteps)
                                 : std::nullopt;
-      return {root ? point : ended(PhaseState::SinglePhase)};
+      return outcome(root ? point : ended(PhaseState::SinglePhase));
     }
-    if (search.endsWithoutLiquid && point.state == PhaseState::Supercritical) return {point};
+    if (search.endsWithoutLiquid && point.state == PhaseState::Supercritical) return outcome(point);
   }
 }
 

@@ -62,12 +62,29 @@ struct SaturationSearch {
   double highestPressure = kUnlimited;     ///< `OutOfRange` above it
 };
 
+/// How far the incipient phase lay from the known one (the largest |ln K|) over a search whose residual
+/// `risesWithVariable`.
+struct PhasesApart {
+  double unsettled = 0.0;  ///< at the start, evaluated once
+  double start = 0.0;      ///< at the start, settled
+  double end = 0.0;
+  double farthest = 0.0;  ///< over every point
+};
+
+/// The part of the largest distance between the phases below which the incipient phase has run onto the known one.
+inline constexpr double kCollapsed = 0.1;
+
+/// Whether an incipient phase `apart` from the known one, where it had been `farthest` apart, has run onto it.
+inline bool RanOntoKnown(double apart, double farthest) { return !(apart >= kCollapsed * farthest); }
+
 struct SearchOutcome {
   SaturationPoint point;
   /// The next step would have passed the ceiling; the point is the one before, and `Supercritical`.
   bool tooHot = false;
   /// The incipient phase ran onto the known one.
   bool collapsed = false;
+  PhasesApart apart = {};
+  double startResidual = 0.0;
 };
 
 /// Searches from `start`, with the incipient phase as the first guess; a gas starts anew from `KStart` at each point if
