@@ -284,7 +284,9 @@ struct NearlyPureFluids : NamedGases {
 
 // With 0.1 to 0.5 % of another compound the phase model's band of two phases lay beyond the compound's own saturation
 // line, where the compound alone is a gas: the fluid went gas, mostly liquid, gas as t rose, h falling by some
-// 150 kJ/kg. The band now lies next to the compound's own line, on its liquid side, and h rises across it.
+// 150 kJ/kg. The band now lies next to the compound's own line, on its liquid side, and h rises across it. So it does
+// where Soave's dew point, by which the flash places the state, lies under the fluid's own bubble point (CO2 with 0.1 %
+// N2 at 63 bar, propane with 0.5 % ethane at 36 bar): the fluid was a gas from there up to the band.
 TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSaturationLine) {
   Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
   Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
@@ -293,11 +295,12 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSatur
     const char* fluid;
     int compound;
     double p;  // bar
-  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10},      {"CO2 with 0.1 % of nitrogen", kCO2, 40},
-                  {"CO2 with 0.1 % of nitrogen", kCO2, 60},      {"CO2 with 0.1 % of nitrogen", kCO2, 70},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 20},      {"CO2 with 0.5 % of nitrogen", kCO2, 55},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 60},      {"Propane with 0.5 % of ethane", kPropane, 10},
-                  {"Propane with 0.5 % of ethane", kPropane, 30}};
+  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10},       {"CO2 with 0.1 % of nitrogen", kCO2, 40},
+                  {"CO2 with 0.1 % of nitrogen", kCO2, 60},       {"CO2 with 0.1 % of nitrogen", kCO2, 63},
+                  {"CO2 with 0.1 % of nitrogen", kCO2, 70},       {"CO2 with 0.5 % of nitrogen", kCO2, 20},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 55},       {"CO2 with 0.5 % of nitrogen", kCO2, 60},
+                  {"Propane with 0.5 % of ethane", kPropane, 10}, {"Propane with 0.5 % of ethane", kPropane, 30},
+                  {"Propane with 0.5 % of ethane", kPropane, 36}};
   constexpr double kReach = 3.0, kStep = 0.01;  // K
   for (const auto& [fluid, compound, p] : kIsobars) {
     const Arg gas(fluid);

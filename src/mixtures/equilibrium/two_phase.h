@@ -47,6 +47,10 @@ inline constexpr double kTestedBand = 3.0;
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.
 bool NearCritical(const TComposition& feed, double p, double t);
 
+/// The vapour fraction, 0 or 1, of the feed's single phase of less Gibbs energy at (p, t); where the model has the two
+/// roots as one, `near`.
+double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double near);
+
 /// Where the feed, taken as a single phase (the vapour fraction `single`, 0 or 1), is unstable by the tangent-plane
 /// test and splits with less Gibbs energy: the vapour fraction of the split, as `SplitPhases` gives it. Otherwise
 /// nothing, with the phases and K as they came.
