@@ -125,14 +125,13 @@ constexpr double kSaturationOffset = 5.0;
 /// from 62 bar: 3.3 K below it, and below the bubble point).
 constexpr double kDewOffLine = 150.0;
 /// However little there is of the other compounds, a dew point this close to the compound's own line, K, is still on
-/// the line's root, up to this part of the compound's critical pressure. Next to the critical point the dew search's
-/// residual is so flat in t that its tolerance leaves the point some tenths of a kelvin off (CO2 with 0.1 % N2 at 63
-/// bar 0.5 K under the line, at 70 bar 0.17 K; propane with 0.5 % ethane at 36 bar 0.8 K), while the other roots lie 2
-/// to 5 K off it. Closer still to the critical pressure the phase model's band of the fluid no longer lies next to its
-/// line of the compound alone, and moved by their difference it would land kelvins under the compound's (CO2 with 0.1
-/// % N2 at 72.5 bar: 1.7 K under it, amid the liquid).
+/// the line's root, up to this part of the compound's critical pressure (`kDewOnLineUpTo`, in two_phase.h). Next to the
+/// critical point the dew search's residual is so flat in t that its tolerance leaves the point some tenths of a kelvin
+/// off (CO2 with 0.1 % N2 at 63 bar 0.5 K under the line, at 70 bar 0.17 K; propane with 0.5 % ethane at 36 bar 0.8 K),
+/// while the other roots lie 2 to 5 K off it. Closer still to the critical pressure the phase model's band of the fluid
+/// no longer lies next to its line of the compound alone, and moved by their difference it would land kelvins under the
+/// compound's (CO2 with 0.1 % N2 at 72.5 bar: 1.7 K under it, amid the liquid).
 constexpr double kDewOnLine = 1.0;
-constexpr double kDewOnLineUpTo = 0.98;
 
 /// The temperature, C, at which the flash of a fluid that is nearly one compound asks the phase model for its split.
 /// The fluid has a share w of that compound's own properties, whose phases part at its own saturation line; the phase
@@ -144,7 +143,8 @@ constexpr double kDewOnLineUpTo = 0.98;
 /// temperatures at p. The flash places the state by Soave's dew point, which for such a fluid lies next to the
 /// compound's line, and moving the band there keeps the two together; where that dew point has come off the line (for
 /// CO2 with 0.5 % N2 from 62 bar up, next to the critical point), or where either saturation line is missing at p, the
-/// model's split stands as it is.
+/// model's split stands as it is. Where Soave's search ends without a dew point, no root of it can misplace the state,
+/// and the band is moved as on the isobars below (`PlacedWithoutDewPoint`).
 double SplitTemperature(const TComposition& feed, double p, double t, const std::optional<SaturationPoint>& dew) {
   int position = 0;
   if (!feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers) return t;
@@ -153,7 +153,9 @@ double SplitTemperature(const TComposition& feed, double p, double t, const std:
   const auto own = Attempt([&] { return compound.TSat(p); });
   const double reach = p < kDewOnLineUpTo * compound.GetpCrit() ? kDewOnLine : 0.0;
   if (!own || !dew) return t;
-  if (!(std::abs(dew->t - *own) < std::max(kDewOffLine * (1.0 - feed[position]), reach))) return t;
+  if (!PlacedWithoutDewPoint(feed, p, *dew) &&
+      !(std::abs(dew->t - *own) < std::max(kDewOffLine * (1.0 - feed[position]), reach)))
+    return t;
   TComposition alone(feed.PhaseModels);
   alone[position] = 1.0;
   alone.SelfNormalise();
@@ -166,6 +168,13 @@ double SplitTemperature(const TComposition& feed, double p, double t, const std:
 }
 
 }  // namespace
+
+bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew) {
+  int position = 0;
+  if (dew.state == PhaseState::Found || !feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers)
+    return false;
+  return p < kDewOnLineUpTo * CompoundAt(position).GetpCrit();
+}
 
 PhaseSplit TComposition::XptMix(Basis unit, double p, double t, Phases phases) {
   KALVOR_ROUTINE("TComposition.XptMix");
