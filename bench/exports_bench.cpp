@@ -282,6 +282,11 @@ BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_100ppm_water, "TGasph_", "MoistCO2", {100
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen, "HGas_", "CO2WithNitrogen", {30, -10, -4}, 5'000);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_half_a_percent_of_nitrogen, "TGasph_", "CO2WithNitrogen", {30, -310, -60},
                   50'000);
+// Next to CO2's critical point, at 70 bar from 27.5 to 29.5 C, where Soave's search finds no dew point.
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen_at_70_bar, "HGas_", "CO2WithNitrogen", {70, 27.5, 29.5},
+                  5'000);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_half_a_percent_of_nitrogen_at_70_bar, "TGasph_", "CO2WithNitrogen",
+                  {70, -210, -102}, 50'000);
 BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_100ppm_water, "HGas_", "MoistGas", {50, 14, 16}, 160);
 BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_half_a_percent_of_water, "HGas_", "WetGas", {50, 14, 16}, 160);
 // A tank of liquid nitrogen, 0.00155 m3/kg, from -175 to -165 C.

@@ -284,7 +284,11 @@ struct NearlyPureFluids : NamedGases {
 
 // With 0.1 to 0.5 % of another compound the phase model's band of two phases lay beyond the compound's own saturation
 // line, where the compound alone is a gas: the fluid went gas, mostly liquid, gas as t rose, h falling by some
-// 150 kJ/kg. The band now lies next to the compound's own line, on its liquid side, and h rises across it.
+// 150 kJ/kg. The band now lies next to the compound's own line, on its liquid side, and h rises across it. So it does
+// where Soave's dew point, by which the flash places the state, lies under the fluid's own bubble point (CO2 with 0.1 %
+// N2 at 63 bar, propane with 0.5 % ethane at 36 bar): the fluid was a gas from there up to the band; and where that
+// search finds no dew point (CO2 with 0.5 % N2 at 70 bar): the band stayed the model's, and the fluid was a liquid
+// above it, 1.5 K into CO2's gas.
 TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSaturationLine) {
   Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
   Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
@@ -293,11 +297,12 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSatur
     const char* fluid;
     int compound;
     double p;  // bar
-  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10},      {"CO2 with 0.1 % of nitrogen", kCO2, 40},
-                  {"CO2 with 0.1 % of nitrogen", kCO2, 60},      {"CO2 with 0.1 % of nitrogen", kCO2, 70},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 20},      {"CO2 with 0.5 % of nitrogen", kCO2, 55},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 60},      {"Propane with 0.5 % of ethane", kPropane, 10},
-                  {"Propane with 0.5 % of ethane", kPropane, 30}};
+  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10},       {"CO2 with 0.1 % of nitrogen", kCO2, 40},
+                  {"CO2 with 0.1 % of nitrogen", kCO2, 60},       {"CO2 with 0.1 % of nitrogen", kCO2, 63},
+                  {"CO2 with 0.1 % of nitrogen", kCO2, 70},       {"CO2 with 0.5 % of nitrogen", kCO2, 20},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 55},       {"CO2 with 0.5 % of nitrogen", kCO2, 60},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 70},       {"Propane with 0.5 % of ethane", kPropane, 10},
+                  {"Propane with 0.5 % of ethane", kPropane, 30}, {"Propane with 0.5 % of ethane", kPropane, 36}};
   constexpr double kReach = 3.0, kStep = 0.01;  // K
   for (const auto& [fluid, compound, p] : kIsobars) {
     const Arg gas(fluid);
@@ -433,9 +438,9 @@ TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
   const struct {
     const char* name;
     double p, t;
-  } kStates[] = {{"CO2 with water", 100, 33},        {"CO2 with water", 100, 38},    {"CO2 with nitrogen", 200, 30},
-                 {"CO2 with nitrogen", 200, 31},     {"CO2 with nitrogen", 100, 30}, {"CO2 with a trace", 70, 35},
-                 {"CO2 with more nitrogen", 40, -40}};
+  } kStates[] = {{"CO2 with water", 100, 33},         {"CO2 with water", 100, 38},     {"CO2 with nitrogen", 200, 30},
+                 {"CO2 with nitrogen", 200, 31},      {"CO2 with nitrogen", 100, 30},  {"CO2 with a trace", 70, 35},
+                 {"CO2 with more nitrogen", 40, -40}, {"CO2 with nitrogen", 70, 28.3}, {"CO2 with nitrogen", 71, 29.5}};
   for (const auto& [name, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
     const Arg gas(name);

@@ -32,16 +32,16 @@ constexpr SplitSearch kSplit{
 /// `GasToTest` and `LiquidToTest` are a single phase by Soave's saturation points that is tested for stability.
 enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown, GasToTest, LiquidToTest };
 
-/// Where the state lies, and Soave's dew temperature `tDew` where there is one. The phase that does not form is left
+/// Where the state lies, and where Soave's dew search ended, if it was asked. The phase that does not form is left
 /// incipient, and K as at the bubble point.
 Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq, PositionVector& K,
-            double& tDew) {
+            std::optional<SaturationPoint>& dewPoint) {
   feed.AssignTo(Liq);
   if (t > HighestCriticalTemperature(feed)) return Side::Gas;
   const auto dew = Attempt([&] { return feed.TDewSoave(p, Liq, K); });
   if (!IsFound(dew) && t > HighestCriticalTemperature(feed, kTraceFraction)) return Side::Gas;
   if (!dew) return Side::Unknown;
-  tDew = dew->t;
+  dewPoint = dew;
 
   if (int position = 0; feed.PureCompound(position)) {
     feed.AssignTo(Vap);
@@ -125,14 +125,13 @@ constexpr double kSaturationOffset = 5.0;
 /// from 62 bar: 3.3 K below it, and below the bubble point).
 constexpr double kDewOffLine = 150.0;
 /// However little there is of the other compounds, a dew point this close to the compound's own line, K, is still on
-/// the line's root, up to this part of the compound's critical pressure. Next to the critical point the dew search's
-/// residual is so flat in t that its tolerance leaves the point some tenths of a kelvin off (CO2 with 0.1 % N2 at 63
-/// bar 0.5 K under the line, at 70 bar 0.17 K; propane with 0.5 % ethane at 36 bar 0.8 K), while the other roots lie 2
-/// to 5 K off it. Closer still to the critical pressure the phase model's band of the fluid no longer lies next to its
-/// line of the compound alone, and moved by their difference it would land kelvins under the compound's (CO2 with 0.1
-/// % N2 at 72.5 bar: 1.7 K under it, amid the liquid).
+/// the line's root, up to this part of the compound's critical pressure (`kDewOnLineUpTo`, in two_phase.h). Next to the
+/// critical point the dew search's residual is so flat in t that its tolerance leaves the point some tenths of a kelvin
+/// off (CO2 with 0.1 % N2 at 63 bar 0.5 K under the line, at 70 bar 0.17 K; propane with 0.5 % ethane at 36 bar 0.8 K),
+/// while the other roots lie 2 to 5 K off it. Closer still to the critical pressure the phase model's band of the fluid
+/// no longer lies next to its line of the compound alone, and moved by their difference it would land kelvins under the
+/// compound's (CO2 with 0.1 % N2 at 72.5 bar: 1.7 K under it, amid the liquid).
 constexpr double kDewOnLine = 1.0;
-constexpr double kDewOnLineUpTo = 0.98;
 
 /// The temperature, C, at which the flash of a fluid that is nearly one compound asks the phase model for its split.
 /// The fluid has a share w of that compound's own properties, whose phases part at its own saturation line; the phase
@@ -141,18 +140,22 @@ constexpr double kDewOnLineUpTo = 0.98;
 /// liquid continued past its saturation, 150 kJ/kg under the gas that the compound alone is there, and its enthalpy
 /// would fall across the band. By corresponding states the model's band is therefore taken w of the way from its own
 /// line onto the compound's: the split at t is the model's at t plus w times the difference of the two saturation
-/// temperatures at p. The flash places the state by Soave's dew point `tDew`, which for such a fluid lies next to the
+/// temperatures at p. The flash places the state by Soave's dew point, which for such a fluid lies next to the
 /// compound's line, and moving the band there keeps the two together; where that dew point has come off the line (for
 /// CO2 with 0.5 % N2 from 62 bar up, next to the critical point), or where either saturation line is missing at p, the
-/// model's split stands as it is.
-double SplitTemperature(const TComposition& feed, double p, double t, double tDew) {
+/// model's split stands as it is. Where Soave's search ends without a dew point, no root of it can misplace the state,
+/// and the band is moved as on the isobars below (`PlacedWithoutDewPoint`).
+double SplitTemperature(const TComposition& feed, double p, double t, const std::optional<SaturationPoint>& dew) {
   int position = 0;
   if (!feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers) return t;
   const TCompound& compound = CompoundAt(position);
   if (!(p < compound.GetpCrit())) return t;
   const auto own = Attempt([&] { return compound.TSat(p); });
   const double reach = p < kDewOnLineUpTo * compound.GetpCrit() ? kDewOnLine : 0.0;
-  if (!own || !(std::abs(tDew - *own) < std::max(kDewOffLine * (1.0 - feed[position]), reach))) return t;
+  if (!own || !dew) return t;
+  if (!PlacedWithoutDewPoint(feed, p, *dew) &&
+      !(std::abs(dew->t - *own) < std::max(kDewOffLine * (1.0 - feed[position]), reach)))
+    return t;
   TComposition alone(feed.PhaseModels);
   alone[position] = 1.0;
   alone.SelfNormalise();
@@ -165,6 +168,13 @@ double SplitTemperature(const TComposition& feed, double p, double t, double tDe
 }
 
 }  // namespace
+
+bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew) {
+  int position = 0;
+  if (dew.state == PhaseState::Found || !feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers)
+    return false;
+  return p < kDewOnLineUpTo * CompoundAt(position).GetpCrit();
+}
 
 PhaseSplit TComposition::XptMix(Basis unit, double p, double t, Phases phases) {
   KALVOR_ROUTINE("TComposition.XptMix");
@@ -184,18 +194,21 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   CheckFlashPressure(p, t);
 
   PositionVector K;
-  double tDew = kNotGiven;
-  Side side = Locate(*this, p, t, Vap, Liq, K, tDew);
+  std::optional<SaturationPoint> dew;
+  Side side = Locate(*this, p, t, Vap, Liq, K, dew);
   // The flash's own dew point can lie above Soave's, so that at Soave's the gas already splits.
   if (side == Side::GasToTest || side == Side::LiquidToTest || side == Side::GasAtDewPoint) {
     const double single = side == Side::LiquidToTest ? 0.0 : 1.0;
     ShareFuel(*this, Vap, Liq);
-    const auto split = [&] {
-      return SplitIfUnstable(kSplit, *this, p, SplitTemperature(*this, p, t, tDew), single, Vap, Liq, K);
-    };
+    const double tSplit = SplitTemperature(*this, p, t, dew);
+    const auto split = [&] { return SplitIfUnstable(kSplit, *this, p, tSplit, single, Vap, Liq, K); };
     if (const auto x = SplitCanStand(*this, single, p, t) ? split() : std::nullopt)
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
-    if (side != Side::GasAtDewPoint) side = side == Side::GasToTest ? Side::Gas : Side::Liquid;
+    // Where the band has been moved, the single phase is the model's at the moved temperature too. Soave's points can
+    // place it otherwise next to the critical point: CO2 with 0.1 % N2 at 63 bar has its dew point 0.53 K under the
+    // compound's line and under its own bubble point, and was a gas from there to the moved band, 0.2 K hotter.
+    const double phase = tSplit != t ? StablerSinglePhaseOf(*this, p, tSplit, single) : single;
+    if (side != Side::GasAtDewPoint) side = phase == 1.0 ? Side::Gas : Side::Liquid;
   }
   if (side == Side::Liquid) {
     AssignTo(Liq);
@@ -209,7 +222,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
 
   ShareFuel(*this, Vap, Liq);
   if (p > kNearCritical * PseudoCriticals().pcMix) SpreadKValues(*this, kKSpread, K);
-  const double tSplit = SplitTemperature(*this, p, t, tDew);
+  const double tSplit = SplitTemperature(*this, p, t, dew);
   // Soave's K values, from which the split between Soave's dew and bubble points is sought, are those of the state
   // itself, and lie off the model's where its band has been moved, as do Wilson's: there the split is sought from the
   // model's test of the gas at the moved temperature, where the model has a gas.

@@ -352,6 +352,10 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
 
 }  // namespace
 
+double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double near) {
+  return StablerSinglePhase(feed, p, t, near).xVapour;
+}
+
 bool NearCritical(const TComposition& feed, double p, double t) {
   constexpr double kNearCritical = 0.7;  // of the pseudo-critical pressure and temperature
   if (Thermodynamics != Thermo::EquationOfState) return false;

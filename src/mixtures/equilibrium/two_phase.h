@@ -47,6 +47,10 @@ inline constexpr double kTestedBand = 3.0;
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.
 bool NearCritical(const TComposition& feed, double p, double t);
 
+/// The vapour fraction, 0 or 1, of the feed's single phase of less Gibbs energy at (p, t); where the model has the two
+/// roots as one, `near`.
+double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double near);
+
 /// Where the feed, taken as a single phase (the vapour fraction `single`, 0 or 1), is unstable by the tangent-plane
 /// test and splits with less Gibbs energy: the vapour fraction of the split, as `SplitPhases` gives it. Otherwise
 /// nothing, with the phases and K as they came.
@@ -71,6 +75,16 @@ double BisectTemperature(double cold, double warm, const TooWarm& tooWarm) {
   } while (!(warm - cold < kTolerance));
   return t;
 }
+
+/// Up to this part of its compound's critical pressure the band of a fluid of nearly one compound is moved onto the
+/// compound's line (isothermal_flash.cpp) also where Soave's dew point lies a little off that line, or is not found.
+inline constexpr double kDewOnLineUpTo = 0.98;
+
+/// Whether the flash at (p, t) places a fluid of nearly one compound with no regard to `dew`, where Soave's search
+/// ended without a dew point, below `kDewOnLineUpTo`. CO2 with 0.5 % N2 from 69.8 bar and with 1 % from 66.7 bar has
+/// none, and its bubble point lies 8 K above CO2's line; placed by them, its band stayed the phase model's and the
+/// fluid was a liquid from there up to the mixture's critical temperature, 1.5 K into CO2's gas.
+bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew);
 
 /// Raises outside the pressure range of mixtures, whoever has checked before.
 void CheckFlashPressure(double p, double t = kNotGiven);
