@@ -51,6 +51,30 @@ TEST(SteamInverses, AgreeWithTheEquationsOfRegions1_2And5) {
   }
 }
 
+TEST(SteamInverses, AgreeWithTheStatesOfRegion3) {
+  // Around the critical point cp reaches thousands of kJ/(kg K), so that a thousandth of a kelvin is half a kJ/kg.
+  for (double p = 215.0; p <= 230.0; p += 1.0) {
+    for (double t = 370.0; t <= 380.0; t += 0.05) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = Hpt(p, t);
+      const double s = Spt(p, t);
+      EXPECT_NEAR(Hps(p, s), h, 1e-6 * h);
+      EXPECT_NEAR(Sph(p, h), s, 1e-6 * s);
+    }
+  }
+  // Away from it, and where the temperature comes back too.
+  const struct { double p, t; } kStates[] = {{221.1, 374.13}, {305, 401.2}, {490, 433}, {660, 471.4}};
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double h = Hpt(p, t);
+    const double s = Spt(p, t);
+    EXPECT_NEAR(Hpt(p, Tph(p, h)), h, 1e-6 * h);
+    EXPECT_NEAR(Spt(p, Tps(p, s)), s, 1e-6 * s);
+    EXPECT_NEAR(Hps(p, s), h, 1e-6 * h);
+    EXPECT_NEAR(Sph(p, h), s, 1e-6 * s);
+  }
+}
+
 TEST(SteamInverses, GiveTheSaturatedPhasesTheSaturationTemperature) {
   for (double p = 0.01; p < 220.0; p *= 1.1) {
     SCOPED_TRACE(testing::Message() << p << " bar");

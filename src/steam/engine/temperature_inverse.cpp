@@ -143,10 +143,15 @@ class IsobarSearch {
     return {t, SupercriticalQuality(t)};
   }
 
+  /// |y - y(t)|, kJ/kg or kJ/(kg K), at which a search of region 3 ends.
+  double Region3Tolerance() const { return ByProperty(1e-4, 1e-8); }
+
+  /// The secant ends where it meets the tolerance, or where its step no longer changes t: near the critical point cp
+  /// reaches thousands of kJ/(kg K), and a step of a thousandth of a kelvin still moves h by whole kJ/kg.
   Attempt Region3Secant(const Region3Path& path) const {
     constexpr int kMaxPasses = 101;
-    constexpr double kShortestStep = 0.001;  // K
-    const double tolerance = ByProperty(1e-4, 1e-8);
+    constexpr double kShortestStep = 1e-9;  // K
+    const double tolerance = Region3Tolerance();
     const double acceptable = ByProperty(0.5, 1e-3);
 
     double x = 0.0;
@@ -165,13 +170,18 @@ class IsobarSearch {
     return {{secant.x(), x}, std::abs(secant.residual()) <= acceptable};
   }
 
-  /// Near the critical point the isobar is nearly a step, on which the secant can stall or circle.
+  /// Near the critical point the isobar is nearly a step, on which the secant can stall or circle. There cp reaches
+  /// thousands of kJ/(kg K), so that the bracket is narrowed on until the value is met.
   template <class VolumeAt>
   double Region3Bisection(VolumeAt volume, double lowest, double highest) const {
-    constexpr double kTolerance = 1e-6;  // K
+    constexpr int kMaxHalvings = 80;
+    constexpr double kNarrowest = 1e-10;  // K
     // h and s rise with t, so the residual is positive below the root.
     Bisection bisection([&](double t) { return Region3Residual(volume(t), t); }, lowest, highest, 1.0);
-    bisection.NarrowTo(kTolerance);
+    for (int halving = 1; halving <= kMaxHalvings; ++halving) {
+      bisection.Halve();
+      if (!(std::abs(bisection.residual()) >= Region3Tolerance() && bisection.width() >= kNarrowest)) break;
+    }
     return bisection.x();
   }
 
