@@ -127,6 +127,11 @@ TEST(SteamInverses, ReportTheQuality) {
 }
 
 TEST(SteamInverses, ReachTheColdestWater) {
+  for (const double p :
+       {0.01, 1.0, 200.0, 1000.0}) {  // the triple point's temperature, as the (p, t) functions give it
+    EXPECT_NEAR(Tph(p, Hpt(p, kTripleTemperature)), kTripleTemperature, 1e-8) << p;
+    EXPECT_NEAR(Tps(p, Spt(p, kTripleTemperature)), kTripleTemperature, 1e-8) << p;
+  }
   EXPECT_NEAR(Vph(1.0, 0.12), Vptl(1.0, 0.014), 1e-8);
   EXPECT_NEAR(Tpv(1.0, Vptl(1.0, 0.011)), 0.011, 1e-4);
   EXPECT_RAISES(Hps(1.0, -0.1), "out of bounds");

@@ -44,13 +44,13 @@ class IsobarSearch {
     }
     const double liquid = Region1Property(code_, p_, ts);
     if (y_ >= liquid) return Wet(ts, liquid, vapour);
-    return {AboveFreezing() ? InRegion1(ts) : kTemperatureOutOfRange, 0.0};
+    return {NotBelowFreezing() ? InRegion1(ts) : kTemperatureOutOfRange, 0.0};
   }
 
   WithQuality ThroughRegion3() const {
     // At no pressure does region 1 end below these values.
     const double surelyLiquid = ByProperty(1553.92, 3.3978);
-    if (!AboveFreezing()) return {kTemperatureOutOfRange, 0.0};
+    if (!NotBelowFreezing()) return {kTemperatureOutOfRange, 0.0};
     if (y_ <= surelyLiquid || y_ <= Region1Property(code_, p_, kRegion3Temperature)) {
       return {InRegion1(kRegion3Temperature), 0.0};
     }
@@ -103,7 +103,8 @@ class IsobarSearch {
     return Polished(Region2Property, Region2Backward(code_, p_, y_), lowest, kRegion5Temperature);
   }
 
-  bool AboveFreezing() const { return y_ > Region1Property(code_, p_, kTripleTemperature); }
+  /// The liquid at the triple point's temperature is the coldest that the tables give, and is given here too.
+  bool NotBelowFreezing() const { return y_ >= Region1Property(code_, p_, kTripleTemperature); }
 
   WithQuality Wet(double ts, double liquid, double vapour) const {
     return {ts, y_ == liquid ? 0.0 : (y_ - liquid) / (vapour - liquid)};
