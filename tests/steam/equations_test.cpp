@@ -66,7 +66,9 @@ TEST(SteamEquations, Region3VolumesGiveTheirPressureBack) {
 }
 
 TEST(SteamEquations, ObeyTheThermodynamicIdentities) {
-  const struct { double p, t; } kStates[] = {{30, 60}, {500, 300}, {0.1, 80}, {100, 400}, {200, 358}, {50, 1200}};
+  const struct {
+    double p, t;
+  } kStates[] = {{30, 60}, {500, 300}, {0.1, 80}, {100, 400}, {200, 358}, {50, 1200}, {400, 440}, {720.7, 375.5}};
   for (const auto& [p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const auto at = [&](SteamPropertyCode code) { return PropertyPtSub(code, p, t).value; };
