@@ -148,12 +148,12 @@ class IsobarSearch {
   double Region3Tolerance() const { return ByProperty(1e-4, 1e-8); }
 
   /// The secant ends where it meets the tolerance, or where its step no longer changes t: near the critical point cp
-  /// reaches thousands of kJ/(kg K), and a step of a thousandth of a kelvin still moves h by whole kJ/kg.
+  /// reaches thousands of kJ/(kg K), and a step of a thousandth of a kelvin still moves h by whole kJ/kg. Only a secant
+  /// that meets the tolerance has converged.
   Attempt Region3Secant(const Region3Path& path) const {
     constexpr int kMaxPasses = 101;
     constexpr double kShortestStep = 1e-9;  // K
     const double tolerance = Region3Tolerance();
-    const double acceptable = ByProperty(0.5, 1e-3);
 
     double x = 0.0;
     const auto residual = [&](double t) {
@@ -168,7 +168,7 @@ class IsobarSearch {
       const double step = secant.MoveTo(ClampBetween(path.lowest, path.highest, t), kShortestChord);
       if (std::abs(secant.residual()) < tolerance || step < kShortestStep) break;
     }
-    return {{secant.x(), x}, std::abs(secant.residual()) <= acceptable};
+    return {{secant.x(), x}, std::abs(secant.residual()) < tolerance};
   }
 
   /// Near the critical point the isobar is nearly a step, on which the secant can stall or circle. There cp reaches
