@@ -239,6 +239,11 @@ BENCHMARK_CAPTURE(PureFluid, TphC_liquid_water, "TphC", kWater, {50, 100, 1000},
 BENCHMARK_CAPTURE(PureFluid, TphC_steam, "TphC", kWater, {10, 2800, 3800}, 25);
 BENCHMARK_CAPTURE(PureFluid, TpsC_liquid_water, "TpsC", kWater, {50, 0.3, 2.6}, 25);
 BENCHMARK_CAPTURE(PureFluid, TpsC_steam, "TpsC", kWater, {10, 6.6, 7.9}, 25);
+// The dense fluid above the critical pressure, whose state at (p, t) is a search for its density, and next to the
+// critical point.
+BENCHMARK_CAPTURE(PureFluid, TphC_dense_water, "TphC", kWater, {250, 1700, 2500}, 500);
+BENCHMARK_CAPTURE(PureFluid, TpsC_dense_water, "TpsC", kWater, {250, 3.9, 5.1}, 500);
+BENCHMARK_CAPTURE(PureFluid, TphC_water_next_to_its_critical_point, "TphC", kWater, {221, 1900, 2300}, 500);
 BENCHMARK_CAPTURE(PureFluid, HptC_R134a_gas, "HptC", kR134a, {5, 20, 100}, 60);
 BENCHMARK_CAPTURE(PureFluid, TphC_R134a_gas, "TphC", kR134a, {5, 415, 480}, 500);
 // Wet, from x 0.01 to 0.99 at 5 bar.

@@ -57,14 +57,18 @@ TEST(SteamEquations, Region3FindsThePublishedDensities) {  // IAPWS-IF97, Table 
 TEST(SteamEquations, Region3VolumesGiveTheirPressureBack) {
   const struct {
     double p, t, tolerance;
-  } kStates[] = {{200, 360, 1e-8}, {970, 370, 1e-8}, {1000, 360, 1e-4}, {200, 367, 1e-6}};
+  } kStates[] = {{200, 360, 1e-8},    {970, 370, 1e-8},      {1000, 360, 1e-4},
+                 {200, 367, 1e-6},    {221, 374, 1e-10},     {441.28, 378.946, 1e-10},
+                 {500, 487.5, 1e-10}, {720.7, 375.5, 1e-10}, {1000, 550, 1e-10}};
   for (const auto& [p, t, tolerance] : kStates) {
     EXPECT_NEAR(Region3Property(Pressure, 1.0 / Vpt(p, t), t), p, tolerance * p) << p << " bar, " << t << " C";
   }
 }
 
 TEST(SteamEquations, ObeyTheThermodynamicIdentities) {
-  const struct { double p, t; } kStates[] = {{30, 60}, {500, 300}, {0.1, 80}, {100, 400}, {200, 358}, {50, 1200}};
+  const struct {
+    double p, t;
+  } kStates[] = {{30, 60}, {500, 300}, {0.1, 80}, {100, 400}, {200, 358}, {50, 1200}, {400, 440}, {720.7, 375.5}};
   for (const auto& [p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const auto at = [&](SteamPropertyCode code) { return PropertyPtSub(code, p, t).value; };

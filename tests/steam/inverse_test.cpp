@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "steam/engine/boundaries.h"
 #include "steam/engine/conventions.h"
 #include "steam/engine/regions.h"
 #include "steam/steam.h"
@@ -50,6 +51,30 @@ TEST(SteamInverses, AgreeWithTheEquationsOfRegions1_2And5) {
   }
 }
 
+TEST(SteamInverses, AgreeWithTheStatesOfRegion3) {
+  // Around the critical point cp reaches thousands of kJ/(kg K), so that a thousandth of a kelvin is half a kJ/kg.
+  for (double p = 215.0; p <= 230.0; p += 1.0) {
+    for (double t = 370.0; t <= 380.0; t += 0.05) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = Hpt(p, t);
+      const double s = Spt(p, t);
+      EXPECT_NEAR(Hps(p, s), h, 1e-6 * h);
+      EXPECT_NEAR(Sph(p, h), s, 1e-6 * s);
+    }
+  }
+  // Away from it, and where the temperature comes back too.
+  const struct { double p, t; } kStates[] = {{221.1, 374.13}, {305, 401.2}, {490, 433}, {660, 471.4}};
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double h = Hpt(p, t);
+    const double s = Spt(p, t);
+    EXPECT_NEAR(Hpt(p, Tph(p, h)), h, 1e-6 * h);
+    EXPECT_NEAR(Spt(p, Tps(p, s)), s, 1e-6 * s);
+    EXPECT_NEAR(Hps(p, s), h, 1e-6 * h);
+    EXPECT_NEAR(Sph(p, h), s, 1e-6 * s);
+  }
+}
+
 TEST(SteamInverses, GiveTheSaturatedPhasesTheSaturationTemperature) {
   for (double p = 0.01; p < 220.0; p *= 1.1) {
     SCOPED_TRACE(testing::Message() << p << " bar");
@@ -67,12 +92,19 @@ TEST(SteamInverses, GiveTheSaturatedPhasesTheSaturationTemperature) {
   }
 }
 
-TEST(SteamInverses, GiveAPumpItsIsentropicWork) {
-  // dh = v dp along the isentrope: Simpson's rule over the volumes on it.
-  const double s = Spt(10.0, 150.0);
-  const double work = Hps(20.0, s) - Hpt(10.0, 150.0);
-  const double integral = (Vps(10.0, s) + 4.0 * Vps(15.0, s) + Vps(20.0, s)) / 6.0 * 10.0 * 100.0;
-  EXPECT_NEAR(work, integral, 1e-5);
+TEST(SteamInverses, GiveAMachineItsIsentropicWork) {
+  // dh = v dp along the isentrope: Simpson's rule over the volumes on it. A pump of liquid, and turbines in the dense
+  // fluid above the critical pressure, where the density is found by a search at each state.
+  const struct {
+    double p1, t1, p2;
+  } kMachines[] = {{10, 150, 20},  {441.28, 378.946, 432.454}, {600, 420, 590}, {1000, 500, 980}, {250, 380, 245},
+                   {230, 376, 226}};
+  for (const auto& [p1, t1, p2] : kMachines) {
+    const double s = Spt(p1, t1);
+    const double work = Hps(p2, s) - Hpt(p1, t1);
+    const double integral = (Vps(p1, s) + 4.0 * Vps(0.5 * (p1 + p2), s) + Vps(p2, s)) / 6.0 * (p2 - p1) * 100.0;
+    EXPECT_NEAR(work, integral, 1e-5) << p1 << " bar, " << t1 << " C to " << p2 << " bar";
+  }
 }
 
 TEST(SteamInverses, ConvergeWhereTheIsobarIsNearlyAStep) {
@@ -95,6 +127,11 @@ TEST(SteamInverses, ReportTheQuality) {
 }
 
 TEST(SteamInverses, ReachTheColdestWater) {
+  for (const double p :
+       {0.01, 1.0, 200.0, 1000.0}) {  // the triple point's temperature, as the (p, t) functions give it
+    EXPECT_NEAR(Tph(p, Hpt(p, kTripleTemperature)), kTripleTemperature, 1e-8) << p;
+    EXPECT_NEAR(Tps(p, Spt(p, kTripleTemperature)), kTripleTemperature, 1e-8) << p;
+  }
   EXPECT_NEAR(Vph(1.0, 0.12), Vptl(1.0, 0.014), 1e-8);
   EXPECT_NEAR(Tpv(1.0, Vptl(1.0, 0.011)), 0.011, 1e-4);
   EXPECT_RAISES(Hps(1.0, -0.1), "out of bounds");
@@ -159,6 +196,16 @@ TEST(SteamInverses, FindTheStateFromVolumeAndInternalEnergy) {
 TEST(SteamInverses, FindThePressureOfEveryDenseSupercriticalVolume) {  // Region 3 is explicit in it.
   for (double v = 0.0019; v < 0.003; v *= 1.01) {
     EXPECT_NEAR(pvt(v, 400.0) / Region3Property(SteamPropertyCode::Pressure, 1.0 / v, 400.0), 1.0, 3e-4) << v;
+  }
+}
+
+TEST(SteamInverses, GiveAVolumeBetweenThoseOfRegions2And3ThePressureOfTheirBoundary) {
+  // Where the two equations meet their volumes differ by up to 1e-6 m3/kg, and no pressure has a volume between them.
+  for (const double t : {424.0, 440.0}) {
+    const double boundary = B23Pressure(t);
+    const double v = 0.5 * (Vpt(boundary * (1.0 - 1e-12), t).value + Vpt(boundary * (1.0 + 1e-12), t).value);
+    EXPECT_NEAR(pvt(v, t), boundary, 1e-6 * boundary) << t;
+    EXPECT_NEAR(Uvt(v, t), Upt(boundary, t), 0.1) << t;
   }
 }
 

@@ -3,6 +3,7 @@
 // The steps of the two root searches. The limits on a step and the tests that end a search differ from one use to the
 // next, and stay with the caller.
 
+#include <algorithm>
 #include <cmath>
 
 namespace kalvor::steam {
@@ -54,8 +55,10 @@ class Bisection {
   Bisection(Residual function, double lower, double upper, double lowerResidual)
       : function_(function), lower_(lower), upper_(upper), lower_residual_(lowerResidual) {}
 
+  double lower() const { return lower_; }
   double upper() const { return upper_; }
   double width() const { return upper_ - lower_; }
+  double lowerResidual() const { return lower_residual_; }
   /// The last midpoint, and the residual there.
   double x() const { return x_; }
   double residual() const { return residual_; }
@@ -88,6 +91,47 @@ class Bisection {
   double lower_residual_;
   double x_ = 0.0;
   double residual_ = 0.0;
+};
+
+/// Regula falsi on `Residual` between two points at which it has opposite signs. An end that stays put twice running
+/// has its residual halved (the Illinois rule), so that the chord reaches past the root of a residual bent towards one
+/// end.
+template <class Residual>
+class RegulaFalsi {
+ public:
+  RegulaFalsi(Residual function, double a, double fa, double b, double fb)
+      : function_(function), a_(a), b_(b), fa_(fa), fb_(fb) {}
+
+  /// The last point, and the residual there.
+  double x() const { return x_; }
+  double residual() const { return residual_; }
+
+  /// Moves to where the chord crosses zero, and keeps the part that holds the root.
+  void Chord() {
+    x_ = std::clamp(b_ - fb_ * (b_ - a_) / (fb_ - fa_), std::min(a_, b_), std::max(a_, b_));
+    residual_ = function_(x_);
+    if (residual_ * fb_ > 0.0) {
+      b_ = x_;
+      fb_ = residual_;
+      if (kept_ == End::A) fa_ *= 0.5;
+      kept_ = End::A;
+    } else {
+      a_ = x_;
+      fa_ = residual_;
+      if (kept_ == End::B) fb_ *= 0.5;
+      kept_ = End::B;
+    }
+  }
+
+ private:
+  enum class End { None, A, B };
+
+  Residual function_;
+  double a_, b_;
+  double fa_, fb_;
+  double x_ = 0.0;
+  double residual_ = 0.0;
+  End kept_ = End::None;
 };
 
 }  // namespace kalvor::steam

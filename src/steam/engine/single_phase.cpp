@@ -44,14 +44,28 @@ class Region3Volume {
     return secant.x();
   }
 
-  /// The isotherms are too flat near the critical point for a secant.
+  /// The isotherms are too flat near the critical point for a secant. Halving brings the volume within 1e-7 m3/kg, up
+  /// to 1e-4 of it, which away from the critical point leaves the pressure 0.04 % and h 0.03 kJ/kg off, and has h
+  /// step along t, down as well as up. Across the last bracket the isotherm is all but straight, and chords close on
+  /// its root.
   double Supercritical() const {
     constexpr double kSmallest = 0.0013;  // m3/kg
     constexpr double kTolerance = 1e-7;   // m3/kg
+    constexpr int kMaxChords = 8;
+    constexpr double kPressureTolerance = 1e-12;  // relative
     const auto residual = [this](double v) { return pascal_ - Pressure(v); };
     Bisection bisection(residual, kSmallest, 1.1 * IdealGas(), residual(kSmallest));
     while (bisection.Halve() >= kTolerance) continue;
-    return bisection.upper();
+
+    const double upper = bisection.upper();
+    const double upperResidual = bisection.x() == upper ? bisection.residual() : residual(upper);
+    if (!(bisection.lowerResidual() * upperResidual < 0.0)) return upper;
+    RegulaFalsi chords(residual, bisection.lower(), bisection.lowerResidual(), upper, upperResidual);
+    for (int chord = 1; chord <= kMaxChords; ++chord) {
+      chords.Chord();
+      if (!(std::abs(chords.residual()) > kPressureTolerance * pascal_)) break;
+    }
+    return chords.x();
   }
 
  private:

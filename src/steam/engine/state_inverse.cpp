@@ -83,9 +83,10 @@ double SupercriticalPressureAt(double v, double t) {
     bisection.Halve();
     if (std::abs(bisection.residual() / v) < kTolerance) return bisection.x();
   }
-  // The volumes of region 3 come in steps that can be coarser than the tolerance, and v may lie between two of them.
-  constexpr double kVolumeStep = 2e-7;  // m3/kg
-  if (!(std::abs(bisection.residual()) < kVolumeStep)) {
+  // Where regions 2 and 3 meet, their volumes differ by up to 1e-6 m3/kg, and v may lie between them: it has the
+  // pressure of their boundary.
+  constexpr double kBoundaryStep = 1e-6;  // m3/kg
+  if (!(std::abs(bisection.residual()) < kBoundaryStep)) {
     GeneralRangeCheck("Too many Iterations in pvt_ function.", kMaxPasses + 1, 1, kMaxPasses);
   }
   return bisection.x();

@@ -44,13 +44,13 @@ class IsobarSearch {
     }
     const double liquid = Region1Property(code_, p_, ts);
     if (y_ >= liquid) return Wet(ts, liquid, vapour);
-    return {AboveFreezing() ? InRegion1(ts) : kTemperatureOutOfRange, 0.0};
+    return {NotBelowFreezing() ? InRegion1(ts) : kTemperatureOutOfRange, 0.0};
   }
 
   WithQuality ThroughRegion3() const {
     // At no pressure does region 1 end below these values.
     const double surelyLiquid = ByProperty(1553.92, 3.3978);
-    if (!AboveFreezing()) return {kTemperatureOutOfRange, 0.0};
+    if (!NotBelowFreezing()) return {kTemperatureOutOfRange, 0.0};
     if (y_ <= surelyLiquid || y_ <= Region1Property(code_, p_, kRegion3Temperature)) {
       return {InRegion1(kRegion3Temperature), 0.0};
     }
@@ -103,7 +103,8 @@ class IsobarSearch {
     return Polished(Region2Property, Region2Backward(code_, p_, y_), lowest, kRegion5Temperature);
   }
 
-  bool AboveFreezing() const { return y_ > Region1Property(code_, p_, kTripleTemperature); }
+  /// The liquid at the triple point's temperature is the coldest that the tables give, and is given here too.
+  bool NotBelowFreezing() const { return y_ >= Region1Property(code_, p_, kTripleTemperature); }
 
   WithQuality Wet(double ts, double liquid, double vapour) const {
     return {ts, y_ == liquid ? 0.0 : (y_ - liquid) / (vapour - liquid)};
@@ -143,11 +144,16 @@ class IsobarSearch {
     return {t, SupercriticalQuality(t)};
   }
 
+  /// |y - y(t)|, kJ/kg or kJ/(kg K), at which a search of region 3 ends.
+  double Region3Tolerance() const { return ByProperty(1e-4, 1e-8); }
+
+  /// The secant ends where it meets the tolerance, or where its step no longer changes t: near the critical point cp
+  /// reaches thousands of kJ/(kg K), and a step of a thousandth of a kelvin still moves h by whole kJ/kg. Only a secant
+  /// that meets the tolerance has converged.
   Attempt Region3Secant(const Region3Path& path) const {
     constexpr int kMaxPasses = 101;
-    constexpr double kShortestStep = 0.001;  // K
-    const double tolerance = ByProperty(1e-4, 1e-8);
-    const double acceptable = ByProperty(0.5, 1e-3);
+    constexpr double kShortestStep = 1e-9;  // K
+    const double tolerance = Region3Tolerance();
 
     double x = 0.0;
     const auto residual = [&](double t) {
@@ -162,16 +168,21 @@ class IsobarSearch {
       const double step = secant.MoveTo(ClampBetween(path.lowest, path.highest, t), kShortestChord);
       if (std::abs(secant.residual()) < tolerance || step < kShortestStep) break;
     }
-    return {{secant.x(), x}, std::abs(secant.residual()) <= acceptable};
+    return {{secant.x(), x}, std::abs(secant.residual()) < tolerance};
   }
 
-  /// Near the critical point the isobar is nearly a step, on which the secant can stall or circle.
+  /// Near the critical point the isobar is nearly a step, on which the secant can stall or circle. There cp reaches
+  /// thousands of kJ/(kg K), so that the bracket is narrowed on until the value is met.
   template <class VolumeAt>
   double Region3Bisection(VolumeAt volume, double lowest, double highest) const {
-    constexpr double kTolerance = 1e-6;  // K
+    constexpr int kMaxHalvings = 80;
+    constexpr double kNarrowest = 1e-10;  // K
     // h and s rise with t, so the residual is positive below the root.
     Bisection bisection([&](double t) { return Region3Residual(volume(t), t); }, lowest, highest, 1.0);
-    bisection.NarrowTo(kTolerance);
+    for (int halving = 1; halving <= kMaxHalvings; ++halving) {
+      bisection.Halve();
+      if (!(std::abs(bisection.residual()) >= Region3Tolerance() && bisection.width() >= kNarrowest)) break;
+    }
     return bisection.x();
   }
 

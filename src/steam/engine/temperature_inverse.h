@@ -7,8 +7,9 @@
 
 namespace kalvor::steam {
 
-/// y is an enthalpy or an entropy, as the code says. Regions 1, 2 and 5 answer to 1e-7 K of their basic equations, and
-/// the liquid never comes out warmer than its saturation temperature, nor the vapour colder.
+/// y is an enthalpy or an entropy, as the code says. Regions 1, 2 and 5 answer to 1e-7 K of their basic equations,
+/// region 3 to 1e-4 kJ/kg or 1e-8 kJ/(kg K) of its state at (p, t), and the liquid never comes out warmer than its
+/// saturation temperature, nor the vapour colder.
 WithQuality TpySub(SteamPropertyCode code, double p, double y);
 
 inline WithQuality TphSub(double p, double h) { return TpySub(SteamPropertyCode::Enthalpy, p, h); }
