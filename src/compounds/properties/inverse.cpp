@@ -149,7 +149,10 @@ class Isobar {
     double slope = Slope(start, x > 0.5 ? hot_ : cold_);
     Point last = start;
     for (int step = 1; step <= kMaxSteps; ++step) {
-      const Point next = At(last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope)), x);
+      // A trial stays within the compound's range, beyond which the (p, t) functions refuse: a step may overshoot a
+      // value next to either end.
+      const double change = LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope));
+      const Point next = At(LimitToRange(c_.tLow, c_.tHigh, last.t + change), x);
       const double distance = std::abs(next.t - start.t);
       if (std::abs(y_ - next.y) < rules.tolerance) return {next.t, x};
       if (distance < rules.nearSaturation) return {NarrowNextToSaturation(start, last, next, x, rules.tolerance), x};
