@@ -174,10 +174,10 @@ std::optional<WithQuality> PressureOnIsotherm(const TCompound& c, Basis basis, d
 
 // A liquid's volume hardly changes with its pressure (by 2e-6 of itself from 0.05 bar to none for a cold one), and it
 // comes from a compressibility factor of the order of the pressure, which the equation's terms give to about 1e-14
-// only (up to 2e-14 measured in cold liquids below 1 bar, where it matters). Where so little of the volume settles
+// only (up to 5e-14 measured in cold liquids below 1 bar, where it matters). Where so little of the volume settles
 // the pressure to kPressureResolution, no pressure is sound, and the volume is refused.
 constexpr double kPressureResolution = 1.0e-5;  // relative
-constexpr double kRoundingOfZ = 3.0e-14;
+constexpr double kRoundingOfZ = 6.0e-14;
 
 /// Refuses v unless the liquid's volume, which changes with the pressure by `slope`, settles a pressure near p.
 void CheckLiquidResolves(const TCompound& c, Basis basis, double v, double t, double p, double slope) {
@@ -209,22 +209,21 @@ double LiquidPressureAtVolume(const TCompound& c, Basis basis, double v, double 
   return p;
 }
 
-/// A liquid's pressure closed on, below Tc. Where the search puts v on the saturation line with next to no vapour and
+/// A cold liquid's pressure closed on. Where the search puts v on the saturation line with next to no vapour and
 /// the liquid's volume there is rounded by more than it changes up to a pressure that it settles (toluene's at -112 C,
 /// where it boils at 2e-8 bar, by 2e-4 of itself), v may as well be that liquid compressed, and is refused. The
 /// liquid's slope there comes from a chord between pressures that it settles.
 WithQuality ClosedOnLiquid(const TCompound& c, Basis basis, double v, double t, WithQuality found) {
   constexpr double kLeastVapour = 1.0e-12;
   constexpr double kChordFrom = 1.0, kChord = 10.0;  // bar above saturation
+  if (!(found.x < kLeastVapour)) return found;
   const double saturation = c.pSat(t);
   if (found.x == 0.0 && found.value > saturation) {
     return {LiquidPressureAtVolume(c, basis, v, t, found.value, saturation), found.x};
   }
-  if (found.x < kLeastVapour) {
-    const double from = saturation + kChordFrom;
-    const double slope = (c.Vptl(basis, from + kChord, t) - c.Vptl(basis, from, t)) / kChord;
-    CheckLiquidResolves(c, basis, v, t, saturation, slope);
-  }
+  const double from = saturation + kChordFrom;
+  const double slope = (c.Vptl(basis, from + kChord, t) - c.Vptl(basis, from, t)) / kChord;
+  CheckLiquidResolves(c, basis, v, t, saturation, slope);
   return found;
 }
 
@@ -238,7 +237,9 @@ WithQuality TCompound::pvt(Basis basis, double v, double t) const {
   // range comes back to within the search's tolerance of it.
   constexpr double kSearchTolerance = 1.0e-6;  // relative
   WithQuality found = ModelPressureAtVolume(basis, v, t);
-  if (found.x < 1.0 && Kelvin(t) < GetTCrit()) found = ClosedOnLiquid(*this, basis, v, t, found);
+  // Nearer Tc the liquid is compressible enough for the search, and the shifts of its root bend its volume.
+  constexpr double kColdLiquidTr = 0.9;
+  if (found.x < 1.0 && Kelvin(t) < kColdLiquidTr * GetTCrit()) found = ClosedOnLiquid(*this, basis, v, t, found);
   CheckBounds(CompoundError::PressureOutOfRange, found.value, (1.0 - kSearchTolerance) * pLow,
               (1.0 + kSearchTolerance) * pHigh);
   return found;
