@@ -131,6 +131,20 @@ TEST_F(PureFluids, ALiquidsPressureFromItsVolumeIsFoundWhereTheVolumeSettlesItAn
   }
 }
 
+TEST_F(PureFluids, JustAbovePcTheInversesByEnthalpyMeetItWhereItIsSteep) {
+  // Across a bracket still a few kelvin wide the line fell short of h's slope (21 kJ/(kg K) for R123 next to Tc), so
+  // the temperature that it gave missed the enthalpy by up to 0.03 kJ/kg.
+  const struct {
+    int fluid;
+    double p, t;
+  } kStates[] = {{kR152a, 45.39585, 113.39}, {5, 36.9862, 184.531}, {5, 37.3524, 184.531}, {10, 45.6411, 91.211}};
+  for (const auto& [fluid, p, t] : kStates) {
+    const double h = HptC(fluid, p, t);
+    EXPECT_NEAR(HptC(fluid, p, TphC(fluid, p, h)), h, 0.01) << fluid << " at " << p << " bar, " << t << " C";
+    EXPECT_NEAR(SphC(fluid, p, h), SptC(fluid, p, t), 0.01 / (t + 273.15)) << fluid << " at " << p << " bar, " << t;
+  }
+}
+
 TEST_F(PureFluids, TheInversesAnswerUpToTheTopOfTheRange) {
   // A step of the walk along the isobar overshot 1500 C, where the (p, t) functions refuse.
   for (const int fluid : {6, 7, 12}) {

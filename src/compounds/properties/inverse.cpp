@@ -267,7 +267,13 @@ class Isobar {
       const double t = (low.t + high.t) / 2.0;
       const Point middle = {t, property(t)};
       (middle.y > y_ ? high : low) = middle;
-      if (std::abs(y_ - middle.y) < tolerance) break;
+      if (std::abs(y_ - middle.y) < tolerance) {
+        // Across a bracket still wide the line's slope may lie far below the property's own where that is steep (h of
+        // R123 just above pc rises by 21 kJ/kg a kelvin next to Tc), and miss the value by more than the middle does.
+        const double across = LinInterpol(y_, low.y, high.y, low.t, high.t);
+        if (high.t - low.t < kNarrowestBracket || std::abs(y_ - property(across)) < tolerance) return across;
+        return t;
+      }
       if (high.t - low.t < narrowest) {
         const double across = LinInterpol(y_, low.y, high.y, low.t, high.t);
         if (narrowest == narrowestNearTc) {
