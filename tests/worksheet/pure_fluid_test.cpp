@@ -402,6 +402,20 @@ TEST_F(Expansion, StagesAMillionthShortOfLosslessLoseAMillionthOfTheWork) {
   }
 }
 
+TEST_F(Expansion, LosslessStagesFromAbovePcIntoTwoPhasesEndOnTheIsentrope) {
+  // Read through their Gibbs energy, wet states took the saturated liquid's enthalpy from further into the liquid than
+  // its entropy: CO2 ended 0.34 kJ/kg, a fifth of the change, and ammonia 0.92 kJ/kg above the isentrope.
+  SetXCorr(0.0);
+  const struct {
+    int fluid;
+    double p1, t1, p2;
+  } kCases[] = {{6, 81.136, 33.0, 73.022}, {kAmmonia, 113.62, 132.25, 107.93}, {kPropane, 51.02, 101.74, 42.3}};
+  for (const auto& [fluid, p1, t1, p2] : kCases) {
+    const double h1 = HptC(fluid, p1, t1);
+    EXPECT_NEAR(HExpanSmallC(fluid, p1, h1, p2, 1.0), HIsExpanC(fluid, p1, h1, p2, 1.0), 0.01) << fluid;
+  }
+}
+
 TEST_F(Expansion, AStageThatItsWetnessLeavesNoEfficiencyIsRefused) {
   // Dense water from above the critical point that ends a third vapour, and the liquid, which is all wetness.
   EXPECT_EQ(HExpanSmallC(kWater, 330.96, 1803.746, 33.096, 0.5), kFailed);
