@@ -254,6 +254,8 @@ BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas_where_its_shift_grows, "WptC", kCO2, {
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas_next_to_Tc, "WptC", kCO2, {60, 28, 31}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_liquid_next_to_Tc, "WptC", kCO2, {70, 23, 28}, 3000);
 BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_gas, "pvtC", kCO2, {0.025, 0, 100}, 400);
+// A liquid of 0.00086 m3/kg from -50 to -30 C, 80 to 430 bar.
+BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_liquid, "pvtC", kCO2, {0.00086, -50, -30}, 400);
 BENCHMARK_CAPTURE(PureFluid, TphC_CO2_hot_gas, "TphC", kCO2, {10, 1141, 1783}, 4000);
 BENCHMARK_CAPTURE(PureFluid, TpsC_CO2_gas, "TpsC", kCO2, {10, -0.46, 0.58}, 2000);
 // Above pc across Tc, from the liquid at 20 C to the gas at 60 C.

@@ -34,20 +34,29 @@ struct Isentropes {
   double Entropy(double p, double h) const {
     if (!reversible) return fluid.Sph(Basis::PerKg, p, h);
     const WithQuality state = StateAt(fluid, p, h);
+    if (IsWet(state)) return Read(PropertyAtState::Entropy, p, state);
     return (h - GibbsEnergy(p, state)) / Kelvin(state.value);
   }
 
   double Enthalpy(double p, double s) const {
     if (!reversible) return fluid.Hps(Basis::PerKg, p, s);
     const WithQuality state = fluid.Tps(Basis::PerKg, p, s, ExtraOutput::None, ExtraOutput::None);
+    if (IsWet(state)) return Read(PropertyAtState::Enthalpy, p, state);
     return GibbsEnergy(p, state) + Kelvin(state.value) * s;
+  }
+
+  /// Two phases are read as they are, on the lever between the saturated sides, which is straight in h against s at
+  /// the saturation temperature. Their Gibbs energy, with the saturated liquid's enthalpy read further into the
+  /// liquid than its entropy, does not give back h - T s: near pc by tenths of a kJ/kg, ammonia's by 8.
+  static bool IsWet(WithQuality state) { return state.x >= kDriestLiquid && state.x <= kWettestGas; }
+
+  double Read(PropertyAtState property, double p, WithQuality state) const {
+    return AtStateFound(fluid, property, Basis::PerKg, p, state, InversesBoil(fluid, p));
   }
 
   double Outlet(double p1, double h1, double p2) const { return Enthalpy(p2, Entropy(p1, h1)); }
 
-  double GibbsEnergy(double p, WithQuality state) const {
-    return AtStateFound(fluid, PropertyAtState::Gibbs, Basis::PerKg, p, state, InversesBoil(fluid, p));
-  }
+  double GibbsEnergy(double p, WithQuality state) const { return Read(PropertyAtState::Gibbs, p, state); }
 };
 
 double OneStepOutlet(const TCompound& fluid, double p1, double h1, double p2, double eta) {

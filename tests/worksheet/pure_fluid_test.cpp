@@ -110,6 +110,55 @@ TEST_F(PureFluids, InversesGiveBackWhatTheForwardFunctionsGive) {
   }
 }
 
+TEST_F(PureFluids, ALiquidsPressureFromItsVolumeIsFoundWhereTheVolumeSettlesItAndRefusedWhereNot) {
+  // A cold liquid's volume moves by a few 1e-6 of itself from 1 bar to none, and its search stopped on the volume 1e-4
+  // short in the pressure. Below a few tenths of a bar the volume's rounding outweighs what the pressure does to it.
+  const struct {
+    int fluid;
+    double p, t;
+    bool settled;
+  } kStates[] = {
+      {kPropane, 1, -43.718, true}, {10, 1, -47.7417, true},   {12, 1, 2.57, true},    {6, 5, -72.46, true},
+      {12, 1, -92.02, true},        {12, 0.05, -92.02, false}, {6, 0.05, -166, false}, {kPropane, 0.05, -150, false},
+  };
+  for (const auto& [fluid, p, t, settled] : kStates) {
+    const double v = VptC(fluid, p, t), found = pvtC(fluid, v, t);
+    if (settled) {
+      EXPECT_NEAR(found, p, 1e-5 * p) << fluid << " at " << p << " bar, " << t << " C";
+    } else {
+      EXPECT_EQ(found, kFailed) << fluid << " at " << p << " bar, " << t << " C";
+    }
+  }
+}
+
+TEST_F(PureFluids, JustAbovePcTheInversesByEnthalpyMeetItWhereItIsSteep) {
+  // Across a bracket still a few kelvin wide the line fell short of h's slope (21 kJ/(kg K) for R123 next to Tc), so
+  // the temperature that it gave missed the enthalpy by up to 0.03 kJ/kg.
+  const struct {
+    int fluid;
+    double p, t;
+  } kStates[] = {{kR152a, 45.39585, 113.39}, {5, 36.9862, 184.531}, {5, 37.3524, 184.531}, {10, 45.6411, 91.211}};
+  for (const auto& [fluid, p, t] : kStates) {
+    const double h = HptC(fluid, p, t);
+    EXPECT_NEAR(HptC(fluid, p, TphC(fluid, p, h)), h, 0.01) << fluid << " at " << p << " bar, " << t << " C";
+    EXPECT_NEAR(SphC(fluid, p, h), SptC(fluid, p, t), 0.01 / (t + 273.15)) << fluid << " at " << p << " bar, " << t;
+  }
+}
+
+TEST_F(PureFluids, TheInversesAnswerUpToTheTopOfTheRange) {
+  // A step of the walk along the isobar overshot 1500 C, where the (p, t) functions refuse.
+  for (const int fluid : {6, 7, 12}) {
+    for (const double p : {1.0, 20.0}) {
+      for (const double t : {1499.97, 1499.99, 1500.0}) {
+        SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << p << " bar, " << t << " C");
+        const double h = HptC(fluid, p, t);
+        EXPECT_NEAR(HptC(fluid, p, TphC(fluid, p, h)), h, 0.01);
+        EXPECT_NEAR(SphC(fluid, p, h), SptC(fluid, p, t), 1e-5);
+      }
+    }
+  }
+}
+
 TEST_F(PureFluids, NextToTheCriticalPointTheInversesFindTheLiquidAndTheGas) {
   // The saturation temperature stopped 0.1 K short of Tc, so that from 0.996 pc up the inverses walked a liquid as if
   // it were a gas: ammonia at 0.997 pc and 0.02 K above that temperature read 105 kJ/kg off.
@@ -350,6 +399,20 @@ TEST_F(Expansion, StagesAMillionthShortOfLosslessLoseAMillionthOfTheWork) {
     const double h1 = HptC(fluid, p1, t1);
     const double lossless = HExpanSmallC(fluid, p1, h1, p2, 1.0) - h1;
     EXPECT_NEAR((HExpanSmallC(fluid, p1, h1, p2, 0.999999) - h1) / lossless, 0.999999, 5e-7) << fluid;
+  }
+}
+
+TEST_F(Expansion, LosslessStagesFromAbovePcIntoTwoPhasesEndOnTheIsentrope) {
+  // Read through their Gibbs energy, wet states took the saturated liquid's enthalpy from further into the liquid than
+  // its entropy: CO2 ended 0.34 kJ/kg, a fifth of the change, and ammonia 0.92 kJ/kg above the isentrope.
+  SetXCorr(0.0);
+  const struct {
+    int fluid;
+    double p1, t1, p2;
+  } kCases[] = {{6, 81.136, 33.0, 73.022}, {kAmmonia, 113.62, 132.25, 107.93}, {kPropane, 51.02, 101.74, 42.3}};
+  for (const auto& [fluid, p1, t1, p2] : kCases) {
+    const double h1 = HptC(fluid, p1, t1);
+    EXPECT_NEAR(HExpanSmallC(fluid, p1, h1, p2, 1.0), HIsExpanC(fluid, p1, h1, p2, 1.0), 0.01) << fluid;
   }
 }
 

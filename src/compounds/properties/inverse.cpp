@@ -149,7 +149,10 @@ class Isobar {
     double slope = Slope(start, x > 0.5 ? hot_ : cold_);
     Point last = start;
     for (int step = 1; step <= kMaxSteps; ++step) {
-      const Point next = At(last.t + LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope)), x);
+      // A trial stays within the compound's range, beyond which the (p, t) functions refuse: a step may overshoot a
+      // value next to either end.
+      const double change = LimitToRange(-kLargestStep, kLargestStep, DivDbl(y_ - last.y, slope));
+      const Point next = At(LimitToRange(c_.tLow, c_.tHigh, last.t + change), x);
       const double distance = std::abs(next.t - start.t);
       if (std::abs(y_ - next.y) < rules.tolerance) return {next.t, x};
       if (distance < rules.nearSaturation) return {NarrowNextToSaturation(start, last, next, x, rules.tolerance), x};
@@ -264,7 +267,13 @@ class Isobar {
       const double t = (low.t + high.t) / 2.0;
       const Point middle = {t, property(t)};
       (middle.y > y_ ? high : low) = middle;
-      if (std::abs(y_ - middle.y) < tolerance) break;
+      if (std::abs(y_ - middle.y) < tolerance) {
+        // Across a bracket still wide the line's slope may lie far below the property's own where that is steep (h of
+        // R123 just above pc rises by 21 kJ/kg a kelvin next to Tc), and miss the value by more than the middle does.
+        const double across = LinInterpol(y_, low.y, high.y, low.t, high.t);
+        if (high.t - low.t < kNarrowestBracket || std::abs(y_ - property(across)) < tolerance) return across;
+        return t;
+      }
       if (high.t - low.t < narrowest) {
         const double across = LinInterpol(y_, low.y, high.y, low.t, high.t);
         if (narrowest == narrowestNearTc) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "compounds/compound.h"
+#include "compounds/gas_constant.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "compounds/properties/state_found.h"
 #include "compounds/secant.h"
@@ -171,6 +172,61 @@ std::optional<WithQuality> PressureOnIsotherm(const TCompound& c, Basis basis, d
   return WithQuality{p, x};
 }
 
+// A liquid's volume hardly changes with its pressure (by 2e-6 of itself from 0.05 bar to none for a cold one), and it
+// comes from a compressibility factor of the order of the pressure, which the equation's terms give to about 1e-14
+// only (up to 5e-14 measured in cold liquids below 1 bar, where it matters). Where so little of the volume settles
+// the pressure to kPressureResolution, no pressure is sound, and the volume is refused.
+constexpr double kPressureResolution = 1.0e-5;  // relative
+constexpr double kRoundingOfZ = 6.0e-14;
+
+/// Refuses v unless the liquid's volume, which changes with the pressure by `slope`, settles a pressure near p.
+void CheckLiquidResolves(const TCompound& c, Basis basis, double v, double t, double p, double slope) {
+  const double RT = kGasConstant * Kelvin(t) * c.MolarBasisFactor(basis) / kPascalPerBar;  // bar v
+  if (!(kRoundingOfZ * RT / p < -slope * kPressureResolution * p)) {
+    c.RaiseCompoundError(CompoundError::VolumeOutOfBounds, {v});
+  }
+}
+
+/// The pressure of a liquid of volume v at t, closed on from `p`, which the equation's search gives to within a part
+/// in 1e8 of the volume, and so up to 1e-4 off in the pressure: Newton steps on the liquid's own volume close it,
+/// within [lowest, pHigh].
+double LiquidPressureAtVolume(const TCompound& c, Basis basis, double v, double t, double p, double lowest) {
+  constexpr double kSlopeStep = 1.0e-3;  // of the pressure
+  constexpr double kClosed = 1.0e-7;     // a step of the pressure, relative
+  constexpr int kMostSteps = 4;
+  const auto volumeAt = [&](double pAt) { return c.Vptl(basis, pAt, t); };
+  // One-sided, towards the middle of the range, so that neither end is passed.
+  const double other = (1.0 - kSlopeStep) * p >= lowest ? (1.0 - kSlopeStep) * p : (1.0 + kSlopeStep) * p;
+  double atP = volumeAt(p);
+  const double slope = DivDbl(atP - volumeAt(other), p - other);
+  CheckLiquidResolves(c, basis, v, t, p, slope);
+  for (int step = 1; step <= kMostSteps; ++step) {
+    const double change = (v - atP) / slope;
+    if (!(std::abs(change) >= kClosed * p)) break;
+    p = std::min({c.pHigh, 2.0 * p, std::max({lowest, p / 2.0, p + change})});
+    atP = volumeAt(p);
+  }
+  return p;
+}
+
+/// A cold liquid's pressure closed on. Where the search puts v on the saturation line with next to no vapour and
+/// the liquid's volume there is rounded by more than it changes up to a pressure that it settles (toluene's at -112 C,
+/// where it boils at 2e-8 bar, by 2e-4 of itself), v may as well be that liquid compressed, and is refused. The
+/// liquid's slope there comes from a chord between pressures that it settles.
+WithQuality ClosedOnLiquid(const TCompound& c, Basis basis, double v, double t, WithQuality found) {
+  constexpr double kLeastVapour = 1.0e-12;
+  constexpr double kChordFrom = 1.0, kChord = 10.0;  // bar above saturation
+  if (!(found.x < kLeastVapour)) return found;
+  const double saturation = c.pSat(t);
+  if (found.x == 0.0 && found.value > saturation) {
+    return {LiquidPressureAtVolume(c, basis, v, t, found.value, saturation), found.x};
+  }
+  const double from = saturation + kChordFrom;
+  const double slope = (c.Vptl(basis, from + kChord, t) - c.Vptl(basis, from, t)) / kChord;
+  CheckLiquidResolves(c, basis, v, t, saturation, slope);
+  return found;
+}
+
 }  // namespace
 
 WithQuality TCompound::pvt(Basis basis, double v, double t) const {
@@ -180,7 +236,10 @@ WithQuality TCompound::pvt(Basis basis, double v, double t) const {
   // which the (p, t) functions give the fluid; such a volume is refused as theirs would be. The volume at an end of the
   // range comes back to within the search's tolerance of it.
   constexpr double kSearchTolerance = 1.0e-6;  // relative
-  const WithQuality found = ModelPressureAtVolume(basis, v, t);
+  WithQuality found = ModelPressureAtVolume(basis, v, t);
+  // Nearer Tc the liquid is compressible enough for the search, and the shifts of its root bend its volume.
+  constexpr double kColdLiquidTr = 0.9;
+  if (found.x < 1.0 && Kelvin(t) < kColdLiquidTr * GetTCrit()) found = ClosedOnLiquid(*this, basis, v, t, found);
   CheckBounds(CompoundError::PressureOutOfRange, found.value, (1.0 - kSearchTolerance) * pLow,
               (1.0 + kSearchTolerance) * pHigh);
   return found;
