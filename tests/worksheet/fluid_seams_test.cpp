@@ -160,6 +160,21 @@ TEST(FluidSeams, AboveTheCriticalPressureAStateWithinRoundingOfTcHasItsPropertie
   EXPECT_NEAR(cp, (HptC(6, 147.52, 31.0) - HptC(6, 147.52, 30.99)) / 0.01, 0.01 * cp);
 }
 
+TEST(FluidSeams, AboveTheCriticalPressureTheSpeedOfSoundAMillikelvinAboveTcIsThatOfItsNeighbours) {
+  // A millikelvin above Tc the colder end of the derivatives' difference falls on Tc itself, which is still the
+  // liquid's; the difference keeps to the gas.
+  const struct {
+    int fluid;
+    double p, t;
+  } kStates[] = {{6, 81.136, 31.001}, {6, 78.1856, 31.001}, {12, 43.7502, 318.601}};
+  for (const auto& [fluid, p, t] : kStates) {
+    const double w = WptC(fluid, p, t + 1.0e-6);
+    EXPECT_NEAR(WptC(fluid, p, t) / w, 1.0, 0.005) << fluid << " at " << p << " bar, " << t << " C";
+    const double exponent = KappaptC(fluid, p, t + 1.0e-6);
+    EXPECT_NEAR(KappaptC(fluid, p, t) / exponent, 1.0, 0.01) << fluid << " at " << p << " bar, " << t << " C";
+  }
+}
+
 TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyAtAnEntropyIsThatOfTheStateFound) {
   const struct {
     int fluid;

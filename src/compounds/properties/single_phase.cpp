@@ -92,9 +92,9 @@ double ExponentFromSlopes(const TCompound& c, FluidSide side, double p, double t
   constexpr double kStepP = 1.0e-5;                           // relative, each way
   constexpr double kJoulesPerM3Bar = kPascalPerBar / 1000.0;  // kJ per m3 bar
   double tColder = ClearOfShiftOfRoot(c, side, p, t - kStepT, 2.0 * kStepT);
-  if (const double tc = Celsius(c.GetTCrit()); p > c.GetpCrit() && tColder < tc && tColder + 2.0 * kStepT > tc) {
-    tColder = t > tc ? t : t - 2.0 * kStepT;
-  }
+  // Above pc a state at Tc, in kelvin, is still the liquid, as the phase test has it.
+  const auto isGas = [&](double tAt) { return Kelvin(tAt) > c.GetTCrit(); };
+  if (p > c.GetpCrit() && isGas(tColder) != isGas(tColder + 2.0 * kStepT)) tColder = isGas(t) ? t : t - 2.0 * kStepT;
   const double tWarmer = tColder + 2.0 * kStepT;
   double pLow = (1.0 - kStepP) * p, pHigh = (1.0 + kStepP) * p;
   if (PassesShiftOfRoot(c, side, {pLow, t}, {pHigh, t})) {
