@@ -144,6 +144,19 @@ TEST(FluidSeams, AboveTheCriticalPressureTheLiquidRunsOnIntoTheGasAtTc) {
   }
 }
 
+TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyRisesThroughTc) {
+  // From 1.05 to 1.1 pc the gas's isotherm is so flat next to Tc that its search must be carried to the root for h to
+  // meet the liquid's there.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15;
+    for (const double pr : {1.055, 1.07, 1.09}) {
+      const double p = pr * pCritC(fluid), colder = HptC(fluid, p, tc - 1.0e-7), warmer = HptC(fluid, p, tc + 1.0e-7);
+      EXPECT_GT(warmer, colder) << fluid << " at " << pr << " pc";
+      EXPECT_LT(warmer - colder, 1.0e-5) << fluid << " at " << pr << " pc";
+    }
+  }
+}
+
 TEST(FluidSeams, AboveTheCriticalPressureAStateWithinRoundingOfTcHasItsProperties) {
   for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
     const double tc = TCritC(fluid) - 273.15, p = 2.0 * pCritC(fluid), h = HptC(fluid, p, tc);
