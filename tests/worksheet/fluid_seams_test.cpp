@@ -24,16 +24,22 @@ double GasSpeedOfSoundFromSlopes(int fluid, double p, double t) {
   return std::sqrt(-v * v * cp / (cv * dvdp));
 }
 
-/// The speed of sound of the gas, m/s, along the isentrope of its own s(p, t) and v(p, t): w^2 = -v^2 (dp/dv)_s, with
+/// The speed of sound, m/s, along the isentrope of the entropy s(p, t) and volume v(p, t): w^2 = -v^2 (dp/dv)_s, with
 /// (dv/dp)_s = (dv/dp)_T - (dv/dT)_p (ds/dp)_T / (ds/dT)_p.
-double GasSpeedOfSoundAlongIsentrope(int fluid, double p, double t) {
+template <class Entropy, class Volume>
+double SpeedOfSoundAlongIsentrope(Entropy s, Volume v, double p, double t) {
   constexpr double dt = 0.003, dp = 1.0e-4;  // K; relative
-  const double dsdT = (SptgC(fluid, p, t + dt) - SptgC(fluid, p, t - dt)) / (2.0 * dt);
-  const double dsdp = (SptgC(fluid, (1.0 + dp) * p, t) - SptgC(fluid, (1.0 - dp) * p, t)) / (2.0 * dp * p);
-  const double dvdT = (VptgC(fluid, p, t + dt) - VptgC(fluid, p, t - dt)) / (2.0 * dt);
-  const double dvdp = (VptgC(fluid, (1.0 + dp) * p, t) - VptgC(fluid, (1.0 - dp) * p, t)) / (2.0 * dp * p);
-  const double v = VptgC(fluid, p, t);
-  return std::sqrt(-1.0e5 * v * v / (dvdp - dvdT * dsdp / dsdT));
+  const double dsdT = (s(p, t + dt) - s(p, t - dt)) / (2.0 * dt);
+  const double dsdp = (s((1.0 + dp) * p, t) - s((1.0 - dp) * p, t)) / (2.0 * dp * p);
+  const double dvdT = (v(p, t + dt) - v(p, t - dt)) / (2.0 * dt);
+  const double dvdp = (v((1.0 + dp) * p, t) - v((1.0 - dp) * p, t)) / (2.0 * dp * p);
+  return std::sqrt(-1.0e5 * v(p, t) * v(p, t) / (dvdp - dvdT * dsdp / dsdT));
+}
+
+/// The same for the gas's own s and v.
+double GasSpeedOfSoundAlongIsentrope(int fluid, double p, double t) {
+  return SpeedOfSoundAlongIsentrope([&](double pAt, double tAt) { return SptgC(fluid, pAt, tAt); },
+                                    [&](double pAt, double tAt) { return VptgC(fluid, pAt, tAt); }, p, t);
 }
 
 TEST(FluidSeams, TheSpeedOfSoundOfAGasJustAboveItsDewPointKeepsToItsOwnSlopes) {
@@ -171,6 +177,22 @@ TEST(FluidSeams, AboveTheCriticalPressureAStateWithinRoundingOfTcHasItsPropertie
   // The heat capacity's difference from 5 mK below Tc ends there.
   const double cp = CpptC(6, 147.52, 30.995);
   EXPECT_NEAR(cp, (HptC(6, 147.52, 31.0) - HptC(6, 147.52, 30.99)) / 0.01, 0.01 * cp);
+}
+
+TEST(FluidSeams, NextToTcAndToTheDewLineTheSpeedOfSoundKeepsToTheIsentropeOfTheFluidsOwnEntropyAndVolume) {
+  // Above pc within a hundredth of Tc, and in the gas next to its dew line between the growth and the fading of the
+  // shift of its root, h does not follow v as (dh/dp)_T = v - T (dv/dT)_p would have it, and the cv that these two give
+  // is no measure: it fell to nothing from 1.02 to 1.05 pc (thousands of m/s, then -9999) and lay a fifth low above.
+  const struct {
+    int fluid;
+    double p, t;
+  } kStates[] = {{6, 75.9728, 30.56}, {6, 75.97, 32.3},    {6, 78.1856, 32.01},
+                 {6, 68.6, 27.7026},  {9, 46.6367, 5.545}, {8, 45.0, 97.5}};
+  for (const auto& [fluid, p, t] : kStates) {
+    const double w = SpeedOfSoundAlongIsentrope([&](double pAt, double tAt) { return SptC(fluid, pAt, tAt); },
+                                                [&](double pAt, double tAt) { return VptC(fluid, pAt, tAt); }, p, t);
+    EXPECT_NEAR(WptC(fluid, p, t) / w, 1.0, 0.02) << fluid << " at " << p << " bar, " << t << " C";
+  }
 }
 
 TEST(FluidSeams, AboveTheCriticalPressureTheSpeedOfSoundAMillikelvinAboveTcIsThatOfItsNeighbours) {

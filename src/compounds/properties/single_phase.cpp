@@ -130,10 +130,11 @@ bool GasShiftFades(const TCompound& c, double p, double t) {
 /// the gas's volume as it warms, and its enthalpy does not follow: (dh/dp)_T and v - T (dv/dT)_p part by up to four
 /// times v next to the dew line, and the cv that h and v give falls towards nothing or below (speeds of sound of
 /// thousands of m/s). Its entropy and volume still give an isentrope, the one that an expansion of the gas follows, and
-/// there the exponent is taken along it; so too where it fades towards Tc, where they part by up to six times v.
+/// there the exponent is taken along it; so too where it fades towards Tc, where they part by up to six times v, and
+/// between the two, where the whole shift still parts them by a sixth of v next to the dew line.
 double GasExponentFromSlopes(const TCompound& c, double p, double t) {
-  const bool shiftMoves = GasShiftGrows(c, p, t) || GasShiftFades(c, p, t);
-  const SlopesOf of = shiftMoves ? SlopesOf::Entropy : SlopesOf::Enthalpy;
+  const bool shifted = p < c.GetpCrit() && lee_kesler::GasRootIsShifted(Kelvin(t) / c.GetTCrit());
+  const SlopesOf of = shifted ? SlopesOf::Entropy : SlopesOf::Enthalpy;
   const auto heat = [&](double pAt, double tAt) {
     return of == SlopesOf::Entropy ? c.Sptg(Basis::PerKmol, pAt, tAt) : c.Hptg(Basis::PerKmol, pAt, tAt);
   };
@@ -157,8 +158,11 @@ double ShareOfSlopes(double distance, double full) { return std::clamp(2.0 - dis
 
 // Above pc the liquid passes into the gas at Tc, where their enthalpy and volume run on, but the exponents of the two
 // sides, the one over a compression by a tenth and the other over an expansion by a two-hundredth, do not meet: up to
-// this reduced distance from Tc the exponent comes from the slopes of the stable phase's h and v, and over as much
-// again it hands over to the side's own.
+// this reduced distance from Tc the exponent comes from the slopes of the stable phase's s and v, and over as much
+// again it hands over to the side's own. They are taken along the isentrope: the fading there of the pressure at
+// which each side is read, and of the liquid's shift, swells v without h following, so that (dh/dp)_T and
+// v - T (dv/dT)_p part, and the cv that h and v give falls to nothing below 1.05 pc (speeds of sound of thousands of
+// m/s, or none) and is up to a fifth low above it.
 constexpr double kSlopesNearTc = 0.005;
 
 /// The exponent at (p, t) of a side whose own exponent `own()` gives, handed over to that from the slopes next to Tc
@@ -170,8 +174,7 @@ double HandedOverNearTc(const TCompound& c, double p, double t, Own own) {
   const auto slopes = [&] {
     const FluidSide side = Kelvin(t) > c.GetTCrit() ? FluidSide::Gas : FluidSide::Liquid;
     return ExponentFromSlopes(
-        c, side, p, t, SlopesOf::Enthalpy,
-        [&](double pAt, double tAt) { return c.Hpt(Basis::PerKmol, pAt, tAt).value; },
+        c, side, p, t, SlopesOf::Entropy, [&](double pAt, double tAt) { return c.Spt(Basis::PerKmol, pAt, tAt).value; },
         [&](double pAt, double tAt) { return c.Vpt(Basis::PerKmol, pAt, tAt).value; });
   };
   return HandedOver(share, slopes, own);
