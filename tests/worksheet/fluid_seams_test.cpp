@@ -195,6 +195,22 @@ TEST(FluidSeams, NextToTcAndToTheDewLineTheSpeedOfSoundKeepsToTheIsentropeOfTheF
   }
 }
 
+TEST(FluidSeams, WhereTheHeatCapacityIsSteepTheJouleThomsonCoefficientKeepsToTheSlopesOfTheEnthalpy) {
+  // Next to the critical point cp changes by up to a fifth over the tenth of a kelvin of a side's own heat capacity:
+  // on Tc above pc, where the liquid's step runs colder and the gas's warmer, and next to the dew line near pc.
+  const struct {
+    int fluid;
+    double p, t;
+  } kStates[] = {{6, 78.9232, 30.9999999}, {6, 78.9232, 31.0000001}, {6, 75.9728, 30.56},
+                 {6, 76.7104, 32.04},      {6, 68.6, 27.7026},       {8, 44.0, 97.0}};
+  constexpr double dt = 0.003, dp = 1.0e-4;  // K; relative
+  for (const auto& [fluid, p, t] : kStates) {
+    const double cp = (HptC(fluid, p, t + dt) - HptC(fluid, p, t - dt)) / (2.0 * dt);
+    const double dhdp = (HptC(fluid, (1.0 + dp) * p, t) - HptC(fluid, (1.0 - dp) * p, t)) / (2.0 * dp * p);
+    EXPECT_NEAR(JTCoefptC(fluid, p, t) / (-dhdp / cp), 1.0, 0.02) << fluid << " at " << p << " bar, " << t << " C";
+  }
+}
+
 TEST(FluidSeams, AboveTheCriticalPressureTheSpeedOfSoundAMillikelvinAboveTcIsThatOfItsNeighbours) {
   // A millikelvin above Tc the colder end of the derivatives' difference falls on Tc itself, which is still the
   // liquid's; the difference keeps to the gas.

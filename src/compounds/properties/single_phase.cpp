@@ -68,12 +68,34 @@ double InternalEnergyOf(const TCompound& c, const StateAtVolume& state, double T
   return share(FluidSide::Liquid, 1.0 - state.x) + share(FluidSide::Gas, state.x);
 }
 
-/// -(dh/dp) / cp at constant temperature, by a difference from p to p2.
+/// The heat capacity of one side at p from its enthalpy over `step` kelvin from t, away from the saturation line
+/// (warmer for the gas, colder for the liquid) and clear of the edges of the shift of its root.
+double SideHeatCapacity(const TCompound& c, FluidSide side, Basis basis, double p, double t, double step) {
+  const bool gas = side == FluidSide::Gas;
+  const double tColder = ClearOfShiftOfRoot(c, side, p, gas ? t : t - step, step);
+  const auto h = [&](double tAt) { return gas ? c.Hptg(basis, p, tAt) : c.Hptl(basis, p, tAt); };
+  return (h(tColder + step) - h(tColder)) / step;
+}
+
+/// The heat capacity per kg for the Joule-Thomson coefficient of one side whose own, over a tenth of a kelvin, is
+/// `cp`. Next to the critical point cp is so steep that this step misstates its value at t by up to a fifth; where it
+/// parts from the one over a hundredth of a kelvin by more than a quarter per cent, it hands over to that one, wholly
+/// from half a per cent.
+double JouleThomsonHeatCapacity(const TCompound& c, FluidSide side, double p, double t, double cp) {
+  constexpr double kShortStep = 0.01;                         // K
+  constexpr double kAgreeing = 0.0025, kDisagreeing = 0.005;  // relative
+  const double shortStep = SideHeatCapacity(c, side, Basis::PerKg, p, t, kShortStep);
+  const double parting = std::abs(cp / shortStep - 1.0);
+  const double share = std::clamp((parting - kAgreeing) / (kDisagreeing - kAgreeing), 0.0, 1.0);
+  return share == 0.0 ? cp : cp + share * (shortStep - cp);
+}
+
+/// -(dh/dp) / cp of one side at constant temperature, by a difference from p to p2, with cp the side's own `cp`.
 template <class Enthalpy>
-double JouleThomson(const TCompound& c, Enthalpy enthalpy, double cp, double p, double p2, double t) {
+double JouleThomson(const TCompound& c, FluidSide side, Enthalpy enthalpy, double cp, double p, double p2, double t) {
   const double h1 = (c.*enthalpy)(Basis::PerKg, p, t);
   const double h2 = (c.*enthalpy)(Basis::PerKg, p2, t);
-  return -DivDbl(DivDbl(h2 - h1, p2 - p), cp);
+  return -DivDbl(DivDbl(h2 - h1, p2 - p), JouleThomsonHeatCapacity(c, side, p, t, cp));
 }
 
 /// Which of a side's functions of (p, t) give the slopes of an isentropic exponent besides its volume.
@@ -397,16 +419,13 @@ double TCompound::Cpptg(Basis basis, double p, double t) const {
   // Where the shift of the root fades, the heat capacity carries the fading and bends within a tenth of a kelvin.
   constexpr double kFadingStep = 0.01;  // K
   const bool fades = GasShiftFades(*this, p, t) || GasShiftFades(*this, p, t + kCpStep);
-  const double step = fades ? kFadingStep : kCpStep;
-  const double tColder = ClearOfShiftOfRoot(*this, FluidSide::Gas, p, t, step);
-  return (Hptg(basis, p, tColder + step) - Hptg(basis, p, tColder)) / step;
+  return SideHeatCapacity(*this, FluidSide::Gas, basis, p, t, fades ? kFadingStep : kCpStep);
 }
 
 double TCompound::Cpptl(Basis basis, double p, double t) const {
   KALVOR_ROUTINE("TCompound.Cpptl");
   CheckState(p, t);
-  const double tColder = ClearOfShiftOfRoot(*this, FluidSide::Liquid, p, t - kCpStep, kCpStep);
-  return (Hptl(basis, p, tColder + kCpStep) - Hptl(basis, p, tColder)) / kCpStep;
+  return SideHeatCapacity(*this, FluidSide::Liquid, basis, p, t, kCpStep);
 }
 
 double TCompound::Wptg(double p, double t) const {
@@ -462,7 +481,7 @@ double TCompound::Kappaptl(double p, double t) const {
 double TCompound::JTCoefptg(double p, double t) const {
   KALVOR_ROUTINE("TCompound.JTCoefptg");
   CheckState(p, t);
-  return JouleThomson(*this, &TCompound::Hptg, Cpptg(Basis::PerKg, p, t), p, 0.99999 * p, t);
+  return JouleThomson(*this, FluidSide::Gas, &TCompound::Hptg, Cpptg(Basis::PerKg, p, t), p, 0.99999 * p, t);
 }
 
 double TCompound::JTCoefptl(double p, double t) const {
@@ -472,7 +491,7 @@ double TCompound::JTCoefptl(double p, double t) const {
   constexpr double kCompressed = 1.00001, kExpanded = 0.99999;  // of the pressure
   const double compressed = kCompressed * p;
   const double p2 = PassesShiftOfRoot(*this, FluidSide::Liquid, {p, t}, {compressed, t}) ? kExpanded * p : compressed;
-  return JouleThomson(*this, &TCompound::Hptl, Cpptl(Basis::PerKg, p, t), p, p2, t);
+  return JouleThomson(*this, FluidSide::Liquid, &TCompound::Hptl, Cpptl(Basis::PerKg, p, t), p, p2, t);
 }
 
 // The stable phase.
