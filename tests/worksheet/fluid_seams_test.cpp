@@ -13,6 +13,12 @@ namespace {
 constexpr double kFailed = -9999.0;
 constexpr int kFirstCompoundFluid = 6, kLastFluid = 12;
 
+/// A state of a working fluid: p in bar, t in C.
+struct FluidState {
+  int fluid;
+  double p, t;
+};
+
 /// The speed of sound of the gas, m/s, from the slopes of its own h(p, t) and v(p, t): w^2 = -v^2 (cp / cv) (dp/dv)_T.
 double GasSpeedOfSoundFromSlopes(int fluid, double p, double t) {
   constexpr double dt = 0.003, dp = 1.0e-4;  // K; relative
@@ -183,11 +189,8 @@ TEST(FluidSeams, NextToTcAndToTheDewLineTheSpeedOfSoundKeepsToTheIsentropeOfTheF
   // Above pc within a hundredth of Tc, and in the gas next to its dew line between the growth and the fading of the
   // shift of its root, h does not follow v as (dh/dp)_T = v - T (dv/dT)_p would have it, and the cv that these two give
   // is no measure: it fell to nothing from 1.02 to 1.05 pc (thousands of m/s, then -9999) and lay a fifth low above.
-  const struct {
-    int fluid;
-    double p, t;
-  } kStates[] = {{6, 75.9728, 30.56}, {6, 75.97, 32.3},    {6, 78.1856, 32.01},
-                 {6, 68.6, 27.7026},  {9, 46.6367, 5.545}, {8, 45.0, 97.5}};
+  const FluidState kStates[] = {{6, 75.9728, 30.56}, {6, 75.97, 32.3},    {6, 78.1856, 32.01},
+                                {6, 68.6, 27.7026},  {9, 46.6367, 5.545}, {8, 45.0, 97.5}};
   for (const auto& [fluid, p, t] : kStates) {
     const double w = SpeedOfSoundAlongIsentrope([&](double pAt, double tAt) { return SptC(fluid, pAt, tAt); },
                                                 [&](double pAt, double tAt) { return VptC(fluid, pAt, tAt); }, p, t);
@@ -198,11 +201,8 @@ TEST(FluidSeams, NextToTcAndToTheDewLineTheSpeedOfSoundKeepsToTheIsentropeOfTheF
 TEST(FluidSeams, WhereTheHeatCapacityIsSteepTheJouleThomsonCoefficientKeepsToTheSlopesOfTheEnthalpy) {
   // Next to the critical point cp changes by up to a fifth over the tenth of a kelvin of a side's own heat capacity:
   // on Tc above pc, where the liquid's step runs colder and the gas's warmer, and next to the dew line near pc.
-  const struct {
-    int fluid;
-    double p, t;
-  } kStates[] = {{6, 78.9232, 30.9999999}, {6, 78.9232, 31.0000001}, {6, 75.9728, 30.56},
-                 {6, 76.7104, 32.04},      {6, 68.6, 27.7026},       {8, 44.0, 97.0}};
+  const FluidState kStates[] = {{6, 78.9232, 30.9999999}, {6, 78.9232, 31.0000001}, {6, 75.9728, 30.56},
+                                {6, 76.7104, 32.04},      {6, 68.6, 27.7026},       {8, 44.0, 97.0}};
   constexpr double dt = 0.003, dp = 1.0e-4;  // K; relative
   for (const auto& [fluid, p, t] : kStates) {
     const double cp = (HptC(fluid, p, t + dt) - HptC(fluid, p, t - dt)) / (2.0 * dt);
@@ -214,10 +214,7 @@ TEST(FluidSeams, WhereTheHeatCapacityIsSteepTheJouleThomsonCoefficientKeepsToThe
 TEST(FluidSeams, AboveTheCriticalPressureTheSpeedOfSoundAMillikelvinAboveTcIsThatOfItsNeighbours) {
   // A millikelvin above Tc the colder end of the derivatives' difference falls on Tc itself, which is still the
   // liquid's; the difference keeps to the gas.
-  const struct {
-    int fluid;
-    double p, t;
-  } kStates[] = {{6, 81.136, 31.001}, {6, 78.1856, 31.001}, {12, 43.7502, 318.601}};
+  const FluidState kStates[] = {{6, 81.136, 31.001}, {6, 78.1856, 31.001}, {12, 43.7502, 318.601}};
   for (const auto& [fluid, p, t] : kStates) {
     const double w = WptC(fluid, p, t + 1.0e-6);
     EXPECT_NEAR(WptC(fluid, p, t) / w, 1.0, 0.005) << fluid << " at " << p << " bar, " << t << " C";
