@@ -13,6 +13,12 @@ namespace {
 constexpr double kFailed = -9999.0;
 constexpr int kFirstCompoundFluid = 6, kLastFluid = 12;
 
+/// A state of a working fluid: p in bar, t in C.
+struct FluidState {
+  int fluid;
+  double p, t;
+};
+
 /// The speed of sound of the gas, m/s, from the slopes of its own h(p, t) and v(p, t): w^2 = -v^2 (cp / cv) (dp/dv)_T.
 double GasSpeedOfSoundFromSlopes(int fluid, double p, double t) {
   constexpr double dt = 0.003, dp = 1.0e-4;  // K; relative
@@ -24,16 +30,22 @@ double GasSpeedOfSoundFromSlopes(int fluid, double p, double t) {
   return std::sqrt(-v * v * cp / (cv * dvdp));
 }
 
-/// The speed of sound of the gas, m/s, along the isentrope of its own s(p, t) and v(p, t): w^2 = -v^2 (dp/dv)_s, with
+/// The speed of sound, m/s, along the isentrope of the entropy s(p, t) and volume v(p, t): w^2 = -v^2 (dp/dv)_s, with
 /// (dv/dp)_s = (dv/dp)_T - (dv/dT)_p (ds/dp)_T / (ds/dT)_p.
-double GasSpeedOfSoundAlongIsentrope(int fluid, double p, double t) {
+template <class Entropy, class Volume>
+double SpeedOfSoundAlongIsentrope(Entropy s, Volume v, double p, double t) {
   constexpr double dt = 0.003, dp = 1.0e-4;  // K; relative
-  const double dsdT = (SptgC(fluid, p, t + dt) - SptgC(fluid, p, t - dt)) / (2.0 * dt);
-  const double dsdp = (SptgC(fluid, (1.0 + dp) * p, t) - SptgC(fluid, (1.0 - dp) * p, t)) / (2.0 * dp * p);
-  const double dvdT = (VptgC(fluid, p, t + dt) - VptgC(fluid, p, t - dt)) / (2.0 * dt);
-  const double dvdp = (VptgC(fluid, (1.0 + dp) * p, t) - VptgC(fluid, (1.0 - dp) * p, t)) / (2.0 * dp * p);
-  const double v = VptgC(fluid, p, t);
-  return std::sqrt(-1.0e5 * v * v / (dvdp - dvdT * dsdp / dsdT));
+  const double dsdT = (s(p, t + dt) - s(p, t - dt)) / (2.0 * dt);
+  const double dsdp = (s((1.0 + dp) * p, t) - s((1.0 - dp) * p, t)) / (2.0 * dp * p);
+  const double dvdT = (v(p, t + dt) - v(p, t - dt)) / (2.0 * dt);
+  const double dvdp = (v((1.0 + dp) * p, t) - v((1.0 - dp) * p, t)) / (2.0 * dp * p);
+  return std::sqrt(-1.0e5 * v(p, t) * v(p, t) / (dvdp - dvdT * dsdp / dsdT));
+}
+
+/// The same for the gas's own s and v.
+double GasSpeedOfSoundAlongIsentrope(int fluid, double p, double t) {
+  return SpeedOfSoundAlongIsentrope([&](double pAt, double tAt) { return SptgC(fluid, pAt, tAt); },
+                                    [&](double pAt, double tAt) { return VptgC(fluid, pAt, tAt); }, p, t);
 }
 
 TEST(FluidSeams, TheSpeedOfSoundOfAGasJustAboveItsDewPointKeepsToItsOwnSlopes) {
@@ -144,6 +156,19 @@ TEST(FluidSeams, AboveTheCriticalPressureTheLiquidRunsOnIntoTheGasAtTc) {
   }
 }
 
+TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyRisesThroughTc) {
+  // From 1.05 to 1.1 pc the gas's isotherm is so flat next to Tc that its search must be carried to the root for h to
+  // meet the liquid's there.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15;
+    for (const double pr : {1.055, 1.07, 1.09}) {
+      const double p = pr * pCritC(fluid), colder = HptC(fluid, p, tc - 1.0e-7), warmer = HptC(fluid, p, tc + 1.0e-7);
+      EXPECT_GT(warmer, colder) << fluid << " at " << pr << " pc";
+      EXPECT_LT(warmer - colder, 1.0e-5) << fluid << " at " << pr << " pc";
+    }
+  }
+}
+
 TEST(FluidSeams, AboveTheCriticalPressureAStateWithinRoundingOfTcHasItsProperties) {
   for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
     const double tc = TCritC(fluid) - 273.15, p = 2.0 * pCritC(fluid), h = HptC(fluid, p, tc);
@@ -158,6 +183,44 @@ TEST(FluidSeams, AboveTheCriticalPressureAStateWithinRoundingOfTcHasItsPropertie
   // The heat capacity's difference from 5 mK below Tc ends there.
   const double cp = CpptC(6, 147.52, 30.995);
   EXPECT_NEAR(cp, (HptC(6, 147.52, 31.0) - HptC(6, 147.52, 30.99)) / 0.01, 0.01 * cp);
+}
+
+TEST(FluidSeams, NextToTcAndToTheDewLineTheSpeedOfSoundKeepsToTheIsentropeOfTheFluidsOwnEntropyAndVolume) {
+  // Above pc within a hundredth of Tc, and in the gas next to its dew line between the growth and the fading of the
+  // shift of its root, h does not follow v as (dh/dp)_T = v - T (dv/dT)_p would have it, and the cv that these two give
+  // is no measure: it fell to nothing from 1.02 to 1.05 pc (thousands of m/s, then -9999) and lay a fifth low above.
+  const FluidState kStates[] = {{6, 75.9728, 30.56}, {6, 75.97, 32.3},    {6, 78.1856, 32.01},
+                                {6, 68.6, 27.7026},  {9, 46.6367, 5.545}, {8, 45.0, 97.5}};
+  for (const auto& [fluid, p, t] : kStates) {
+    const double w = SpeedOfSoundAlongIsentrope([&](double pAt, double tAt) { return SptC(fluid, pAt, tAt); },
+                                                [&](double pAt, double tAt) { return VptC(fluid, pAt, tAt); }, p, t);
+    EXPECT_NEAR(WptC(fluid, p, t) / w, 1.0, 0.02) << fluid << " at " << p << " bar, " << t << " C";
+  }
+}
+
+TEST(FluidSeams, WhereTheHeatCapacityIsSteepTheJouleThomsonCoefficientKeepsToTheSlopesOfTheEnthalpy) {
+  // Next to the critical point cp changes by up to a fifth over the tenth of a kelvin of a side's own heat capacity:
+  // on Tc above pc, where the liquid's step runs colder and the gas's warmer, and next to the dew line near pc.
+  const FluidState kStates[] = {{6, 78.9232, 30.9999999}, {6, 78.9232, 31.0000001}, {6, 75.9728, 30.56},
+                                {6, 76.7104, 32.04},      {6, 68.6, 27.7026},       {8, 44.0, 97.0}};
+  constexpr double dt = 0.003, dp = 1.0e-4;  // K; relative
+  for (const auto& [fluid, p, t] : kStates) {
+    const double cp = (HptC(fluid, p, t + dt) - HptC(fluid, p, t - dt)) / (2.0 * dt);
+    const double dhdp = (HptC(fluid, (1.0 + dp) * p, t) - HptC(fluid, (1.0 - dp) * p, t)) / (2.0 * dp * p);
+    EXPECT_NEAR(JTCoefptC(fluid, p, t) / (-dhdp / cp), 1.0, 0.02) << fluid << " at " << p << " bar, " << t << " C";
+  }
+}
+
+TEST(FluidSeams, AboveTheCriticalPressureTheSpeedOfSoundAMillikelvinAboveTcIsThatOfItsNeighbours) {
+  // A millikelvin above Tc the colder end of the derivatives' difference falls on Tc itself, which is still the
+  // liquid's; the difference keeps to the gas.
+  const FluidState kStates[] = {{6, 81.136, 31.001}, {6, 78.1856, 31.001}, {12, 43.7502, 318.601}};
+  for (const auto& [fluid, p, t] : kStates) {
+    const double w = WptC(fluid, p, t + 1.0e-6);
+    EXPECT_NEAR(WptC(fluid, p, t) / w, 1.0, 0.005) << fluid << " at " << p << " bar, " << t << " C";
+    const double exponent = KappaptC(fluid, p, t + 1.0e-6);
+    EXPECT_NEAR(KappaptC(fluid, p, t) / exponent, 1.0, 0.01) << fluid << " at " << p << " bar, " << t << " C";
+  }
 }
 
 TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyAtAnEntropyIsThatOfTheStateFound) {

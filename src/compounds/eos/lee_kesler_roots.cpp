@@ -30,10 +30,10 @@ Root SolveDensity(const Isotherm& isotherm, const ReducedState& state, double Vr
   for (int step = 1; step <= rules.maxSteps || rules.mustConverge; ++step) {
     CheckStepCount(kVolumeNotFound, step, rules.maxSteps);
     search.MoveWithinFactors(1.0 - rules.largestStep, 1.0 + rules.largestStep);
-    if (search.Step() < kVolumeTolerance * search.X()) break;
+    if (search.Step() < kVolumeTolerance * search.X()) return {1.0 / search.X(), Z};
     if (search.Step() > rules.keepSlopeBelow * state.Vref) search.RenewSlope();
   }
-  return {1.0 / search.X(), Z};
+  return {1.0 / search.X(), Z, false};
 }
 
 /// Narrows [low, high], with the residual positive at `high` and not at `low`, to the tolerance and gives its upper

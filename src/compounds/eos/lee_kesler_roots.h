@@ -82,6 +82,7 @@ struct ReducedState {
 /// A solution of the equation for one of its two fluids.
 struct Root {
   double Vr = 0.0, Z = 0.0;
+  bool converged = true;  ///< false where a search that may stop short ran out of steps
 };
 
 /// The equation is too flat to be solved around the critical point; there both fluids take the Zc of the real one.
@@ -110,7 +111,7 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
 Root ScanForLiquid(const Isotherm& isotherm, const ReducedState& state, double ZRA, double prLiquid);
 
 /// A secant on the density from `VrStart` and from `secondDensity` times its density. Where there is no gas root,
-/// its last point stands in.
+/// its last point stands in, marked as not converged.
 Root SolveGasDensity(const Isotherm& isotherm, const ReducedState& state, double VrStart, double secondDensity);
 
 /// The same for a liquid, from the Rackett volume for the compressibility factor `ZRA`; raises when it finds none.

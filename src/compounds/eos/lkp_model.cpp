@@ -82,7 +82,15 @@ Root GasRoot(const Isotherm& isotherm, const ReducedState& state, double zStart)
     if (!root) CheckStepCount(lee_kesler::kVolumeNotFound, kMaxSteps + 1, kMaxSteps);
     return *root;
   }
-  return SolveGasDensity(isotherm, state, zStart * state.IdealVr(), 0.99);
+  const Root root = SolveGasDensity(isotherm, state, zStart * state.IdealVr(), 0.99);
+  // Above Tc the isotherm has one root, but near pc it is so flat that the secant, which keeps its slope once its
+  // steps are short, may run out of steps on its way there. It starts again from where it stopped, with a slope taken
+  // there; should that not converge either, the root is bracketed, as in the critical box.
+  if (root.converged || state.Tr < 1.0) return root;
+  constexpr double kRestartDensity = 1.0001;  // of the first point, for the second
+  if (const Root again = SolveGasDensity(isotherm, state, root.Vr, kRestartDensity); again.converged) return again;
+  const std::optional<Root> bracketed = ScanForVapour(isotherm, state);
+  return bracketed ? *bracketed : root;
 }
 
 /// The liquid root from the Rackett volume for the compressibility factor `ZRA`.

@@ -68,12 +68,34 @@ double InternalEnergyOf(const TCompound& c, const StateAtVolume& state, double T
   return share(FluidSide::Liquid, 1.0 - state.x) + share(FluidSide::Gas, state.x);
 }
 
-/// -(dh/dp) / cp at constant temperature, by a difference from p to p2.
+/// The heat capacity of one side at p from its enthalpy over `step` kelvin from t, away from the saturation line
+/// (warmer for the gas, colder for the liquid) and clear of the edges of the shift of its root.
+double SideHeatCapacity(const TCompound& c, FluidSide side, Basis basis, double p, double t, double step) {
+  const bool gas = side == FluidSide::Gas;
+  const double tColder = ClearOfShiftOfRoot(c, side, p, gas ? t : t - step, step);
+  const auto h = [&](double tAt) { return gas ? c.Hptg(basis, p, tAt) : c.Hptl(basis, p, tAt); };
+  return (h(tColder + step) - h(tColder)) / step;
+}
+
+/// The heat capacity per kg for the Joule-Thomson coefficient of one side whose own, over a tenth of a kelvin, is
+/// `cp`. Next to the critical point cp is so steep that this step misstates its value at t by up to a fifth; where it
+/// parts from the one over a hundredth of a kelvin by more than a quarter per cent, it hands over to that one, wholly
+/// from half a per cent.
+double JouleThomsonHeatCapacity(const TCompound& c, FluidSide side, double p, double t, double cp) {
+  constexpr double kShortStep = 0.01;                         // K
+  constexpr double kAgreeing = 0.0025, kDisagreeing = 0.005;  // relative
+  const double shortStep = SideHeatCapacity(c, side, Basis::PerKg, p, t, kShortStep);
+  const double parting = std::abs(cp / shortStep - 1.0);
+  const double share = std::clamp((parting - kAgreeing) / (kDisagreeing - kAgreeing), 0.0, 1.0);
+  return share == 0.0 ? cp : cp + share * (shortStep - cp);
+}
+
+/// -(dh/dp) / cp of one side at constant temperature, by a difference from p to p2, with cp the side's own `cp`.
 template <class Enthalpy>
-double JouleThomson(const TCompound& c, Enthalpy enthalpy, double cp, double p, double p2, double t) {
+double JouleThomson(const TCompound& c, FluidSide side, Enthalpy enthalpy, double cp, double p, double p2, double t) {
   const double h1 = (c.*enthalpy)(Basis::PerKg, p, t);
   const double h2 = (c.*enthalpy)(Basis::PerKg, p2, t);
-  return -DivDbl(DivDbl(h2 - h1, p2 - p), cp);
+  return -DivDbl(DivDbl(h2 - h1, p2 - p), JouleThomsonHeatCapacity(c, side, p, t, cp));
 }
 
 /// Which of a side's functions of (p, t) give the slopes of an isentropic exponent besides its volume.
@@ -92,9 +114,9 @@ double ExponentFromSlopes(const TCompound& c, FluidSide side, double p, double t
   constexpr double kStepP = 1.0e-5;                           // relative, each way
   constexpr double kJoulesPerM3Bar = kPascalPerBar / 1000.0;  // kJ per m3 bar
   double tColder = ClearOfShiftOfRoot(c, side, p, t - kStepT, 2.0 * kStepT);
-  if (const double tc = Celsius(c.GetTCrit()); p > c.GetpCrit() && tColder < tc && tColder + 2.0 * kStepT > tc) {
-    tColder = t > tc ? t : t - 2.0 * kStepT;
-  }
+  // Above pc a state at Tc, in kelvin, is still the liquid, as the phase test has it.
+  const auto isGas = [&](double tAt) { return Kelvin(tAt) > c.GetTCrit(); };
+  if (p > c.GetpCrit() && isGas(tColder) != isGas(tColder + 2.0 * kStepT)) tColder = isGas(t) ? t : t - 2.0 * kStepT;
   const double tWarmer = tColder + 2.0 * kStepT;
   double pLow = (1.0 - kStepP) * p, pHigh = (1.0 + kStepP) * p;
   if (PassesShiftOfRoot(c, side, {pLow, t}, {pHigh, t})) {
@@ -130,10 +152,11 @@ bool GasShiftFades(const TCompound& c, double p, double t) {
 /// the gas's volume as it warms, and its enthalpy does not follow: (dh/dp)_T and v - T (dv/dT)_p part by up to four
 /// times v next to the dew line, and the cv that h and v give falls towards nothing or below (speeds of sound of
 /// thousands of m/s). Its entropy and volume still give an isentrope, the one that an expansion of the gas follows, and
-/// there the exponent is taken along it; so too where it fades towards Tc, where they part by up to six times v.
+/// there the exponent is taken along it; so too where it fades towards Tc, where they part by up to six times v, and
+/// between the two, where the whole shift still parts them by a sixth of v next to the dew line.
 double GasExponentFromSlopes(const TCompound& c, double p, double t) {
-  const bool shiftMoves = GasShiftGrows(c, p, t) || GasShiftFades(c, p, t);
-  const SlopesOf of = shiftMoves ? SlopesOf::Entropy : SlopesOf::Enthalpy;
+  const bool shifted = p < c.GetpCrit() && lee_kesler::GasRootIsShifted(Kelvin(t) / c.GetTCrit());
+  const SlopesOf of = shifted ? SlopesOf::Entropy : SlopesOf::Enthalpy;
   const auto heat = [&](double pAt, double tAt) {
     return of == SlopesOf::Entropy ? c.Sptg(Basis::PerKmol, pAt, tAt) : c.Hptg(Basis::PerKmol, pAt, tAt);
   };
@@ -157,8 +180,11 @@ double ShareOfSlopes(double distance, double full) { return std::clamp(2.0 - dis
 
 // Above pc the liquid passes into the gas at Tc, where their enthalpy and volume run on, but the exponents of the two
 // sides, the one over a compression by a tenth and the other over an expansion by a two-hundredth, do not meet: up to
-// this reduced distance from Tc the exponent comes from the slopes of the stable phase's h and v, and over as much
-// again it hands over to the side's own.
+// this reduced distance from Tc the exponent comes from the slopes of the stable phase's s and v, and over as much
+// again it hands over to the side's own. They are taken along the isentrope: the fading there of the pressure at
+// which each side is read, and of the liquid's shift, swells v without h following, so that (dh/dp)_T and
+// v - T (dv/dT)_p part, and the cv that h and v give falls to nothing below 1.05 pc (speeds of sound of thousands of
+// m/s, or none) and is up to a fifth low above it.
 constexpr double kSlopesNearTc = 0.005;
 
 /// The exponent at (p, t) of a side whose own exponent `own()` gives, handed over to that from the slopes next to Tc
@@ -170,8 +196,7 @@ double HandedOverNearTc(const TCompound& c, double p, double t, Own own) {
   const auto slopes = [&] {
     const FluidSide side = Kelvin(t) > c.GetTCrit() ? FluidSide::Gas : FluidSide::Liquid;
     return ExponentFromSlopes(
-        c, side, p, t, SlopesOf::Enthalpy,
-        [&](double pAt, double tAt) { return c.Hpt(Basis::PerKmol, pAt, tAt).value; },
+        c, side, p, t, SlopesOf::Entropy, [&](double pAt, double tAt) { return c.Spt(Basis::PerKmol, pAt, tAt).value; },
         [&](double pAt, double tAt) { return c.Vpt(Basis::PerKmol, pAt, tAt).value; });
   };
   return HandedOver(share, slopes, own);
@@ -394,16 +419,13 @@ double TCompound::Cpptg(Basis basis, double p, double t) const {
   // Where the shift of the root fades, the heat capacity carries the fading and bends within a tenth of a kelvin.
   constexpr double kFadingStep = 0.01;  // K
   const bool fades = GasShiftFades(*this, p, t) || GasShiftFades(*this, p, t + kCpStep);
-  const double step = fades ? kFadingStep : kCpStep;
-  const double tColder = ClearOfShiftOfRoot(*this, FluidSide::Gas, p, t, step);
-  return (Hptg(basis, p, tColder + step) - Hptg(basis, p, tColder)) / step;
+  return SideHeatCapacity(*this, FluidSide::Gas, basis, p, t, fades ? kFadingStep : kCpStep);
 }
 
 double TCompound::Cpptl(Basis basis, double p, double t) const {
   KALVOR_ROUTINE("TCompound.Cpptl");
   CheckState(p, t);
-  const double tColder = ClearOfShiftOfRoot(*this, FluidSide::Liquid, p, t - kCpStep, kCpStep);
-  return (Hptl(basis, p, tColder + kCpStep) - Hptl(basis, p, tColder)) / kCpStep;
+  return SideHeatCapacity(*this, FluidSide::Liquid, basis, p, t, kCpStep);
 }
 
 double TCompound::Wptg(double p, double t) const {
@@ -459,7 +481,7 @@ double TCompound::Kappaptl(double p, double t) const {
 double TCompound::JTCoefptg(double p, double t) const {
   KALVOR_ROUTINE("TCompound.JTCoefptg");
   CheckState(p, t);
-  return JouleThomson(*this, &TCompound::Hptg, Cpptg(Basis::PerKg, p, t), p, 0.99999 * p, t);
+  return JouleThomson(*this, FluidSide::Gas, &TCompound::Hptg, Cpptg(Basis::PerKg, p, t), p, 0.99999 * p, t);
 }
 
 double TCompound::JTCoefptl(double p, double t) const {
@@ -469,7 +491,7 @@ double TCompound::JTCoefptl(double p, double t) const {
   constexpr double kCompressed = 1.00001, kExpanded = 0.99999;  // of the pressure
   const double compressed = kCompressed * p;
   const double p2 = PassesShiftOfRoot(*this, FluidSide::Liquid, {p, t}, {compressed, t}) ? kExpanded * p : compressed;
-  return JouleThomson(*this, &TCompound::Hptl, Cpptl(Basis::PerKg, p, t), p, p2, t);
+  return JouleThomson(*this, FluidSide::Liquid, &TCompound::Hptl, Cpptl(Basis::PerKg, p, t), p, p2, t);
 }
 
 // The stable phase.
