@@ -323,9 +323,20 @@ std::optional<double> SplitOfUnstableFeed(const SplitSearch& search, const TComp
   return SplitFromTrials(search, feed, p, t, TrialsOfSinglePhase(feed, single, p, t), Vap, Liq, K);
 }
 
-/// What stands of the split at x that the secant ended on. Near the critical point: where the tangent-plane test leads
-/// to a split of less Gibbs energy, that one; where x leaves a mere trace of one phase, the split of the feed's
-/// instability as the other. Otherwise, and everywhere else, x.
+/// The split of the feed's instability as the phase that all but fills it at x, a vapour fraction that leaves a mere
+/// trace of the other; x itself where the feed is stable so. Away from the critical point x stood before the test was
+/// asked, and a test that fails leaves it.
+double TraceOrSplit(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
+                    TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  const auto unstable = [&] { return SplitOfUnstableFeed(search, feed, p, t, x > 0.5 ? 1.0 : 0.0, Vap, Liq, K); };
+  return (NearCritical(feed, p, t) ? unstable() : Attempt(unstable).value_or(std::nullopt)).value_or(x);
+}
+
+/// What stands of the split at x that the secant ended on. Near the critical point, where the tangent-plane test leads
+/// to a split of less Gibbs energy, that one. Where x leaves a mere trace of one phase, the split of the feed's
+/// instability as the other: a secant pressed against the end of its range has not shown that no phase forms, and next
+/// to a dew point where the liquid is a trace of the heaviest compound it ends there at one state and on the split at
+/// the next. Otherwise x.
 double StandingSplit(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
                      TComposition& Vap, TComposition& Liq, PositionVector& K) {
   if (!LeavesTrace(x)) {
@@ -346,8 +357,7 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
     CopyToBothPhases(feed, Vap, Liq);
     return single.xVapour;
   }
-  if (!NearCritical(feed, p, t)) return x;
-  return SplitOfUnstableFeed(search, feed, p, t, x > 0.5 ? 1.0 : 0.0, Vap, Liq, K).value_or(x);
+  return TraceOrSplit(search, feed, p, t, x, Vap, Liq, K);
 }
 
 }  // namespace
@@ -413,7 +423,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   }
   K = soaveK;
   feed.LVCompositions(K, Liq, soave, Vap);
-  return WithFuel(soave, Vap, Liq);
+  // Nor does Soave's split show that no phase forms where it leaves a mere trace of one.
+  return WithFuel(LeavesTrace(soave) ? TraceOrSplit(search, feed, p, t, soave, Vap, Liq, K) : soave, Vap, Liq);
 }
 
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap,

@@ -257,8 +257,8 @@ TEST(Flash, AtSoavesDewPointTheGasSplitsAsItsNeighboursDo) {
   const struct {
     TComposition (*make)();
     double p;
-  } kIsobars[] = {
-      {EthanePropane, 25}, {LiquefiedPetroleumGas, 25}, {LiquefiedPetroleumGas, 27.5}, {MethanePropane, 40}};
+  } kIsobars[] = {{EthanePropane, 25},  {LiquefiedPetroleumGas, 25}, {LiquefiedPetroleumGas, 27.5},
+                  {MethanePropane, 40}, {sample::DryAir, 5},         {sample::DryAir, 10}};
   constexpr double kApart = 0.02;  // K
   for (const auto& [make, p] : kIsobars) {
     SCOPED_TRACE(testing::Message() << p << " bar");
@@ -271,6 +271,26 @@ TEST(Flash, AtSoavesDewPointTheGasSplitsAsItsNeighboursDo) {
     EXPECT_LT(there.value, warmer.value);
     EXPECT_GT(there.xVapour, colder.xVapour);
     EXPECT_LT(there.xVapour, warmer.xVapour);
+  }
+}
+
+// Just below its dew point air condenses a trace of its CO2, a ten-thousandth of its mass. The split's search from
+// Soave's K values was pressed against the end of its range at every other state a few millikelvin apart and read
+// all gas, so that x flicked between 1 and 0.9999 and h by 0.03 to 0.05 kJ/kg.
+TEST(Flash, AirCondensesItsCarbonDioxideAtEveryStateBelowItsDewPoint) {
+  const struct {
+    double p, t;
+  } kStates[] = {{5, -154.1341}, {5, -153.8561}, {5, -153.8521}, {5, -153.6761}, {5, -153.364}, {10, -150.1619}};
+  constexpr double kStep = 0.002;       // K
+  constexpr double kSplitNoise = 0.02;  // kJ/kg, what the split's tolerance leaves of a trace liquid's share
+  TComposition air = sample::DryAir();
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    Split split;
+    const auto at = [&](double t) { return air.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq); };
+    const FlashProperty colder = at(t - kStep), there = at(t), warmer = at(t + kStep);
+    for (const FlashProperty& state : {colder, there, warmer}) EXPECT_LT(state.xVapour, 1.0);
+    EXPECT_NEAR(there.value, (colder.value + warmer.value) / 2, kSplitNoise);
   }
 }
 
