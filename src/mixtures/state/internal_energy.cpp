@@ -433,7 +433,11 @@ MixState EnergySearch::Single(const MixState& state) const {
   constexpr int kMaxSecantSteps = 8;
   constexpr double kStep = 0.1;  // K, finer than the dips
   constexpr int kMaxSamples = 400;
-  if (!(state.xVapour == 0.0)) return state;
+  // A fluid of one compound or nearly one has that compound's own liquid, not the phase model's.
+  int largest = 0;
+  if (!(state.xVapour == 0.0) || mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest)) {
+    return state;
+  }
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   const auto liquidEnergy = [this](double t) {
     const double p = mixture.FluidPressure(MixPhase::Liquid, v, t, Basis::PerKmol);
