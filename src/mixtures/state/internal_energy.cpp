@@ -9,6 +9,7 @@
 #include "compounds/secant.h"
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
+#include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
@@ -72,6 +73,7 @@ struct EnergySearch {
   MixState OnVessel(double heatCapacity = 0.0, double start = kVesselStart,
                     Filling filling = Filling::FromDewPoint) const;
   bool Overfilled(double t) const;
+  MixState Single(const MixState& state) const;
 };
 
 MixState EnergySearch::Run() const {
@@ -84,7 +86,7 @@ MixState EnergySearch::Run() const {
     // more than its passes, and a vessel in two phases holds what no flash at its pressure gives: both are found on the
     // vessel's own energy.
     if (MayBeGas()) {
-      if (const auto state = Attempt([&asGas] { return asGas.AsGas(Persistence::GivesUp); })) return *state;
+      if (const auto state = Attempt([&asGas] { return asGas.AsGas(Persistence::GivesUp); })) return Single(*state);
     }
     // A fluid of nearly one compound has that compound's own volumes, which only the vessel filled from its dew point
     // takes. Where the vessels filled from nearby pressures mislead the search, it takes its course again on those
@@ -93,9 +95,9 @@ MixState EnergySearch::Run() const {
     if (mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest)) return OnVessel();
     const std::int64_t before = FugacityWork;
     const auto nearby = Attempt([this] { return OnVessel(0.0, kVesselStart, Filling::FromNearbyPressure); });
-    if (nearby) return *nearby;
+    if (nearby) return Single(*nearby);
     const EnergySearch onVessels{mixture, split, v, u, tolerance, work.Sparing(before)};
-    return onVessels.OnVessel();
+    return Single(onVessels.OnVessel());
   }
   // Over a solution every flash solves its speciation, and the search of a gas, which starts where the solution
   // condenses, seldom answers: the search on the vessel's own energy takes the fewest of them.
@@ -412,6 +414,71 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     if (!(std::abs(u - energy) < tolerance && std::abs(state.p / pNearby - 1.0) < kSamePressure)) {
       throw ESimError("Too many iterations in TMixvu", {"The vessel filled from its dew point holds another state."});
     }
+  }
+  return state;
+}
+
+// A liquid vessel's energy need not rise with its temperature everywhere. In the cold liquid of a dry mixture the phase
+// model's heat capacity at constant volume falls below zero, its pressure rising by 50 bar and more a kelvin there
+// (methane with 20 % propane below -177 C, ethane with propane below -160 C): from the vessel's bubble point, where
+// the vapour over its liquid has gone, its energy falls with its temperature before it rises. Next to the critical
+// point a liquid read at its own saturation pressure dips likewise (air's at 0.00165 m3/kg, 0.9 kJ/kg over -148.7 to
+// -148 C). An energy is then held at two temperatures or three, and the search finds one of them, not always that of
+// the state which had it. Down to the bubble point, where the saturated liquid fills the vessel, the vessel holds the
+// liquid alone, whose energy at the vessel's volume is read along the way; where it comes back up to the energy sought
+// after falling below it, or falls as the answer warms, the vessel has no single temperature for it.
+MixState EnergySearch::Single(const MixState& state) const {
+  constexpr double kColder = 1.0;       // K, the second point of the secant on the bubble volume
+  constexpr double kResolution = 1e-4;  // K
+  constexpr int kMaxSecantSteps = 8;
+  constexpr double kStep = 0.1;  // K, finer than the dips
+  constexpr int kMaxSamples = 400;
+  // A fluid of one compound or nearly one has that compound's own liquid, not the phase model's.
+  int largest = 0;
+  if (!(state.xVapour == 0.0) || mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest)) {
+    return state;
+  }
+  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  const auto liquidEnergy = [this](double t) {
+    const double p = mixture.FluidPressure(MixPhase::Liquid, v, t, Basis::PerKmol);
+    return mixture.FluidProp(MixPhase::Liquid, MixProperty::U, p, t, Basis::PerKmol);
+  };
+  const auto fallsAsItWarms = Attempt([&] { return liquidEnergy(state.t + kStep) < liquidEnergy(state.t); });
+  // Next to the critical point the search for the bubble point can fail; the walk then goes on while the liquid has a
+  // pressure, or for as many steps as it may take.
+  const auto tBubble = Attempt([&] {
+    const auto excess = [&](double t) {
+      const Temporary vapour(mixture);
+      PositionVector K;
+      const SaturatedVolume bubble = mixture.vBubbleLK(Basis::PerKmol, t, vapour, K);
+      if (bubble.state != PhaseState::Found) CompositionError(CompositionFault::Stated, {}, "No bubble point.");
+      return bubble.v / v - 1.0;
+    };
+    Secant secant(excess, state.t, state.t - kColder);
+    for (int step = 0; step < kMaxSecantSteps && !(secant.Step() < kResolution); ++step) {
+      secant.MoveTo(secant.Proposal());
+      secant.RenewSlope();
+    }
+    return secant.X();
+  });
+  const double step = tBubble ? std::max(kStep, (state.t - *tBubble) / kMaxSamples) : kStep;
+  // A temperature at which the liquid has no state at the vessel's volume tells nothing.
+  const auto heldColder = [&] {
+    bool fellBelow = false;
+    for (int sample = 1; sample <= kMaxSamples; ++sample) {
+      const double t = tBubble ? std::max(state.t - sample * step, *tBubble) : state.t - sample * step;
+      const auto energy = Attempt([&] {
+        const double p = mixture.FluidPressure(MixPhase::Liquid, v, t, Basis::PerKmol);
+        return p > 0.0 ? mixture.FluidProp(MixPhase::Liquid, MixProperty::U, p, t, Basis::PerKmol) : NAN;
+      });
+      if (energy && *energy < u - tolerance) fellBelow = true;
+      if (energy && *energy >= u - tolerance && fellBelow) return true;
+      if (tBubble && t == *tBubble) return false;
+    }
+    return false;
+  };
+  if (fallsAsItWarms.value_or(false) || heldColder()) {
+    throw ESimError("Too many iterations in TMixvu", {"The vessel holds the energy at more than one temperature."});
   }
   return state;
 }

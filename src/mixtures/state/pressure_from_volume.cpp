@@ -395,19 +395,11 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear) {
 
 // ---- The equation of state ----
 
-/// A mixture without a dew point at the temperature is a gas, unless the flash at the gas's pressure splits it, as
-/// near a mixture's critical point: then the pressure is sought on the flash, from below that of the gas.
-StateAtVolume WithoutDewPoint(const Vessel& vessel) {
+/// The state of a vessel that the flash at `p` fills less than: the pressure is sought on the flash from below it.
+StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, double volume) {
   constexpr double kStepDown = 1.5;
   constexpr int kMaxSteps = 20;
-  const StateAtVolume gas = vessel.SinglePhase(MixPhase::Gas, PhaseState::SinglePhase);
-  MixState flash;
-  double lnp = ELog(gas.p);
-  double volume = VolumeAtLnP(vessel, lnp, flash);
-  if (!(flash.xVapour < 1.0)) {
-    CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
-    return gas;
-  }
+  double lnp = ELog(p);
   // Where the gas condenses as it is pressed, its volume falls faster than the pressure rises, so a step down in ln p
   // by what the flash lacks of the vessel's volume in ln v overfills it, and the fill closes in between the two
   // flashes.
@@ -426,6 +418,19 @@ StateAtVolume WithoutDewPoint(const Vessel& vessel) {
       FillVessel(vessel, std::exp(lnp), carriesFuel ? FlashedEnds{} : FlashedEnds{Flashed{flash, volume}, above});
   state.saturation = PhaseState::SinglePhase;
   return state;
+}
+
+/// A mixture without a dew point at the temperature is a gas, unless the flash at the gas's pressure splits it, as
+/// near a mixture's critical point: then the pressure is sought on the flash, from below that of the gas.
+StateAtVolume WithoutDewPoint(const Vessel& vessel) {
+  const StateAtVolume gas = vessel.SinglePhase(MixPhase::Gas, PhaseState::SinglePhase);
+  MixState flash;
+  const double volume = VolumeAtLnP(vessel, ELog(gas.p), flash);
+  if (!(flash.xVapour < 1.0)) {
+    CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+    return gas;
+  }
+  return FillFromBelow(vessel, gas.p, flash, volume);
 }
 
 /// Whether the fluid is nearly one compound, but not it alone: its flash takes that compound's own sides, and it boils
@@ -451,22 +456,47 @@ std::optional<SaturatedVolume> DewOfItsCompound(const Vessel& vessel) {
   return SaturatedVolume{v, gas.p};
 }
 
+/// The vessel is filled on the flash itself, so it needs the bubble point only to tell a liquid and the ends of the
+/// two-phase range sooner; where the search for it fails, the flash still gives the state.
+std::optional<SaturatedVolume> BubbleVolume(const Vessel& vessel, TComposition& vapour) {
+  PositionVector K;
+  return Attempt([&] { return vessel.mixture.vBubbleLK(Basis::PerKmol, vessel.t, vapour, K); });
+}
+
+/// Far from its dew point the search for it at the vessel's temperature can fail, as for methane with 20 % propane
+/// below -178 C, whose dew pressure lies below 1e-6 bar, or for air from -149 to -141 C, where it meets the critical
+/// region, though the vessel needs no dew point there: a liquid is told by its bubble point, and any other vessel is
+/// filled on the flash from the pressure of its gas, as that of a mixture without a dew point, a gas that the flash
+/// leaves whole being that gas.
+StateAtVolume WithoutDewPointFound(const Vessel& vessel) {
+  const Temporary bubbleVapour(vessel.mixture);
+  const std::optional<SaturatedVolume> bubble = BubbleVolume(vessel, *bubbleVapour);
+  if (!bubble || bubble->state != PhaseState::Found) return WithoutDewPoint(vessel);
+  if (vessel.v <= bubble->v) return vessel.SinglePhase(MixPhase::Liquid);
+  if (const auto state = Attempt([&] { return WithoutDewPoint(vessel); })) return *state;
+  // A vessel of mostly liquid, with a little vapour over it, has no pressure of a gas: it is filled from below the
+  // bubble point.
+  MixState flash;
+  const double volume = VolumeAtLnP(vessel, ELog(bubble->p), flash);
+  return FillFromBelow(vessel, bubble->p, flash, volume);
+}
+
 StateAtVolume FromSaturationPoints(const Vessel& vessel) {
   constexpr double kAtBoundary = 0.001;  // of the saturated volume
   TComposition& mixture = vessel.mixture;
 
   const Temporary dewLiquid(mixture);
   PositionVector KDew;
-  const SaturatedVolume dew = mixture.VDewLK(Basis::PerKmol, vessel.t, dewLiquid, KDew);
+  const auto dewPoint = [&] { return mixture.VDewLK(Basis::PerKmol, vessel.t, dewLiquid, KDew); };
+  // A fluid that is nearly one compound is filled from its compound's own dew point where its model's fails.
+  const std::optional<SaturatedVolume> searched = vessel.ownGasVolume ? dewPoint() : Attempt(dewPoint);
+  if (!searched) return WithoutDewPointFound(vessel);
+  const SaturatedVolume& dew = *searched;
   if (dew.state == PhaseState::SinglePhase) return WithoutDewPoint(vessel);
   if (const auto gas = vessel.AsGas(dew)) return *gas;
 
   const Temporary bubbleVapour(mixture);
-  PositionVector KBubble;
-  // The vessel is filled on the flash itself, so it needs the bubble point only to tell a liquid and the ends of the
-  // two-phase range sooner; where the search for it fails, the flash still gives the state.
-  const std::optional<SaturatedVolume> found =
-      Attempt([&] { return mixture.vBubbleLK(Basis::PerKmol, vessel.t, bubbleVapour, KBubble); });
+  const std::optional<SaturatedVolume> found = BubbleVolume(vessel, *bubbleVapour);
   if (!found) return FillVessel(vessel, dew.p);
   const SaturatedVolume& bubble = *found;
   if (bubble.state != PhaseState::Found) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "compounds/compound.h"
@@ -52,6 +53,23 @@ void ForEachIsobar(Check check) {
       check(isobar, mix);
     }
   }
+}
+
+/// How closely a vessel gives back a state: its pressure (relative), vapour fraction and energy (kJ/kg).
+struct VesselTolerances {
+  double p, x, u;
+};
+
+/// Holds the vessel at the volume that (p, t) has to that state, and gives that volume and energy.
+std::pair<double, double> ExpectTheVesselOfTheState(TComposition& mix, double p, double t, VesselTolerances within) {
+  MixState state{p, t};
+  const double v = mix.VMix(kKg, state, StateKey::Temperature);
+  const double u = mix.HMix(kKg, p, t) - 100 * p * v;
+  const MixState found = mix.pvtMix(kKg, v, t);
+  EXPECT_NEAR(found.p, p, within.p * p);
+  EXPECT_NEAR(found.xVapour, state.xVapour, within.x);
+  EXPECT_NEAR(mix.UMixvt(kKg, v, t), u, within.u);
+  return {v, u};
 }
 
 TEST(RoundTrip, EnthalpyAndEntropyGiveBackTheTemperatureThroughDewPointAndFreezing) {
@@ -360,6 +378,59 @@ TEST(RoundTrip, ADryMixtureGivesBackTheTemperatureOfItsVesselInEveryPhase) {
   }
 }
 
+// A vessel needs no dew point at its temperature where the search for one fails: air's failed from -148.75 to -141.75
+// C, next to its critical point, and methane with 20 % propane's below -178 C, where its dew pressure lies below 1e-6
+// bar; their vessels were refused, plain gas at 1 bar among them. A liquid is told by its bubble point; a vessel of
+// mostly liquid, at a volume where the gas has no pressure, is filled from below its bubble point.
+TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
+  using namespace id;
+  const TComposition air = Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
+  const TComposition methanePropane = Mixture({{kCH4, 80}, {kC3H8, 20}});
+  const TComposition naturalGas = Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
+  const struct {
+    const TComposition& mix;
+    double p, t;
+  } kStates[] = {{air, 1, -145},        {air, 30, -145},           {air, 100, -145},
+                 {air, 50, -147},       {methanePropane, 1, -180}, {methanePropane, 0.103918, -182},
+                 {naturalGas, 1, -170}, {naturalGas, 50, -190}};
+  for (const auto& [mixture, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition mix = mixture;
+    ExpectTheVesselOfTheState(mix, p, t, {1e-4, 1e-4, 0.01});
+  }
+}
+
+// By its phase model the cold liquid of methane with 20 % propane has a heat capacity at constant volume below zero
+// from its bubble point up to some -178 C: at the volume of its liquid at 1 bar and -180 C its vessel holds the same
+// energy at -175.8 C and 219 bar, which TGasvu_ gave. Air's liquid at 0.00165 m3/kg dips by 0.9 kJ/kg from -148.7 to
+// -148 C, next to its critical point, where it is read at its own saturation pressure: its energy at -150 C came back
+// at -147.9 C. Such an energy has no single temperature, and the search refuses it; where the energy rises with the
+// temperature, the vessel gives back its own.
+TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature) {
+  using namespace id;
+  const TComposition air = Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
+  const TComposition methanePropane = Mixture({{kCH4, 80}, {kC3H8, 20}});
+  const struct {
+    const TComposition& mix;
+    double p, t;
+    bool single;
+  } kStates[] = {{methanePropane, 1, -180, false},  {methanePropane, 1, -184, false},
+                 {methanePropane, 10, -190, false}, {air, 30, -150, false},
+                 {methanePropane, 50, -150, true},  {methanePropane, 50, -170, true},
+                 {methanePropane, 10, -120, true},  {air, 30, -160, true}};
+  for (const auto& [mixture, p, t, single] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition mix = mixture;
+    const double v = mix.VMix(kKg, p, t);
+    const double u = mix.UMixvt(kKg, v, t);
+    if (single) {
+      EXPECT_NEAR(mix.TMixvu(kKg, v, u).t, t, 0.01);
+    } else {
+      EXPECT_RAISES(mix.TMixvu(kKg, v, u), "more than one temperature");
+    }
+  }
+}
+
 // The vessel's flashes give their ice per kmol, and the energy per kg took it so: a wet natural gas at 5 bar and -30 C
 // was 0.27 kJ/kg low.
 TEST(RoundTrip, AVesselOfAGasOverIceHasTheEnergyOfItsState) {
@@ -458,13 +529,7 @@ TEST(RoundTrip, VolumeAndInternalEnergyGiveBackTheState) {
     for (const auto& [make, p, t] : kStates) {
       SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C on route " << static_cast<int>(route));
       TComposition mix = make();
-      MixState state{p, t};
-      const double v = mix.VMix(kKg, state, StateKey::Temperature);
-      const double u = mix.HMix(kKg, p, t) - 100 * p * v;
-      const MixState found = mix.pvtMix(kKg, v, t);
-      EXPECT_NEAR(found.p, p, 1e-3 * p);
-      EXPECT_NEAR(found.xVapour, state.xVapour, 1e-3);
-      EXPECT_NEAR(mix.UMixvt(kKg, v, t), u, 0.2);
+      const auto [v, u] = ExpectTheVesselOfTheState(mix, p, t, {1e-3, 1e-3, 0.2});
       if (mix.IsPureWater()) continue;  // its temperature is sought on the steam tables' own inverses
       EXPECT_NEAR(mix.TMixvu(kKg, v, u).t, t, 0.05);
       EXPECT_NEAR(mix.TMixpv(kKg, p, v).t, t, 0.05);
