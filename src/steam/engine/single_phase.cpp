@@ -9,8 +9,6 @@
 namespace kalvor::steam {
 namespace {
 
-constexpr double kPhaseMargin = 0.03;  // K
-
 void Indicate(Side side) { SteamPhaseIndicator = side == Side::Vapour ? 1.000000001 : -1e-9; }
 
 /// Region 3 is explicit in density, so a volume at (p, t) has to be searched. Below the critical temperature the
@@ -94,6 +92,8 @@ class Region3Volume {
   Region3PressureFactor factor_;
 };
 
+}  // namespace
+
 double Region3PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
   constexpr double kCompressedLiquidPressure = 975.0;  // bar
   const Region3Volume volume(p, t);
@@ -101,6 +101,8 @@ double Region3PhaseProperty(SteamPropertyCode code, Side side, double p, double 
                                         : (p < kCriticalPressure ? volume.Vapour() : volume.Supercritical());
   return Region3Property(code, 1.0 / v, t);
 }
+
+namespace {
 
 /// A property of the phase `side` in the region found for it, on either side of the saturation line.
 double PropertyInRegion(SteamPropertyCode code, Side side, const Location& found, double p, double t) {
@@ -136,11 +138,16 @@ Location Holding(Side side, const Location& found, double p, double t) {
   return at.side == side || at.region == Region::HighTemperature ? at : found;
 }
 
-double PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
-  Location found = IF97Region(p, side == Side::Liquid ? t - kPhaseMargin : t + kPhaseMargin);
+/// Where the phase `side` at (p, t) is tested: the margin past (p, t) on its own side.
+Location Tested(Side side, double p, double t) {
+  const Location found = IF97Region(p, side == Side::Liquid ? t - kPhaseMargin : t + kPhaseMargin);
   // The vapour's margin can run past the hottest state of the range, 800 C above 100 bar and 2000 C, where no liquid
   // lies near.
-  if (Failed(found.region)) found = IF97Region(p, t);
+  return Failed(found.region) ? IF97Region(p, t) : found;
+}
+
+double PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
+  const Location found = Tested(side, p, t);
   if (Failed(found.region)) return CodeOf(found.region);
   if (const int refusal = TestPhase(side, found.side)) return refusal;
 
@@ -176,6 +183,14 @@ double JouleThomsonSub(Side side, double p, double t) {
   const double cp = PhaseProperty(SteamPropertyCode::Cp, side, p, t);
   constexpr double kKJPerM3Bar = 100.0;
   return -kKJPerM3Bar * (v + Kelvin(t) * dpdt * dvdp) / cp;
+}
+
+Region EquationRegion(Side side, double p, double t) {
+  const Location found = Tested(side, p, t);
+  if (Failed(found.region)) return found.region;
+  const Region region = Holding(side, found, p, t).region;
+  if (region == Region::NearCritical || region == Region::HighTemperature) return region;
+  return side == Side::Liquid ? Region::Liquid : Region::Vapour;
 }
 
 bool NearCriticalSub(double p, double t) { return IF97Region(p, t).region == Region::NearCritical; }

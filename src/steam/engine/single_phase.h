@@ -2,9 +2,14 @@
 
 // Properties of one phase at (p, t).
 
+#include "steam/engine/boundaries.h"
 #include "steam/engine/conventions.h"
 
 namespace kalvor::steam {
+
+/// K. A phase is located this far past (p, t) into its own side. So the vapour cooled past its saturation line keeps
+/// region 3's equation down to this much below 350 C, and takes region 2's below that.
+inline constexpr double kPhaseMargin = 0.03;
 
 /// A property of the liquid, or of the vapour. A state up to 0.03 K beyond the saturation line passes the phase test,
 /// so that a temperature from the backward equations does.
@@ -14,6 +19,13 @@ double VapourPropertySub(SteamPropertyCode code, double p, double t);
 /// The one of those two that `side` names, with the phase test suspended: metastable beyond the saturation line, or the
 /// phase error where its equation gives it a negative enthalpy there, as only supercooled liquid has.
 double UntestedProperty(SteamPropertyCode code, Side side, double p, double t);
+
+/// The region whose equation gives the phase `side` at (p, t), on either side of its saturation line.
+Region EquationRegion(Side side, double p, double t);
+
+/// A property of the phase `side` at (p, t) on region 3's equation, whatever the region of (p, t): its volume is
+/// searched on that phase's branch of the isotherm, and the search reports no failure.
+double Region3PhaseProperty(SteamPropertyCode code, Side side, double p, double t);
 
 /// -(dh/dp) / cp at constant t, K/bar, of the liquid or the vapour, from the derivatives of its equation at (p, t):
 /// (dh/dp) = v - T (dv/dT) at constant p, with (dv/dT) = -(dp/dT) (dv/dp). Fails as the property routines do.

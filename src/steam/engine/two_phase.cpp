@@ -61,24 +61,39 @@ double LeverRule(SteamPropertyCode code, SaturationClass saturation, double ps, 
          x * Region1Or2Saturated(code, Side::Vapour, ps, ts);
 }
 
-/// Whether the search for the vapour's volume in region 3 found one of the pressure p on which the vapour is
-/// mechanically stable. Cooled below its saturation temperature, the vapour of region 3 reaches the end of that branch
-/// before the line of 5 % moisture from about 175 bar up; past it the search ends on a volume of another pressure, and
-/// gave the vapour more enthalpy than the saturated vapour.
-bool HasVapourRoot(double p, double t) {
+/// Whether v, the vapour's volume that region 3's search found at (p, t), has the pressure p on the branch where the
+/// vapour is mechanically stable. Cooled below its saturation temperature, the vapour of region 3 reaches the end of
+/// that branch before the line of 5 % moisture from about 175 bar up; past it the search ends on a volume of another
+/// pressure, and gave the vapour more enthalpy than the saturated vapour.
+bool OnVapourBranch(double p, double t, double v) {
   constexpr double kTolerance = 1e-5;  // relative, in p
-  const double rho = 1.0 / UntestedProperty(Volume, Side::Vapour, p, t);
+  const double rho = 1.0 / v;
   return std::abs(Region3Property(Pressure, rho, t) / p - 1.0) < kTolerance && Region3Property(DvDp, rho, t) < 0.0;
+}
+
+/// Whether vapour of enthalpy h at p is no wetter than the line of 5 % equilibrium moisture, the end of the metastable
+/// vapour of IAPWS-IF97, which at p has the enthalpy of that wet steam.
+bool DrierThanItsEnd(double p, double h) {
+  constexpr double kMoisture = 0.05;
+  return h >= LeverRule(Enthalpy, PressureClass(p), p, SatTemperature(p), 1.0 - kMoisture);
+}
+
+/// Whether the vapour cooled from saturation at p, above the pressure of region 3's coolest saturated state, is still a
+/// state where region 2's equation takes it over from region 3's below 350 C. Where region 3's vapour has ended before,
+/// region 2's, up to 1.8 kJ/kg higher there, would answer again beyond the end.
+bool ReachesRegion2(double p) {
+  constexpr double kCoolestRegion3 = kRegion3Temperature - kPhaseMargin;
+  const double v = Region3PhaseProperty(Volume, Side::Vapour, p, kCoolestRegion3);
+  const double h = Region3Property(Enthalpy, 1.0 / v, kCoolestRegion3);
+  return OnVapourBranch(p, kCoolestRegion3, v) && DrierThanItsEnd(p, h);
 }
 
 /// Whether the phase `side` at (p, t), taken past its saturation line, still describes a state. The liquid does up to
 /// 350 C, the end of region 1, while its equation gives it a positive heat capacity, a positive compressibility and a
 /// real speed of sound: at 1 bar the speed of sound is 508 m/s at 320 C and imaginary from 340 C. The vapour does down
-/// to the line of 5 % equilibrium moisture, the end of the metastable vapour of IAPWS-IF97, which at p has the enthalpy
-/// of that wet steam. Above the critical pressure no saturation line lies between the two; region 5 has no liquid of
-/// its own to judge.
+/// to where it first leaves its own branch in region 3 or passes the line of 5 % moisture. Above the critical pressure
+/// no saturation line lies between the two; region 5 has no liquid of its own to judge.
 bool DescribesAState(Side side, double p, double t) {
-  constexpr double kMoisture = 0.05;
   // C. The liquid's equation turns unstable no cooler than 337.4 C, which it reaches at the lowest pressures; below
   // this it is stable at every pressure, and the test would cost two thirds of the call.
   constexpr double kSurelyStableLiquid = 330.0;
@@ -92,9 +107,14 @@ bool DescribesAState(Side side, double p, double t) {
   }
   const double h = UntestedProperty(Enthalpy, Side::Vapour, p, t);
   if (SteamErrorFlag) return false;
-  if (found.region == Region::NearCritical && !HasVapourRoot(p, t)) return false;
-  const double hMoist = LeverRule(Enthalpy, PressureClass(p), p, SatTemperature(p), 1.0 - kMoisture);
-  return h >= hMoist;
+  // Below this pressure the vapour's run from saturation meets no region 3.
+  if (p > kRegion3Pressure) {
+    const Region region = EquationRegion(Side::Vapour, p, t);
+    if (region == Region::NearCritical && !OnVapourBranch(p, t, UntestedProperty(Volume, Side::Vapour, p, t)))
+      return false;
+    if (region == Region::Vapour && !ReachesRegion2(p)) return false;
+  }
+  return DrierThanItsEnd(p, h);
 }
 
 Side SideOf(double x) { return x < 0.5 ? Side::Liquid : Side::Vapour; }
