@@ -264,6 +264,41 @@ TEST_F(GasProperties, AGasOfOneCompoundButForATraceDoesNotCondenseWhereTheCompou
   }
 }
 
+// Soave's dew point of such a fluid lies on the cold side of the compound's line, and next to the critical point some
+// tenths of a kelvin under it or nowhere: from there up to the line the fluid read gas, up to 160 kJ/kg off the liquid
+// that the compound alone is. On both sides of the line it is the phase of the compound alone, less the trace's share.
+TEST_F(GasProperties, AGasOfOneCompoundButForATraceIsThePhaseThatTheCompoundAloneIs) {
+  Build("CO2", {{"CO2", 1}});
+  Build("Ethane", {{"C2H6", 1}});
+  Build("Propane", {{"C3H8", 1}});
+  Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("CO2 with 100 ppm of nitrogen", {{"CO2", 1 - 1e-4}, {"N2", 1e-4}});
+  Build("Ethane with 1 ppm of nitrogen", {{"C2H6", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Propane with 1 ppm of ethane", {{"C3H8", 1 - 1e-6}, {"C2H6", 1e-6}});
+  const struct {
+    const char *fluid, *compound;
+    double p, from, to, step, dh, dv;  // bar, C, K; kJ/kg, relative
+  } kIsobars[] = {{"CO2 with 1 ppm of nitrogen", "CO2", 40, 5.091, 5.0925, 0.0001, 0.05, 1e-5},
+                  {"CO2 with 1 ppm of nitrogen", "CO2", 72, 29.6, 30, 0.01, 0.05, 1e-5},
+                  {"CO2 with 1 ppm of nitrogen", "CO2", 73.75, 27.9, 31, 0.1, 0.05, 1e-5},
+                  {"CO2 with 100 ppm of nitrogen", "CO2", 40, 5.07, 5.1, 0.002, 0.5, 1e-3},
+                  {"CO2 with 100 ppm of nitrogen", "CO2", 73.25, 27.6, 30.8, 0.1, 0.5, 1e-3},
+                  {"Ethane with 1 ppm of nitrogen", "Ethane", 47, 30.3, 30.45, 0.01, 0.05, 1e-5},
+                  {"Propane with 1 ppm of ethane", "Propane", 42.5, 93, 96.8, 0.1, 0.05, 1e-5}};
+  constexpr double kHotter = 5;  // K: where both are gas, the trace's share of h and v
+  for (const auto& [fluid, compound, p, from, to, step, dh, dv] : kIsobars) {
+    const Arg traced(fluid), alone(compound);
+    const double share = HGas_(traced, p, to + kHotter) - HGas_(alone, p, to + kHotter);
+    const double volumeShare = VGas_(traced, p, to + kHotter) / VGas_(alone, p, to + kHotter) - 1;
+    for (double t = from; t <= to + step / 2; t += step) {
+      SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << t << " C");
+      EXPECT_EQ(XGas_(traced, p, t), XGas_(alone, p, t));
+      EXPECT_NEAR(HGas_(traced, p, t) - HGas_(alone, p, t), share, dh);
+      EXPECT_NEAR(VGas_(traced, p, t) / VGas_(alone, p, t) - 1, volumeShare, dv);
+    }
+  }
+}
+
 /// A state of a fluid of nearly one compound: the compound, the fraction of the others, a pressure in bar.
 struct NearlyPureState {
   const char* fluid;
