@@ -266,7 +266,8 @@ TEST_F(GasProperties, AGasOfOneCompoundButForATraceDoesNotCondenseWhereTheCompou
 
 // Soave's dew point of such a fluid lies on the cold side of the compound's line, and next to the critical point some
 // tenths of a kelvin under it or nowhere: from there up to the line the fluid read gas, up to 160 kJ/kg off the liquid
-// that the compound alone is. On both sides of the line it is the phase of the compound alone, less the trace's share.
+// that the compound alone is. On both sides of the line it is the phase of the compound alone, less the trace's share,
+// and its temperature is found again from its enthalpy and its entropy, which were placed by those points too.
 TEST_F(GasProperties, AGasOfOneCompoundButForATraceIsThePhaseThatTheCompoundAloneIs) {
   Build("CO2", {{"CO2", 1}});
   Build("Ethane", {{"C2H6", 1}});
@@ -281,6 +282,7 @@ TEST_F(GasProperties, AGasOfOneCompoundButForATraceIsThePhaseThatTheCompoundAlon
   } kIsobars[] = {{"CO2 with 1 ppm of nitrogen", "CO2", 40, 5.091, 5.0925, 0.0001, 0.05, 1e-5},
                   {"CO2 with 1 ppm of nitrogen", "CO2", 72, 29.6, 30, 0.01, 0.05, 1e-5},
                   {"CO2 with 1 ppm of nitrogen", "CO2", 73.75, 27.9, 31, 0.1, 0.05, 1e-5},
+                  {"CO2 with 100 ppm of nitrogen", "CO2", 2, -76.05, -75.8, 0.01, 0.5, 1e-3},
                   {"CO2 with 100 ppm of nitrogen", "CO2", 40, 5.07, 5.1, 0.002, 0.5, 1e-3},
                   {"CO2 with 100 ppm of nitrogen", "CO2", 73.25, 27.6, 30.8, 0.1, 0.5, 1e-3},
                   {"Ethane with 1 ppm of nitrogen", "Ethane", 47, 30.3, 30.45, 0.01, 0.05, 1e-5},
@@ -293,8 +295,11 @@ TEST_F(GasProperties, AGasOfOneCompoundButForATraceIsThePhaseThatTheCompoundAlon
     for (double t = from; t <= to + step / 2; t += step) {
       SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << t << " C");
       EXPECT_EQ(XGas_(traced, p, t), XGas_(alone, p, t));
-      EXPECT_NEAR(HGas_(traced, p, t) - HGas_(alone, p, t), share, dh);
+      const double h = HGas_(traced, p, t);
+      EXPECT_NEAR(h - HGas_(alone, p, t), share, dh);
       EXPECT_NEAR(VGas_(traced, p, t) / VGas_(alone, p, t) - 1, volumeShare, dv);
+      EXPECT_NEAR(TGasph_(traced, p, h), t, 0.01);
+      EXPECT_NEAR(TGasps_(traced, p, SGas_(traced, p, t)), t, 0.01);
     }
   }
 }

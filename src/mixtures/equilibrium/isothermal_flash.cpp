@@ -102,9 +102,8 @@ constexpr double kTraceOfOthers = 1.5e-4;
 /// (CO2 with 0.1 % N2 at 20 bar), where the split cannot give way to the compound's phase without a step; there the
 /// band is moved onto that line instead (`SplitTemperature`).
 std::optional<Side> AsItsCompound(const TComposition& feed, double p, double t) {
-  int position = 0;
-  if (!feed.NearlyOneCompound(position) || !(feed[position] > 1.0 - kTraceOfOthers)) return std::nullopt;
-  return PhaseOfCompoundAlone(CompoundAt(position), p, t);
+  const TCompound* compound = CompoundButForATrace(feed);
+  return compound != nullptr ? PhaseOfCompoundAlone(*compound, p, t) : std::nullopt;
 }
 
 /// The phase model's saturation temperature, C, of `alone`, a fluid of its one compound at `position`, at p: where its
@@ -170,6 +169,14 @@ double SplitTemperature(const TComposition& feed, double p, double t, double tDe
 }
 
 }  // namespace
+
+const TCompound* CompoundButForATrace(const TComposition& feed) {
+  int position = 0;
+  if (!feed.NearlyOneCompound(position) || !(feed[position] > 1.0 - kTraceOfOthers)) return nullptr;
+  // The compound alone is placed by its own saturation points.
+  if (int alone = 0; feed.PureCompound(alone)) return nullptr;
+  return &CompoundAt(position);
+}
 
 PhaseSplit TComposition::XptMix(Basis unit, double p, double t, Phases phases) {
   KALVOR_ROUTINE("TComposition.XptMix");

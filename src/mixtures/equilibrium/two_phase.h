@@ -72,6 +72,11 @@ double BisectTemperature(double cold, double warm, const TooWarm& tooWarm) {
   return t;
 }
 
+/// The compound, water aside, that the feed is but for a trace of others, at most 150 ppm. Such a fluid has that
+/// compound's own properties and, wherever the compound alone is one phase, is that phase; it boils where the compound
+/// does. Nothing for any other feed, the compound alone included.
+const TCompound* CompoundButForATrace(const TComposition& feed);
+
 /// Raises outside the pressure range of mixtures, whoever has checked before.
 void CheckFlashPressure(double p, double t = kNotGiven);
 
