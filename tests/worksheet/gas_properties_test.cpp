@@ -304,6 +304,31 @@ TEST_F(GasProperties, AGasOfOneCompoundButForATraceIsThePhaseThatTheCompoundAlon
   }
 }
 
+// Such a fluid boils where its compound does, at one temperature: an enthalpy between those of its liquid and its gas
+// there is the wet fluid by the lever rule, for the functions of (p, h) and (p, s) as for the compound alone.
+TEST_F(GasProperties, AWetFluidOfOneCompoundButForATraceFollowsTheLeverRule) {
+  Build("CO2", {{"CO2", 1}});
+  Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const Arg alone("CO2"), traced("CO2 with 1 ppm of nitrogen");
+  constexpr double kBeside = 1e-4;  // K, either side of the saturation temperature
+  for (const double p : {5.0, 40.0, 72.0}) {
+    const double t = TGasDew_(alone, p);
+    const auto wet = [&](auto property, double x) {
+      const double liquid = property(alone, p, t - kBeside);
+      return liquid + x * (property(alone, p, t + kBeside) - liquid);
+    };
+    for (const double x : {0.05, 0.5, 0.99}) {
+      SCOPED_TRACE(testing::Message() << p << " bar, x = " << x);
+      const double h = wet(HGas_, x), s = wet(SGas_, x), v = wet(VGas_, x);
+      EXPECT_NEAR(TGasph_(traced, p, h), t, 1e-3);
+      EXPECT_NEAR(XGasph_(traced, p, h), x, 5e-4);
+      EXPECT_NEAR(SGasph_(traced, p, h), s, 2e-4);
+      EXPECT_NEAR(VGasph_(traced, p, h), v, 2e-3 * v);
+      EXPECT_NEAR(HGasps_(traced, p, SGasph_(traced, p, h)), h, 0.01);
+    }
+  }
+}
+
 /// A state of a fluid of nearly one compound: the compound, the fraction of the others, a pressure in bar.
 struct NearlyPureState {
   const char* fluid;

@@ -189,6 +189,7 @@ std::optional<Reversal::Side> Reversal::SolveAsItsCompound() {
   CopyToBothPhases(feed_, Vap_, Liq_);
   result.t = *tBoiling;
   result.xVapour = (target_ - liquid) / (gas - liquid);
+  result.byLeverRule = true;
   return Side::TwoPhases;
 }
 
