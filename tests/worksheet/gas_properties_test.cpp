@@ -738,6 +738,12 @@ TEST_F(GasProperties, AWetGasFailsWhereMoreThanItsWaterCondenses) {
   EXPECT_EQ(HGasExpan_(0, 1, biogas, 60, HGas_(biogas, 60, -40), 30), -9999) << "an outlet at -77 C";
   EXPECT_EQ(XGas_(biogas, 40, -40), -9999);
   EXPECT_LT(HGasExpan_(0, 1, biogas, 60, HGas_(biogas, 60, 20), 30), HGas_(biogas, 60, 20));
+  // Next to its critical point CO2 condenses where its own vapour pressure says, a few hundredths of a kelvin from
+  // where Wilson's does: at 72 bar from 29.95 C.
+  Build("Moist CO2", {{"CO2", 1 - 1e-6}, {"H2O", 1e-6}});
+  const Arg moist("Moist CO2");
+  EXPECT_EQ(XGas_(moist, 72, 29.93), -9999);
+  EXPECT_EQ(XGas_(moist, 72, 29.96), 1);
   // Hydrochloric acid is all liquid, although hydrogen chloride by itself condenses at 40 bar and 5 C.
   Build("Acid", {{"HCl", 5}, {"H2O", 95}});
   const Arg acid("Acid");

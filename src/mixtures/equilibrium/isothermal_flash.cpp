@@ -84,11 +84,6 @@ std::optional<Side> PhaseOfCompoundAlone(const TCompound& compound, double p, do
   return p < *pSaturated ? Side::Gas : Side::Liquid;
 }
 
-/// Up to this fraction of other compounds (100 ppm, with room for rounding) a fluid has its largest compound's own
-/// properties, within 5e-6 of their difference from the phase model's, and the band in which it would split lies within
-/// a few hundredths of a kelvin of that compound's saturation line.
-constexpr double kTraceOfOthers = 1.5e-4;
-
 /// Where a fluid that is one compound but for a trace lies: the phase that the compound alone is at (p, t), so that the
 /// trace changes it by a trace. Neither Soave's saturation points nor the phase model's fugacities can place it. The
 /// model's saturation of the compound lies apart from the compound's own (that of CO2 at 60 bar at 24.11 C, CO2's own

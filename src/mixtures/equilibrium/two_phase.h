@@ -72,6 +72,11 @@ double BisectTemperature(double cold, double warm, const TooWarm& tooWarm) {
   return t;
 }
 
+/// Up to this fraction of other compounds (100 ppm, with room for rounding) a fluid has its largest compound's own
+/// properties, within 5e-6 of their difference from the phase model's, and the band in which it would split lies within
+/// a few hundredths of a kelvin of that compound's saturation line.
+inline constexpr double kTraceOfOthers = 1.5e-4;
+
 /// The compound, water aside, that the feed is but for a trace of others, at most 150 ppm. Such a fluid has that
 /// compound's own properties and, wherever the compound alone is one phase, is that phase; it boils where the compound
 /// does. Nothing for any other feed, the compound alone included.
