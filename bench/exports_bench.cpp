@@ -36,7 +36,7 @@ class Library {
 
 /// The library with a workbook open that holds a flue gas, two dry natural gases, a sour water, the steam and natural
 /// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, a natural gas with
-/// 100 ppm and with 0.5 % of water, and CO2 with 80 % of steam.
+/// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, with 0.5 % and with 1 ppm of nitrogen.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -53,6 +53,7 @@ struct Workbook : Library {
     AddMixture("SteamyCO2", {{"H2O", 80}, {"CO2", 20}});
     AddMixture("CO2WithNitrogen", {{"CO2", 99.5}, {"N2", 0.5}});
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
+    AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -296,6 +297,11 @@ BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen_at_70_bar, "HGas
                   5'000);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_half_a_percent_of_nitrogen_at_70_bar, "TGasph_", "CO2WithNitrogen",
                   {70, -210, -102}, 50'000);
+// Next to the critical point, from its liquid at 29.5 C across CO2's own saturation line to its gas at 30.5 C.
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_1ppm_nitrogen_at_72_bar, "HGas_", "CO2WithTraceOfNitrogen", {72, 29.5, 30.5},
+                  1'500);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_1ppm_nitrogen_at_72_bar, "TGasph_", "CO2WithTraceOfNitrogen", {72, -199, -110},
+                  2'500);
 BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_100ppm_water, "HGas_", "MoistGas", {50, 14, 16}, 160);
 BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_half_a_percent_of_water, "HGas_", "WetGas", {50, 14, 16}, 160);
 // A tank of liquid nitrogen, 0.00155 m3/kg, from -175 to -165 C.

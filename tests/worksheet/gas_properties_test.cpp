@@ -264,6 +264,71 @@ TEST_F(GasProperties, AGasOfOneCompoundButForATraceDoesNotCondenseWhereTheCompou
   }
 }
 
+// Soave's dew point of such a fluid lies on the cold side of the compound's line, and next to the critical point some
+// tenths of a kelvin under it or nowhere: from there up to the line the fluid read gas, up to 160 kJ/kg off the liquid
+// that the compound alone is. On both sides of the line it is the phase of the compound alone, less the trace's share,
+// and its temperature is found again from its enthalpy and its entropy, which were placed by those points too.
+TEST_F(GasProperties, AGasOfOneCompoundButForATraceIsThePhaseThatTheCompoundAloneIs) {
+  Build("CO2", {{"CO2", 1}});
+  Build("Ethane", {{"C2H6", 1}});
+  Build("Propane", {{"C3H8", 1}});
+  Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("CO2 with 100 ppm of nitrogen", {{"CO2", 1 - 1e-4}, {"N2", 1e-4}});
+  Build("Ethane with 1 ppm of nitrogen", {{"C2H6", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Propane with 1 ppm of ethane", {{"C3H8", 1 - 1e-6}, {"C2H6", 1e-6}});
+  const struct {
+    const char *fluid, *compound;
+    double p, from, to, step, dh, dv;  // bar, C, K; kJ/kg, relative
+  } kIsobars[] = {{"CO2 with 1 ppm of nitrogen", "CO2", 40, 5.091, 5.0925, 0.0001, 0.05, 1e-5},
+                  {"CO2 with 1 ppm of nitrogen", "CO2", 72, 29.6, 30, 0.01, 0.05, 1e-5},
+                  {"CO2 with 1 ppm of nitrogen", "CO2", 73.75, 27.9, 31, 0.1, 0.05, 1e-5},
+                  {"CO2 with 100 ppm of nitrogen", "CO2", 2, -76.05, -75.8, 0.01, 0.5, 1e-3},
+                  {"CO2 with 100 ppm of nitrogen", "CO2", 40, 5.07, 5.1, 0.002, 0.5, 1e-3},
+                  {"CO2 with 100 ppm of nitrogen", "CO2", 73.25, 27.6, 30.8, 0.1, 0.5, 1e-3},
+                  {"Ethane with 1 ppm of nitrogen", "Ethane", 47, 30.3, 30.45, 0.01, 0.05, 1e-5},
+                  {"Propane with 1 ppm of ethane", "Propane", 42.5, 93, 96.8, 0.1, 0.05, 1e-5}};
+  constexpr double kHotter = 5;  // K: where both are gas, the trace's share of h and v
+  for (const auto& [fluid, compound, p, from, to, step, dh, dv] : kIsobars) {
+    const Arg traced(fluid), alone(compound);
+    const double share = HGas_(traced, p, to + kHotter) - HGas_(alone, p, to + kHotter);
+    const double volumeShare = VGas_(traced, p, to + kHotter) / VGas_(alone, p, to + kHotter) - 1;
+    for (double t = from; t <= to + step / 2; t += step) {
+      SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << t << " C");
+      EXPECT_EQ(XGas_(traced, p, t), XGas_(alone, p, t));
+      const double h = HGas_(traced, p, t);
+      EXPECT_NEAR(h - HGas_(alone, p, t), share, dh);
+      EXPECT_NEAR(VGas_(traced, p, t) / VGas_(alone, p, t) - 1, volumeShare, dv);
+      EXPECT_NEAR(TGasph_(traced, p, h), t, 0.01);
+      EXPECT_NEAR(TGasps_(traced, p, SGas_(traced, p, t)), t, 0.01);
+    }
+  }
+}
+
+// Such a fluid boils where its compound does, at one temperature: an enthalpy between those of its liquid and its gas
+// there is the wet fluid by the lever rule, for the functions of (p, h) and (p, s) as for the compound alone.
+TEST_F(GasProperties, AWetFluidOfOneCompoundButForATraceFollowsTheLeverRule) {
+  Build("CO2", {{"CO2", 1}});
+  Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const Arg alone("CO2"), traced("CO2 with 1 ppm of nitrogen");
+  constexpr double kBeside = 1e-4;  // K, either side of the saturation temperature
+  for (const double p : {5.0, 40.0, 72.0}) {
+    const double t = TGasDew_(alone, p);
+    const auto wet = [&](auto property, double x) {
+      const double liquid = property(alone, p, t - kBeside);
+      return liquid + x * (property(alone, p, t + kBeside) - liquid);
+    };
+    for (const double x : {0.05, 0.5, 0.99}) {
+      SCOPED_TRACE(testing::Message() << p << " bar, x = " << x);
+      const double h = wet(HGas_, x), s = wet(SGas_, x), v = wet(VGas_, x);
+      EXPECT_NEAR(TGasph_(traced, p, h), t, 1e-3);
+      EXPECT_NEAR(XGasph_(traced, p, h), x, 5e-4);
+      EXPECT_NEAR(SGasph_(traced, p, h), s, 2e-4);
+      EXPECT_NEAR(VGasph_(traced, p, h), v, 2e-3 * v);
+      EXPECT_NEAR(HGasps_(traced, p, SGasph_(traced, p, h)), h, 0.01);
+    }
+  }
+}
+
 /// A state of a fluid of nearly one compound: the compound, the fraction of the others, a pressure in bar.
 struct NearlyPureState {
   const char* fluid;
@@ -717,6 +782,12 @@ TEST_F(GasProperties, AWetGasFailsWhereMoreThanItsWaterCondenses) {
   EXPECT_EQ(HGasExpan_(0, 1, biogas, 60, HGas_(biogas, 60, -40), 30), -9999) << "an outlet at -77 C";
   EXPECT_EQ(XGas_(biogas, 40, -40), -9999);
   EXPECT_LT(HGasExpan_(0, 1, biogas, 60, HGas_(biogas, 60, 20), 30), HGas_(biogas, 60, 20));
+  // Next to its critical point CO2 condenses where its own vapour pressure says, a few hundredths of a kelvin from
+  // where Wilson's does: at 72 bar from 29.95 C.
+  Build("Moist CO2", {{"CO2", 1 - 1e-6}, {"H2O", 1e-6}});
+  const Arg moist("Moist CO2");
+  EXPECT_EQ(XGas_(moist, 72, 29.93), -9999);
+  EXPECT_EQ(XGas_(moist, 72, 29.96), 1);
   // Hydrochloric acid is all liquid, although hydrogen chloride by itself condenses at 40 bar and 5 C.
   Build("Acid", {{"HCl", 5}, {"H2O", 95}});
   const Arg acid("Acid");

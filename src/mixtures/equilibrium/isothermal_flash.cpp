@@ -75,31 +75,30 @@ FlashProperty TwoPhaseResult(const TComposition& feed, MixProperty property, Bas
   return {feed.InUnit(unit, value), split && unit == Basis::PerKg ? feed.InUnit(unit, x * Vap.MW()) : counted};
 }
 
-/// Whether the compound alone is, at (p, t), the single phase of the vapour fraction `single`, 0 or 1.
-bool CompoundAloneIs(const TCompound& compound, double single, double p, double t) {
-  if (!(Kelvin(t) < compound.GetTCrit())) return single == 1.0;
+/// The single phase that a compound is at (p, t) by its own properties: a gas from its critical temperature up, and
+/// below it on the side of its vapour pressure that the pressure lies. Nothing where the vapour pressure fails.
+std::optional<Side> PhaseOfCompoundAlone(const TCompound& compound, double p, double t) {
+  if (!(Kelvin(t) < compound.GetTCrit())) return Side::Gas;
   const auto pSaturated = Attempt([&] { return compound.pSat(t); });
-  return pSaturated && (single == 1.0 ? p < *pSaturated : p > *pSaturated);
+  if (!pSaturated || p == *pSaturated) return std::nullopt;
+  return p < *pSaturated ? Side::Gas : Side::Liquid;
 }
 
-/// Up to this fraction of other compounds (100 ppm, with room for rounding) a fluid has its largest compound's own
-/// properties, within 5e-6 of their difference from the phase model's, and the band in which the phase model splits it
-/// lies wholly beyond that compound's saturation line.
-constexpr double kTraceOfOthers = 1.5e-4;
-
-/// Whether a split can stand where the tangent-plane test would try a fluid as the single phase `single` (a vapour
-/// fraction of 0 or 1). The test reads the phase model's fugacities, whose saturation of a compound lies apart from
-/// the compound's own: that of CO2 at 60 bar at 24.11 C, CO2's own at 21.76 C. A fluid that is that compound but for a
-/// trace has the compound's own properties, and splits only next to the compound's own saturation line; split where
-/// the model's band lies, beyond it, its liquid would be the compound's liquid continued past saturation, 150 kJ/kg
-/// under the gas that the compound alone is there, and no equilibrium of those properties. Such a fluid therefore
-/// stays the single phase that the compound alone is at (p, t). With more of the other compounds the band can straddle
-/// the compound's line (CO2 with 0.1 % N2 at 20 bar), where the split cannot give way to the compound's phase without
-/// a step; there the band is moved onto that line instead (`SplitTemperature`).
-bool SplitCanStand(const TComposition& feed, double single, double p, double t) {
-  int position = 0;
-  if (!feed.NearlyOneCompound(position) || !(feed[position] > 1.0 - kTraceOfOthers)) return true;
-  return !CompoundAloneIs(CompoundAt(position), single, p, t);
+/// Where a fluid that is one compound but for a trace lies: the phase that the compound alone is at (p, t), so that the
+/// trace changes it by a trace. Neither Soave's saturation points nor the phase model's fugacities can place it. The
+/// model's saturation of the compound lies apart from the compound's own (that of CO2 at 60 bar at 24.11 C, CO2's own
+/// at 21.76 C), and split where the model's band lies, beyond the own line, the fluid's liquid would be the compound's
+/// liquid continued past saturation, 150 kJ/kg under the gas that the compound alone is there. Soave's dew point lies
+/// next to the own line, but on its cold side, and next to the critical point it can lie a few tenths of a kelvin
+/// under the fluid's bubble point, or be missing: the fluid read gas from there up to the line, 78 kJ/kg over the
+/// liquid that CO2 alone is at 72 bar and 29.77 C, and 160 kJ/kg under it at 73.75 bar and 27.99 C, where the gas
+/// continued from saturation with its volume held met the liquid. Nothing for any other fluid, or where the compound
+/// alone has no single phase at (p, t). With more of the other compounds the band can straddle the compound's line
+/// (CO2 with 0.1 % N2 at 20 bar), where the split cannot give way to the compound's phase without a step; there the
+/// band is moved onto that line instead (`SplitTemperature`).
+std::optional<Side> AsItsCompound(const TComposition& feed, double p, double t) {
+  const TCompound* compound = CompoundButForATrace(feed);
+  return compound != nullptr ? PhaseOfCompoundAlone(*compound, p, t) : std::nullopt;
 }
 
 /// The phase model's saturation temperature, C, of `alone`, a fluid of its one compound at `position`, at p: where its
@@ -176,6 +175,14 @@ bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationP
   return p < kDewOnLineUpTo * CompoundAt(position).GetpCrit();
 }
 
+const TCompound* CompoundButForATrace(const TComposition& feed) {
+  int position = 0;
+  if (!feed.NearlyOneCompound(position) || !(feed[position] > 1.0 - kTraceOfOthers)) return nullptr;
+  // The compound alone is placed by its own saturation points.
+  if (int alone = 0; feed.PureCompound(alone)) return nullptr;
+  return &CompoundAt(position);
+}
+
 PhaseSplit TComposition::XptMix(Basis unit, double p, double t, Phases phases) {
   KALVOR_ROUTINE("TComposition.XptMix");
   const TemporaryPhases split(*this, phases);
@@ -196,13 +203,13 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   PositionVector K;
   std::optional<SaturationPoint> dew;
   Side side = Locate(*this, p, t, Vap, Liq, K, dew);
+  side = AsItsCompound(*this, p, t).value_or(side);
   // The flash's own dew point can lie above Soave's, so that at Soave's the gas already splits.
   if (side == Side::GasToTest || side == Side::LiquidToTest || side == Side::GasAtDewPoint) {
     const double single = side == Side::LiquidToTest ? 0.0 : 1.0;
     ShareFuel(*this, Vap, Liq);
     const double tSplit = SplitTemperature(*this, p, t, dew);
-    const auto split = [&] { return SplitIfUnstable(kSplit, *this, p, tSplit, single, Vap, Liq, K); };
-    if (const auto x = SplitCanStand(*this, single, p, t) ? split() : std::nullopt)
+    if (const auto x = SplitIfUnstable(kSplit, *this, p, tSplit, single, Vap, Liq, K))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
     // Where the band has been moved, the single phase is the model's at the moved temperature too. Soave's points can
     // place it otherwise next to the critical point: CO2 with 0.1 % N2 at 63 bar has its dew point 0.53 K under the

@@ -10,12 +10,34 @@
 namespace kalvor {
 namespace {
 
+/// The compound that the gas without its water is, but for a trace of others; nothing where it is no such gas.
+const TCompound* DryPartButForATrace(const TComposition& gas) {
+  double dry = 0.0, largest = 0.0;
+  int position = 0;
+  for (const int i : gas.Present()) {
+    if (i == id::kH2O) continue;
+    dry += gas[i];
+    if (gas[i] > largest) largest = gas[position = i];
+  }
+  return dry > 0.0 && largest > (1.0 - kTraceOfOthers) * dry ? &CompoundAt(position) : nullptr;
+}
+
+/// Whether a compound alone is a liquid at (p, t), or may be: where its vapour pressure fails.
+bool CondensesAlone(const TCompound& compound, double p, double t) {
+  if (Kelvin(t) > compound.GetTCrit()) return false;
+  const auto pSaturated = Attempt([&] { return compound.pSat(t); });
+  return !pSaturated || p > *pSaturated;
+}
+
 /// Whether the volatile compounds other than water meet Wilson's dew condition in the gas without its water: a sum of
 /// y/K of 1 or more. Those that dissolve in water count too, since the water takes up little of them and they
 /// condense by themselves where their own vapour pressure is reached, as the CO2 of a biogas does under pressure.
 /// Ammonia and hydrogen chloride do not: the water takes them up, and over a solution of them that is all liquid the
 /// vapour left is a trace whose dry part means nothing. The ideal K values take no account of the dense gas that keeps
-/// heavy compounds dissolved, so from some tens of bar the condition holds too early: it only says where to look.
+/// heavy compounds dissolved, so from some tens of bar the condition holds too early: it only says where to look. Next
+/// to a compound's critical point it can hold too late, and a gas that is one compound but for its water and a trace of
+/// others may condense wherever that compound alone is a liquid: by Wilson's K values CO2 at 72 bar boils at 29.89 C,
+/// by its own vapour pressure at 29.95 C, and CO2 with 1 ppm of water read gas between, 78 kJ/kg over its liquid.
 bool MayCondense(const TComposition& gas, double p, double t) {
   // Above the critical temperatures of all its compounds the dry gas has no liquid, and its flash says so at once.
   double highest = 0.0;
@@ -23,6 +45,7 @@ bool MayCondense(const TComposition& gas, double p, double t) {
     if (i != id::kH2O) highest = std::max(highest, CompoundAt(i).GetTCrit());
   }
   if (Kelvin(t) > highest) return false;
+  if (const TCompound* compound = DryPartButForATrace(gas)) return CondensesAlone(*compound, p, t);
 
   double sum = 0.0;
   for (const int i : gas.Present()) {

@@ -49,6 +49,9 @@ struct ReversalResult {
   double xVapour = 0.0;
   double tBubble = 0.0;  ///< this and the next are 0 where they were not needed
   double tDew = 0.0;
+  /// Whether the state is made of its phases in shares that its temperature does not fix, as a fluid that boils at one
+  /// temperature is.
+  bool byLeverRule = false;
 };
 
 /// The cases that a routine of the aqueous routes settles before it starts a search.

@@ -91,6 +91,7 @@ class Reversal {
   Tried FlashedAt(double t);
   Tried Excess(double t, const FlashProperty& flash) const { return {t, flash.value - given_}; }
 
+  std::optional<Side> SolveAsItsCompound();
   Side SolveOnFlashes(Tried cold, Tried warm);
   Side SolveBelow(double coldest, Tried warm);
   /// Where the flash tests a single phase: a single phase found is solved by its own inverse.
@@ -116,6 +117,7 @@ class Reversal {
 Reversal::Side Reversal::Solve() {
   const ScopedValue physical(FormationEnthalpyBasis, false);
   if (GasWouldBeAbove(HighestCriticalTemperature(feed_))) return Side::Gas;
+  if (const auto side = SolveAsItsCompound()) return *side;
   const auto dew = Attempt([&] { return feed_.TDewSoave(p_, Liq_, dew_K_); });
   const double tSurelyGas = HighestCriticalTemperature(feed_, kTraceFraction);
   if (!IsFound(dew) && GasWouldBeAbove(tSurelyGas)) return Side::Gas;
@@ -165,6 +167,30 @@ Reversal::Side Reversal::Solve() {
     const Tried atDew{result.tDew, dewValue - target_};
     SolveOnFlashes(atBubble ? Excess(result.tBubble, *atBubble) : Tried{result.tBubble, bubbleValue - target_}, atDew);
   }
+  return Side::TwoPhases;
+}
+
+/// A fluid that is one compound but for a trace is the phase that the compound alone is, and so boils at the compound's
+/// own saturation temperature, where its flash at (p, t) goes from its liquid to its gas: the value is placed against
+/// theirs there, and between them the state holds both at that temperature, in the shares of the lever rule. Soave's
+/// points lie elsewhere, on the cold side of that line, and next to the critical point a few tenths of a kelvin under
+/// the bubble point or nowhere. Nothing for any other fluid, or at and above the compound's critical pressure, where
+/// the flash of the state itself tells.
+std::optional<Reversal::Side> Reversal::SolveAsItsCompound() {
+  const TCompound* compound = CompoundButForATrace(feed_);
+  if (compound == nullptr || !(p_ < compound->GetpCrit())) return std::nullopt;
+  const auto tBoiling = Attempt([&] { return compound->TSat(p_); });
+  if (!tBoiling) return std::nullopt;
+  result.tDew = result.tBubble = *tBoiling;
+  // The vapour that would form over its liquid is the fluid itself.
+  for (const int i : feed_.Present()) dew_K_[i] = 1.0;
+  const double liquid = AsPhase(MixPhase::Liquid, *tBoiling), gas = AsPhase(MixPhase::Gas, *tBoiling);
+  if (target_ >= gas) return Side::Gas;
+  if (target_ <= liquid) return Side::Liquid;
+  CopyToBothPhases(feed_, Vap_, Liq_);
+  result.t = *tBoiling;
+  result.xVapour = (target_ - liquid) / (gas - liquid);
+  result.byLeverRule = true;
   return Side::TwoPhases;
 }
 

@@ -86,6 +86,16 @@ inline constexpr double kDewOnLineUpTo = 0.98;
 /// fluid was a liquid from there up to the mixture's critical temperature, 1.5 K into CO2's gas.
 bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew);
 
+/// Up to this fraction of other compounds (100 ppm, with room for rounding) a fluid has its largest compound's own
+/// properties, within 5e-6 of their difference from the phase model's, and the band in which it would split lies within
+/// a few hundredths of a kelvin of that compound's saturation line.
+inline constexpr double kTraceOfOthers = 1.5e-4;
+
+/// The compound, water aside, that the feed is but for a trace of others, at most 150 ppm. Such a fluid has that
+/// compound's own properties and, wherever the compound alone is one phase, is that phase; it boils where the compound
+/// does. Nothing for any other feed, the compound alone included.
+const TCompound* CompoundButForATrace(const TComposition& feed);
+
 /// Raises outside the pressure range of mixtures, whoever has checked before.
 void CheckFlashPressure(double p, double t = kNotGiven);
 

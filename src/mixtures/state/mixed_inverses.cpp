@@ -50,6 +50,7 @@ MixState FindState(const SearchRules& rules, ExtraOutput given, TComposition& mi
                                                ExtraOutput::None, ExtraOutput::None);
     state.t = reversal.t;
     state.xVapour = reversal.xVapour;
+    state.byLeverRule = reversal.byLeverRule;
   }
   ExtraOutputs = {};
   StoreExtraOutputs(given, SideA, SideB, [&](ExtraOutput selector) {
