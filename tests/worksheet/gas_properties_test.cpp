@@ -777,6 +777,37 @@ TEST_F(GasProperties, AGasThatHoldsCondensateIsSaturated) {
   EXPECT_EQ(RH_(air, 0, kAtmosphere, 5, 0), 100) << "below the dew point";
 }
 
+// Above 220.64 bar water no longer boils, but the water of a gas at a lower partial pressure still condenses: the
+// state of such a gas is found from its enthalpy or entropy, and its exponent from its isentrope, as below it.
+TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExponent) {
+  Build("Flue gas", {{"N2", 71.5}, {"O2", 2.5}, {"Ar", 0.9}, {"CO2", 8.1}, {"H2O", 17}});
+  Build("Humid air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 1}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"Flue gas", 220, 100}, {"Flue gas", 221, 25},  {"Flue gas", 300, 100},
+                 {"Flue gas", 490, 200}, {"Humid air", 250, 25}, {"Humid air", 400, 100}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), x = XGas_(gas, p, t);
+    ASSERT_LT(x, 1) << "holds condensate";
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.1);
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 0.01);
+    EXPECT_NEAR(XGasph_(gas, p, h), x, 1e-4);
+    EXPECT_NEAR(SGasph_(gas, p, h), s, 1e-4);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 0.01);
+    // The expansion takes the inlet's entropy from one search and the outlet's enthalpy from another, each of which
+    // ends within 0.1 kJ/kg of its target in a gas that holds condensate; below 220 bar they differ alike.
+    EXPECT_NEAR(HGasExpan_(0, 1, gas, p, h, p / 2), HGasps_(gas, p / 2, s), 0.3);
+    // kappa = -(v/p) (dp/dv) along the isentrope through the state
+    const double dp = 0.01 * p;
+    const auto onIsentrope = [&](double at) { return VGasph_(gas, at, HGasps_(gas, at, s)); };
+    const double kappa = -VGas_(gas, p, t) / p * 2 * dp / (onIsentrope(p + dp) - onIsentrope(p - dp));
+    EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 0.01 * kappa);
+  }
+}
+
 // On the melting line the temperature does not fix how much of the condensate is ice; the enthalpy and the entropy do.
 TEST_F(GasProperties, ACondensateThatFreezesIsFoundOnTheMeltingLine) {
   Build("Mix", {{"O2", 21}, {"N2", 77}, {"H2O", 2}});
