@@ -534,6 +534,31 @@ TEST_F(GasProperties, AGasRichInSteamIsOneFluidBeyondTheSaturationOfItsWater) {
   }
 }
 
+// In two phases dh - T ds and dg - v dp are what the condensing water takes over from the gas's chemical potential to
+// the liquid's, which the equilibrium makes equal. They vanish where the gas's properties are those of the route that
+// its fugacities come from, also where its vapour has kept only some hundred ppm of its water, as at high pressure.
+TEST_F(GasProperties, AHumidGasThatCondensesAtHighPressureHoldsTheThermodynamicIdentities) {
+  Build("Humid air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 3}});
+  Build("Flue gas", {{"N2", 71.5}, {"O2", 2.5}, {"Ar", 0.9}, {"CO2", 8.1}, {"H2O", 17}});
+  Build("Biogas", {{"CH4", 60}, {"CO2", 40}, {"H2O", 3}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"Humid air", 200, 31}, {"Humid air", 200, 26}, {"Humid air", 50, 18}, {"Flue gas", 200, 31},
+                 {"Flue gas", 50, 18},   {"Biogas", 200, 32},    {"Biogas", 100, 21}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    ASSERT_LT(XGas_(gas, p, t + 1), 1) << "holds condensate";
+    const double dh = HGas_(gas, p, t + 1) - HGas_(gas, p, t);
+    EXPECT_NEAR(dh, Kelvin(t + 0.5) * (SGas_(gas, p, t + 1) - SGas_(gas, p, t)), 2e-3 * dh);
+    const double dp = 0.01 * p, T = Kelvin(t);
+    const auto g = [&](double at) { return HGas_(gas, at, t) - T * SGas_(gas, at, t); };
+    const double vdp = 100 * dp * (VGas_(gas, p, t) + VGas_(gas, p + dp, t)) / 2;  // kJ/kg
+    EXPECT_NEAR(g(p + dp) - g(p), vdp, 2e-3 * vdp);
+  }
+}
+
 // A dense dry fluid, whose volume falls nearly twice as fast as an ideal gas's with the pressure, is found in its
 // vessel too, where the pressure iteration of its trials swings for longer than it may.
 TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
@@ -846,6 +871,38 @@ TEST_F(GasProperties, AGasThatHoldsCondensateIsSaturated) {
   EXPECT_EQ(RH_(mix, 1, kAtmosphere, 40, 40), 100) << "a reading in mist";
   SetAirComposition(kAtmosphere, 20, 60);
   EXPECT_EQ(RH_(air, 0, kAtmosphere, 5, 0), 100) << "below the dew point";
+}
+
+// Above 220.64 bar water no longer boils, but the water of a gas at a lower partial pressure still condenses: the
+// state of such a gas is found from its enthalpy or entropy, and its exponent from its isentrope, as below it.
+TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExponent) {
+  Build("Flue gas", {{"N2", 71.5}, {"O2", 2.5}, {"Ar", 0.9}, {"CO2", 8.1}, {"H2O", 17}});
+  Build("Humid air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 1}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"Flue gas", 220, 100}, {"Flue gas", 221, 25},  {"Flue gas", 300, 100},
+                 {"Flue gas", 490, 200}, {"Humid air", 250, 25}, {"Humid air", 400, 100}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), x = XGas_(gas, p, t);
+    ASSERT_LT(x, 1) << "holds condensate";
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.1);
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 0.01);
+    EXPECT_NEAR(XGasph_(gas, p, h), x, 1e-4);
+    EXPECT_NEAR(SGasph_(gas, p, h), s, 0.1 / Kelvin(t));  // that of a temperature found to 0.1 kJ/kg
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 0.01);
+    // The expansion takes the inlet's entropy from one search and the outlet's enthalpy from another, each of which
+    // ends within 0.1 kJ/kg of its target in a gas that holds condensate; below 220 bar they differ alike.
+    EXPECT_NEAR(HGasExpan_(0, 1, gas, p, h, p / 2), HGasps_(gas, p / 2, s), 0.3);
+    // kappa = -(v/p) (dp/dv) along the isentrope through the state, whose volumes at p +- dp come from two searches
+    // each, to 1e-4 of v or so
+    const double dp = 0.02 * p;
+    const auto onIsentrope = [&](double at) { return VGasph_(gas, at, HGasps_(gas, at, s)); };
+    const double kappa = -VGas_(gas, p, t) / p * 2 * dp / (onIsentrope(p + dp) - onIsentrope(p - dp));
+    EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 0.02 * kappa);
+  }
 }
 
 // On the melting line the temperature does not fix how much of the condensate is ice; the enthalpy and the entropy do.

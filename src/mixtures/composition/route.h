@@ -4,14 +4,21 @@
 // operation of a call chain decides for all below it, so that the phases of a flash are computed like their feed.
 #pragma once
 
+#include <optional>
+
 #include "compounds/switches.h"
 #include "foundation/scoped_value.h"
-#include "mixtures/composition/gen_composition.h"
+#include "mixtures/composition/composition.h"
 
 namespace kalvor {
 
 /// Set while an operation that has chosen the route for its call chain is running.
 inline bool ThermodynamicsChosen = false;
+
+/// The water fraction of the outermost mixture that chose a route, while its call chain runs, nested calls that choose
+/// again included. The gas of its phases fades onto the dry route's as that mixture loses its water, not as a phase
+/// does: the vapour of a humid gas that condenses keeps its weight whatever little water it keeps.
+inline std::optional<double> RouteWaterFraction;
 
 /// The routes on which the liquid is water with whatever dissolves in it.
 inline bool OnAqueousRoute() {
@@ -26,12 +33,16 @@ class RouteChoice {
 
   explicit RouteChoice(TGenComposition& mixture, Reach reach = kWholeChain) {
     if (!ThermodynamicsChosen) mixture.ChooseThermodynamics(Thermodynamics);
+    if (const TComposition* chooser = RouteWaterFraction ? nullptr : mixture.AsMixture()) {
+      RouteWaterFraction = chooser->Fractions[id::kH2O];
+    }
     if (reach == kWholeChain) ThermodynamicsChosen = true;
   }
 
  private:
   ScopedValue<Thermo> mode_{Thermodynamics};
   ScopedValue<bool> chosen_{ThermodynamicsChosen};
+  ScopedValue<std::optional<double>> water_{RouteWaterFraction};
 };
 
 }  // namespace kalvor

@@ -330,7 +330,9 @@ SaturationPoint TComposition::TDewBasic(double p, TComposition& Liq, PositionVec
 
   SaturationPoint point = SearchAqueous(*this, kAqueousTemperature, {p, ColdStart(pWater)}, /*passes=*/5, Liq, K);
   if (point.state != PhaseState::SinglePhase) {
-    point.t = std::min(point.t, Compound(id::kH2O).TSat(p) + kMaxDewPointElevation);
+    // Above its critical pressure water no longer boils, and its boiling line ends at the critical point.
+    const double tBoil = p < kWaterCriticalPressure ? Compound(id::kH2O).TSat(p) : kWaterCriticalTemperature;
+    point.t = std::min(point.t, tBoil + kMaxDewPointElevation);
   }
   return ConcludeAqueous(*this, point, *this, Liq, K);
 }

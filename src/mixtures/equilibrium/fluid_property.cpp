@@ -12,6 +12,7 @@
 #include "foundation/units.h"
 #include "mixtures/composition/composition.h"
 #include "mixtures/composition/composition_error.h"
+#include "mixtures/composition/route.h"
 #include "mixtures/composition/standard_mixtures.h"
 #include "mixtures/equilibrium/phase_property.h"
 #include "mixtures/equilibrium/phase_tools.h"
@@ -267,9 +268,11 @@ double DryRouteWeight(double y) {
 /// route's Lee-Kesler-Ploecker where the gas is dense, 44 kJ/kg for CO2 at 150 bar and 40 C, so that a trace of water
 /// would move it that far. As it loses its water, the gas's Gibbs energy goes over to the dry route's, with a weight
 /// that depends on the water fraction alone; its fugacities, and so its dew point and condensate, stay those of its
-/// route.
+/// route. The fraction is that of the mixture that chose the route, so that the vapour of a gas that condenses keeps
+/// the weight of the whole: one that moved with the vapour's water would move with the split, which the fugacities
+/// do not see, and dh = T ds would fail in two phases by several per cent at high pressure.
 double GasProperty(TComposition& mix, MixProperty property, double p, double t) {
-  const double dry = DryRouteWeight(mix.Fractions[id::kH2O]);
+  const double dry = DryRouteWeight(RouteWaterFraction.value_or(mix.Fractions[id::kH2O]));
   if (!OnWetRoute() || !(dry > 0.0) || property == MixProperty::Z) {
     return MixtureProperty(mix, MixPhase::Gas, property, p, t);
   }

@@ -153,7 +153,10 @@ MixState Search::Between(const Trial& first, const Trial& second) {
   return {p_, progress_.current.t, progress_.current.xVapour, progress_.current.xIce, byLeverRule_};
 }
 
+/// The step of water's property across its boiling point at p, which narrows to nothing at its critical pressure; above
+/// that water does not boil, and any wet mixture is stepped through as one just below it is.
 double Search::EvaporationWidth() const {
+  if (!(p_ < kWaterCriticalPressure)) return 0.0;
   const TCompound& water = Compound(id::kH2O);
   const double steam = (water.*rules_.saturatedSteam)(Basis::PerKg, p_).value;
   const double liquid = (water.*rules_.saturatedWater)(Basis::PerKg, p_).value;
