@@ -25,13 +25,13 @@ constexpr double kNearTc = 0.01;
 constexpr double kLowestPr = 0.98, kHighestPr = 1.025;
 constexpr double kAgreement = 0.02;  // relative
 
-/// The slope of a function of the stable phase along one argument, centrally over `step`, or on the state's own side
-/// where the other end lies in the other phase (the dew line, or Tc above pc).
+/// The slope at `at` of a function of the stable phase, whose vapour fraction there is x, along one argument: centrally
+/// over `step`, or on the state's own side where the other end lies in the other phase (the dew line, or Tc above pc).
 template <class Property>
-double SlopeInPhase(Property property, double at, double step) {
-  const WithQuality here = property(at), below = property(at - step), above = property(at + step);
-  if (below.x != here.x) return (above.value - here.value) / step;
-  if (above.x != here.x) return (here.value - below.value) / step;
+double SlopeInPhase(Property property, double at, double step, double x) {
+  const WithQuality below = property(at - step), above = property(at + step);
+  if (below.x != x) return (above.value - property(at).value) / step;
+  if (above.x != x) return (property(at).value - below.value) / step;
   return (above.value - below.value) / (2.0 * step);
 }
 
@@ -51,25 +51,27 @@ bool AlongIsentropeOfEntropy(const TCompound& c, double p, double t, bool gas) {
 
 }  // namespace
 
-double KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p, double t, double value, Basis basis) {
-  if (!NearCriticalPoint(c, p, t)) return value;
+WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p, double t, WithQuality value,
+                            Basis basis) {
+  if (!c.DerivativesFromDifferences() || !NearCriticalPoint(c, p, t)) return value;
   constexpr double kStepT = 1.0e-4;  // K
   constexpr double kStepP = 1.0e-6;  // relative
-  const WithQuality state = c.Hpt(Basis::PerKg, p, t);
-  const bool gas = state.x == 1.0;
+  // The phase at (p, t) itself: a heat capacity's difference may start in the other.
+  const double x = c.Hpt(Basis::PerKg, p, t).x;
+  const bool gas = x == 1.0;
   // The liquid's exponent below pc is that over a compression by a tenth, not a slope.
   const bool exponent = derivative == Derivative::Exponent || derivative == Derivative::SpeedOfSound;
   if (exponent && !gas && !(p > c.GetpCrit())) return value;
 
   const auto alongT = [&](auto property) {
-    return SlopeInPhase([&](double tAt) { return property(p, tAt); }, t, kStepT);
+    return SlopeInPhase([&](double tAt) { return property(p, tAt); }, t, kStepT, x);
   };
   const auto alongP = [&](auto property) {
-    return SlopeInPhase([&](double pAt) { return property(pAt, t); }, p, kStepP * p) / kPascalPerBar;
+    return SlopeInPhase([&](double pAt) { return property(pAt, t); }, p, kStepP * p, x) / kPascalPerBar;
   };
   const auto refuseUnless = [&](double expected) {
     // Where the slopes give no speed of sound, neither does the fluid.
-    if (!(std::abs(value / expected - 1.0) <= kAgreement)) {
+    if (!(std::abs(value.value / expected - 1.0) <= kAgreement)) {
       c.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
     }
     return value;

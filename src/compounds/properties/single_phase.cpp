@@ -525,20 +525,20 @@ WithQuality TCompound::Vpt(Basis basis, double p, double t) const {
 WithQuality TCompound::Wpt(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Hpt");
   const WithQuality w = LiquidIsStable(p, t) ? WithQuality{Wptl(p, t), 0.0} : WithQuality{Wptg(p, t), 1.0};
-  return {KeptToOwnSlopes(*this, Derivative::SpeedOfSound, p, t, w.value), w.x};
+  return KeptToOwnSlopes(*this, Derivative::SpeedOfSound, p, t, w);
 }
 
 WithQuality TCompound::Kappapt(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappapt");
   const WithQuality exponent =
       LiquidIsStable(p, t) ? WithQuality{Kappaptl(p, t), 0.0} : WithQuality{Kappaptg(p, t), 1.0};
-  return {KeptToOwnSlopes(*this, Derivative::Exponent, p, t, exponent.value), exponent.x};
+  return KeptToOwnSlopes(*this, Derivative::Exponent, p, t, exponent);
 }
 
 WithQuality TCompound::JTCoefpt(double p, double t) const {
   KALVOR_ROUTINE("TCompound.JTCoefpt");
   const WithQuality jt = LiquidIsStable(p, t) ? WithQuality{JTCoefptl(p, t), 0.0} : WithQuality{JTCoefptg(p, t), 1.0};
-  return {KeptToOwnSlopes(*this, Derivative::JouleThomson, p, t, jt.value), jt.x};
+  return KeptToOwnSlopes(*this, Derivative::JouleThomson, p, t, jt);
 }
 
 double TCompound::Xpt(double p, double t) const {
@@ -574,7 +574,7 @@ WithQuality TCompound::Cppt(Basis basis, double p, double t) const {
   }
   const double hHigh = Hpt(basis, p, tColder + kStep);
   const auto [hLow, x] = Hpt(basis, p, tColder);
-  return {KeptToOwnSlopes(*this, Derivative::HeatCapacity, p, t, (hHigh - hLow) / kStep, basis), x};
+  return KeptToOwnSlopes(*this, Derivative::HeatCapacity, p, t, {(hHigh - hLow) / kStep, x}, basis);
 }
 
 }  // namespace kalvor
