@@ -242,9 +242,12 @@ TEST(FluidSeams, NextToTheCriticalPointTheDerivativesKeepToTheSlopesOfTheFluidsO
   // half in cp and the Joule-Thomson coefficient, and by up to twice in the speed of sound. The speed of sound is that
   // of the isentrope of s and v above pc within 1 % of Tc and in the gas below pc, and the liquid's below pc that over
   // its compression by a tenth, which is not held against slopes.
-  const auto keepsOrIsRefused = [](double value, double slopes, const char* what, int fluid, double p, double t) {
+  // The Joule-Thomson coefficient passes through nothing there, and is held to 2 % of 0.02 K/bar at the least.
+  const auto keepsOrIsRefused = [](double value, double slopes, const char* what, const FluidState& state,
+                                   double least = 0.0) {
     if (value != kFailed) {
-      EXPECT_NEAR(value / slopes, 1.0, 0.02) << what << " of " << fluid << " at " << p << " bar, " << t;
+      EXPECT_NEAR(value, slopes, 0.02 * std::max(std::abs(slopes), least))
+          << what << " of " << state.fluid << " at " << state.p << " bar, " << state.t;
     }
   };
   for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
@@ -254,14 +257,14 @@ TEST(FluidSeams, NextToTheCriticalPointTheDerivativesKeepToTheSlopesOfTheFluidsO
       for (const double t : {tc - 2.5, tc - 0.3, tc - 0.02, tDew + 0.01, tc + 0.0005, tc + 0.02, tc + 0.1, tc + 0.6}) {
         if (!(t > tc - 3.0) || std::abs(t - tDew) < 1.0e-3) continue;
         const OwnSlopes slopes(fluid, p, t);
-        keepsOrIsRefused(CpptC(fluid, p, t), slopes.cp / 1000.0, "cp", fluid, p, t);
-        keepsOrIsRefused(JTCoefptC(fluid, p, t), -1.0e5 * slopes.dhdp / slopes.cp, "JT", fluid, p, t);
+        keepsOrIsRefused(CpptC(fluid, p, t), slopes.cp / 1000.0, "cp", {fluid, p, t});
+        keepsOrIsRefused(JTCoefptC(fluid, p, t), -1.0e5 * slopes.dhdp / slopes.cp, "JT", {fluid, p, t}, 0.02);
         const bool gas = t > tDew;
         if (!gas && pr < 1.0) continue;
         const bool ofEntropy = pr > 1.0 ? std::abs(t - tc) < 0.01 * TCritC(fluid) : t < tc;
         const double w = slopes.SpeedOfSound(ofEntropy);
-        keepsOrIsRefused(WptC(fluid, p, t), w, "w", fluid, p, t);
-        keepsOrIsRefused(KappaptC(fluid, p, t), w * w / (1.0e5 * p * slopes.v), "exponent", fluid, p, t);
+        keepsOrIsRefused(WptC(fluid, p, t), w, "w", {fluid, p, t});
+        keepsOrIsRefused(KappaptC(fluid, p, t), w * w / (1.0e5 * p * slopes.v), "exponent", {fluid, p, t});
       }
     }
   }

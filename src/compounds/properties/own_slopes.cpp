@@ -2,6 +2,7 @@
 // and v.
 #include "compounds/properties/own_slopes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "compounds/eos/lee_kesler_roots.h"
@@ -69,9 +70,10 @@ WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p,
   const auto alongP = [&](auto property) {
     return SlopeInPhase([&](double pAt) { return property(pAt, t); }, p, kStepP * p, x) / kPascalPerBar;
   };
-  const auto refuseUnless = [&](double expected) {
+  // `scale` is the least magnitude that the agreement is reckoned of.
+  const auto refuseUnless = [&](double expected, double scale = 0.0) {
     // Where the slopes give no speed of sound, neither does the fluid.
-    if (!(std::abs(value.value / expected - 1.0) <= kAgreement)) {
+    if (!(std::abs(value.value - expected) <= kAgreement * std::max(std::abs(expected), scale))) {
       c.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
     }
     return value;
@@ -82,7 +84,10 @@ WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p,
   const auto h = [&](double pAt, double tAt) { return c.Hpt(Basis::PerKg, pAt, tAt); };
   const double cp = 1000.0 * alongT(h);    // J/(kg K)
   const double dhdp = 1000.0 * alongP(h);  // J/(kg Pa)
-  if (derivative == Derivative::JouleThomson) return refuseUnless(-kPascalPerBar * dhdp / cp);
+  // The Joule-Thomson coefficient passes through nothing where the fluid's inversion curve crosses the band, and is
+  // held to 2 % of this many K/bar at the least.
+  constexpr double kLeastCoefficient = 0.02;
+  if (derivative == Derivative::JouleThomson) return refuseUnless(-kPascalPerBar * dhdp / cp, kLeastCoefficient);
 
   const auto v = [&](double pAt, double tAt) { return c.Vpt(Basis::PerKg, pAt, tAt); };
   const double volume = c.Vpt(Basis::PerKg, p, t).value, dvdT = alongT(v), dvdp = alongP(v);
