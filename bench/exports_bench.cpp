@@ -256,6 +256,8 @@ BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas_next_to_Tc, "WptC", kCO2, {60, 28, 31}
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_liquid_next_to_Tc, "WptC", kCO2, {70, 23, 28}, 3000);
 // Above pc, across Tc, where the liquid runs on into the gas.
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_next_to_Tc_above_pc, "WptC", kCO2, {78, 29.5, 32.5}, 3000);
+// Just above pc, across Tc, where the derivatives are held against the slopes of the fluid's h, s and v.
+BENCHMARK_CAPTURE(PureFluid, WptC_CO2_next_to_the_critical_point, "WptC", kCO2, {75.2, 29.5, 32.5}, 3000);
 BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_gas, "pvtC", kCO2, {0.025, 0, 100}, 400);
 // A liquid of 0.00086 m3/kg from -50 to -30 C, 80 to 430 bar.
 BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_liquid, "pvtC", kCO2, {0.00086, -50, -30}, 400);

@@ -148,7 +148,9 @@ KALVOR_API void KALVOR_CALL RefreshCreatedGases(void);
 // The fluids 6 to 12 follow a generalised equation and are good to a few per cent. Their compressibility factor comes
 // from a simpler one and is up to 20 % above p v / (R T) in the liquid and the dense gas. Within 0.5 % of the critical
 // temperature up to 5 % below the critical pressure (for R744 29.5 to 32.5 C at 70 to 74 bar), and at the critical
-// temperature within 2 % of the critical pressure, they are not to be relied on.
+// temperature within 2 % of the critical pressure, they are not to be relied on. Within 1 % of the critical temperature
+// from 2 % below to 2.5 % above the critical pressure, their heat capacity, speed of sound, isentropic exponent and
+// Joule-Thomson coefficient give -9999 where they lie more than 2 % from the slopes of their own h, s and v.
 
 /// The index of a fluid name, or -1 for any other text. A number is returned as the nearest integer, unchecked. A cell
 /// counts as a number when `CellValue` is set and as a name when it is not. An omitted argument gives 0.

@@ -151,6 +151,9 @@ class TCompound : public TGenCompound {
   WithQuality Kappapt(double p, double t) const override;
   WithQuality JTCoefpt(double p, double t) const override;
   double Xpt(double p, double t) const override;
+  /// Whether the derivatives of each side come from differences of its h, s and v, and so are held against their
+  /// slopes next to the critical point.
+  virtual bool DerivativesFromDifferences() const { return true; }
 
   // Off saturation by dT.
   double ZpUnsat(double p, double dT) const override;

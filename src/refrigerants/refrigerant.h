@@ -43,6 +43,8 @@ class TRefrigerant : public TCompound {
   double JTCoefptl(double p, double t) const override;
 
   WithQuality Cppt(Basis basis, double p, double t) const override;
+  /// The fluid's equation gives them in closed form.
+  bool DerivativesFromDifferences() const override { return false; }
 
   WithQuality pvt(Basis basis, double v, double t) const override;
   WithPressureAndQuality Uvt(Basis basis, double v, double t) const override;

@@ -2,6 +2,7 @@
 // gives keep to the slopes of its own enthalpy, entropy and volume.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -208,6 +209,72 @@ TEST(FluidSeams, WhereTheHeatCapacityIsSteepTheJouleThomsonCoefficientKeepsToThe
     const double cp = (HptC(fluid, p, t + dt) - HptC(fluid, p, t - dt)) / (2.0 * dt);
     const double dhdp = (HptC(fluid, (1.0 + dp) * p, t) - HptC(fluid, (1.0 - dp) * p, t)) / (2.0 * dp * p);
     EXPECT_NEAR(JTCoefptC(fluid, p, t) / (-dhdp / cp), 1.0, 0.02) << fluid << " at " << p << " bar, " << t << " C";
+  }
+}
+
+/// The slopes of the stable phase's own h, s and v at (p, t), per kg and Pa, over 0.1 mK and a millionth of p.
+struct OwnSlopes {
+  double v, cp, dhdp, dvdT, dvdp, dsdT, dsdp;
+
+  OwnSlopes(int fluid, double p, double t) : v(VptC(fluid, p, t)) {
+    constexpr double dt = 1.0e-4, dp = 1.0e-6;  // K; relative
+    const auto alongT = [&](auto f) { return (f(fluid, p, t + dt) - f(fluid, p, t - dt)) / (2.0 * dt); };
+    const auto alongP = [&](auto f) {
+      return (f(fluid, (1.0 + dp) * p, t) - f(fluid, (1.0 - dp) * p, t)) / (2.0e5 * dp * p);
+    };
+    cp = 1000.0 * alongT(HptC);
+    dhdp = 1000.0 * alongP(HptC);
+    dvdT = alongT(VptC);
+    dvdp = alongP(VptC);
+    dsdT = alongT(SptC);
+    dsdp = alongP(SptC);
+  }
+  /// The speed of sound along the isentrope of s and v, or of h and v through dh = v dp.
+  double SpeedOfSound(bool ofEntropy) const {
+    const double along = ofEntropy ? dvdp - dvdT * dsdp / dsdT : dvdp + dvdT * (v - dhdp) / cp;
+    return v * std::sqrt(-1.0 / along);
+  }
+};
+
+TEST(FluidSeams, NextToTheCriticalPointTheDerivativesKeepToTheSlopesOfTheFluidsOwnFunctionsOrAreRefused) {
+  // Within a hundredth of Tc from 0.98 to 1.025 pc cp changes by up to a fifth over a hundredth of a kelvin and h by a
+  // kJ/kg over a millikelvin just above pc: the fluid's own differences missed the slopes of its h, s and v by up to
+  // half in cp and the Joule-Thomson coefficient, and by up to twice in the speed of sound. The speed of sound is that
+  // of the isentrope of s and v above pc within 1 % of Tc and in the gas below pc, and the liquid's below pc that over
+  // its compression by a tenth, which is not held against slopes.
+  // The Joule-Thomson coefficient passes through nothing there, and is held to 2 % of 0.02 K/bar at the least.
+  const auto keepsOrIsRefused = [](double value, double slopes, const char* what, const FluidState& state,
+                                   double least = 0.0) {
+    if (value != kFailed) {
+      EXPECT_NEAR(value, slopes, 0.02 * std::max(std::abs(slopes), least))
+          << what << " of " << state.fluid << " at " << state.p << " bar, " << state.t;
+    }
+  };
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15, pc = pCritC(fluid);
+    for (const double pr : {0.995, 0.999, 1.001, 1.0025, 1.005, 1.01, 1.015}) {
+      const double p = pr * pc, tDew = pr < 1.0 ? tSatC(fluid, p) : -1000.0;
+      for (const double t : {tc - 2.5, tc - 0.3, tc - 0.02, tDew + 0.01, tc + 0.0005, tc + 0.02, tc + 0.1, tc + 0.6}) {
+        if (!(t > tc - 3.0) || std::abs(t - tDew) < 1.0e-3) continue;
+        const OwnSlopes slopes(fluid, p, t);
+        keepsOrIsRefused(CpptC(fluid, p, t), slopes.cp / 1000.0, "cp", {fluid, p, t});
+        keepsOrIsRefused(JTCoefptC(fluid, p, t), -1.0e5 * slopes.dhdp / slopes.cp, "JT", {fluid, p, t}, 0.02);
+        const bool gas = t > tDew;
+        if (!gas && pr < 1.0) continue;
+        const bool ofEntropy = pr > 1.0 ? std::abs(t - tc) < 0.01 * TCritC(fluid) : t < tc;
+        const double w = slopes.SpeedOfSound(ofEntropy);
+        keepsOrIsRefused(WptC(fluid, p, t), w, "w", {fluid, p, t});
+        keepsOrIsRefused(KappaptC(fluid, p, t), w * w / (1.0e5 * p * slopes.v), "exponent", {fluid, p, t});
+      }
+    }
+  }
+  // Where they keep to the slopes inside that band, they answer.
+  const FluidState kSound[] = {
+      {6, 75.2352, 31.266}, {6, 73.31744, 31.394}, {9, 50.796135, 9.084}, {12, 41.6962, 318.142}};
+  for (const auto& [fluid, p, t] : kSound) {
+    EXPECT_NE(WptC(fluid, p, t), kFailed) << fluid << " at " << p << " bar, " << t;
+    EXPECT_NE(CpptC(fluid, p, t), kFailed) << fluid << " at " << p << " bar, " << t;
+    EXPECT_NE(JTCoefptC(fluid, p, t), kFailed) << fluid << " at " << p << " bar, " << t;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/eos/pure_phase_model.h"
 #include "compounds/gas_constant.h"
+#include "compounds/properties/own_slopes.h"
 #include "compounds/properties/root_shifts.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "compounds/secant.h"
@@ -523,17 +524,21 @@ WithQuality TCompound::Vpt(Basis basis, double p, double t) const {
 
 WithQuality TCompound::Wpt(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Hpt");
-  return LiquidIsStable(p, t) ? WithQuality{Wptl(p, t), 0.0} : WithQuality{Wptg(p, t), 1.0};
+  const WithQuality w = LiquidIsStable(p, t) ? WithQuality{Wptl(p, t), 0.0} : WithQuality{Wptg(p, t), 1.0};
+  return KeptToOwnSlopes(*this, Derivative::SpeedOfSound, p, t, w);
 }
 
 WithQuality TCompound::Kappapt(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappapt");
-  return LiquidIsStable(p, t) ? WithQuality{Kappaptl(p, t), 0.0} : WithQuality{Kappaptg(p, t), 1.0};
+  const WithQuality exponent =
+      LiquidIsStable(p, t) ? WithQuality{Kappaptl(p, t), 0.0} : WithQuality{Kappaptg(p, t), 1.0};
+  return KeptToOwnSlopes(*this, Derivative::Exponent, p, t, exponent);
 }
 
 WithQuality TCompound::JTCoefpt(double p, double t) const {
   KALVOR_ROUTINE("TCompound.JTCoefpt");
-  return LiquidIsStable(p, t) ? WithQuality{JTCoefptl(p, t), 0.0} : WithQuality{JTCoefptg(p, t), 1.0};
+  const WithQuality jt = LiquidIsStable(p, t) ? WithQuality{JTCoefptl(p, t), 0.0} : WithQuality{JTCoefptg(p, t), 1.0};
+  return KeptToOwnSlopes(*this, Derivative::JouleThomson, p, t, jt);
 }
 
 double TCompound::Xpt(double p, double t) const {
@@ -569,7 +574,7 @@ WithQuality TCompound::Cppt(Basis basis, double p, double t) const {
   }
   const double hHigh = Hpt(basis, p, tColder + kStep);
   const auto [hLow, x] = Hpt(basis, p, tColder);
-  return {(hHigh - hLow) / kStep, x};
+  return KeptToOwnSlopes(*this, Derivative::HeatCapacity, p, t, {(hHigh - hLow) / kStep, x}, basis);
 }
 
 }  // namespace kalvor

@@ -1,0 +1,104 @@
+// The derivatives of a compound's stable phase next to the critical point, held against the slopes of its own h, s
+// and v.
+#include "compounds/properties/own_slopes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "compounds/eos/lee_kesler_roots.h"
+#include "foundation/units.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("COMPLIB0");
+
+namespace {
+
+// Within this reduced distance of Tc, from 0.98 to 1.025 pc, the fluid's own differences can miss the slopes of its
+// h, s and v: cp changes by up to a fifth over a hundredth of a kelvin, so that the heat capacity over that step next
+// to the dew line, and the Joule-Thomson coefficient's over a tenth, lie up to half off; h rises by a kJ/kg over a
+// millikelvin just above pc, where the speed of sound comes out up to twice the slopes' just above Tc; and above pc,
+// from 0.5 to 1 % below Tc, the liquid's exponent over a compression by a tenth is handed over to the slopes' and lies
+// up to 5 % above them. Measured on isobars from 0.975 to 1.05 pc, 3 K either side of Tc: beyond the band each
+// derivative kept to the slopes within 2 %, but for the liquid's exponent, which is that over its compression by a
+// tenth throughout, and a strip a few millikelvin wide of the heavier gases' exponent just above Tc below 0.98 pc.
+constexpr double kNearTc = 0.01;
+constexpr double kLowestPr = 0.98, kHighestPr = 1.025;
+constexpr double kAgreement = 0.02;  // relative
+
+/// The slope at `at` of a function of the stable phase, whose vapour fraction there is x, along one argument: centrally
+/// over `step`, or on the state's own side where the other end lies in the other phase (the dew line, or Tc above pc).
+template <class Property>
+double SlopeInPhase(Property property, double at, double step, double x) {
+  const WithQuality below = property(at - step), above = property(at + step);
+  if (below.x != x) return (above.value - property(at).value) / step;
+  if (above.x != x) return (property(at).value - below.value) / step;
+  return (above.value - below.value) / (2.0 * step);
+}
+
+bool NearCriticalPoint(const TCompound& c, double p, double t) {
+  const double pr = p / c.GetpCrit(), Tr = Kelvin(t) / c.GetTCrit();
+  return pr >= kLowestPr && pr <= kHighestPr && std::abs(Tr - 1.0) < kNearTc;
+}
+
+/// Whether the speed of sound at (p, t) is that of the isentrope of the fluid's s and v: above pc within 1 % of Tc,
+/// and in the gas below pc where the shift of its root bends h away from v.
+bool AlongIsentropeOfEntropy(const TCompound& c, double p, double t, bool gas) {
+  constexpr double kHandedOverNearTc = 0.01;
+  const double Tr = Kelvin(t) / c.GetTCrit();
+  if (p > c.GetpCrit()) return std::abs(Tr - 1.0) < kHandedOverNearTc;
+  return gas && lee_kesler::GasRootIsShifted(Tr);
+}
+
+}  // namespace
+
+WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p, double t, WithQuality value,
+                            Basis basis) {
+  if (!c.DerivativesFromDifferences() || !NearCriticalPoint(c, p, t)) return value;
+  constexpr double kStepT = 1.0e-4;  // K
+  constexpr double kStepP = 1.0e-6;  // relative
+  // The phase at (p, t) itself: a heat capacity's difference may start in the other.
+  const double x = c.Hpt(Basis::PerKg, p, t).x;
+  const bool gas = x == 1.0;
+  // The liquid's exponent below pc is that over a compression by a tenth, not a slope.
+  const bool exponent = derivative == Derivative::Exponent || derivative == Derivative::SpeedOfSound;
+  if (exponent && !gas && !(p > c.GetpCrit())) return value;
+
+  const auto alongT = [&](auto property) {
+    return SlopeInPhase([&](double tAt) { return property(p, tAt); }, t, kStepT, x);
+  };
+  const auto alongP = [&](auto property) {
+    return SlopeInPhase([&](double pAt) { return property(pAt, t); }, p, kStepP * p, x) / kPascalPerBar;
+  };
+  // `scale` is the least magnitude that the agreement is reckoned of.
+  const auto refuseUnless = [&](double expected, double scale = 0.0) {
+    // Where the slopes give no speed of sound, neither does the fluid.
+    if (!(std::abs(value.value - expected) <= kAgreement * std::max(std::abs(expected), scale))) {
+      c.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
+    }
+    return value;
+  };
+  if (derivative == Derivative::HeatCapacity) {
+    return refuseUnless(alongT([&](double pAt, double tAt) { return c.Hpt(basis, pAt, tAt); }));
+  }
+  const auto h = [&](double pAt, double tAt) { return c.Hpt(Basis::PerKg, pAt, tAt); };
+  const double cp = 1000.0 * alongT(h);    // J/(kg K)
+  const double dhdp = 1000.0 * alongP(h);  // J/(kg Pa)
+  // The Joule-Thomson coefficient passes through nothing where the fluid's inversion curve crosses the band, and is
+  // held to 2 % of this many K/bar at the least.
+  constexpr double kLeastCoefficient = 0.02;
+  if (derivative == Derivative::JouleThomson) return refuseUnless(-kPascalPerBar * dhdp / cp, kLeastCoefficient);
+
+  const auto v = [&](double pAt, double tAt) { return c.Vpt(Basis::PerKg, pAt, tAt); };
+  const double volume = c.Vpt(Basis::PerKg, p, t).value, dvdT = alongT(v), dvdp = alongP(v);
+  // (dv/dp) along the isentrope: of s and v, or of h and v through dh = v dp.
+  double dvdpAlong = dvdp + dvdT * (volume - dhdp) / cp;
+  if (AlongIsentropeOfEntropy(c, p, t, gas)) {
+    const auto s = [&](double pAt, double tAt) { return c.Spt(Basis::PerKg, pAt, tAt); };
+    dvdpAlong = dvdp - dvdT * alongP(s) / alongT(s);
+  }
+  const double slopes = -volume / (kPascalPerBar * p * dvdpAlong);
+  return refuseUnless(derivative == Derivative::Exponent ? slopes : std::sqrt(kPascalPerBar * p * volume * slopes));
+}
+
+}  // namespace kalvor
