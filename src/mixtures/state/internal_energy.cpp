@@ -14,6 +14,7 @@
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
@@ -486,12 +487,22 @@ MixState EnergySearch::Single(const MixState& state) const {
 /// The energy in the vessel of a dry mixture in the state `state` (per kmol), whose phases `split` holds. The flash of
 /// a dry mixture sums its phases per kmol and gives that per kg of the feed. Its phases close the balance of mass only
 /// to its tolerance, so a sum per kg would weigh them otherwise, by up to 1 kJ/kg near the critical point; the energy
-/// in the vessel is summed as the flash sums the energy at its pressure.
+/// in the vessel is summed as the flash sums the energy at its pressure. That counts a phase down to a mere trace, as
+/// the first drops of CO2 that air condenses below its dew point, where the sum over the phases of a state leaves out
+/// one under a ten-thousandth: the energy of the vapour alone, short of the liquid's CO2, stood for the whole by up to
+/// 0.06 kJ/kg.
 double EnergyOfDryVessel(const TComposition& mixture, Basis unit, MixState state, const TemporaryPhases& split,
                          MixState* found) {
-  const bool twoPhases = state.xVapour > 0.0 && state.xVapour < 1.0;
-  const double perKmol = twoPhases ? TComposition::UMixed(split.Vap, split.Liq, state, Basis::PerKmol) : 0.0;
-  if (unit == Basis::PerKg) state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), mixture.MW());
+  constexpr double kLeftOutOfSum = 1e-4;  // the share of a phase under which the sum over phases leaves it out
+  const double x = state.xVapour;
+  const bool twoPhases = x > 0.0 && x < 1.0;
+  double perKmol = 0.0;
+  if (twoPhases && std::min(x, 1.0 - x) < kLeftOutOfSum) {
+    perKmol = TwoPhaseProperty(MixProperty::U, state.p, state.t, WithoutTracePhase(x), *split.Vap, *split.Liq);
+  } else if (twoPhases) {
+    perKmol = TComposition::UMixed(split.Vap, split.Liq, state, Basis::PerKmol);
+  }
+  if (unit == Basis::PerKg) state.xVapour = DivDbl(x * split.Vap->MW(), mixture.MW());
   Report(state, found);
   return twoPhases ? mixture.InUnit(unit, perKmol) : TComposition::UMixed(split.Vap, split.Liq, state, unit);
 }

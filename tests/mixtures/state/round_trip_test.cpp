@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -70,6 +71,21 @@ std::pair<double, double> ExpectTheVesselOfTheState(TComposition& mix, double p,
   EXPECT_NEAR(found.xVapour, state.xVapour, within.x);
   EXPECT_NEAR(mix.UMixvt(kKg, v, t), u, within.u);
   return {v, u};
+}
+
+/// A state of a mixture, at p in bar and t in C.
+struct MixtureState {
+  const TComposition& mix;
+  double p, t;
+};
+
+/// Holds the vessel of each state, as `ExpectTheVesselOfTheState`, on a copy of its mixture.
+void ExpectTheVesselsOfTheStates(std::initializer_list<MixtureState> states, VesselTolerances within) {
+  for (const auto& [mixture, p, t] : states) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition mix = mixture;
+    ExpectTheVesselOfTheState(mix, p, t, within);
+  }
 }
 
 TEST(RoundTrip, EnthalpyAndEntropyGiveBackTheTemperatureThroughDewPointAndFreezing) {
@@ -333,6 +349,17 @@ TEST(RoundTrip, ADryMixtureWithTwoPhasesGivesBackItsVesselAndItsEnergy) {
   }
 }
 
+// The flash counts a phase down to a mere trace: just below its dew point air condenses a few parts in ten thousand
+// of it, drops of its CO2, which the vessel left out under a ten-thousandth, reading the vapour alone short of them,
+// 0.06 kJ/kg off at 5 bar and -155 C.
+TEST(RoundTrip, AVesselNextToATraceOfAPhaseHasTheEnergyOfTheFlash) {
+  using namespace id;
+  const TComposition air = Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
+  ExpectTheVesselsOfTheStates(
+      {{air, 1, -161.194}, {air, 2, -157.768}, {air, 5, -155}, {air, 5, -154.9}, {air, 10, -150.162}},
+      {1e-6, 1e-6, 0.01});
+}
+
 // Once a search over a vessel's temperature grows dear it fills its vessels from the pressure of a trial close by: that
 // vessel is the one filled from its dew point, reached from above or below, across the bubble point of a liquid and
 // across a jump of the flash's volume between two splits, as the rich natural gas's at 70 bar has at -40.31 C.
@@ -387,17 +414,15 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
   const TComposition air = Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
   const TComposition methanePropane = Mixture({{kCH4, 80}, {kC3H8, 20}});
   const TComposition naturalGas = Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
-  const struct {
-    const TComposition& mix;
-    double p, t;
-  } kStates[] = {{air, 1, -145},        {air, 30, -145},           {air, 100, -145},
-                 {air, 50, -147},       {methanePropane, 1, -180}, {methanePropane, 0.103918, -182},
-                 {naturalGas, 1, -170}, {naturalGas, 50, -190}};
-  for (const auto& [mixture, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
-    TComposition mix = mixture;
-    ExpectTheVesselOfTheState(mix, p, t, {1e-4, 1e-4, 0.01});
-  }
+  ExpectTheVesselsOfTheStates({{air, 1, -145},
+                               {air, 30, -145},
+                               {air, 100, -145},
+                               {air, 50, -147},
+                               {methanePropane, 1, -180},
+                               {methanePropane, 0.103918, -182},
+                               {naturalGas, 1, -170},
+                               {naturalGas, 50, -190}},
+                              {1e-4, 1e-4, 0.01});
 }
 
 // By its phase model the cold liquid of methane with 20 % propane has a heat capacity at constant volume below zero
