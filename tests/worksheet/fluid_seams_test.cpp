@@ -268,14 +268,15 @@ TEST(FluidSeams, NextToTheCriticalPointTheDerivativesKeepToTheSlopesOfTheFluidsO
       }
     }
   }
-  // Between the edges of the shifts of the liquid's and the gas's roots, just below 1.05 pc, the fluid's differences in
-  // p passed an edge: w came out at a tenth or less of the slopes' along a run a few tens of millikelvin wide, and the
-  // Joule-Thomson coefficient up to 600 times theirs.
+  // Just below 1.05 pc, where the edge of the shift of the liquid's root runs, read a little into the liquid,
+  // from 1.049 pc half a percent below Tc up to 1.05 pc at Tc, the fluid's differences passed it: w came out at a tenth
+  // or less of the slopes' along a run a few tens of millikelvin wide, and the Joule-Thomson coefficient up to 600
+  // times theirs.
   const struct {
     int fluid;
     double pr, belowTc;
-  } kBetweenTheEdges[] = {{6, 1.049, 1.309}, {8, 1.049, 1.6}, {12, 1.049, 2.6}};
-  for (const auto& [fluid, pr, belowTc] : kBetweenTheEdges) {
+  } kAtTheEdge[] = {{6, 1.049, 1.309}, {8, 1.049, 1.6}, {12, 1.049, 2.6}};
+  for (const auto& [fluid, pr, belowTc] : kAtTheEdge) {
     const double p = pr * pCritC(fluid), t = TCritC(fluid) - 273.15 - belowTc;
     const OwnSlopes slopes(fluid, p, t);
     const double w = slopes.SpeedOfSound(true);

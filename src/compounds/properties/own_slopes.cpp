@@ -27,20 +27,21 @@ constexpr double kNearTc = 0.01;
 constexpr double kLowestPr = 0.98, kHighestPr = 1.025;
 constexpr double kAgreement = 0.02;  // relative
 
-// The liquid's root is shifted below kShiftedLiquidPr / kIntoLiquid pc, where its h and v step, and the gas's root is
-// sought with a shift below kShiftedLiquidPr pc. Between the two edges, within half a percent of Tc, the fluid's own
-// differences in p pass an edge: along a run a few tens of millikelvin wide, which moves from 2.8 K below Tc (toluene)
-// at the liquid's edge to within 0.01 K of Tc at the gas's, the speed of sound came out at a tenth to twice the slopes'
-// and the Joule-Thomson coefficient at up to 600 times theirs. Measured on isobars from 1.048 to 1.052 pc by 0.0001 pc,
-// 3 K either side of Tc: outside the edges, and beyond half a percent of Tc, each derivative kept to the slopes of its
-// own side within 2 % but for the liquid's exponent over its compression by a tenth, as below 1.05 pc.
-constexpr double kLiquidEdgePr = lee_kesler::kShiftedLiquidPr / kIntoLiquid;
-constexpr double kGasEdgePr = lee_kesler::kShiftedLiquidPr;
-constexpr double kNearTcBetweenTheEdges = 0.005;
+// The liquid's root is shifted below 1.05 pc, and its h and v step at that edge. The liquid is read a little into its
+// side, by kIntoLiquid on p but fading to nothing at Tc, so that the edge runs from 1.05 / kIntoLiquid pc at half a
+// percent of Tc below Tc up to 1.05 pc at Tc. Where the fluid's own differences pass it, along a run a few tens of
+// millikelvin wide from 2.8 K below Tc (toluene) just above 1.049 pc to within 0.01 K of Tc at 1.05 pc, the speed of
+// sound came out at a tenth to twice the slopes' and the Joule-Thomson coefficient at up to 600 times theirs. Measured
+// on isobars from 1.048 to 1.052 pc by 0.0001 pc, 3 K either side of Tc: away from the edge, and beyond half a percent
+// of Tc, each derivative kept to the slopes of its own side within 2 % but for the liquid's exponent over its
+// compression by a tenth, as below 1.05 pc.
+constexpr double kLowestEdgePr = lee_kesler::kShiftedLiquidPr / kIntoLiquid;
+constexpr double kHighestEdgePr = lee_kesler::kShiftedLiquidPr;
+constexpr double kNearTcAtTheEdge = 0.005;
 
 /// The slope at `at` of a function of the stable phase along one argument: centrally over `step`, or on the state's own
-/// side where the other end lies on another (in the other phase: the dew line, or Tc above pc; or past the edge of a
-/// shift of a root).
+/// side where the other end lies on another (in the other phase: the dew line, or Tc above pc; or past the edge of the
+/// liquid's shift).
 template <class Property, class SameSide>
 double SlopeOnOwnSide(Property property, double at, double step, SameSide sameSide) {
   const WithQuality below = property(at - step), above = property(at + step);
@@ -49,14 +50,16 @@ double SlopeOnOwnSide(Property property, double at, double step, SameSide sameSi
   return (above.value - below.value) / (2.0 * step);
 }
 
-/// Which of the roots are shifted at the reduced pressure pr, above 0.98 Tc: bit 1 the liquid's, bit 0 the gas's.
-int ShiftedRoots(double pr) { return (kIntoLiquid * pr < lee_kesler::kShiftedLiquidPr) * 2 + (pr < kGasEdgePr); }
+/// Whether the liquid's root is shifted at (pr, Tr), where it is read.
+bool LiquidShifted(double pr, double Tr) {
+  return lee_kesler::LiquidRootIsShifted(Tr, SidePressureFactor(kIntoLiquid, Tr, pr) * pr);
+}
 
 bool NearCriticalPoint(const TCompound& c, double p, double t) {
   const double pr = p / c.GetpCrit(), Tr = Kelvin(t) / c.GetTCrit();
   const bool nearPc = pr >= kLowestPr && pr <= kHighestPr;
-  const bool betweenTheEdges = pr >= kLiquidEdgePr && pr <= kGasEdgePr;
-  return std::abs(Tr - 1.0) < (nearPc ? kNearTc : betweenTheEdges ? kNearTcBetweenTheEdges : 0.0);
+  const bool atTheEdge = pr >= kLowestEdgePr && pr <= kHighestEdgePr;
+  return std::abs(Tr - 1.0) < (nearPc ? kNearTc : atTheEdge ? kNearTcAtTheEdge : 0.0);
 }
 
 /// Whether the speed of sound at (p, t) is that of the isentrope of the fluid's s and v: above pc within 1 % of Tc,
@@ -88,8 +91,9 @@ WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p,
   };
   const double pc = c.GetpCrit();
   const auto alongP = [&](auto property) {
+    const double Tr = Kelvin(t) / c.GetTCrit();
     const auto sameSide = [&](double pAt, WithQuality end) {
-      return end.x == x && ShiftedRoots(pAt / pc) == ShiftedRoots(p / pc);
+      return end.x == x && (gas || LiquidShifted(pAt / pc, Tr) == LiquidShifted(p / pc, Tr));
     };
     return SlopeOnOwnSide([&](double pAt) { return property(pAt, t); }, p, kStepP * p, sameSide) / kPascalPerBar;
   };
