@@ -268,9 +268,26 @@ TEST(FluidSeams, NextToTheCriticalPointTheDerivativesKeepToTheSlopesOfTheFluidsO
       }
     }
   }
+  // Just below 1.05 pc, where the edge of the shift of the liquid's root runs, read a little into the liquid,
+  // from 1.049 pc half a percent below Tc up to 1.05 pc at Tc, the fluid's differences passed it: w came out at a tenth
+  // or less of the slopes' along a run a few tens of millikelvin wide, and the Joule-Thomson coefficient up to 600
+  // times theirs.
+  const struct {
+    int fluid;
+    double pr, belowTc;
+  } kAtTheEdge[] = {{6, 1.049, 1.309}, {8, 1.049, 1.6}, {12, 1.049, 2.6}};
+  for (const auto& [fluid, pr, belowTc] : kAtTheEdge) {
+    const double p = pr * pCritC(fluid), t = TCritC(fluid) - 273.15 - belowTc;
+    const OwnSlopes slopes(fluid, p, t);
+    const double w = slopes.SpeedOfSound(true);
+    keepsOrIsRefused(CpptC(fluid, p, t), slopes.cp / 1000.0, "cp", {fluid, p, t});
+    keepsOrIsRefused(JTCoefptC(fluid, p, t), -1.0e5 * slopes.dhdp / slopes.cp, "JT", {fluid, p, t}, 0.02);
+    keepsOrIsRefused(WptC(fluid, p, t), w, "w", {fluid, p, t});
+    keepsOrIsRefused(KappaptC(fluid, p, t), w * w / (1.0e5 * p * slopes.v), "exponent", {fluid, p, t});
+  }
   // Where they keep to the slopes inside that band, they answer.
   const FluidState kSound[] = {
-      {6, 75.2352, 31.266}, {6, 73.31744, 31.394}, {9, 50.796135, 9.084}, {12, 41.6962, 318.142}};
+      {6, 75.2352, 31.266}, {6, 73.31744, 31.394}, {9, 50.796135, 9.084}, {12, 41.6962, 318.142}, {6, 77.41912, 30.9}};
   for (const auto& [fluid, p, t] : kSound) {
     EXPECT_NE(WptC(fluid, p, t), kFailed) << fluid << " at " << p << " bar, " << t;
     EXPECT_NE(CpptC(fluid, p, t), kFailed) << fluid << " at " << p << " bar, " << t;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "compounds/eos/lee_kesler_roots.h"
+#include "compounds/properties/saturation_shifts.h"
 #include "foundation/units.h"
 
 namespace kalvor {
@@ -26,19 +27,39 @@ constexpr double kNearTc = 0.01;
 constexpr double kLowestPr = 0.98, kHighestPr = 1.025;
 constexpr double kAgreement = 0.02;  // relative
 
-/// The slope at `at` of a function of the stable phase, whose vapour fraction there is x, along one argument: centrally
-/// over `step`, or on the state's own side where the other end lies in the other phase (the dew line, or Tc above pc).
-template <class Property>
-double SlopeInPhase(Property property, double at, double step, double x) {
+// The liquid's root is shifted below 1.05 pc, and its h and v step at that edge. The liquid is read a little into its
+// side, by kIntoLiquid on p but fading to nothing at Tc, so that the edge runs from 1.05 / kIntoLiquid pc at half a
+// percent of Tc below Tc up to 1.05 pc at Tc. Where the fluid's own differences pass it, along a run a few tens of
+// millikelvin wide from 2.8 K below Tc (toluene) just above 1.049 pc to within 0.01 K of Tc at 1.05 pc, the speed of
+// sound came out at a tenth to twice the slopes' and the Joule-Thomson coefficient at up to 600 times theirs. Measured
+// on isobars from 1.048 to 1.052 pc by 0.0001 pc, 3 K either side of Tc: away from the edge, and beyond half a percent
+// of Tc, each derivative kept to the slopes of its own side within 2 % but for the liquid's exponent over its
+// compression by a tenth, as below 1.05 pc.
+constexpr double kLowestEdgePr = lee_kesler::kShiftedLiquidPr / kIntoLiquid;
+constexpr double kHighestEdgePr = lee_kesler::kShiftedLiquidPr;
+constexpr double kNearTcAtTheEdge = 0.005;
+
+/// The slope at `at` of a function of the stable phase along one argument: centrally over `step`, or on the state's own
+/// side where the other end lies on another (in the other phase: the dew line, or Tc above pc; or past the edge of the
+/// liquid's shift).
+template <class Property, class SameSide>
+double SlopeOnOwnSide(Property property, double at, double step, SameSide sameSide) {
   const WithQuality below = property(at - step), above = property(at + step);
-  if (below.x != x) return (above.value - property(at).value) / step;
-  if (above.x != x) return (property(at).value - below.value) / step;
+  if (!sameSide(at - step, below)) return (above.value - property(at).value) / step;
+  if (!sameSide(at + step, above)) return (property(at).value - below.value) / step;
   return (above.value - below.value) / (2.0 * step);
+}
+
+/// Whether the liquid's root is shifted at (pr, Tr), where it is read.
+bool LiquidShifted(double pr, double Tr) {
+  return lee_kesler::LiquidRootIsShifted(Tr, SidePressureFactor(kIntoLiquid, Tr, pr) * pr);
 }
 
 bool NearCriticalPoint(const TCompound& c, double p, double t) {
   const double pr = p / c.GetpCrit(), Tr = Kelvin(t) / c.GetTCrit();
-  return pr >= kLowestPr && pr <= kHighestPr && std::abs(Tr - 1.0) < kNearTc;
+  const bool nearPc = pr >= kLowestPr && pr <= kHighestPr;
+  const bool atTheEdge = pr >= kLowestEdgePr && pr <= kHighestEdgePr;
+  return std::abs(Tr - 1.0) < (nearPc ? kNearTc : atTheEdge ? kNearTcAtTheEdge : 0.0);
 }
 
 /// Whether the speed of sound at (p, t) is that of the isentrope of the fluid's s and v: above pc within 1 % of Tc,
@@ -65,10 +86,16 @@ WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p,
   if (exponent && !gas && !(p > c.GetpCrit())) return value;
 
   const auto alongT = [&](auto property) {
-    return SlopeInPhase([&](double tAt) { return property(p, tAt); }, t, kStepT, x);
+    return SlopeOnOwnSide([&](double tAt) { return property(p, tAt); }, t, kStepT,
+                          [&](double, WithQuality end) { return end.x == x; });
   };
+  const double pc = c.GetpCrit();
   const auto alongP = [&](auto property) {
-    return SlopeInPhase([&](double pAt) { return property(pAt, t); }, p, kStepP * p, x) / kPascalPerBar;
+    const double Tr = Kelvin(t) / c.GetTCrit();
+    const auto sameSide = [&](double pAt, WithQuality end) {
+      return end.x == x && (gas || LiquidShifted(pAt / pc, Tr) == LiquidShifted(p / pc, Tr));
+    };
+    return SlopeOnOwnSide([&](double pAt) { return property(pAt, t); }, p, kStepP * p, sameSide) / kPascalPerBar;
   };
   // `scale` is the least magnitude that the agreement is reckoned of.
   const auto refuseUnless = [&](double expected, double scale = 0.0) {
