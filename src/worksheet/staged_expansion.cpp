@@ -26,7 +26,8 @@ WithQuality StateAt(const TCompound& fluid, double p, double h) {
 /// Those of a fluid other than water are not quite each other's inverse. Above the critical pressure the temperature is
 /// found at p and the property read 0.1 % away from p, and a value within a jump of the equation of state is read at
 /// the edge of the jump. Near the critical point each pair of readings so adds several kJ/kg. The `reversible` readings
-/// stay at p, and make up by T ds = dh for what the search for the temperature has left.
+/// stay at p, and make up by T ds = dh for what the search for the temperature has left. An isentrope that ends within
+/// a jump of the entropy has no state there, and either reading refuses it.
 struct Isentropes {
   const TCompound& fluid;
   bool reversible = false;
@@ -39,10 +40,22 @@ struct Isentropes {
   }
 
   double Enthalpy(double p, double s) const {
-    if (!reversible) return fluid.Hps(Basis::PerKg, p, s);
     const WithQuality state = fluid.Tps(Basis::PerKg, p, s, ExtraOutput::None, ExtraOutput::None);
-    if (IsWet(state)) return Read(PropertyAtState::Enthalpy, p, state);
+    if (!IsWet(state)) CheckHasEntropy(p, s, state);
+    if (!reversible || IsWet(state)) return Read(PropertyAtState::Enthalpy, p, state);
     return GibbsEnergy(p, state) + Kelvin(state.value) * s;
+  }
+
+  /// Where the fluid's entropy steps along the isobar, as it does at Tc just above pc, where the liquid and the gas
+  /// are still read on either side of pc, no state of one phase has an entropy within the step: the search ends on its
+  /// edge, whose enthalpy lies up to tens of kJ/kg off the isentrope. A search that met its tolerance misses by less
+  /// than a tenth of the bound, and by up to half of it at pc itself, where cp is steepest.
+  void CheckHasEntropy(double p, double s, WithQuality state) const {
+    constexpr double kLargestMiss = 0.01;  // kJ/kg, as T ds
+    const double miss = Kelvin(state.value) * (Read(PropertyAtState::Entropy, p, state) - s);
+    if (!(std::abs(miss) < kLargestMiss)) {
+      throw ESimError("The isentrope has no state at this pressure: the entropy steps across it.");
+    }
   }
 
   /// Two phases are read as they are, on the lever between the saturated sides, which is straight in h against s at
@@ -97,7 +110,9 @@ double PassStages(const Isentropes& isentropes, double p1, double h1, double p2,
   double s = isentropes.Entropy(p1, h1);
   StageEnd end{h1, StateAt(fluid, p1, h1).x};
   for (int stage = 1; stage <= NStages; ++stage) {
-    p = DivDbl(p, stageRatio);
+    // The last stage ends at the outlet's own pressure, not at one that the ratios' rounding leaves beside it: next to
+    // pc an ulp may take the outlet across it.
+    p = stage == NStages ? p2 : DivDbl(p, stageRatio);
     const double hs = isentropes.Enthalpy(p, s);
     const double xs = StateAt(fluid, p, hs).x;
     if (p2 >= p1) {
