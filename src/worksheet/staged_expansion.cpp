@@ -103,12 +103,21 @@ StageEnd WetStage(const TCompound& fluid, double p, StageEnd inlet, StageEnd ise
   }
 }
 
-double PassStages(const Isentropes& isentropes, double p1, double h1, double p2, double eta) {
+/// An outlet enthalpy and the readings that gave it. Stages without losses keep the inlet's entropy throughout and end
+/// where one step does: they carry nothing from stage to stage in which the readings' misfit could add up.
+struct StagedPath {
+  double h2;
+  Isentropes isentropes;
+  bool lossless = false;
+};
+
+StagedPath PassStages(const Isentropes& isentropes, double p1, double h1, double p2, double eta) {
   const TCompound& fluid = isentropes.fluid;
   const double stageRatio = Power(DivDbl(p1, p2), DivDbl(1.0, NStages));
   double p = p1;
   double s = isentropes.Entropy(p1, h1);
   StageEnd end{h1, StateAt(fluid, p1, h1).x};
+  bool lossless = true;
   for (int stage = 1; stage <= NStages; ++stage) {
     // The last stage ends at the outlet's own pressure, not at one that the ratios' rounding leaves beside it: next to
     // pc an ulp may take the outlet across it.
@@ -129,16 +138,11 @@ double PassStages(const Isentropes& isentropes, double p1, double h1, double p2,
       end.h = hs;
     } else {
       s += isentropes.Entropy(p, end.h) - isentropes.Entropy(p, hs);
+      lossless = false;
     }
   }
-  return end.h;
+  return {end.h, isentropes, lossless};
 }
-
-/// An outlet enthalpy and the readings that gave it.
-struct StagedPath {
-  double h2;
-  Isentropes isentropes;
-};
 
 /// Whether the enthalpy goes the way of the pressure, as it does in every machine that takes in or gives out work.
 bool GoesThePressuresWay(double p1, double h1, double p2, double h2) { return (h2 - h1) * (p2 - p1) > 0.0; }
@@ -155,13 +159,10 @@ StagedPath Sound(StagedPath path, double p1, double h1, double p2) {
 /// Goes by the fluid's own readings, as one step does, unless what they add over the stages spoils the result.
 StagedPath Staged(const TCompound& fluid, double p1, double h1, double p2, double eta) {
   constexpr double kLargestDrift = 0.1;  // of the change in enthalpy
-  const auto pass = [&](const Isentropes& isentropes) {
-    return StagedPath{PassStages(isentropes, p1, h1, p2, eta), isentropes};
-  };
-  const StagedPath usual = pass({fluid});
-  if (std::max(p1, p2) <= fluid.GetpCrit() || fluid.ID == id::kH2O) return Sound(usual, p1, h1, p2);
+  const StagedPath usual = PassStages({fluid}, p1, h1, p2, eta);
+  if (usual.lossless || std::max(p1, p2) <= fluid.GetpCrit() || fluid.ID == id::kH2O) return Sound(usual, p1, h1, p2);
   try {
-    const StagedPath exact = pass({.fluid = fluid, .reversible = true});
+    const StagedPath exact = PassStages({.fluid = fluid, .reversible = true}, p1, h1, p2, eta);
     return Sound(std::abs(usual.h2 - exact.h2) <= kLargestDrift * std::abs(exact.h2 - h1) ? usual : exact, p1, h1, p2);
   } catch (const ESimError&) {
     // With nothing to compare it with, the result stands if the enthalpy at least goes the way of the pressure.
@@ -199,8 +200,8 @@ double CheckedEfficiency(double eta) {
 }
 
 StagedOutlet StagedExpansionById(int id, double p1, double h1, double p2, double etaStage) {
-  const auto [h2, isentropes] = Staged(Compound(id), p1, h1, p2, CheckedEfficiency(etaStage));
-  const double h2s = isentropes.Outlet(p1, h1, p2);
+  const StagedPath path = Staged(Compound(id), p1, h1, p2, CheckedEfficiency(etaStage));
+  const double h2 = path.h2, h2s = path.isentropes.Outlet(p1, h1, p2);
   return {h2, p1 > p2 ? DivDbl(h1 - h2, h1 - h2s) : DivDbl(h1 - h2s, h1 - h2)};
 }
 

@@ -441,6 +441,23 @@ TEST_F(Expansion, AnIsentropeThatEndsInAStepOfTheEntropyIsRefused) {
   }
 }
 
+TEST_F(Expansion, LosslessStagesDoTheWorkOfOneStep) {
+  // Just above pc the dense fluid's stages were held against readings through its Gibbs energy, whose inlet entropy
+  // differs from the fluid's own by what the search for the temperature leaves: the work of a small expansion came out
+  // 17 to 50 % off that of the isentrope, which lossless stages follow as one step does.
+  SetXCorr(0.0);
+  const struct {
+    int fluid;
+    double p1, t1, p2;
+  } kCases[] = {
+      {kAmmonia, 113.63, 132.75, 113.61}, {9, 1.0001 * 50.418, 9.7, 50.418}, {6, 1.0001 * 73.76, 31.5, 73.76}};
+  for (const auto& [fluid, p1, t1, p2] : kCases) {
+    const double h1 = HptC(fluid, p1, t1);
+    const double work = HIsExpanC(fluid, p1, h1, p2, 1.0) - h1;
+    EXPECT_NEAR((HExpanSmallC(fluid, p1, h1, p2, 1.0) - h1) / work, 1.0, 1e-6) << fluid;
+  }
+}
+
 TEST_F(Expansion, AStageThatItsWetnessLeavesNoEfficiencyIsRefused) {
   // Dense water from above the critical point that ends a third vapour, and the liquid, which is all wetness.
   EXPECT_EQ(HExpanSmallC(kWater, 330.96, 1803.746, 33.096, 0.5), kFailed);
