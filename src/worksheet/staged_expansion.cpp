@@ -49,7 +49,7 @@ struct Isentropes {
   /// Where the fluid's entropy steps along the isobar, as it does at Tc just above pc, where the liquid and the gas
   /// are still read on either side of pc, no state of one phase has an entropy within the step: the search ends on its
   /// edge, whose enthalpy lies up to tens of kJ/kg off the isentrope. A search that met its tolerance misses by less
-  /// than a tenth of the bound, and by up to half of it at pc itself, where cp is steepest.
+  /// than a tenth of the bound, and by up to half of it just beside such a step, where the entropy is steepest.
   void CheckHasEntropy(double p, double s, WithQuality state) const {
     constexpr double kLargestMiss = 0.01;  // kJ/kg, as T ds
     const double miss = Kelvin(state.value) * (Read(PropertyAtState::Entropy, p, state) - s);
