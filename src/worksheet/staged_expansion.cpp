@@ -26,7 +26,8 @@ WithQuality StateAt(const TCompound& fluid, double p, double h) {
 /// Those of a fluid other than water are not quite each other's inverse. Above the critical pressure the temperature is
 /// found at p and the property read 0.1 % away from p, and a value within a jump of the equation of state is read at
 /// the edge of the jump. Near the critical point each pair of readings so adds several kJ/kg. The `reversible` readings
-/// stay at p, and make up by T ds = dh for what the search for the temperature has left.
+/// stay at p, and make up by T ds = dh for what the search for the temperature has left. An isentrope that ends within
+/// a jump of the entropy has no state there, and either reading refuses it.
 struct Isentropes {
   const TCompound& fluid;
   bool reversible = false;
@@ -39,10 +40,22 @@ struct Isentropes {
   }
 
   double Enthalpy(double p, double s) const {
-    if (!reversible) return fluid.Hps(Basis::PerKg, p, s);
     const WithQuality state = fluid.Tps(Basis::PerKg, p, s, ExtraOutput::None, ExtraOutput::None);
-    if (IsWet(state)) return Read(PropertyAtState::Enthalpy, p, state);
+    if (!IsWet(state)) CheckHasEntropy(p, s, state);
+    if (!reversible || IsWet(state)) return Read(PropertyAtState::Enthalpy, p, state);
     return GibbsEnergy(p, state) + Kelvin(state.value) * s;
+  }
+
+  /// Where the fluid's entropy steps along the isobar, as it does at Tc just above pc, where the liquid and the gas
+  /// are still read on either side of pc, no state of one phase has an entropy within the step: the search ends on its
+  /// edge, whose enthalpy lies up to tens of kJ/kg off the isentrope. A search that met its tolerance misses by less
+  /// than a tenth of the bound, and by up to half of it just beside such a step, where the entropy is steepest.
+  void CheckHasEntropy(double p, double s, WithQuality state) const {
+    constexpr double kLargestMiss = 0.01;  // kJ/kg, as T ds
+    const double miss = Kelvin(state.value) * (Read(PropertyAtState::Entropy, p, state) - s);
+    if (!(std::abs(miss) < kLargestMiss)) {
+      throw ESimError("The isentrope has no state at this pressure: the entropy steps across it.");
+    }
   }
 
   /// Two phases are read as they are, on the lever between the saturated sides, which is straight in h against s at
@@ -90,14 +103,25 @@ StageEnd WetStage(const TCompound& fluid, double p, StageEnd inlet, StageEnd ise
   }
 }
 
-double PassStages(const Isentropes& isentropes, double p1, double h1, double p2, double eta) {
+/// An outlet enthalpy and the readings that gave it. Stages without losses keep the inlet's entropy throughout and end
+/// where one step does: they carry nothing from stage to stage in which the readings' misfit could add up.
+struct StagedPath {
+  double h2;
+  Isentropes isentropes;
+  bool lossless = false;
+};
+
+StagedPath PassStages(const Isentropes& isentropes, double p1, double h1, double p2, double eta) {
   const TCompound& fluid = isentropes.fluid;
   const double stageRatio = Power(DivDbl(p1, p2), DivDbl(1.0, NStages));
   double p = p1;
   double s = isentropes.Entropy(p1, h1);
   StageEnd end{h1, StateAt(fluid, p1, h1).x};
+  bool lossless = true;
   for (int stage = 1; stage <= NStages; ++stage) {
-    p = DivDbl(p, stageRatio);
+    // The last stage ends at the outlet's own pressure, not at one that the ratios' rounding leaves beside it: next to
+    // pc an ulp may take the outlet across it.
+    p = stage == NStages ? p2 : DivDbl(p, stageRatio);
     const double hs = isentropes.Enthalpy(p, s);
     const double xs = StateAt(fluid, p, hs).x;
     if (p2 >= p1) {
@@ -114,16 +138,11 @@ double PassStages(const Isentropes& isentropes, double p1, double h1, double p2,
       end.h = hs;
     } else {
       s += isentropes.Entropy(p, end.h) - isentropes.Entropy(p, hs);
+      lossless = false;
     }
   }
-  return end.h;
+  return {end.h, isentropes, lossless};
 }
-
-/// An outlet enthalpy and the readings that gave it.
-struct StagedPath {
-  double h2;
-  Isentropes isentropes;
-};
 
 /// Whether the enthalpy goes the way of the pressure, as it does in every machine that takes in or gives out work.
 bool GoesThePressuresWay(double p1, double h1, double p2, double h2) { return (h2 - h1) * (p2 - p1) > 0.0; }
@@ -140,13 +159,10 @@ StagedPath Sound(StagedPath path, double p1, double h1, double p2) {
 /// Goes by the fluid's own readings, as one step does, unless what they add over the stages spoils the result.
 StagedPath Staged(const TCompound& fluid, double p1, double h1, double p2, double eta) {
   constexpr double kLargestDrift = 0.1;  // of the change in enthalpy
-  const auto pass = [&](const Isentropes& isentropes) {
-    return StagedPath{PassStages(isentropes, p1, h1, p2, eta), isentropes};
-  };
-  const StagedPath usual = pass({fluid});
-  if (std::max(p1, p2) <= fluid.GetpCrit() || fluid.ID == id::kH2O) return Sound(usual, p1, h1, p2);
+  const StagedPath usual = PassStages({fluid}, p1, h1, p2, eta);
+  if (usual.lossless || std::max(p1, p2) <= fluid.GetpCrit() || fluid.ID == id::kH2O) return Sound(usual, p1, h1, p2);
   try {
-    const StagedPath exact = pass({.fluid = fluid, .reversible = true});
+    const StagedPath exact = PassStages({.fluid = fluid, .reversible = true}, p1, h1, p2, eta);
     return Sound(std::abs(usual.h2 - exact.h2) <= kLargestDrift * std::abs(exact.h2 - h1) ? usual : exact, p1, h1, p2);
   } catch (const ESimError&) {
     // With nothing to compare it with, the result stands if the enthalpy at least goes the way of the pressure.
@@ -184,8 +200,8 @@ double CheckedEfficiency(double eta) {
 }
 
 StagedOutlet StagedExpansionById(int id, double p1, double h1, double p2, double etaStage) {
-  const auto [h2, isentropes] = Staged(Compound(id), p1, h1, p2, CheckedEfficiency(etaStage));
-  const double h2s = isentropes.Outlet(p1, h1, p2);
+  const StagedPath path = Staged(Compound(id), p1, h1, p2, CheckedEfficiency(etaStage));
+  const double h2 = path.h2, h2s = path.isentropes.Outlet(p1, h1, p2);
   return {h2, p1 > p2 ? DivDbl(h1 - h2, h1 - h2s) : DivDbl(h1 - h2s, h1 - h2)};
 }
 

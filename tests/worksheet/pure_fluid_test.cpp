@@ -402,17 +402,59 @@ TEST_F(Expansion, StagesAMillionthShortOfLosslessLoseAMillionthOfTheWork) {
   }
 }
 
-TEST_F(Expansion, LosslessStagesFromAbovePcIntoTwoPhasesEndOnTheIsentrope) {
+TEST_F(Expansion, LosslessStagesFromAbovePcEndOnTheIsentrope) {
   // Read through their Gibbs energy, wet states took the saturated liquid's enthalpy from further into the liquid than
-  // its entropy: CO2 ended 0.34 kJ/kg, a fifth of the change, and ammonia 0.92 kJ/kg above the isentrope.
+  // its entropy: CO2 ended 0.34 kJ/kg, a fifth of the change, and ammonia 0.92 kJ/kg above the isentrope. To pc itself
+  // (the last five), the ratios' rounding left the last stage an ulp above pc, on an isobar whose entropy steps at Tc:
+  // ethane ended 5.3 kJ/kg, 89 % of the change, off the isentrope, which at pc ends wet.
   SetXCorr(0.0);
   const struct {
     int fluid;
     double p1, t1, p2;
-  } kCases[] = {{6, 81.136, 33.0, 73.022}, {kAmmonia, 113.62, 132.25, 107.93}, {kPropane, 51.02, 101.74, 42.3}};
+  } kCases[] = {{6, 81.136, 33.0, 73.022},         {kAmmonia, 113.62, 132.25, 107.93}, {kPropane, 51.02, 101.74, 42.3},
+                {7, 1.05 * 48.722, 34.17, 48.722}, {7, 1.01 * 48.722, 32.67, 48.722},  {6, 3.0 * 73.76, 81.0, 73.76},
+                {5, 1.1 * 36.62, 188.68, 36.62},   {11, 1.01 * 36.29, 135.16, 36.29}};
   for (const auto& [fluid, p1, t1, p2] : kCases) {
     const double h1 = HptC(fluid, p1, t1);
     EXPECT_NEAR(HExpanSmallC(fluid, p1, h1, p2, 1.0), HIsExpanC(fluid, p1, h1, p2, 1.0), 0.01) << fluid;
+  }
+}
+
+TEST_F(Expansion, AnIsentropeThatEndsInAStepOfTheEntropyIsRefused) {
+  // A ten-billionth above pc the liquid and the gas are read on either side of it, and the entropy steps at Tc. Both
+  // gave an enthalpy of no state on the isentrope, up to 29 kJ/kg as T ds off it; a ten-thousandth above, it is one.
+  SetXCorr(0.0);
+  const struct {
+    int fluid;
+    double p1ByPc, t1AboveTc;
+  } kCases[] = {{6, 1.05, 2.0}, {7, 1.05, 2.0}, {kPropane, 1.01, 0.5}, {11, 1.02, 1.0}};
+  for (const auto& [fluid, p1ByPc, t1AboveTc] : kCases) {
+    const double p1 = p1ByPc * pCritC(fluid), t1 = TCritC(fluid) - 273.15 + t1AboveTc;
+    const double h1 = HptC(fluid, p1, t1), s1 = SptC(fluid, p1, t1);
+    for (const double p2ByPc : {1.0 + 1e-10, 1.0001}) {
+      const double p2 = p2ByPc * pCritC(fluid);
+      for (const double h2 : {HIsExpanC(fluid, p1, h1, p2, 1.0), HExpanSmallC(fluid, p1, h1, p2, 1.0)}) {
+        if (h2 == kFailed && p2ByPc < 1.0001) continue;
+        EXPECT_NEAR(TCritC(fluid) * (SphC(fluid, p2, h2) - s1), 0.0, 0.02) << fluid << " to " << p2 << " bar";
+      }
+    }
+  }
+}
+
+TEST_F(Expansion, LosslessStagesDoTheWorkOfOneStep) {
+  // Just above pc the dense fluid's stages were held against readings through its Gibbs energy, whose inlet entropy
+  // differs from the fluid's own by what the search for the temperature leaves: the work of a small expansion came out
+  // 17 to 50 % off that of the isentrope, which lossless stages follow as one step does.
+  SetXCorr(0.0);
+  const struct {
+    int fluid;
+    double p1, t1, p2;
+  } kCases[] = {
+      {kAmmonia, 113.63, 132.75, 113.61}, {9, 1.0001 * 50.418, 9.7, 50.418}, {6, 1.0001 * 73.76, 31.5, 73.76}};
+  for (const auto& [fluid, p1, t1, p2] : kCases) {
+    const double h1 = HptC(fluid, p1, t1);
+    const double work = HIsExpanC(fluid, p1, h1, p2, 1.0) - h1;
+    EXPECT_NEAR((HExpanSmallC(fluid, p1, h1, p2, 1.0) - h1) / work, 1.0, 1e-6) << fluid;
   }
 }
 
