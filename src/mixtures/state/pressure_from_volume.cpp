@@ -297,7 +297,15 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
     return StateAtVolume{last};
   };
   double lnpJump = 0.0;
-  const auto seek = [&](double step) -> std::optional<StateAtVolume> {
+  // An ideal gas fills as many times the vessel as the vessel's pressure lies above its own, so the walk from a dew
+  // point far below that pressure, as of a trace that condenses first, strides over as many of its steps as fit in half
+  // what the flash fills too much in ln v: a gas there still fills some square root of as many times the vessel, and
+  // each step the walk takes is one it would take anyway. Solutions, gases that condense their water and fluids of
+  // nearly one compound, whose volumes can jump, walk every step.
+  constexpr double kStride = 0.5;
+  const bool strides = !vessel.wet && !vessel.ownGasVolume;
+  const auto reach = [](double f) { return f > 0.0 ? kStride * std::log1p(f) : 0.0; };
+  const auto seek = [&](double step, bool striding) -> std::optional<StateAtVolume> {
     SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
@@ -307,7 +315,13 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
     }
     // The caller's flash above is the first step of the first walk.
     const std::optional<Flashed> above = std::exchange(flashed.above, std::nullopt);
-    search.Bracket(above ? ELog(above->state.p) - ELog(pDew) : step);
+    if (above) {
+      search.Bracket(ELog(above->state.p) - ELog(pDew));
+    } else if (striding) {
+      search.Bracket(step, reach);
+    } else {
+      search.Bracket(step);
+    }
     // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
     // flashes, where walks in ever shorter steps take some forty. So is that of a solution, each of whose flashes
     // solves its speciation; a gas that only its water condenses from keeps the walk.
@@ -364,12 +378,12 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
     if (search.Width() > kWidestMean) return far;
     return StateAtVolume{{std::exp(search.Middle()), vessel.t, (far.xVapour + xBefore) / 2.0, far.xIce}};
   };
-  if (const auto state = seek(std::log(kFirstRatio))) return *state;
+  if (const auto state = seek(std::log(kFirstRatio), strides)) return *state;
   // Where the flash's volume jumps, the first step can have passed over a lower pressure that fills the vessel, on the
   // states that run on from the dew point; shorter steps below the jump look for it.
   const double stepBelowJump = (lnpJump - ELog(pDew)) / kStepsBelowJump;
   if (stepBelowJump > 0.0) {
-    if (const auto state = seek(stepBelowJump)) return *state;
+    if (const auto state = seek(stepBelowJump, false)) return *state;
   }
   CompositionError(CompositionFault::Stated, {}, "The flash at the vessel's temperature jumps past its volume.");
 }
