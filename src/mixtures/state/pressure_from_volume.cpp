@@ -263,31 +263,36 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   double xBefore = 1.0;
   // On the equation of state the flash at (p, t) is the same each time it is made afresh, so one made already is taken
   // again: the caller's, and those of the search itself, whose walk in shorter steps comes back to the end across the
-  // root whenever the root lies in the last third of the bracket. Such a step, as one up to the caller's flash above,
-  // comes back to its pressure only to within a few units of the last place.
+  // root, after at most four other flashes, whenever the root lies in the last third of the bracket. That end can stay
+  // put over many shorter walks, so a flash taken again is kept as if just made. Such a step, as one up to the
+  // caller's flash above, comes back to its pressure only to within a few units of the last place.
   constexpr double kSamePressure = 1e-14;  // relative
-  constexpr int kKeptFlashes = 6;          // a walk comes back to its far end after at most four others
+  constexpr int kKeptFlashes = 6;
   std::array<Flashed, kKeptFlashes> made{};
   int madeCount = 0;
   const auto keep = [&](const Flashed& flash) { made[madeCount++ % kKeptFlashes] = flash; };
-  if (!vessel.wet) {
-    if (flashed.above) keep(*flashed.above);
-    if (flashed.atStart) keep(*flashed.atStart);
-  }
   // The vessel holds the phases of the flash made last, which for the caller's flashes is the one at the start.
+  double pHeld = NAN;
+  if (!vessel.wet && flashed.above) keep(*flashed.above);
+  if (!vessel.wet && flashed.atStart) {
+    keep(*flashed.atStart);
+    pHeld = flashed.atStart->state.p;
+  }
   bool phasesHeld = true;
   const auto residual = [&](double lnp) {
     xBefore = last.xVapour;
     for (int back = 0; back < std::min(madeCount, kKeptFlashes); ++back) {
-      const Flashed& flash = made[(madeCount - 1 - back) % kKeptFlashes];
+      const Flashed flash = made[(madeCount - 1 - back) % kKeptFlashes];
       if (std::abs(std::exp(lnp) / flash.state.p - 1.0) < kSamePressure) {
+        if (back > 0) keep(flash);
         last = flash.state;
-        phasesHeld = back == 0;
+        phasesHeld = flash.state.p == pHeld;
         return vessel.RelativeExcess(flash.v);
       }
     }
     phasesHeld = true;
     const double volume = VolumeAtLnP(vessel, lnp, last);
+    pHeld = last.p;
     if (!vessel.wet) keep({last, volume});
     return vessel.RelativeExcess(volume);
   };
