@@ -178,7 +178,7 @@ std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, 
   // it stays, and both ends miss the root by much more than the tolerance.
   constexpr double kNarrowing = 10.0;
   constexpr double kKeptAcrossJump = 0.9;  // of the change across the bracket
-  constexpr double kFarFromRoot = 1e-4;
+  constexpr double kFarFromRoot = 1e-5;
   const auto spread = [&bracket] { return std::abs(bracket.fFirst - bracket.fSecond); };
   double widthBefore = bracket.Width(), spreadBefore = spread();
   enum class End { None, First, Second } kept = End::None;
