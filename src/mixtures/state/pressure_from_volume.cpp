@@ -299,6 +299,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   const auto held = [&] {
     if (!phasesHeld) VolumeAtLnP(vessel, ELog(last.p), last);
     phasesHeld = true;
+    pHeld = last.p;
     return StateAtVolume{last};
   };
   double lnpJump = 0.0;
