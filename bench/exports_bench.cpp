@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <deque>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -34,9 +35,9 @@ class Library {
 
 #define EXPORT(library, name) reinterpret_cast<decltype(&::name)>((library).Address(#name))
 
-/// The library with a workbook open that holds a flue gas, two dry natural gases, a sour water, the steam and natural
+/// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, the steam and natural
 /// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, a natural gas with
-/// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, with 0.5 % and with 1 ppm of nitrogen.
+/// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, with 0.5 % and with 1 ppm of nitrogen, an LPG and dry air.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -54,6 +55,8 @@ struct Workbook : Library {
     AddMixture("CO2WithNitrogen", {{"CO2", 99.5}, {"N2", 0.5}});
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
+    AddMixture("NaturalGas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+    AddMixture("DryAir", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -124,23 +127,28 @@ struct GasState {
 
 using StateCall = double (*)(const Workbook&, const Arg&, const GasState&);
 
-/// Each call is timed alone at every state of the grid, and the median and the worst of them are reported.
-void OverStates(benchmark::State& state, const char* name, std::initializer_list<double> pressures,
-                std::initializer_list<double> temperatures, StateCall call, double allowed, double allowedWorst) {
+/// A gas, by its name in the workbook, at a pressure and a temperature.
+struct GasAt {
+  const char* gas;
+  double p, t;
+};
+
+/// Each call is timed alone at every state, and the median and the worst of them are reported.
+void OverStates(benchmark::State& state, const std::vector<GasAt>& at, StateCall call, double allowed,
+                double allowedWorst) {
   const Workbook workbook;
-  const Arg gas(name);
+  std::deque<Arg> gases;
   std::vector<GasState> states;
-  for (const double p : pressures) {
-    for (const double t : temperatures) {
-      states.push_back({p, t, EXPORT(workbook, HGas_)(gas, p, t), EXPORT(workbook, SGas_)(gas, p, t),
-                        EXPORT(workbook, VGas_)(gas, p, t), EXPORT(workbook, UGas_)(gas, p, t)});
-    }
+  for (const auto& [name, p, t] : at) {
+    const Arg& gas = gases.emplace_back(name);
+    states.push_back({p, t, EXPORT(workbook, HGas_)(gas, p, t), EXPORT(workbook, SGas_)(gas, p, t),
+                      EXPORT(workbook, VGas_)(gas, p, t), EXPORT(workbook, UGas_)(gas, p, t)});
   }
   std::vector<double> seconds(states.size(), 0.0);
   for ([[maybe_unused]] auto iteration : state) {
     for (size_t i = 0; i < states.size(); ++i) {
       double result = 0.0;
-      seconds[i] += SecondsOf([&] { result = call(workbook, gas, states[i]); });
+      seconds[i] += SecondsOf([&] { result = call(workbook, gases[i], states[i]); });
       if (result < -9990.0) return state.SkipWithError("the call failed");
     }
   }
@@ -150,6 +158,16 @@ void OverStates(benchmark::State& state, const char* name, std::initializer_list
   state.counters["worst"] = seconds.back() * perCall;
   state.counters["allowed"] = allowed;
   state.counters["allowed_worst"] = allowedWorst;
+}
+
+/// A gas at every pressure and temperature of a grid.
+void OverStates(benchmark::State& state, const char* name, std::initializer_list<double> pressures,
+                std::initializer_list<double> temperatures, StateCall call, double allowed, double allowedWorst) {
+  std::vector<GasAt> at;
+  for (const double p : pressures) {
+    for (const double t : temperatures) at.push_back({name, p, t});
+  }
+  OverStates(state, at, call, allowed, allowedWorst);
 }
 
 /// Sour water from a cold liquid to a hot gas. Most states of a gas that dissolves in its water cost little, a few near
@@ -162,6 +180,13 @@ void SolutionGas(benchmark::State& state, StateCall call, double allowed, double
 /// below and one near its critical point.
 void DryGas(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
   OverStates(state, "RichGas", {20, 70}, {-100, -80, -60, -40, -20, 0, 20}, call, allowed, allowedWorst);
+}
+
+/// Dry vessels off that grid that take far longer: air at 2 bar and -185 C, whose CO2 condenses from 0.0014 bar, and
+/// the natural gas at 100 bar and -30 C and the rich gas at 60 bar and -50 C, whose searches for their temperatures try
+/// vessels that the flash at the gas's own pressure splits, its volume jumping over a sliver of pressure above it.
+void SlowDryVessels(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
+  OverStates(state, {{"DryAir", 2, -185}, {"NaturalGas", 100, -30}, {"RichGas", 60, -50}}, call, allowed, allowedWorst);
 }
 
 double Enthalpy(const Workbook& book, const Arg& gas, const GasState& at) {
@@ -325,6 +350,11 @@ BENCHMARK_CAPTURE(Regenerator, xOutRegTH2O_LiBr, 100);
 BENCHMARK_CAPTURE(DryGas, TGasvu_rich_natural_gas, TInVessel, 200'000, 1'500'000)->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, pGasvt_rich_natural_gas, PInVessel, 80'000, 1'500'000)->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, UGasvt_rich_natural_gas, UInVessel, 80'000, 1'500'000)->Iterations(3);
+BENCHMARK_CAPTURE(SlowDryVessels, TGasvu_dry_gases_off_the_grid, TInVessel, 1'500'000, 1'500'000)->Iterations(1);
+BENCHMARK_CAPTURE(SlowDryVessels, pGasvt_dry_gases_off_the_grid, PInVessel, 80'000, 1'500'000)->Iterations(3);
+// The rich gas's vessel of 60 bar and -50 C at 0 C, which the search of that state's temperature tries.
+BENCHMARK_CAPTURE(Gas, pGasvt_rich_natural_gas_over_a_sliver, "pGasvt_", "RichGas", {0.0044024, 0, 0}, 1'500'000)
+    ->Iterations(2);
 BENCHMARK(GasTurbine);
 BENCHMARK(SourWaterDrum)->Iterations(1000);
 BENCHMARK(LoadingAndFirstCall);

@@ -2,6 +2,7 @@
 // temperature; between them the pressure is sought on a logarithmic scale.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -160,18 +161,38 @@ struct Bracket {
 /// the root of a residual that runs nearly straight; where the moving end's did not fall, as at a kink, it is halved.
 enum class StayingEnd { Halved, ScaledByFall };
 
+/// What chords do with a bracket that straddles a jump of the residual: draw it together onto the jump, or give it
+/// back as soon as it shows one, where the caller finds the jump otherwise and has no use for a bracket drawn onto it.
+enum class AtJump { CloseOnIt, GiveUp };
+
 /// Draws the ends of a bracket on a smooth residual together by chords, scaling a staying end as `staying` says. Where
 /// the residual has a kink, as a solution's volume at its bubble point, chords creep along the flat side: after
 /// `stallsBeforeHalving` stays of one end running the bracket is halved instead, from then on. Empty once a residual
 /// falls within `tolerance`, which the point evaluated last then has; else the bracket it has drawn together.
 template <class Residual>
 std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest,
-                                     StayingEnd staying, int stallsBeforeHalving = std::numeric_limits<int>::max()) {
+                                     StayingEnd staying, int stallsBeforeHalving = std::numeric_limits<int>::max(),
+                                     AtJump atJump = AtJump::CloseOnIt) {
   constexpr int kMaxChords = 40;
+  // Across a smooth residual the change from one end of the bracket to the other falls with its width; across a jump
+  // it stays, and both ends miss the root by much more than the tolerance.
+  constexpr double kNarrowing = 10.0;
+  constexpr double kKeptAcrossJump = 0.9;  // of the change across the bracket
+  constexpr double kFarFromRoot = 1e-5;
+  const auto spread = [&bracket] { return std::abs(bracket.fFirst - bracket.fSecond); };
+  double widthBefore = bracket.Width(), spreadBefore = spread();
   enum class End { None, First, Second } kept = End::None;
   double weightFirst = 1.0, weightSecond = 1.0;
   int stalls = 0;
   for (int chord = 0; chord < kMaxChords && bracket.Width() > narrowest; ++chord) {
+    if (atJump == AtJump::GiveUp && bracket.Width() < widthBefore / kNarrowing) {
+      if (spread() > kKeptAcrossJump * spreadBefore &&
+          std::min(std::abs(bracket.fFirst), std::abs(bracket.fSecond)) > kFarFromRoot) {
+        return bracket;
+      }
+      widthBefore = bracket.Width();
+      spreadBefore = spread();
+    }
     const double fFirst = weightFirst * bracket.fFirst, fSecond = weightSecond * bracket.fSecond;
     const double x = stalls >= stallsBeforeHalving
                          ? (bracket.xFirst + bracket.xSecond) / 2.0
@@ -240,33 +261,57 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
   double xBefore = 1.0;
-  // The flash at (p, t) is the same each time it is made afresh, and a step up to the caller's flash above comes back
-  // to its pressure only to within a few units of the last place.
+  // On the equation of state the flash at (p, t) is the same each time it is made afresh, so one made already is taken
+  // again: the caller's, and those of the search itself, whose walk in shorter steps comes back to the end across the
+  // root, after at most four other flashes, whenever the root lies in the last third of the bracket. That end can stay
+  // put over many shorter walks, so a flash taken again is kept as if just made. Such a step, as one up to the
+  // caller's flash above, comes back to its pressure only to within a few units of the last place.
   constexpr double kSamePressure = 1e-14;  // relative
-  const auto reuse = [&](std::optional<Flashed>& known, double lnp) {
-    if (!known || !(std::abs(std::exp(lnp) / known->state.p - 1.0) < kSamePressure)) return false;
-    last = std::exchange(known, std::nullopt)->state;
-    return true;
-  };
-  // The vessel holds the phases of the flash made last, which for the caller's flash above is the one at the start.
+  constexpr int kKeptFlashes = 6;
+  std::array<Flashed, kKeptFlashes> made{};
+  int madeCount = 0;
+  const auto keep = [&](const Flashed& flash) { made[madeCount++ % kKeptFlashes] = flash; };
+  // The vessel holds the phases of the flash made last, which for the caller's flashes is the one at the start.
+  double pHeld = NAN;
+  if (!vessel.wet && flashed.above) keep(*flashed.above);
+  if (!vessel.wet && flashed.atStart) {
+    keep(*flashed.atStart);
+    pHeld = flashed.atStart->state.p;
+  }
   bool phasesHeld = true;
   const auto residual = [&](double lnp) {
     xBefore = last.xVapour;
-    const std::optional<Flashed> start = std::exchange(flashed.atStart, std::nullopt);
-    if (std::optional<Flashed> known = start; reuse(known, lnp)) return vessel.RelativeExcess(start->v);
-    if (const std::optional<Flashed> above = flashed.above; reuse(flashed.above, lnp)) {
-      phasesHeld = false;
-      return vessel.RelativeExcess(above->v);
+    for (int back = 0; back < std::min(madeCount, kKeptFlashes); ++back) {
+      const Flashed flash = made[(madeCount - 1 - back) % kKeptFlashes];
+      if (std::abs(std::exp(lnp) / flash.state.p - 1.0) < kSamePressure) {
+        if (back > 0) keep(flash);
+        last = flash.state;
+        phasesHeld = flash.state.p == pHeld;
+        return vessel.RelativeExcess(flash.v);
+      }
     }
     phasesHeld = true;
-    return vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last));
+    const double volume = VolumeAtLnP(vessel, lnp, last);
+    pHeld = last.p;
+    if (!vessel.wet) keep({last, volume});
+    return vessel.RelativeExcess(volume);
   };
   const auto held = [&] {
     if (!phasesHeld) VolumeAtLnP(vessel, ELog(last.p), last);
+    phasesHeld = true;
+    pHeld = last.p;
     return StateAtVolume{last};
   };
   double lnpJump = 0.0;
-  const auto seek = [&](double step) -> std::optional<StateAtVolume> {
+  // An ideal gas fills as many times the vessel as the vessel's pressure lies above its own, so the walk from a dew
+  // point far below that pressure, as of a trace that condenses first, strides over as many of its steps as fit in half
+  // what the flash fills too much in ln v: a gas there still fills some square root of as many times the vessel, and
+  // each step the walk takes is one it would take anyway. Solutions, gases that condense their water and fluids of
+  // nearly one compound, whose volumes can jump, walk every step.
+  constexpr double kStride = 0.5;
+  const bool strides = !vessel.wet && !vessel.ownGasVolume;
+  const auto reach = [](double f) { return f > 0.0 ? kStride * std::log1p(f) : 0.0; };
+  const auto seek = [&](double step, bool striding) -> std::optional<StateAtVolume> {
     SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
@@ -274,7 +319,15 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
       if (std::abs(search.Near().f) < missedBy(last)) return held();
       CompositionError(CompositionFault::Stated, {}, "The flash at the dew point fills less than the vessel.");
     }
-    search.Bracket(flashed.above ? ELog(flashed.above->state.p) - ELog(pDew) : step);
+    // The caller's flash above is the first step of the first walk.
+    const std::optional<Flashed> above = std::exchange(flashed.above, std::nullopt);
+    if (above) {
+      search.Bracket(ELog(above->state.p) - ELog(pDew));
+    } else if (striding) {
+      search.Bracket(step, reach);
+    } else {
+      search.Bracket(step);
+    }
     // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
     // flashes, where walks in ever shorter steps take some forty. So is that of a solution, each of whose flashes
     // solves its speciation; a gas that only its water condenses from keeps the walk.
@@ -289,10 +342,13 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
           chordResidual, {search.Near().x, onChords(search.Near().f), search.Far().x, onChords(search.Far().f)},
           tolerance, vessel.wet ? kWetResolution : kNarrowest,
           closeBracket ? StayingEnd::ScaledByFall : StayingEnd::Halved,
-          solution ? kStallsBeforeHalving : std::numeric_limits<int>::max());
+          solution ? kStallsBeforeHalving : std::numeric_limits<int>::max(),
+          solution ? AtJump::CloseOnIt : AtJump::GiveUp);
       if (!chords) return held();
       // Chords drawn together onto a jump of a solution's volume, across which the change of volume stays as the
-      // bracket halves, have found where it jumps: walking the bracket again would only find it once more.
+      // bracket halves, have found where it jumps: walking the bracket again would only find it once more. Those on a
+      // dry mixture's flash give up on a jump as soon as they meet it: the walk below looks for the lowest pressure
+      // that fills the vessel, which may lie below the jump.
       if (solution && chords->Width() < kWetResolution) {
         const double lnpMiddle = (chords->xFirst + chords->xSecond) / 2.0;
         const double fMiddle = residual(lnpMiddle);
@@ -315,6 +371,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
       const double wider = std::exchange(spread, std::abs(search.Near().f - search.Far().f));
       if (search.Width() < (vessel.wet ? kWetResolution : kNarrowest) && spread > kKept * wider &&
           !(std::abs(search.Far().f) < tolerance)) {
+        held();  // the vessel keeps the phases of the state above
         return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
       }
     } while (!(std::abs(search.Far().f) < tolerance) && (vessel.wet || !(search.Width() < kNarrowest)));
@@ -323,15 +380,16 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
       return std::nullopt;
     }
     // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
-    if (search.Width() > kWidestMean) return held();
-    return StateAtVolume{{std::exp(search.Middle()), vessel.t, (last.xVapour + xBefore) / 2.0, last.xIce}};
+    const StateAtVolume far = held();
+    if (search.Width() > kWidestMean) return far;
+    return StateAtVolume{{std::exp(search.Middle()), vessel.t, (far.xVapour + xBefore) / 2.0, far.xIce}};
   };
-  if (const auto state = seek(std::log(kFirstRatio))) return *state;
+  if (const auto state = seek(std::log(kFirstRatio), strides)) return *state;
   // Where the flash's volume jumps, the first step can have passed over a lower pressure that fills the vessel, on the
   // states that run on from the dew point; shorter steps below the jump look for it.
   const double stepBelowJump = (lnpJump - ELog(pDew)) / kStepsBelowJump;
   if (stepBelowJump > 0.0) {
-    if (const auto state = seek(stepBelowJump)) return *state;
+    if (const auto state = seek(stepBelowJump, false)) return *state;
   }
   CompositionError(CompositionFault::Stated, {}, "The flash at the vessel's temperature jumps past its volume.");
 }

@@ -34,6 +34,23 @@ class SteppingSearch {
     WalkFrom(near_.x);
   }
 
+  /// Walks as `Bracket` does, but strides over as many of its steps at once as fit whole in what `reach` makes of the
+  /// residual at the near end: a walk that can tell from its residual how far off the root it lies gets there sooner,
+  /// on the same steps. A stride that crosses the root is walked again step by step.
+  template <class Reach>
+  void Bracket(double step, const Reach& reach) {
+    step_ = step;
+    for (;;) {
+      const double steps = std::floor(reach(near_.f) / std::abs(step));
+      if (!(steps > 1.0)) break;
+      CheckStepCount(limit_message_, ++steps_, max_steps_);
+      far_ = At(near_.x + steps * step);
+      if (far_.f * near_.f <= 0.0) break;
+      near_ = far_;
+    }
+    WalkFrom(near_.x);
+  }
+
   /// Walks the bracket again from its near end. The first stride takes two of the shorter steps.
   void Narrow(double divisor) {
     step_ /= divisor;
