@@ -295,6 +295,23 @@ TEST(FluidSeams, NextToTheCriticalPointTheDerivativesKeepToTheSlopesOfTheFluidsO
   }
 }
 
+TEST(FluidSeams, JustAboveTcBelowPcTheExponentOfTheGasIsThatOfItsOwnSlopesWhereItsExpansionEndsAtTc) {
+  // From 0.3 to 0.5 K above Tc below pc the gas's expansion by a two-hundredth ends just above Tc, where the shift of
+  // its root begins as it cools. Over the last hundredth of a kelvin the exponent was that of a state a kelvin or two
+  // warmer: for toluene and isobutane up to 4 % above the slopes of h and v.
+  const struct {
+    int fluid;
+    double pr, aboveTc;
+  } kStates[] = {{12, 0.92, 0.385}, {12, 0.95, 0.42}, {11, 0.979, 0.37}};
+  for (const auto& [fluid, pr, aboveTc] : kStates) {
+    const double p = pr * pCritC(fluid), t = TCritC(fluid) - 273.15 + aboveTc;
+    const OwnSlopes slopes(fluid, p, t);
+    const double w = slopes.SpeedOfSound(false);
+    EXPECT_NEAR(KappaptC(fluid, p, t) / (w * w / (1.0e5 * p * slopes.v)), 1.0, 0.02) << fluid << " at " << pr << " pc";
+    EXPECT_NEAR(WptC(fluid, p, t) / w, 1.0, 0.02) << fluid << " at " << pr << " pc";
+  }
+}
+
 TEST(FluidSeams, AboveTheCriticalPressureTheSpeedOfSoundAMillikelvinAboveTcIsThatOfItsNeighbours) {
   // A millikelvin above Tc the colder end of the derivatives' difference falls on Tc itself, which is still the
   // liquid's; the difference keeps to the gas.

@@ -22,7 +22,7 @@ namespace {
 // from 0.5 to 1 % below Tc, the liquid's exponent over a compression by a tenth is handed over to the slopes' and lies
 // up to 5 % above them. Measured on isobars from 0.975 to 1.05 pc, 3 K either side of Tc: beyond the band each
 // derivative kept to the slopes within 2 %, but for the liquid's exponent, which is that over its compression by a
-// tenth throughout, and a strip a few millikelvin wide of the heavier gases' exponent just above Tc below 0.98 pc.
+// tenth throughout.
 constexpr double kNearTc = 0.01;
 constexpr double kLowestPr = 0.98, kHighestPr = 1.025;
 constexpr double kAgreement = 0.02;  // relative

@@ -218,10 +218,12 @@ double HandedOverNearPc(const TCompound& c, double p, double t, Own own) {
       share, [&] { return GasExponentFromSlopes(c, p, t); }, own);
 }
 
+/// Whether the gas at (p, t) lies below pc at Tc or above, from where an expansion may cool it across Tc.
+bool FromTcBelowPc(const TCompound& c, double p, double t) { return p < c.GetpCrit() && !(t < Celsius(c.GetTCrit())); }
+
 /// Whether an expansion of the gas from Tc or above, below pc, cools it into the fading shift of its root.
 bool ExpansionEntersFading(const TCompound& c, double p, double t, const IsentropicStep& expansion) {
-  const double tc = Celsius(c.GetTCrit());
-  return p < c.GetpCrit() && !(t < tc) && expansion.t2 < tc;
+  return FromTcBelowPc(c, p, t) && expansion.t2 < Celsius(c.GetTCrit());
 }
 
 /// Whether an expansion of the gas from t along its isentrope to p2 reaches the dew line, past which its volume follows
@@ -263,8 +265,11 @@ double GasExpansionExponent(const TCompound& c, double p, double t) {
     clearFrom = t + clearance * kClearance * Kelvin(t);
     clear = expand(clearFrom);
   }
-  return std::abs(expansion.exponent - clear.exponent) < kUndisturbed * clear.exponent ? expansion.exponent
-                                                                                       : clear.exponent;
+  if (std::abs(expansion.exponent - clear.exponent) < kUndisturbed * clear.exponent) return expansion.exponent;
+  // Below pc from Tc up the jump met is Tc itself, where the gas's root becomes shifted as it cools, and the expansion
+  // ends within a hundredth of a kelvin above it. The clear state lies a kelvin or two warmer, where a heavy gas's
+  // exponent is up to 4 % higher; the slopes at the state stand instead, as where the expansion passes Tc.
+  return FromTcBelowPc(c, p, t) ? GasExponentFromSlopes(c, p, t) : clear.exponent;
 }
 
 /// The share of the gas's exponent at (p, t) that comes from its slopes where the shift of its root grows in: all of it
