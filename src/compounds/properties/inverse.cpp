@@ -88,6 +88,9 @@ bool EquationMayBoilBeyondTc(const TCompound& c, double p) {
   return p > kClearBelowPc * pc && p < kClearAbovePc * pc && c.pSat(Celsius(c.GetTCrit())) < pc;
 }
 
+/// The liquid and the gas at the saturation temperature can be one root only this near pc: measured from 0.9987 pc.
+constexpr double kSidesMayMeetAbove = 0.99;  // of pc
+
 bool IsobarBoils(const TCompound& c, double p, IsobarEnds ends) {
   return ends.hasLiquid && ends.hasGas && p <= c.GetpCrit() && BelowVapourPressureAtTc(c, p);
 }
@@ -139,9 +142,10 @@ class Isobar {
   WithQuality WalkCaloric(const CaloricRules& rules) const {
     Saturation saturation = Saturate(rules.noLatentPart);
     if (std::abs(saturation.x - saturation.unlimitedX) <= rules.wetMargin) {
-      const std::optional<Saturation> side = SideNextToSaturation(saturation, rules.tolerance);
-      if (!side) return {saturation.start.t, saturation.x};
-      saturation = *side;
+      const SidesAtSaturation sides = ReadSidesAtSaturation(saturation, rules.tolerance);
+      if (sides.oneRoot) return AlongTheOneRoot(saturation, sides.near, rules.tolerance);
+      if (!sides.side) return {saturation.start.t, saturation.x};
+      saturation = *sides.side;
     }
     const double x = saturation.x;
     const Point start = At(saturation.start.t, x);
@@ -233,22 +237,63 @@ class Isobar {
     return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}};
   }
 
+  /// What the sides' own values at the saturation temperature say of a wet value.
+  struct SidesAtSaturation {
+    std::optional<Saturation> side;  ///< the side whose own state the value is; none for a wet state
+    bool oneRoot;                    ///< the liquid and the gas there are one root
+    Point near;                      ///< the nearer side's own state there
+  };
+
   /// The saturated values are read a little further into each phase than the (p, t) functions read it: the liquid at
   /// 1.0001 p (its enthalpy at 1.001 p), the gas at 0.9999 p. Near pc, where the sides change fast with p, a liquid up
   /// to 0.05 K below the saturation temperature or a gas up to 0.013 K above it thus has a value between the side's
   /// saturated one and the side's own at that temperature, which the lever rule would take for a wet state's (ammonia's
-  /// liquid by 9 kJ/kg at 0.99 pc). Such a value is the side's. Where the sides' own values there are one root, equal
-  /// within the tolerance (R22, R134a and R123 from about 0.999 pc), the (p, t) functions pass from liquid to gas
-  /// without boiling, and the lever rule keeps every value. Each side's band takes less than half of the wet range (at
-  /// most two fifths, R134a's liquid next to pc), so only the side nearer by the lever rule is read, and the other only
-  /// for a value in that band.
-  std::optional<Saturation> SideNextToSaturation(const Saturation& wet, double tolerance) const {
+  /// liquid by 9 kJ/kg at 0.99 pc). Such a value is the side's. Each side's band takes less than half of the wet range
+  /// (at most two fifths, R134a's liquid next to pc), so only the side nearer by the lever rule is read, and the other
+  /// only for a value in that band, or near pc, where the two sides there may be one root.
+  SidesAtSaturation ReadSidesAtSaturation(const Saturation& wet, double tolerance) const {
     const bool nearLiquid = wet.x < 0.5;
     const Point near = At(wet.start.t, nearLiquid ? 0.0 : 1.0);
-    if (nearLiquid ? y_ > near.y : y_ < near.y) return std::nullopt;
+    const bool inBand = nearLiquid ? y_ <= near.y : y_ >= near.y;
+    if (!inBand && p_ <= kSidesMayMeetAbove * c_.GetpCrit()) return {std::nullopt, false, near};
     const Point far = At(wet.start.t, nearLiquid ? 1.0 : 0.0);
-    if (!((nearLiquid ? far.y - near.y : near.y - far.y) > tolerance)) return std::nullopt;
-    return Saturation{wet.unlimitedX, nearLiquid ? 0.0 : 1.0, near};
+    // Equal within the tolerance: the roots that the two searches end on differ by up to 1e-10 of the volume (R22's
+    // by 1.3e-11 kJ/kg at 0.999 pc); two roots differ by over a tenth of it.
+    if (std::abs(far.y - near.y) <= tolerance) return {std::nullopt, true, near};
+    if (!inBand || !((nearLiquid ? far.y - near.y : near.y - far.y) > tolerance)) return {std::nullopt, false, near};
+    return {Saturation{wet.unlimitedX, nearLiquid ? 0.0 : 1.0, near}, false, near};
+  }
+
+  /// Where the liquid and the gas at the saturation temperature are one root (R22 from 0.999 pc, R134a and R123 from
+  /// 0.9987 pc), the (p, t) functions do not pass from liquid to gas there, but where one of the two roots ends, a
+  /// little colder or hotter (R22 at 0.9995 pc: the liquid's root ends 1.1 mK below, and the liquid's side takes the
+  /// gas's root on from there), or nowhere (R123 at pc). A value that the (p, t) functions give anywhere on the
+  /// isobar is their state's, found by halving on them; a value within the step where a root ends belongs to no state
+  /// of theirs and is the wet state's. Only a bracket a tenth of a nanokelvin wide tells such a step: the liquid's h
+  /// rises as the root of the distance to its end, by 0.03 kJ/kg over the last microkelvin, and up to 5 kJ/kg a
+  /// millikelvin where no root ends.
+  WithQuality AlongTheOneRoot(const Saturation& wet, Point atSaturation, double tolerance) const {
+    constexpr double kBands = 0.1;              // K, wider than the sides' bands next to saturation
+    constexpr double kAcrossRootEnd = 1.0e-10;  // K
+    constexpr int kMaxHalvings = 50;            // from the ends of the solver range down to kAcrossRootEnd
+    const auto stable = [&](double t) { return (c_.*property_.stable)(basis_, p_, t); };
+    const double tSat = wet.start.t;
+    Point low = atSaturation, high = atSaturation;
+    if (y_ < atSaturation.y) {
+      low = {tSat - kBands, stable(tSat - kBands).value};
+      if (!(low.y < y_)) low = cold_;
+    } else {
+      high = {tSat + kBands, stable(tSat + kBands).value};
+      if (!(high.y > y_)) high = hot_;
+    }
+    for (int step = 1;; ++step) {
+      CheckStepCount("Too many Iterations in Compound bisection", step, kMaxHalvings);
+      const double t = (low.t + high.t) / 2.0;
+      const WithQuality middle = stable(t);
+      if (std::abs(y_ - middle.value) < tolerance) return {t, middle.x};
+      (middle.value > y_ ? high : low) = Point{t, middle.value};
+      if (!(high.t - low.t >= kAcrossRootEnd)) return {tSat, wet.x};
+    }
   }
 
   /// The model's properties jump a little at Tc and where its volume search changes, just below. For a value within
