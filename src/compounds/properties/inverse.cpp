@@ -212,6 +212,7 @@ class Isobar {
     double unlimitedX;  ///< by the lever rule
     double x;           ///< within [0, 1]
     Point start;        ///< the saturated state on the side of y
+    double latent;      ///< the gas's saturated value less the liquid's
   };
 
   /// The liquid at the cold end of the solver range. For a heavy compound that is far below the range of the Lee-Kesler
@@ -234,7 +235,7 @@ class Isobar {
     const double gas = (c_.*property_.saturatedGas)(basis_, p_);
     const auto [liquid, t] = (c_.*property_.saturatedLiquid)(basis_, p_);
     const double lever = std::abs(gas - liquid) <= noLatentPart ? 0.5 : (y_ - liquid) / (gas - liquid);
-    return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}};
+    return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}, gas - liquid};
   }
 
   /// What the sides' own values at the saturation temperature say of a wet value.
@@ -261,21 +262,26 @@ class Isobar {
     // by 1.3e-11 kJ/kg at 0.999 pc); two roots differ by over a tenth of it.
     if (std::abs(far.y - near.y) <= tolerance) return {std::nullopt, true, near};
     if (!inBand || !((nearLiquid ? far.y - near.y : near.y - far.y) > tolerance)) return {std::nullopt, false, near};
-    return {Saturation{wet.unlimitedX, nearLiquid ? 0.0 : 1.0, near}, false, near};
+    return {Saturation{wet.unlimitedX, nearLiquid ? 0.0 : 1.0, near, wet.latent}, false, near};
   }
 
   /// Where the liquid and the gas at the saturation temperature are one root (R22 from 0.999 pc, R134a and R123 from
   /// 0.9987 pc), the (p, t) functions do not pass from liquid to gas there, but where one of the two roots ends, a
   /// little colder or hotter (R22 at 0.9995 pc: the liquid's root ends 1.1 mK below, and the liquid's side takes the
   /// gas's root on from there), or nowhere (R123 at pc). A value that the (p, t) functions give anywhere on the
-  /// isobar is their state's, found by halving on them; a value within the step where a root ends belongs to no state
-  /// of theirs and is the wet state's. Only a bracket a tenth of a nanokelvin wide tells such a step: the liquid's h
-  /// rises as the root of the distance to its end, by 0.03 kJ/kg over the last microkelvin, and up to 5 kJ/kg a
-  /// millikelvin where no root ends.
+  /// isobar is their state's; a value within the step where a root ends belongs to no state of theirs and is the wet
+  /// state's. Chords from the end that stayed put, its miss halved each time it stays again (the Illinois rule), find a
+  /// value on a smooth stretch in a few steps; a chord that does not halve the bracket is followed by a halving, which
+  /// narrows on a step. Next to its end a root's value rises as the root of the distance, by at most 0.2 % of the wet
+  /// range over the last microkelvin (R22's h at 0.999 pc 0.03 kJ/kg), so a bracket that narrow, whose ends lie
+  /// further from the value than that on both sides, holds the step; a value closer to an end is narrowed on to a
+  /// tenth of a nanokelvin, where the rise is under the tolerance.
   WithQuality AlongTheOneRoot(const Saturation& wet, Point atSaturation, double tolerance) const {
     constexpr double kBands = 0.1;              // K, wider than the sides' bands next to saturation
+    constexpr double kNarrowForARoot = 1.0e-6;  // K
+    constexpr double kRootsReach = 0.01;        // of the wet range, five times the most measured
     constexpr double kAcrossRootEnd = 1.0e-10;  // K
-    constexpr int kMaxHalvings = 50;            // from the ends of the solver range down to kAcrossRootEnd
+    constexpr int kMaxSteps = 100;              // a halving at least every other step, from the ends of the range
     const auto stable = [&](double t) { return (c_.*property_.stable)(basis_, p_, t); };
     const double tSat = wet.start.t;
     Point low = atSaturation, high = atSaturation;
@@ -286,13 +292,43 @@ class Isobar {
       high = {tSat + kBands, stable(tSat + kBands).value};
       if (!(high.y > y_)) high = hot_;
     }
+    double missLow = low.y - y_, missHigh = high.y - y_;
+    bool halve = false, highStayed = false, lowStayed = false;
     for (int step = 1;; ++step) {
-      CheckStepCount("Too many Iterations in Compound bisection", step, kMaxHalvings);
-      const double t = (low.t + high.t) / 2.0;
-      const WithQuality middle = stable(t);
-      if (std::abs(y_ - middle.value) < tolerance) return {t, middle.x};
-      (middle.value > y_ ? high : low) = Point{t, middle.value};
-      if (!(high.t - low.t >= kAcrossRootEnd)) return {tSat, wet.x};
+      CheckStepCount("Too many Iterations in Compound bisection", step, kMaxSteps);
+      const double width = high.t - low.t, middle = (low.t + high.t) / 2.0;
+      const double chord = high.t - missHigh * width / (missHigh - missLow);
+      double t = halve || !(chord > low.t && chord < high.t) ? middle : chord;
+      std::optional<WithQuality> found = StableIfAny(t);
+      if (!found && t != middle) found = StableIfAny(t = middle);
+      // Where the (p, t) functions refuse, at the end of a root, the bracket holds the step.
+      if (!found) return {tSat, wet.x};
+      const WithQuality trial = *found;
+      const double miss = trial.value - y_;
+      if (std::abs(miss) < tolerance) return {t, trial.x};
+      if (miss > 0.0) {
+        high = {t, trial.value}, missHigh = miss;
+        if (lowStayed) missLow /= 2.0;
+        lowStayed = true, highStayed = false;
+      } else {
+        low = {t, trial.value}, missLow = miss;
+        if (highStayed) missHigh /= 2.0;
+        highStayed = true, lowStayed = false;
+      }
+      halve = !halve && high.t - low.t > width / 2.0;
+      const double reach = kRootsReach * wet.latent;
+      const bool insideStep = high.t - low.t < kNarrowForARoot && y_ - low.y > reach && high.y - y_ > reach;
+      if (insideStep || !(high.t - low.t >= kAcrossRootEnd)) return {tSat, wet.x};
+    }
+  }
+
+  /// The stable phase's value at t, or nothing where the (p, t) functions refuse it: within a few nanokelvin of where a
+  /// root ends its volume search may not settle.
+  std::optional<WithQuality> StableIfAny(double t) const {
+    try {
+      return (c_.*property_.stable)(basis_, p_, t);
+    } catch (const ESimError&) {
+      return std::nullopt;
     }
   }
 
