@@ -241,10 +241,17 @@ TEST_F(PureFluids, WhereTheSidesAtSaturationAreOneRootTheInversesFollowTheForwar
     EXPECT_EQ(XpsC(fluid, p, s), side);
   }
   // R22's liquid root at 0.999 pc ends 0.08 mK below the saturation temperature, its enthalpy stepping from 364.3 to
-  // 373.9 kJ/kg, which no state of the (p, t) functions has: such a value is the wet state's.
-  const double p = 0.999 * pCritC(kR22);
-  EXPECT_NEAR(XphC(kR22, p, HpxC(kR22, p, 0.6)), 0.6, 1e-9);
-  EXPECT_NEAR(XpsC(kR22, p, SpxC(kR22, p, 0.6)), 0.6, 1e-9);
+  // 373.9 kJ/kg, which no state of the (p, t) functions has: such a value is the wet state's. R123's gas root at 0.9995
+  // pc begins 2.5 mK above it, where the (p, t) functions refuse some states within nanokelvins.
+  const struct {
+    int fluid;
+    double pr, x;
+  } kWet[] = {{kR22, 0.999, 0.6}, {kR123, 0.9995, 0.556}};
+  for (const auto& [fluid, pr, x] : kWet) {
+    const double p = pr * pCritC(fluid);
+    EXPECT_NEAR(XphC(fluid, p, HpxC(fluid, p, x)), x, 1e-9) << fluid;
+    EXPECT_NEAR(XpsC(fluid, p, SpxC(fluid, p, x)), x, 1e-9) << fluid;
+  }
 }
 
 TEST_F(PureFluids, BetweenTheVapourPressureAtTcAndPcTheInversesFindALiquidAsTheForwardFunctionsDo) {
