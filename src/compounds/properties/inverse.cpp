@@ -88,8 +88,9 @@ bool EquationMayBoilBeyondTc(const TCompound& c, double p) {
   return p > kClearBelowPc * pc && p < kClearAbovePc * pc && c.pSat(Celsius(c.GetTCrit())) < pc;
 }
 
-/// The liquid and the gas at the saturation temperature can be one root only this near pc: measured from 0.9987 pc.
-constexpr double kSidesMayMeetAbove = 0.99;  // of pc
+/// The liquid and the gas at the saturation temperature can be one root only this near pc: measured from 0.9987 pc
+/// (R134a, R123), and on no isobar from 0.99 pc up to there, of any fluid.
+constexpr double kSidesMayMeetAbove = 0.998;  // of pc
 
 bool IsobarBoils(const TCompound& c, double p, IsobarEnds ends) {
   return ends.hasLiquid && ends.hasGas && p <= c.GetpCrit() && BelowVapourPressureAtTc(c, p);
