@@ -17,6 +17,7 @@ namespace kalvor {
 namespace {
 
 constexpr int kWater = 0;
+constexpr int kR22 = 2;
 constexpr int kR134a = 3;
 constexpr int kCO2 = 6;
 
@@ -274,6 +275,10 @@ BENCHMARK_CAPTURE(PureFluid, HptC_R134a_gas, "HptC", kR134a, {5, 20, 100}, 60);
 BENCHMARK_CAPTURE(PureFluid, TphC_R134a_gas, "TphC", kR134a, {5, 415, 480}, 500);
 // Wet, from x 0.01 to 0.99 at 5 bar.
 BENCHMARK_CAPTURE(PureFluid, TphC_wet_R134a, "TphC", kR134a, {5, 223.4, 405.6}, 500);
+// Between the saturated values of R22 at 0.9995 pc, where its liquid and gas at the saturation temperature are one
+// root and most of those values are the one-phase states of the (p, t) functions.
+BENCHMARK_CAPTURE(PureFluid, TphC_R22_next_to_pc, "TphC", kR22, {49.865, 357.1, 374.9}, 3000);
+BENCHMARK_CAPTURE(PureFluid, TpsC_R22_next_to_pc, "TpsC", kR22, {49.865, 1.4790, 1.5146}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas, "WptC", kCO2, {20, 0, 100}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_at_dew_point, "WptC", kCO2, {20, -19.43, -19.0}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas_where_its_shift_grows, "WptC", kCO2, {50, 19, 25}, 3000);

@@ -99,10 +99,14 @@ TEST(CheckedSteam, APhasePastItsSaturationLineEndsWhereItsEquationStopsDescribin
       {180, 356, 1, true},
       {200, 365.5, 1, true},
       // Just below 350 C, where region 2's equation takes the vapour over from region 3's, it goes on only where
-      // region 3's vapour has not ended before: at 177 bar it ends at 354 C, at 169.5 bar at 350.014 C.
+      // region 3's vapour has not ended before (at 177 bar it ends at 354 C, at 169.5 bar at 350.014 C), and where the
+      // two equations' vapours part there by no more than on their common boundary (from 166.9 bar h would step by
+      // 0.14 to 1.8 kJ/kg).
       {177, 349.997, 1, false},
       {169.5, 349.95, 1, false},
-      {169.4, 349.9, 1, true},
+      {169.4, 349.9, 1, false},
+      {167, 349.96, 1, false},
+      {166.5, 349.9, 1, true},
       {168, 349.99, 1, true},
       // Just above region 3's lowest saturation pressure the vapour just below saturation is region 2's, and region 3's
       // test of its branch does not apply.

@@ -217,12 +217,40 @@ TEST_F(PureFluids, NextToSaturationNearPcAOnePhaseStateIsTakenForItsSideNotForAW
     EXPECT_EQ(XphC(fluid, p, h), side);
     EXPECT_EQ(XpsC(fluid, p, s), side);
   }
-  // Where the (p, t) functions pass from liquid to gas without boiling, every value between the saturated ones is wet.
-  constexpr int kR22 = 2;
-  const double p = 0.999 * pCritC(kR22);
-  for (const double x : {0.02, 0.98}) {
-    EXPECT_NEAR(XphC(kR22, p, HpxC(kR22, p, x)), x, 1e-9) << x;
-    EXPECT_NEAR(XpsC(kR22, p, SpxC(kR22, p, x)), x, 1e-9) << x;
+}
+
+TEST_F(PureFluids, WhereTheSidesAtSaturationAreOneRootTheInversesFollowTheForwardFunctions) {
+  // From about 0.999 pc the liquid and the gas of R22, R134a and R123 at the saturation temperature are one root: the
+  // (p, t) functions pass from liquid to gas where one of the two roots ends, a little colder or hotter, or nowhere
+  // (R123 at pc). Every value between the saturated ones was read as wet, and came back up to 5.1 kJ/kg off by HpsC
+  // and 16 by HptC at TphC's temperature.
+  constexpr int kR22 = 2, kR123 = 5;
+  const struct {
+    int fluid;
+    double pr, aboveTSat;  // K
+  } kStates[] = {{kR22, 0.999, -0.03},    {kR22, 0.999, -0.001},  {kR22, 0.999, 0.002},    {kR134a, 0.9995, -0.02},
+                 {kR134a, 0.9995, 0.003}, {kR123, 0.9988, -0.03}, {kR123, 0.9988, 0.0002}, {kR123, 1.0, 0.002}};
+  for (const auto& [fluid, pr, aboveTSat] : kStates) {
+    SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << pr << " pc, " << aboveTSat << " K off tSat");
+    const double p = pr * pCritC(fluid), t = tSatC(fluid, p) + aboveTSat;
+    const double h = HptC(fluid, p, t), s = SptC(fluid, p, t), side = XptC(fluid, p, t);
+    EXPECT_NEAR(HpsC(fluid, p, s), h, 0.01);
+    EXPECT_NEAR(HptC(fluid, p, TphC(fluid, p, h)), h, 0.01);
+    EXPECT_NEAR((t + 273.15) * SphC(fluid, p, h), (t + 273.15) * s, 0.01);
+    EXPECT_EQ(XphC(fluid, p, h), side);
+    EXPECT_EQ(XpsC(fluid, p, s), side);
+  }
+  // R22's liquid root at 0.999 pc ends 0.08 mK below the saturation temperature, its enthalpy stepping from 364.3 to
+  // 373.9 kJ/kg, which no state of the (p, t) functions has: such a value is the wet state's. R123's gas root at 0.9995
+  // pc begins 2.5 mK above it, where the (p, t) functions refuse some states within nanokelvins.
+  const struct {
+    int fluid;
+    double pr, x;
+  } kWet[] = {{kR22, 0.999, 0.6}, {kR123, 0.9995, 0.556}};
+  for (const auto& [fluid, pr, x] : kWet) {
+    const double p = pr * pCritC(fluid);
+    EXPECT_NEAR(XphC(fluid, p, HpxC(fluid, p, x)), x, 1e-9) << fluid;
+    EXPECT_NEAR(XpsC(fluid, p, SpxC(fluid, p, x)), x, 1e-9) << fluid;
   }
 }
 

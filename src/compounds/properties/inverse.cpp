@@ -88,6 +88,10 @@ bool EquationMayBoilBeyondTc(const TCompound& c, double p) {
   return p > kClearBelowPc * pc && p < kClearAbovePc * pc && c.pSat(Celsius(c.GetTCrit())) < pc;
 }
 
+/// The liquid and the gas at the saturation temperature can be one root only this near pc: measured from 0.9987 pc
+/// (R134a, R123), and on no isobar from 0.99 pc up to there, of any fluid.
+constexpr double kSidesMayMeetAbove = 0.998;  // of pc
+
 bool IsobarBoils(const TCompound& c, double p, IsobarEnds ends) {
   return ends.hasLiquid && ends.hasGas && p <= c.GetpCrit() && BelowVapourPressureAtTc(c, p);
 }
@@ -139,9 +143,10 @@ class Isobar {
   WithQuality WalkCaloric(const CaloricRules& rules) const {
     Saturation saturation = Saturate(rules.noLatentPart);
     if (std::abs(saturation.x - saturation.unlimitedX) <= rules.wetMargin) {
-      const std::optional<Saturation> side = SideNextToSaturation(saturation, rules.tolerance);
-      if (!side) return {saturation.start.t, saturation.x};
-      saturation = *side;
+      const SidesAtSaturation sides = ReadSidesAtSaturation(saturation, rules.tolerance);
+      if (sides.oneRoot) return AlongTheOneRoot(saturation, sides.near, rules.tolerance);
+      if (!sides.side) return {saturation.start.t, saturation.x};
+      saturation = *sides.side;
     }
     const double x = saturation.x;
     const Point start = At(saturation.start.t, x);
@@ -208,6 +213,7 @@ class Isobar {
     double unlimitedX;  ///< by the lever rule
     double x;           ///< within [0, 1]
     Point start;        ///< the saturated state on the side of y
+    double latent;      ///< the gas's saturated value less the liquid's
   };
 
   /// The liquid at the cold end of the solver range. For a heavy compound that is far below the range of the Lee-Kesler
@@ -230,25 +236,101 @@ class Isobar {
     const double gas = (c_.*property_.saturatedGas)(basis_, p_);
     const auto [liquid, t] = (c_.*property_.saturatedLiquid)(basis_, p_);
     const double lever = std::abs(gas - liquid) <= noLatentPart ? 0.5 : (y_ - liquid) / (gas - liquid);
-    return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}};
+    return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}, gas - liquid};
   }
+
+  /// What the sides' own values at the saturation temperature say of a wet value.
+  struct SidesAtSaturation {
+    std::optional<Saturation> side;  ///< the side whose own state the value is; none for a wet state
+    bool oneRoot;                    ///< the liquid and the gas there are one root
+    Point near;                      ///< the nearer side's own state there
+  };
 
   /// The saturated values are read a little further into each phase than the (p, t) functions read it: the liquid at
   /// 1.0001 p (its enthalpy at 1.001 p), the gas at 0.9999 p. Near pc, where the sides change fast with p, a liquid up
   /// to 0.05 K below the saturation temperature or a gas up to 0.013 K above it thus has a value between the side's
   /// saturated one and the side's own at that temperature, which the lever rule would take for a wet state's (ammonia's
-  /// liquid by 9 kJ/kg at 0.99 pc). Such a value is the side's. Where the sides' own values there are one root, equal
-  /// within the tolerance (R22, R134a and R123 from about 0.999 pc), the (p, t) functions pass from liquid to gas
-  /// without boiling, and the lever rule keeps every value. Each side's band takes less than half of the wet range (at
-  /// most two fifths, R134a's liquid next to pc), so only the side nearer by the lever rule is read, and the other only
-  /// for a value in that band.
-  std::optional<Saturation> SideNextToSaturation(const Saturation& wet, double tolerance) const {
+  /// liquid by 9 kJ/kg at 0.99 pc). Such a value is the side's. Each side's band takes less than half of the wet range
+  /// (at most two fifths, R134a's liquid next to pc), so only the side nearer by the lever rule is read, and the other
+  /// only for a value in that band, or near pc, where the two sides there may be one root.
+  SidesAtSaturation ReadSidesAtSaturation(const Saturation& wet, double tolerance) const {
     const bool nearLiquid = wet.x < 0.5;
     const Point near = At(wet.start.t, nearLiquid ? 0.0 : 1.0);
-    if (nearLiquid ? y_ > near.y : y_ < near.y) return std::nullopt;
+    const bool inBand = nearLiquid ? y_ <= near.y : y_ >= near.y;
+    if (!inBand && p_ <= kSidesMayMeetAbove * c_.GetpCrit()) return {std::nullopt, false, near};
     const Point far = At(wet.start.t, nearLiquid ? 1.0 : 0.0);
-    if (!((nearLiquid ? far.y - near.y : near.y - far.y) > tolerance)) return std::nullopt;
-    return Saturation{wet.unlimitedX, nearLiquid ? 0.0 : 1.0, near};
+    // Equal within the tolerance: the roots that the two searches end on differ by up to 1e-10 of the volume (R22's
+    // by 1.3e-11 kJ/kg at 0.999 pc); two roots differ by over a tenth of it.
+    if (std::abs(far.y - near.y) <= tolerance) return {std::nullopt, true, near};
+    if (!inBand || !((nearLiquid ? far.y - near.y : near.y - far.y) > tolerance)) return {std::nullopt, false, near};
+    return {Saturation{wet.unlimitedX, nearLiquid ? 0.0 : 1.0, near, wet.latent}, false, near};
+  }
+
+  /// Where the liquid and the gas at the saturation temperature are one root (R22 from 0.999 pc, R134a and R123 from
+  /// 0.9987 pc), the (p, t) functions do not pass from liquid to gas there, but where one of the two roots ends, a
+  /// little colder or hotter (R22 at 0.9995 pc: the liquid's root ends 1.1 mK below, and the liquid's side takes the
+  /// gas's root on from there), or nowhere (R123 at pc). A value that the (p, t) functions give anywhere on the
+  /// isobar is their state's; a value within the step where a root ends belongs to no state of theirs and is the wet
+  /// state's. Chords from the end that stayed put, its miss halved each time it stays again (the Illinois rule), find a
+  /// value on a smooth stretch in a few steps; a chord that does not halve the bracket is followed by a halving, which
+  /// narrows on a step. Next to its end a root's value rises as the root of the distance, by at most 0.2 % of the wet
+  /// range over the last microkelvin (R22's h at 0.999 pc 0.03 kJ/kg), so a bracket that narrow, whose ends lie
+  /// further from the value than that on both sides, holds the step; a value closer to an end is narrowed on to a
+  /// tenth of a nanokelvin, where the rise is under the tolerance.
+  WithQuality AlongTheOneRoot(const Saturation& wet, Point atSaturation, double tolerance) const {
+    constexpr double kBands = 0.1;              // K, wider than the sides' bands next to saturation
+    constexpr double kNarrowForARoot = 1.0e-6;  // K
+    constexpr double kRootsReach = 0.01;        // of the wet range, five times the most measured
+    constexpr double kAcrossRootEnd = 1.0e-10;  // K
+    constexpr int kMaxSteps = 100;              // a halving at least every other step, from the ends of the range
+    const auto stable = [&](double t) { return (c_.*property_.stable)(basis_, p_, t); };
+    const double tSat = wet.start.t;
+    Point low = atSaturation, high = atSaturation;
+    if (y_ < atSaturation.y) {
+      low = {tSat - kBands, stable(tSat - kBands).value};
+      if (!(low.y < y_)) low = cold_;
+    } else {
+      high = {tSat + kBands, stable(tSat + kBands).value};
+      if (!(high.y > y_)) high = hot_;
+    }
+    double missLow = low.y - y_, missHigh = high.y - y_;
+    bool halve = false, highStayed = false, lowStayed = false;
+    for (int step = 1;; ++step) {
+      CheckStepCount("Too many Iterations in Compound bisection", step, kMaxSteps);
+      const double width = high.t - low.t, middle = (low.t + high.t) / 2.0;
+      const double chord = high.t - missHigh * width / (missHigh - missLow);
+      double t = halve || !(chord > low.t && chord < high.t) ? middle : chord;
+      std::optional<WithQuality> found = StableIfAny(t);
+      if (!found && t != middle) found = StableIfAny(t = middle);
+      // Where the (p, t) functions refuse, at the end of a root, the bracket holds the step.
+      if (!found) return {tSat, wet.x};
+      const WithQuality trial = *found;
+      const double miss = trial.value - y_;
+      if (std::abs(miss) < tolerance) return {t, trial.x};
+      if (miss > 0.0) {
+        high = {t, trial.value}, missHigh = miss;
+        if (lowStayed) missLow /= 2.0;
+        lowStayed = true, highStayed = false;
+      } else {
+        low = {t, trial.value}, missLow = miss;
+        if (highStayed) missHigh /= 2.0;
+        highStayed = true, lowStayed = false;
+      }
+      halve = !halve && high.t - low.t > width / 2.0;
+      const double reach = kRootsReach * wet.latent;
+      const bool insideStep = high.t - low.t < kNarrowForARoot && y_ - low.y > reach && high.y - y_ > reach;
+      if (insideStep || !(high.t - low.t >= kAcrossRootEnd)) return {tSat, wet.x};
+    }
+  }
+
+  /// The stable phase's value at t, or nothing where the (p, t) functions refuse it: within a few nanokelvin of where a
+  /// root ends its volume search may not settle.
+  std::optional<WithQuality> StableIfAny(double t) const {
+    try {
+      return (c_.*property_.stable)(basis_, p_, t);
+    } catch (const ESimError&) {
+      return std::nullopt;
+    }
   }
 
   /// The model's properties jump a little at Tc and where its volume search changes, just below. For a value within

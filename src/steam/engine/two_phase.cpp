@@ -80,12 +80,18 @@ bool DrierThanItsEnd(double p, double h) {
 
 /// Whether the vapour cooled from saturation at p, above the pressure of region 3's coolest saturated state, is still a
 /// state where region 2's equation takes it over from region 3's below 350 C. Where region 3's vapour has ended before,
-/// region 2's, up to 1.8 kJ/kg higher there, would answer again beyond the end.
+/// region 2's, up to 1.8 kJ/kg higher there, would answer again beyond the end. Nor does region 2's take it over where
+/// the two equations' vapours part there by more than they part anywhere on their common boundary, 0.134 kJ/kg at
+/// 604 bar: both carry the vapour beyond their own ranges, region 2's past the boundary and region 3's below 350 C, and
+/// their metastable vapours part the more the higher p, from 0.04 kJ/kg at 165.3 bar to 1.8 at 169.4, where h would
+/// step as the vapour passes from one to the other.
 bool ReachesRegion2(double p) {
   constexpr double kCoolestRegion3 = kRegion3Temperature - kPhaseMargin;
+  constexpr double kWidestPartOnTheirBoundary = 0.134;  // kJ/kg
   const double v = Region3PhaseProperty(Volume, Side::Vapour, p, kCoolestRegion3);
   const double h = Region3Property(Enthalpy, 1.0 / v, kCoolestRegion3);
-  return OnVapourBranch(p, kCoolestRegion3, v) && DrierThanItsEnd(p, h);
+  return OnVapourBranch(p, kCoolestRegion3, v) && DrierThanItsEnd(p, h) &&
+         std::abs(Region2Property(Enthalpy, p, kCoolestRegion3) - h) <= kWidestPartOnTheirBoundary;
 }
 
 /// Whether the phase `side` at (p, t), taken past its saturation line, still describes a state. The liquid does up to
