@@ -306,18 +306,24 @@ bool VolumeRecursNextToTc(const TCompound& c, Basis basis, double v, double t) {
   const double* const p = start;
   for (int i = 0; i < count; ++i) volumes[i] = volumeAt(p[i]);
 
+  // Where the rise ends the isotherm turns flat, and a rise narrower than the samples' spacing may hide in it: a step
+  // over which the volume falls by less than this share of the pressure's change counts as rising, and its ends are
+  // sought between the samples as well. A volume is taken for an end's within the searches' rounding of it.
+  constexpr double kFlat = 1.0e-3;      // -(d ln v / d ln p)
+  constexpr double kRounding = 1.0e-9;  // relative
+  const auto rises = [&](int i) { return volumes[i + 1] > volumes[i] * (1.0 - kFlat * (p[i + 1] / p[i] - 1.0)); };
   for (int i = 0; i + 1 < count; ++i) {
-    if (!(volumes[i + 1] > volumes[i])) continue;
+    if (!rises(i)) continue;
     int j = i + 1;
-    while (j + 1 < count && volumes[j + 1] > volumes[j]) ++j;
+    while (j + 1 < count && rises(j)) ++j;
     // The samples resolve the run: its ends lie no further beyond them than the volume changes from one sample to the
     // next there, or over the run, and a volume further off needs them no closer.
     const int before = std::max(0, i - 1), after = std::min(count - 1, j + 1);
-    const double change =
-        std::max({volumes[j] - volumes[i], volumes[before] - volumes[i], volumes[j] - volumes[after]});
+    const double change = std::max(
+        {std::abs(volumes[j] - volumes[i]), volumes[before] - volumes[i], volumes[j] - volumes[after], kRounding * v});
     const bool near = !(v < volumes[i] - change) && !(v > volumes[j] + change);
-    if (near && !(v < ExtremeVolume(volumeAt, p[before], p[i + 1], 1.0)) &&
-        !(v > ExtremeVolume(volumeAt, p[j - 1], p[after], -1.0))) {
+    if (near && !(v < (1.0 - kRounding) * ExtremeVolume(volumeAt, p[before], p[i + 1], 1.0)) &&
+        !(v > (1.0 + kRounding) * ExtremeVolume(volumeAt, p[j - 1], p[after], -1.0))) {
       return true;
     }
     i = j;
