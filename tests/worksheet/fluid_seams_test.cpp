@@ -392,6 +392,13 @@ TEST(FluidSeams, JustAbovePcBelowTcAVolumeGivesBackItsOwnPressureOrIsRefused) {
     EXPECT_NEAR(pvtC(fluid, v, t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
     EXPECT_NEAR(UvtC(fluid, v, t), UptC(fluid, p, t), 0.1) << fluid << " at " << p << " bar, " << t;
   }
+  // Rises narrower than a ladder's step, or a volume on a rise's top (toluene).
+  for (const auto& [pr, belowTc] : {std::pair{1.0044, 0.444}, {1.0044, 1.184}, {1.0045, 1.184}, {1.0046, 1.184}}) {
+    const double p = pr * pCritC(12), tAt = TCritC(12) - 273.15 - belowTc, found = pvtC(12, VptC(12, p, tAt), tAt);
+    if (found != kFailed) {
+      EXPECT_NEAR(found / p, 1.0, 1.0e-5) << p << " bar, " << tAt;
+    }
+  }
   const double t = TCritC(6) - 273.15 - 0.215;
   EXPECT_EQ(pvtC(6, VptC(6, 73.797, t), t), kFailed);
   EXPECT_EQ(UvtC(6, VptC(6, 73.797, t), t), kFailed);
