@@ -381,6 +381,46 @@ TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
   EXPECT_EQ(pvtC(7, VptC(7, 20.0, tCold), tCold), kFailed);
 }
 
+TEST(FluidSeams, JustAbovePcBelowTcAVolumeGivesBackItsOwnPressureOrIsRefused) {
+  // Within about a kelvin below Tc, from just below pc up, the liquid's volume rises with its pressure over part of an
+  // isotherm, where the shift of its root fades: such a volume has more than one pressure, and is refused. Elsewhere
+  // the state comes back, also where the equation itself would put the volume on the saturation line.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15, pc = pCritC(fluid);
+    for (const double belowTc : {0.005, 0.05, 0.215, 0.5, 1.0}) {
+      for (const double pr : {0.9995, 1.0005, 1.002, 1.005, 1.0112}) {
+        const double p = pr * pc, t = tc - belowTc, v = VptC(fluid, p, t);
+        const double found = pvtC(fluid, v, t), u = UvtC(fluid, v, t);
+        if (found != kFailed) {
+          EXPECT_NEAR(found / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
+        }
+        if (u != kFailed) {
+          EXPECT_NEAR(u, UptC(fluid, p, t), 0.1) << fluid << " at " << p << " bar, " << t;
+        }
+      }
+    }
+  }
+  const struct {
+    int fluid;
+    double pr, belowTc;
+  } kOnePressure[] = {{12, 1.0112, 0.045}, {6, 1.002, 0.005}, {8, 1.005, 0.005}, {6, 1.0012, 0.005}};
+  for (const auto& [fluid, pr, belowTc] : kOnePressure) {
+    const double p = pr * pCritC(fluid), t = TCritC(fluid) - 273.15 - belowTc, v = VptC(fluid, p, t);
+    EXPECT_NEAR(pvtC(fluid, v, t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
+    EXPECT_NEAR(UvtC(fluid, v, t), UptC(fluid, p, t), 0.1) << fluid << " at " << p << " bar, " << t;
+  }
+  // Rises narrower than a ladder's step, or a volume on a rise's top (toluene).
+  for (const auto& [pr, belowTc] : {std::pair{1.0044, 0.444}, {1.0044, 1.184}, {1.0045, 1.184}, {1.0046, 1.184}}) {
+    const double p = pr * pCritC(12), tAt = TCritC(12) - 273.15 - belowTc, found = pvtC(12, VptC(12, p, tAt), tAt);
+    if (found != kFailed) {
+      EXPECT_NEAR(found / p, 1.0, 1.0e-5) << p << " bar, " << tAt;
+    }
+  }
+  const double t = TCritC(6) - 273.15 - 0.215;
+  EXPECT_EQ(pvtC(6, VptC(6, 73.797, t), t), kFailed);
+  EXPECT_EQ(UvtC(6, VptC(6, 73.797, t), t), kFailed);
+}
+
 TEST(FluidSeams, AVolumeNextToTheSaturatedVapoursOrLiquidsIsAtTheSaturationPressure) {
   // Between the equation's saturated volumes and those of the library's own saturated phases, the gas would lie above
   // the saturation pressure and the liquid below it.

@@ -48,6 +48,11 @@ constexpr bool LiquidRootIsShifted(double Tr, double prLiquid) {
   return Tr > kShiftedLiquidTr && prLiquid < kShiftedLiquidPr;
 }
 
+/// Above pc the shift of the liquid's root fades below Tc over this band of reduced temperature, which narrows to
+/// nothing within kLiquidFadeNarrowing of pc (reduced pressure above 1).
+inline constexpr double kLiquidFadeBand = 0.005;
+inline constexpr double kLiquidFadeNarrowing = 0.01;
+
 /// The share of the full shift of the liquid's root at the reduced state (Tr, pr), where it is shifted. It grows along
 /// a smooth step over the hundredth of Tc above 0.98 Tc, so that the liquid's volume and enthalpy run on, and so does
 /// its heat capacity, which carries the growth. Above pc the liquid passes into the gas at Tc, and the gas's root is
@@ -56,12 +61,10 @@ constexpr bool LiquidRootIsShifted(double Tr, double prLiquid) {
 /// the liquid also runs on into that below pc.
 constexpr double LiquidShiftShare(double Tr, double pr) {
   constexpr double kGrowingBand = 0.01;  // of Tc
-  constexpr double kBand = 0.005;        // of Tc
-  constexpr double kNarrowing = 0.01;    // of pc
   const double growing = std::min(1.0, (Tr - kShiftedLiquidTr) / kGrowingBand);
   const double grown = growing == 1.0 ? 1.0 : SmoothStep(std::max(0.0, growing));
   if (!(pr > 1.0)) return grown;
-  const double band = kBand * std::min(1.0, (pr - 1.0) / kNarrowing);
+  const double band = kLiquidFadeBand * std::min(1.0, (pr - 1.0) / kLiquidFadeNarrowing);
   return std::min(grown, SmoothStep(std::clamp((1.0 - Tr) / band, 0.0, 1.0)));
 }
 

@@ -1,8 +1,11 @@
 // The state of a compound from its volume and its temperature or internal energy.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "compounds/compound.h"
+#include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/gas_constant.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "compounds/properties/state_found.h"
@@ -172,6 +175,23 @@ std::optional<WithQuality> PressureOnIsotherm(const TCompound& c, Basis basis, d
   return WithQuality{p, x};
 }
 
+/// Within the band below Tc over which the shift of the liquid's root fades above pc, the equation's saturated liquid,
+/// read at the saturation pressure itself, can be lighter than the liquid of the side's operations, read a little into
+/// its side; a volume v at t past the saturated sides' volumes, which the equation puts on the saturation line, is then
+/// one side compressed or expanded, found on their isotherm. None elsewhere.
+std::optional<WithQuality> PastSaturatedSidesNextToTc(const TCompound& c, Basis basis, double v, double t) {
+  const bool nextToTc = Kelvin(t) > (1.0 - lee_kesler::kLiquidFadeBand) * c.GetTCrit();
+  if (!nextToTc || IsWetVolume(c, basis, v, t)) return std::nullopt;
+  return PressureOnIsotherm(c, basis, v, t);
+}
+
+/// A volume v at t that the equation puts on the saturation line, at `saturation`: wet, with the vapour fraction that
+/// it has between the saturated sides' volumes, or one side next to Tc (see above).
+WithQuality OnSaturationLine(const TCompound& c, Basis basis, double v, double t, double saturation) {
+  if (const auto onIsotherm = PastSaturatedSidesNextToTc(c, basis, v, t)) return *onIsotherm;
+  return {saturation, SaturatedQuality(c, basis, v, t)};
+}
+
 // A liquid's volume hardly changes with its pressure (by 2e-6 of itself from 0.05 bar to none for a cold one), and it
 // comes from a compressibility factor of the order of the pressure, which the equation's terms give to about 1e-14
 // only (up to 5e-14 measured in cold liquids below 1 bar, where it matters). Where so little of the volume settles
@@ -227,6 +247,95 @@ WithQuality ClosedOnLiquid(const TCompound& c, Basis basis, double v, double t, 
   return found;
 }
 
+// Above pc the shift of the liquid's root fades towards Tc, and so does the pressure a little into the liquid's side at
+// which it is read, over bands that narrow to nothing at pc. Within about a kelvin below Tc the fading along an
+// isotherm outruns the compression, and there the liquid's volume rises with its pressure (by up to 2.4 % of itself),
+// so that one volume belongs to up to three pressures, up to 1.2 % apart: no pressure found for it is sound.
+
+/// The least (`sense` 1) or greatest (-1) volume `volumeAt(p)` of the liquid over the pressures [low, high], bar, by
+/// golden sections.
+template <class Volume>
+double ExtremeVolume(const Volume& volumeAt, double low, double high, double sense) {
+  constexpr int kSections = 20;
+  constexpr double kGolden = 0.6180339887498949;
+  double a = high - kGolden * (high - low), b = low + kGolden * (high - low);
+  double atA = sense * volumeAt(a), atB = sense * volumeAt(b);
+  for (int section = 1; section <= kSections; ++section) {
+    if (atA < atB) {
+      high = b, b = a, atB = atA;
+      a = high - kGolden * (high - low), atA = sense * volumeAt(a);
+    } else {
+      low = a, a = b, atA = atB;
+      b = low + kGolden * (high - low), atB = sense * volumeAt(b);
+    }
+  }
+  return sense * std::min(atA, atB);
+}
+
+/// Whether the liquid's volume v at t, within the band below Tc over which its root's shift fades above pc, lies in the
+/// range of a run of pressures over which the volume rises, and so belongs to more than one pressure. The isotherm is
+/// sampled on two ladders of pressure, growing geometrically from where the band has narrowed to the state's distance
+/// from Tc up to where it stops narrowing: one from pc, where the pressure factor into the liquid fades, and one a
+/// pressure shift below it, from which up the liquid is read above pc. Each run's least and greatest volumes are found
+/// between the samples next to its ends.
+bool VolumeRecursNextToTc(const TCompound& c, Basis basis, double v, double t) {
+  constexpr int kRungs = 32;                // on each ladder
+  constexpr double kFirstRung = 0.25;       // of the pressure, reduced, from which the band fades at this distance
+  constexpr double kSmallestRung = 1.0e-9;  // reduced
+  const double belowTc = 1.0 - Kelvin(t) / c.GetTCrit();
+  if (!(belowTc > 0.0) || !(belowTc < lee_kesler::kLiquidFadeBand)) return false;
+
+  const double first =
+      std::max(kSmallestRung, kFirstRung * belowTc * lee_kesler::kLiquidFadeNarrowing / lee_kesler::kLiquidFadeBand);
+  const double last = lee_kesler::kLiquidFadeNarrowing + (kIntoLiquid - 1.0);
+  const double ratio = std::pow(last / first, 1.0 / (kRungs - 1));
+  std::array<double, 2 * kRungs + 1> pressures{};
+  double rung = first;
+  for (int k = 0; k < kRungs; ++k, rung *= ratio) {
+    pressures[2 * k] = (1.0 + rung) * c.GetpCrit();
+    pressures[2 * k + 1] = (1.0 / kIntoLiquid + rung) * c.GetpCrit();
+  }
+  // Below the saturation pressure the fluid is no liquid; the liquid's branch starts there.
+  const double saturation = c.pSat(t);
+  pressures.back() = saturation;
+  std::ranges::sort(pressures);
+  const auto* const start = std::ranges::lower_bound(pressures, saturation);
+  const auto volumeAt = [&](double p) { return c.Vptl(basis, p, t); };
+  std::array<double, 2 * kRungs + 1> volumes{};
+  const auto count = static_cast<int>(pressures.end() - start);
+  const double* const p = start;
+  for (int i = 0; i < count; ++i) volumes[i] = volumeAt(p[i]);
+
+  // Where the rise ends the isotherm turns flat, and a rise narrower than the samples' spacing may hide in it: a step
+  // over which the volume falls by less than this share of the pressure's change counts as rising, and its ends are
+  // sought between the samples as well. A volume is taken for an end's within the searches' rounding of it.
+  constexpr double kFlat = 1.0e-3;      // -(d ln v / d ln p)
+  constexpr double kRounding = 1.0e-9;  // relative
+  const auto rises = [&](int i) { return volumes[i + 1] > volumes[i] * (1.0 - kFlat * (p[i + 1] / p[i] - 1.0)); };
+  for (int i = 0; i + 1 < count; ++i) {
+    if (!rises(i)) continue;
+    int j = i + 1;
+    while (j + 1 < count && rises(j)) ++j;
+    // The samples resolve the run: its ends lie no further beyond them than the volume changes from one sample to the
+    // next there, or over the run, and a volume further off needs them no closer.
+    const int before = std::max(0, i - 1), after = std::min(count - 1, j + 1);
+    const double change = std::max(
+        {std::abs(volumes[j] - volumes[i]), volumes[before] - volumes[i], volumes[j] - volumes[after], kRounding * v});
+    const bool near = !(v < volumes[i] - change) && !(v > volumes[j] + change);
+    if (near && !(v < (1.0 - kRounding) * ExtremeVolume(volumeAt, p[before], p[i + 1], 1.0)) &&
+        !(v > (1.0 + kRounding) * ExtremeVolume(volumeAt, p[j - 1], p[after], -1.0))) {
+      return true;
+    }
+    i = j;
+  }
+  return false;
+}
+
+/// Refuses a volume v at t that is no gas where the liquid's volume belongs to more than one pressure (see above).
+void CheckOnePressureNextToTc(const TCompound& c, Basis basis, double v, double t, double x) {
+  if (x < 1.0 && VolumeRecursNextToTc(c, basis, v, t)) c.RaiseCompoundError(CompoundError::VolumeOutOfBounds, {v});
+}
+
 }  // namespace
 
 WithQuality TCompound::pvt(Basis basis, double v, double t) const {
@@ -240,6 +349,7 @@ WithQuality TCompound::pvt(Basis basis, double v, double t) const {
   // Nearer Tc the liquid is compressible enough for the search, and the shifts of its root bend its volume.
   constexpr double kColdLiquidTr = 0.9;
   if (found.x < 1.0 && Kelvin(t) < kColdLiquidTr * GetTCrit()) found = ClosedOnLiquid(*this, basis, v, t, found);
+  CheckOnePressureNextToTc(*this, basis, v, t, found.x);
   CheckBounds(CompoundError::PressureOutOfRange, found.value, (1.0 - kSearchTolerance) * pLow,
               (1.0 + kSearchTolerance) * pHigh);
   return found;
@@ -268,7 +378,7 @@ WithQuality TCompound::ModelPressureAtVolume(Basis basis, double v, double t) co
     // fraction that its volume has between those of the saturated sides.
     const double saturation = pSat(t);
     const double pSide = side == FluidSide::Gas ? std::min(p, saturation) : std::max(p, saturation);
-    return {pSide, pSide == saturation ? SaturatedQuality(*this, basis, v, t) : x};
+    return pSide == saturation ? OnSaturationLine(*this, basis, v, t, saturation) : WithQuality{pSide, x};
   }
   // Far below its critical temperature the liquid of the generalised equation may expand as it is compressed, and a
   // volume that such a liquid also has is no wet state.
@@ -281,7 +391,7 @@ WithQuality TCompound::ModelPressureAtVolume(Basis basis, double v, double t) co
       RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
     }
   }
-  return {state.p, SaturatedQuality(*this, basis, v, t)};
+  return OnSaturationLine(*this, basis, v, t, state.p);
 }
 
 // The operations of a side evaluate the model one pressure shift further into the side.
@@ -306,21 +416,33 @@ WithPressureAndQuality TCompound::Uvt(Basis basis, double v, double t) const {
   CheckTemperature(t);
   const double factor = MolarBasisFactor(basis);
   const double V = DivDbl(v, factor);
-  try {
-    const auto [u, p, x] = FluidProp(FluidSide::Any, FluidProperty::InternalEnergyAtVolume, V, t);
-    return {factor * u, p, x};
-  } catch (const ESimError&) {
-    // Where the equation's search for the pressure gives up, as in pvt.
-    if (IsWetVolume(*this, basis, v, t)) {
-      const auto [u, p, x] = ModelWetEnergy(*this, V, t);
+  // The energy of the side from the equation, as above, and not h - p v at the side's own pressure.
+  const auto ofSide = [&](WithQuality onIsotherm) -> WithPressureAndQuality {
+    const FluidSide side = onIsotherm.x == 0.0 ? FluidSide::Liquid : FluidSide::Gas;
+    return {factor * SideProperty(side, FluidProperty::InternalEnergy, onIsotherm.value, t), onIsotherm.value,
+            onIsotherm.x};
+  };
+  const WithPressureAndQuality found = [&]() -> WithPressureAndQuality {
+    try {
+      const auto [u, p, x] = FluidProp(FluidSide::Any, FluidProperty::InternalEnergyAtVolume, V, t);
+      const bool wet = x > 0.0 && x < 1.0;
+      if (const auto onIsotherm = wet ? PastSaturatedSidesNextToTc(*this, basis, v, t) : std::nullopt) {
+        return ofSide(*onIsotherm);
+      }
       return {factor * u, p, x};
+    } catch (const ESimError&) {
+      // Where the equation's search for the pressure gives up, as in pvt.
+      if (IsWetVolume(*this, basis, v, t)) {
+        const auto [u, p, x] = ModelWetEnergy(*this, V, t);
+        return {factor * u, p, x};
+      }
+      const auto onIsotherm = PressureOnIsotherm(*this, basis, v, t);
+      if (!onIsotherm) throw;
+      return ofSide(*onIsotherm);
     }
-    const auto found = PressureOnIsotherm(*this, basis, v, t);
-    if (!found) throw;
-    // The energy of the side from the equation, as above, and not h - p v at the side's own pressure.
-    const FluidSide side = found->x == 0.0 ? FluidSide::Liquid : FluidSide::Gas;
-    return {factor * SideProperty(side, FluidProperty::InternalEnergy, found->value, t), found->value, found->x};
-  }
+  }();
+  CheckOnePressureNextToTc(*this, basis, v, t, found.x);
+  return found;
 }
 
 WithPressureAndQuality TCompound::Svt(Basis basis, double v, double t) const {
