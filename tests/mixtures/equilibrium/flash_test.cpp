@@ -313,6 +313,35 @@ TEST(Flash, WhereOnlyATraceWouldFormTheVapourFractionIsExactlyOneOrZero) {
   }
 }
 
+// The phase that stands for the whole where a trace of the other is left out is the feed itself: the split's own phase
+// lacks what the trace took, and with enthalpies of formation of up to 1e6 kJ/kmol a few parts in ten million of a
+// compound weigh. The natural gas at 80 bar, -10 C leaves a millionth of liquid; its vapour, short of 9e-7 of its
+// butane, gave an energy 0.03 kJ/kg off that of the feed as a gas, which its vessel holds. A lean gas with a little
+// pentane leaves a trace from its dew point down for a kelvin, across which h stepped by 0.1 kJ/kg at either end.
+TEST(Flash, WhereATraceIsLeftOutThePhaseKeptIsTheFeed) {
+  using enum MixPhase;
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  const auto naturalGas = [] {
+    using namespace id;
+    return Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
+  };
+  const struct {
+    TComposition (*make)();
+    double p, t;
+    MixPhase kept;
+  } kStates[] = {{naturalGas, 80, -10, Gas},      {sample::NaturalGas, 20, -49.4, Gas},
+                 {MethanePropane, 45, 15, Gas},   {MethanePropane, 1, -73.5, Gas},
+                 {EthanePropane, 1, -76, Liquid}, {NitrogenMethane, 44, -107, Liquid}};
+  for (const auto& [make, p, t, kept] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition feed = make();
+    const auto alone = [&](MixProperty property) { return feed.FluidProp(kept, property, p, t, PerKg); };
+    EXPECT_NEAR(feed.HMix(PerKg, p, t), alone(MixProperty::H), 1e-6);
+    EXPECT_NEAR(feed.SMix(PerKg, p, t), alone(MixProperty::S), 1e-9);
+    EXPECT_NEAR(feed.VMix(PerKg, p, t), alone(MixProperty::V), 1e-12);
+  }
+}
+
 // Above its critical pressure a mixture is one fluid, liquid below its critical temperature and gas above. One lighter
 // than methane has no reference fluid in its liquid, so the two took the enthalpy and volume of two fluids there.
 TEST(Flash, AboveTheCriticalPressureOnePhaseRunsOnFromLiquidIntoGas) {
