@@ -66,10 +66,15 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
 }
 
 /// The property of the split at the vapour fraction x, with that fraction, in the unit. A phase that holds a mere
-/// trace is left out of both, so that where no liquid forms the fraction is 1 and where no vapour forms 0.
+/// trace is left out of both, so that where no liquid forms the fraction is 1 and where no vapour forms 0. The phase
+/// kept then holds the whole feed, and so is the feed: the split's own phase lacks what the trace took, and standing
+/// for all of it, it would not hold the feed's mass. The natural gas at 80 bar, -10 C leaves a millionth of liquid,
+/// its vapour has 9e-7 less of its butane, and with enthalpies of formation of 1e5 to 1e6 kJ/kmol the gas's energy per
+/// kg of the feed lay 0.03 kJ/kg off that of the feed as a gas.
 FlashProperty TwoPhaseResult(const TComposition& feed, MixProperty property, Basis unit, double p, double t, double x,
                              TComposition& Vap, TComposition& Liq) {
   const double counted = WithoutTracePhase(x);
+  if (counted != x) feed.AssignTo(counted == 1.0 ? Vap : Liq);
   const double value = TwoPhaseProperty(property, p, t, counted, Vap, Liq);
   const bool split = counted != 0.0 && counted != 1.0;
   return {feed.InUnit(unit, value), split && unit == Basis::PerKg ? feed.InUnit(unit, x * Vap.MW()) : counted};

@@ -40,7 +40,8 @@ Root SolveLiquid(const Isotherm& fluid, const ReducedState& state, const Reduced
 }
 
 bool WithinTables(MixPhase phase, double pr, double Tr) {
-  const bool aboveLowerBounds = phase == MixPhase::Gas ? pr > 0.7 && Tr > 0.3 : pr >= 0.7 && Tr >= 0.3;
+  constexpr double kFirstPr = kTablesFromReducedPressure;
+  const bool aboveLowerBounds = phase == MixPhase::Gas ? pr > kFirstPr && Tr > 0.3 : pr >= kFirstPr && Tr >= 0.3;
   return aboveLowerBounds && pr < 10.0 && Tr < 4.0;
 }
 
@@ -51,11 +52,16 @@ double SmoothStep(double s) {
   return s * s * (3.0 - 2.0 * s);
 }
 
+/// How far the tables have come in by the pressure, within their range, 0 to 1.
+double TableShareByPressure(double pr) {
+  constexpr double kPrBand = 0.1;
+  return SmoothStep((pr - kTablesFromReducedPressure) / kPrBand);
+}
+
 /// The share of the tables in a state within their range, 0 to 1. See the class.
 double TableShare(MixPhase phase, double pr, double Tr) {
-  constexpr double kFirstPr = 0.7, kPrBand = 0.1;
   constexpr double kColdLiquidTr = 0.9, kTrBand = 0.05;
-  const double byPressure = SmoothStep((pr - kFirstPr) / kPrBand);
+  const double byPressure = TableShareByPressure(pr);
   return phase == MixPhase::Gas ? byPressure : byPressure * SmoothStep((Tr - kColdLiquidTr) / kTrBand);
 }
 
@@ -95,6 +101,7 @@ LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, d
   }
   from_tables_ = WithinTables(phase, state.pr, Tr_);
   if (from_tables_) {
+    tables_by_pressure_ = TableShareByPressure(state.pr);
     table_share_ = TableShare(phase, state.pr, Tr_);
     if (table_share_ > 0.0) table_roots_ = LKPTableInterpolation(phase, state.pr, Tr_);
     if (reference_share_ == 0.0) table_roots_.reference = table_roots_.simple;

@@ -10,6 +10,9 @@
 
 namespace kalvor {
 
+/// The reduced pressure from which a phase is read from the Lee-Kesler tables, which come in over the tenth above it.
+inline constexpr double kTablesFromReducedPressure = 0.7;
+
 /// The gas or the liquid root of a mixture at p (bar) and T (K). It is read from the tables in the dense region, where
 /// the equation is hard to solve, and solved elsewhere. The tables are not quite the equation: a cold liquid's volume
 /// lies up to 0.2 % off, a gas's next to the critical temperature up to 4 %. So from 0.7 of the critical pressure the
@@ -44,6 +47,8 @@ class LeeKeslerPhase {
   /// The pressure of the root over the one asked for: above 1 for a liquid that was taken at its saturation pressure.
   double PressureRatio() const { return pressure_ratio_; }
   bool FromTables() const { return from_tables_; }
+  /// How far the tables have come in by the pressure alone, whatever the temperature: 0 to 1.
+  double TablesByPressure() const { return tables_by_pressure_; }
   double ReferenceZ() const { return Blend(&LeeKeslerPhase::ReferenceZOf); }
 
  private:
@@ -75,6 +80,7 @@ class LeeKeslerPhase {
   bool from_tables_;
   /// 0 where the equation is solved, 1 where the tables alone are taken.
   double table_share_ = 0.0;
+  double tables_by_pressure_ = 0.0;
   double pressure_ratio_ = 1.0;
   LeeKeslerRoots roots_, table_roots_;
 };

@@ -85,8 +85,21 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
   const PseudoCritical critical = mix.PseudoCriticals();
   const LeeKeslerPhase fluid(critical, phase, p, T, LeeKeslerPhase::LightLiquid::SimpleFluid);
   const double byTc = -fluid.EnthalpyDeparture() / (kGasConstantKJ * T * critical.TcMix);
-  // A simplification: the pressure term does not take the compressibility factor of the phase itself.
-  const double Z = fluid.FromTables() ? fluid.ReferenceZ() : SoavePhase(mix, phase, p, T).LargestZ();
+  // A simplification: the pressure term does not take the compressibility factor of the phase itself, but that of the
+  // last root found: Soave's largest below the tables, the phase's own reference root within them. It passes from the
+  // one to the other as the tables come in by pressure, as the roots themselves do, from Soave's root as it stands
+  // where they begin. For a liquid Soave's largest root is the vapour's, so its K values stepped where its
+  // pseudo-reduced pressure crossed 0.7, and the split with them: the LPG of propane and butanes at 90 C split on
+  // either side of a liquid from 28.59 to 28.69 bar, 16 kJ/kg apart, and its bubble pressure rose by 0.84 bar from 89
+  // to 90 C, against 0.5 a kelvin on either side. Soave's root read at the pressure itself would bring back the jumps
+  // of his cubic within the band, where it loses that root: ethane with propane at 34.3 bar flicked between a liquid
+  // and a split from 45.5 to 46 C, by up to 5 kJ/kg.
+  const double tables = fluid.FromTables() ? fluid.TablesByPressure() : 0.0;
+  const double pSoave = tables > 0.0 ? kTablesFromReducedPressure * critical.pcMix : p;
+  const double soave = tables < 1.0 ? SoavePhase(mix, phase, pSoave, T).LargestZ() : 0.0;
+  const double Z = tables == 1.0  ? fluid.ReferenceZ()
+                   : tables > 0.0 ? soave + tables * (fluid.ReferenceZ() - soave)
+                                  : soave;
   const double byOmega = fluid.LnFugByOmega();
 
   PositionVector sensitivity{};

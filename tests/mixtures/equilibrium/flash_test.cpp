@@ -250,6 +250,51 @@ TEST(Flash, InvertsTheSplitNextToTheSaturationPoints) {
 TComposition NitrogenMethane() { return Mixture({{id::kN2, 30}, {id::kCH4, 70}}); }
 TComposition EthanePropane() { return Mixture({{id::kC2H6, 50}, {id::kC3H8, 50}}); }
 
+// Below the Lee-Kesler tables the pressure term of the liquid's fugacity coefficients takes Soave's largest root, the
+// vapour's, and within them the liquid's own. Where a split's liquid crossed into the tables, at 0.7 of its
+// pseudo-critical pressure, its K values stepped: the LPG at 90 C condensed whole at 28.59 bar, split again at 28.70
+// with 8 % of vapour and 16 kJ/kg more, and condensed once more at 28.92; at 90.4 C the vapour rose from 3 to 14 %.
+// Its bubble pressure rose by 0.84 bar from 89 to 90 C, against 0.5 a kelvin on either side. Within the band the
+// pressure term keeps Soave's root as it stands where the tables begin: read at the pressure itself, it is lost there
+// as the pressure rises, and ethane with propane at 34.3 bar flicked between a liquid and a split as it warmed.
+TEST(Flash, TheVapourFallsSteadilyWithThePressureWhereTheTablesComeIn) {
+  TComposition feed = LiquefiedPetroleumGas();
+  for (const double t : {90.0, 90.4}) {
+    double xBelow = 1.0, hBelow = HUGE_VAL;
+    for (int i = 0; i <= 45; ++i) {
+      const double p = 28.3 + 0.02 * i;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      Split split;
+      const FlashProperty flash = feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq);
+      EXPECT_LE(flash.xVapour, xBelow);
+      EXPECT_LT(flash.value, hBelow + 0.01);  // the liquid's h rises by 0.002 kJ/kg a step from 29.15 bar
+      xBelow = flash.xVapour;
+      hBelow = flash.value;
+    }
+  }
+  double pColder = feed.pBubbleMix(87).p, riseColder = NAN;
+  for (const double t : {88.0, 89.0, 90.0, 91.0, 92.0}) {
+    const double p = feed.pBubbleMix(t).p;
+    if (!std::isnan(riseColder)) {
+      EXPECT_NEAR(p - pColder, riseColder, 0.05) << t << " C";
+    }
+    riseColder = p - pColder;
+    pColder = p;
+  }
+  TComposition ethanePropane = EthanePropane();
+  double hColder = -HUGE_VAL, xColder = 0.0;
+  for (int i = 0; i <= 40; ++i) {
+    const double t = 45 + 0.05 * i;
+    SCOPED_TRACE(testing::Message() << "34.3 bar, " << t << " C");
+    Split split;
+    const FlashProperty flash = ethanePropane.VLE_Isothermal(MixProperty::H, PerKg, 34.3, t, split.Vap, split.Liq);
+    EXPECT_GT(flash.value, hColder);
+    EXPECT_GE(flash.xVapour, xColder);
+    hColder = flash.value;
+    xColder = flash.xVapour;
+  }
+}
+
 // The flash's own dew point lies up to 2.5 K above Soave's, at which the gas already splits: there it read all gas,
 // between two splits, and the enthalpy stood some 20 kJ/kg above both. At 27.5 bar the LPG has no bubble point by
 // Soave's equation.
@@ -310,6 +355,35 @@ TEST(Flash, WhereOnlyATraceWouldFormTheVapourFractionIsExactlyOneOrZero) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition feed = make();
     for (const Basis unit : {PerKmol, PerKg}) EXPECT_EQ(feed.XptMix(unit, p, t).xVapour, x);
+  }
+}
+
+// The phase that stands for the whole where a trace of the other is left out is the feed itself: the split's own phase
+// lacks what the trace took, and with enthalpies of formation of up to 1e6 kJ/kmol a few parts in ten million of a
+// compound weigh. The natural gas at 80 bar, -10 C leaves a millionth of liquid; its vapour, short of 9e-7 of its
+// butane, gave an energy 0.03 kJ/kg off that of the feed as a gas, which its vessel holds. A lean gas with a little
+// pentane leaves a trace from its dew point down for a kelvin, across which h stepped by 0.1 kJ/kg at either end.
+TEST(Flash, WhereATraceIsLeftOutThePhaseKeptIsTheFeed) {
+  using enum MixPhase;
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  const auto naturalGas = [] {
+    using namespace id;
+    return Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
+  };
+  const struct {
+    TComposition (*make)();
+    double p, t;
+    MixPhase kept;
+  } kStates[] = {{naturalGas, 80, -10, Gas},      {sample::NaturalGas, 20, -49.4, Gas},
+                 {MethanePropane, 45, 15, Gas},   {MethanePropane, 1, -73.5, Gas},
+                 {EthanePropane, 1, -76, Liquid}, {NitrogenMethane, 44, -107, Liquid}};
+  for (const auto& [make, p, t, kept] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition feed = make();
+    const auto alone = [&](MixProperty property) { return feed.FluidProp(kept, property, p, t, PerKg); };
+    EXPECT_NEAR(feed.HMix(PerKg, p, t), alone(MixProperty::H), 1e-6);
+    EXPECT_NEAR(feed.SMix(PerKg, p, t), alone(MixProperty::S), 1e-9);
+    EXPECT_NEAR(feed.VMix(PerKg, p, t), alone(MixProperty::V), 1e-12);
   }
 }
 

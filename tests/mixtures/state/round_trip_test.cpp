@@ -26,6 +26,9 @@ struct Isobar {
   double p;
   std::vector<double> temperatures;  ///< besides those around the dew point
   double tolerance;                  ///< K
+  /// How far under its dew point the mixture holds more than a trace of liquid, K. A gas with a little of a heavy
+  /// compound condenses less than that for a while: this natural gas at 20 bar under a millionth for 1.05 K.
+  double firstLiquid = 0.2;
 };
 
 // The search of a wet mixture stops within 0.1 kJ/kg or 0.01 K; that of a dry one, between its bubble and its dew
@@ -35,7 +38,7 @@ const std::vector<Isobar>& Isobars() {
       {"dry air", sample::DryAir, 10, {-100, -10, 0, 25, 1500}, 0.01},
       {"humid air", sample::HumidAir, kAtmosphere, {-30, -1, -0.005, 1, 25, 600}, 0.025},
       {"flue gas", sample::Flue, kAtmosphere, {-20, -1, 0.005, 1, 30, 120, 1500}, 0.025},
-      {"natural gas", sample::NaturalGas, 20, {-80, -10, 15, 300}, 0.01},
+      {"natural gas", sample::NaturalGas, 20, {-80, -10, 15, 300}, 0.01, 1.5},
       {"syngas", sample::Syngas, 20, {-10, 50, 900}, 0.01},
       {"propane/butane", sample::PropaneButane, 5, {-40, -10, 22, 25, 200, 1100}, 0.01},
       {"nearly pure steam", sample::NearlyPureSteam, 10, {-5, 1, 100, 170, 400}, 0.01},
@@ -106,7 +109,7 @@ TEST(RoundTrip, LiquidAppearsAtTheDewPoint) {
     const double p = isobar.p;
     const double tDew = mix.TDewMix(p).t;
     EXPECT_EQ(mix.XMixph(kKg, p, mix.HMix(kKg, p, tDew + 0.2)), 1.0);
-    EXPECT_LT(mix.XMixps(kKg, p, mix.SMix(kKg, p, tDew - 0.2)), 1.0);
+    EXPECT_LT(mix.XMixps(kKg, p, mix.SMix(kKg, p, tDew - isobar.firstLiquid)), 1.0);
   });
 }
 
@@ -351,13 +354,20 @@ TEST(RoundTrip, ADryMixtureWithTwoPhasesGivesBackItsVesselAndItsEnergy) {
 
 // The flash counts a phase down to a mere trace: just below its dew point air condenses a few parts in ten thousand
 // of it, drops of its CO2, which the vessel left out under a ten-thousandth, reading the vapour alone short of them,
-// 0.06 kJ/kg off at 5 bar and -155 C.
+// 0.06 kJ/kg off at 5 bar and -155 C. Where the flash leaves out a still smaller trace, as the millionth of liquid of
+// the natural gas at 80 bar and -10 C, its gas is the feed, as the vessel's is: it took the split's vapour, short of
+// what the trace held, 0.03 kJ/kg off.
 TEST(RoundTrip, AVesselNextToATraceOfAPhaseHasTheEnergyOfTheFlash) {
   using namespace id;
   const TComposition air = Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
-  ExpectTheVesselsOfTheStates(
-      {{air, 1, -161.194}, {air, 2, -157.768}, {air, 5, -155}, {air, 5, -154.9}, {air, 10, -150.162}},
-      {1e-6, 1e-6, 0.01});
+  const TComposition naturalGas = Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
+  ExpectTheVesselsOfTheStates({{air, 1, -161.194},
+                               {air, 2, -157.768},
+                               {air, 5, -155},
+                               {air, 5, -154.9},
+                               {air, 10, -150.162},
+                               {naturalGas, 80, -10}},
+                              {1e-6, 1e-6, 0.01});
 }
 
 // Once a search over a vessel's temperature grows dear it fills its vessels from the pressure of a trial close by: that
