@@ -440,6 +440,31 @@ TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThePressureOfItsDewTemp
   }
 }
 
+// Within a few kelvins of the compound's critical point Soave's search for the dew pressure, started on the compound's
+// line, can run onto the gas itself, or end on a root whose phases the test of the K values calls alike. The dew
+// pressure of the other fugacities then stood in, 0.2 to 0.3 bar under that of the dew temperature (methane with
+// 0.5 % ethane from 40.5 bar, whose heavier trace puts the root under the line; propane with 0.5 % ethane from 40.9).
+// And where the gas's saturation changes but slowly with t, the dew temperature's tolerance spans up to half a
+// kelvin: propane with 0.5 % ethane at 36 bar came out 0.55 K under Soave's dew point and the flash's, CO2 with 0.1 %
+// N2 at 63 bar 0.44 K, their dew pressures 0.35 and 0.62 bar low.
+TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThatOfItsDewTemperatureNextToTheCriticalPoint) {
+  NearlyPureFluids::Build();
+  Build("Methane with 0.5 % of ethane", {{"CH4", 0.995}, {"C2H6", 0.005}});
+  const struct {
+    const char* fluid;
+    double p;  // bar
+  } kStates[] = {{"Methane with 0.5 % of ethane", 41},
+                 {"Methane with 0.5 % of ethane", 43},
+                 {"Propane with 0.5 % of ethane", 41.25},
+                 {"Propane with 0.5 % of ethane", 36},
+                 {"CO2 with 0.1 % of nitrogen", 63}};
+  for (const auto& [fluid, p] : kStates) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
+    const Arg gas(fluid);
+    EXPECT_NEAR(pGasDew_(gas, TGasDew_(gas, p)), p, 0.001);
+  }
+}
+
 // Next to the critical region the incipient liquid at the first start of the dew temperature search, hotter than the
 // dew point, can run onto the gas itself, and the search then ended on that trivial solution, 3 to 4 K hot (ethane
 // and propane 50/50 at 36.5 to 39.5 bar, the LPG at 29.5 to 36.5 bar, methane with 0.5 % ethane at 35 to 39.5 bar).

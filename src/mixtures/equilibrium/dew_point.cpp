@@ -54,6 +54,26 @@ constexpr SaturationSearch kSoaveTemperature{
     .maxSteps = 100,
     .failure = "TDewSoave: iteration failed to converge within 100 iteration."};
 
+// The worksheet's dew temperature of a gas of nearly one compound, settled onto Soave's root as closely as its dew
+// pressure is found. The search's tolerance of 0.005 in ln S spans up to half a kelvin where the gas's saturation
+// changes but slowly with t, next to the compound's critical point, and there the dew pressure of that temperature
+// did not give the pressure back.
+constexpr SaturationSearch kSoaveTemperatureSettled{.sought = Sought::Temperature,
+                                                    .direction = Incipient::Liquid,
+                                                    .fugacityTolerance = 1e-8,
+                                                    .logarithmic = true,
+                                                    .secondPoint = 1.0001,
+                                                    .kelvinStep = 0.5,
+                                                    .noise = 1e-12,
+                                                    .tolerance = 1e-7,
+                                                    .maxSteps = 20,
+                                                    .failure = "TDewSoave: the dew point did not settle."};
+/// A dew temperature whose |ln S| lies under this is kept as found: its dew pressure gives the pressure back within
+/// about 1e-4 bar.
+constexpr double kSettledEnough = 5e-7;
+/// How far a settled dew temperature may lie from the one that the search found, K: more than its tolerance spans.
+constexpr double kSettlingRange = 2.0;
+
 constexpr SaturationSearch RefusingCollapse(SaturationSearch search, double secondPoint) {
   search.refusesCollapse = true;
   search.secondPoint = secondPoint;
@@ -70,10 +90,15 @@ constexpr double kColderStep = 2.0;
 constexpr int kRestarts = 16;
 /// A search for a pressure starts at this part of its estimate.
 constexpr double kLowStart = 0.9;
-/// How far above its compound's line the dew pressure of a gas of nearly one compound is sought again, as a part of
-/// that line's pressure, and how often.
-constexpr double kAboveLine = 0.005;
-constexpr int kStartsAboveLine = 4;
+/// How far above, and then below, its compound's line the dew pressure of a gas of nearly one compound is sought
+/// again, as a part of that line's pressure, and how often on each side.
+constexpr double kOffTheLine = 0.005;
+constexpr int kStartsOnEachSide = 4;
+/// The distance between Soave's incipient liquid and the gas (the largest |ln K|) below which a dew pressure of a gas
+/// of nearly one compound is no root of its own: ln S, of the order of its square, then lies within the search's
+/// tolerance of 1e-6 wherever the search stops. The liquid that the search runs onto as it collapses lies within
+/// 1e-13 of the gas; next to the critical point a true root keeps 0.1 and more.
+constexpr double kLiquidOfItsOwn = 0.01;
 /// The part of its pseudo-critical temperature from which a gas of nearly one compound is next to the critical point.
 constexpr double kNearItsCriticalPoint = 0.95;
 // For the pressure and the temperature: how far the first K values are spread, and the last may lie from 1.
@@ -183,6 +208,24 @@ SaturationPoint WaterDewPressure(const TComposition& vapour, SaturationPoint sta
 /// What Soave's dew point search does where it ends on the gas itself.
 enum class TrivialEnd : std::uint8_t { Stands, SoughtBeyond };
 
+/// The dew temperature `found` of a gas of nearly one compound settled onto its root, or as found where the settling
+/// search does not end there, on a liquid of its own, within `kSettlingRange`. A point already within the settling
+/// tolerance is kept as found, and so are its liquid and K values.
+SaturationPoint Settled(TComposition& gas, const SaturationPoint& found, TComposition& Liq, PositionVector& K,
+                        double ceiling) {
+  const TemporaryCopy liquid(Liq);
+  const PositionVector kept = K;
+  const auto settled =
+      Attempt([&] { return SearchSaturation(kSoaveTemperatureSettled, found, Liq, gas, nullptr, ceiling); });
+  if (settled && std::abs(settled->startResidual) >= kSettledEnough && settled->point.state == PhaseState::Found &&
+      !(MostApart(gas, Liq) < kLiquidOfItsOwn) && std::abs(settled->point.t - found.t) < kSettlingRange) {
+    return ConcludeSoave(gas, settled->point, Liq, K, kTemperatureKLimit);
+  }
+  liquid->AssignTo(Liq);
+  K = kept;
+  return found;
+}
+
 SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& Liq, PositionVector& K,
                                     TrivialEnd trivialEnd) {
   const ScopedValue soave(SoaveSwitch, true);
@@ -215,10 +258,13 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
     return std::pair{outcome, ConcludeSoave(gas, outcome.point, Liq, K, kTemperatureKLimit)};
   };
   const auto [outcome, point] = searchFrom(start, nearlyPure);
+  const bool worksheet = trivialEnd == TrivialEnd::SoughtBeyond;
+  const auto answer = [&](const SaturationPoint& found) {
+    return worksheet && nearlyPure ? Settled(gas, found, Liq, K, ceiling) : found;
+  };
   const auto onGas = [](const PhasesApart& apart, double farthest) { return RanOntoKnown(apart.end, farthest); };
-  if (trivialEnd == TrivialEnd::Stands || point.state != PhaseState::SinglePhase ||
-      !onGas(outcome.apart, outcome.apart.farthest)) {
-    return point;
+  if (!worksheet || point.state != PhaseState::SinglePhase || !onGas(outcome.apart, outcome.apart.farthest)) {
+    return answer(point);
   }
 
   // Next to the critical region the Raoult start can lie where the incipient liquid runs onto the gas itself. The dew
@@ -239,7 +285,7 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
     if (!startCollapsed(again.apart) && !(again.startResidual < 0.0)) {
       colder = from;
     } else if (!startCollapsed(again.apart) && !onGas(again.apart, farthest)) {
-      return found;
+      return answer(found);
     } else {
       hotter = from;
     }
@@ -257,11 +303,13 @@ SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq,
   const PositionVector spread = K;
 
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  bool converged = false;
   const auto search = [&](double start) {
     const SaturationPoint point = SearchPointPastSuperheat(Liq, K, [&] {
       EstimateIncipient(Incipient::Liquid, gas, K, Liq);
       return SearchSaturation(kSoavePressure, {start, t}, Liq, gas).point;
     });
+    converged = point.state == PhaseState::Found;
     return ConcludeSoave(gas, point, Liq, K, kPressureKLimit);
   };
   // A gas of nearly one compound takes Soave's coefficients in both phases, as its dew temperature does. With another
@@ -269,17 +317,22 @@ SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq,
   // compound's saturation pressure. Under that pressure Soave's incipient liquid can have no volume of its own and run
   // onto the gas, so the search starts on the compound's line, from which a trace of another compound moves it little.
   // Next to the compound's critical point it can meet only the gas itself there: the worksheet's dew pressure is then
-  // sought again from starts a little above the line, where the gas is more saturated. Where those too meet only the
-  // gas, the search with the other fugacities stands in.
+  // sought again from starts a little above the line, where the gas is more saturated (the root of a lighter trace
+  // lies there), and then a little below it (that of a heavier trace, whose liquid runs onto the gas on the line).
+  // There the phases are alike by the test of the K values, and a root whose liquid keeps a composition of its own
+  // counts as the worksheet's. Where every start meets only the gas, the search with the other fugacities stands in.
   if (int position = 0; gas.NearlyOneCompound(position)) {
     const ScopedValue soave(SoaveSwitch, true);
     PhaseState ownLine = PhaseState::Found;
     const double pSat = TComposition::pSatPureLiq(position, ownLine, t);
     const bool nearCritical = Kelvin(t) > kNearItsCriticalPoint * gas.PseudoCriticals().TcMix;
-    const int starts = trivialEnd == TrivialEnd::SoughtBeyond && nearCritical ? kStartsAboveLine : 0;
-    for (int above = 0; above <= starts; ++above) {
-      const SaturationPoint point = search(pSat * (1.0 + above * kAboveLine));
+    const bool worksheet = trivialEnd == TrivialEnd::SoughtBeyond && nearCritical;
+    const int starts = worksheet ? 2 * kStartsOnEachSide : 0;
+    for (int start = 0; start <= starts; ++start) {
+      const double off = start <= kStartsOnEachSide ? start : kStartsOnEachSide - start;
+      const SaturationPoint point = search(pSat * (1.0 + off * kOffTheLine));
       if (point.state != PhaseState::SinglePhase) return point;
+      if (worksheet && converged && !(MostApart(gas, Liq) < kLiquidOfItsOwn)) return point;
       K = spread;
     }
   }
