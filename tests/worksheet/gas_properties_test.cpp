@@ -465,6 +465,29 @@ TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThatOfItsDewTemperature
   }
 }
 
+// Within a kelvin or two of the compound's critical point Soave's liquid exists only in a band of a few tenths of a
+// percent of the pressure, where the starts 0.5 % apart missed it, and the dew pressure of the other fugacities stood
+// in: up to 0.9 bar under CO2's own line for CO2 with 0.1 % N2, falling as t rose for CO2 with 0.5 % N2 at 30.5 to
+// 30.75 C, a step of 0.43 bar for propane with 0.5 % ethane at 96 C. The dew pressure is now Soave's root, sought
+// from starts also between those, or refused.
+TEST_F(GasProperties, NextToTheCriticalPointTheDewPressureOfNearlyOneCompoundIsSoavesOrNone) {
+  NearlyPureFluids::Build();
+  // Soave's equation with CO2's and nitrogen's critical data, acentric factors and interaction parameter, solved for
+  // the pressure at which the gas is saturated with a liquid of its own: bar.
+  const struct {
+    const char* fluid;
+    double t, soave;
+  } kFound[] = {{"CO2 with 0.1 % of nitrogen", 30, 72.367}, {"CO2 with 0.1 % of nitrogen", 30.25, 72.768}};
+  for (const auto& [fluid, t, soave] : kFound) {
+    EXPECT_NEAR(pGasDew_(Arg(fluid), t), soave, 0.02) << fluid << " at " << t << " C";
+  }
+  const struct {
+    const char* fluid;
+    double t;
+  } kRefused[] = {{"CO2 with 0.5 % of nitrogen", 30.75}, {"Propane with 0.5 % of ethane", 96}};
+  for (const auto& [fluid, t] : kRefused) EXPECT_EQ(pGasDew_(Arg(fluid), t), -9999) << fluid << " at " << t << " C";
+}
+
 // Next to the critical region the incipient liquid at the first start of the dew temperature search, hotter than the
 // dew point, can run onto the gas itself, and the search then ended on that trivial solution, 3 to 4 K hot (ethane
 // and propane 50/50 at 36.5 to 39.5 bar, the LPG at 29.5 to 36.5 bar, methane with 0.5 % ethane at 35 to 39.5 bar).

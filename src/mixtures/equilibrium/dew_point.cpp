@@ -3,6 +3,7 @@
 // A dry vapour takes the equation of state. One with water condenses an aqueous solution on the default and the
 // ideal-gas route, and pure water on the fast route.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -90,10 +91,12 @@ constexpr double kColderStep = 2.0;
 constexpr int kRestarts = 16;
 /// A search for a pressure starts at this part of its estimate.
 constexpr double kLowStart = 0.9;
-/// How far above, and then below, its compound's line the dew pressure of a gas of nearly one compound is sought
-/// again, as a part of that line's pressure, and how often on each side.
-constexpr double kOffTheLine = 0.005;
-constexpr int kStartsOnEachSide = 4;
+/// Where the dew pressure of a gas of nearly one compound is sought again, as parts of its compound's line's pressure
+/// above it: up to 2 % above and below in steps of 0.5 %, and then between those above and further up, to 4 %, where a
+/// lighter trace of 1 % raises the dew pressure next to the critical point and Soave's liquid exists only in a band of
+/// a few tenths of a percent.
+constexpr auto kOffTheLine = std::to_array<double>(
+    {0.005, 0.01, 0.015, 0.02, -0.005, -0.01, -0.015, -0.02, 0.0025, 0.0075, 0.0125, 0.0175, 0.025, 0.03, 0.035, 0.04});
 /// The distance between Soave's incipient liquid and the gas (the largest |ln K|) below which a dew pressure of a gas
 /// of nearly one compound is no root of its own: ln S, of the order of its square, then lies within the search's
 /// tolerance of 1e-6 wherever the search stops. The liquid that the search runs onto as it collapses lies within
@@ -327,14 +330,14 @@ SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq,
     const double pSat = TComposition::pSatPureLiq(position, ownLine, t);
     const bool nearCritical = Kelvin(t) > kNearItsCriticalPoint * gas.PseudoCriticals().TcMix;
     const bool worksheet = trivialEnd == TrivialEnd::SoughtBeyond && nearCritical;
-    const int starts = worksheet ? 2 * kStartsOnEachSide : 0;
+    const int starts = worksheet ? static_cast<int>(kOffTheLine.size()) : 0;
     for (int start = 0; start <= starts; ++start) {
-      const double off = start <= kStartsOnEachSide ? start : kStartsOnEachSide - start;
-      const SaturationPoint point = search(pSat * (1.0 + off * kOffTheLine));
+      const SaturationPoint point = search(pSat * (1.0 + (start == 0 ? 0.0 : kOffTheLine[start - 1])));
       if (point.state != PhaseState::SinglePhase) return point;
       if (worksheet && converged && !(MostApart(gas, Liq) < kLiquidOfItsOwn)) return point;
       K = spread;
     }
+    if (worksheet) CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
   }
   return search(raoultStart);
 }
