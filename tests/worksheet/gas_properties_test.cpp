@@ -525,6 +525,22 @@ TEST_F(GasProperties, ADewTemperatureWhoseSearchFindsOnlyTheGasIsRefused) {
   }
 }
 
+// A liquid of nearly one compound boils at Raoult's temperature, which beyond the compound's critical point is read
+// off a pseudo vapour pressure: 9 to 11 K above the compound's line, and on to any pressure (propane with 0.5 % ethane
+// 107.4 C at 43 bar, 114.9 C at 50 bar; CO2 with 0.5 % N2 37.3 C at 70 bar, where CO2 boils at 28.7 C).
+TEST_F(GasProperties, ALiquidOfNearlyOneCompoundHasNoBubblePointBeyondTheCompoundsCriticalPoint) {
+  NearlyPureFluids::Build();
+  const struct {
+    const char* fluid;
+    double p;  // bar
+  } kStates[] = {{"Propane with 0.5 % of ethane", 43},
+                 {"Propane with 0.5 % of ethane", 50},
+                 {"CO2 with 0.5 % of nitrogen", 70},
+                 {"CO2 with 0.5 % of nitrogen", 90}};
+  for (const auto& [fluid, p] : kStates) EXPECT_EQ(TGasBubble_(Arg(fluid), p), -9999) << fluid << " at " << p << " bar";
+  EXPECT_NEAR(TGasBubble_(Arg("Propane with 0.5 % of ethane"), 40), tSatC(kPropane, 40), 1.0);
+}
+
 // Next to its compound's critical point a fluid of nearly one compound takes the compound's own steep rise of h, less
 // that of the model for the compound alone at the fluid's reduced state: at the fluid's temperature instead, where
 // the model's tables for the two have their rows a kelvin apart, h fell as t rose. Where the compound's side fails

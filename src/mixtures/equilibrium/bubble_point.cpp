@@ -1,6 +1,7 @@
 // The pressure or the temperature at which a liquid starts to boil.
 #include <algorithm>
 
+#include "compounds/compound.h"
 #include "foundation/error.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
@@ -108,8 +109,21 @@ SaturationPoint SoughtAgain(TComposition& liquid, SaturationPoint start, TCompos
 /// compound's fugacity coefficient in the vapour falls below the floor at which the flash's searches hold it, and the
 /// point found with the floor lies off the equation's own, by up to 8 K: it is sought again, from that point, with the
 /// coefficients as the equation gives them. Where such a search finds no point, none is given.
+///
+/// A liquid of nearly one compound boils at Raoult's temperature, which from the compound's critical pressure up is
+/// read off the pseudo vapour pressure that stands in for a compound above its critical point: 11 K over the compound's
+/// line and rising on (propane with 0.5 % ethane from 43 bar), or 5 K over its critical temperature just below that
+/// pressure (methane with 0.5 % ethane at 46 bar). There it has no bubble point.
 SaturationPoint DryBubblePoint(TComposition& liquid, double p, TComposition& Vap, PositionVector& K) {
+  const auto present = liquid.Present();
+  const auto dominant = std::ranges::find_if(present, [&](int i) { return liquid[i] > kDominantFraction; });
+  const bool nearlyPure = dominant != present.end();
+  const auto noBubblePoint = [] {
+    CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
+  };
+  if (nearlyPure && !(p < CompoundAt(*dominant).GetpCrit())) noBubblePoint();
   SaturationPoint point = liquid.TBubbleSoave(p, Vap, K);
+  if (nearlyPure && !(Kelvin(point.t) < liquid.PseudoCriticals().TcMix)) noBubblePoint();
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   const ScopedValue soave(SoaveSwitch, true);
   const PseudoCritical critical = liquid.PseudoCriticals();
