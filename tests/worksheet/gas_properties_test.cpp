@@ -525,6 +525,30 @@ TEST_F(GasProperties, ADewTemperatureWhoseSearchFindsOnlyTheGasIsRefused) {
   }
 }
 
+// A liquid of nearly one compound boils at Raoult's temperature, but its bubble pressure came from Soave's search with
+// the other fugacities of the pressure: 4 % under the compound's own line with 1 ppm of N2 in CO2, and not the
+// pressure of its bubble temperature (1.5 % under it for propane with 0.5 % ethane at 10 bar).
+TEST_F(GasProperties, ALiquidOfNearlyOneCompoundBoilsAtThePressureOfItsBubbleTemperature) {
+  NearlyPureFluids::Build();
+  Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Methane with 0.5 % of ethane", {{"CH4", 0.995}, {"C2H6", 0.005}});
+  const struct {
+    const char* fluid;
+    double p;  // bar
+  } kStates[] = {{"CO2 with a trace of nitrogen", 30},
+                 {"CO2 with 0.5 % of nitrogen", 60},
+                 {"Propane with 0.5 % of ethane", 10},
+                 {"Propane with 0.5 % of ethane", 40},
+                 {"Methane with 0.5 % of ethane", 45}};
+  for (const auto& [fluid, p] : kStates) {
+    const Arg liquid(fluid);
+    EXPECT_NEAR(pGasBubble_(liquid, TGasBubble_(liquid, p)), p, 1e-4) << fluid << " at " << p << " bar";
+  }
+  for (const double t : {-5.0, 20.0}) {
+    EXPECT_NEAR(pGasBubble_(Arg("CO2 with a trace of nitrogen"), t), pSatC(kCO2, t), 1e-3) << t << " C";
+  }
+}
+
 // A liquid of nearly one compound boils at Raoult's temperature, which beyond the compound's critical point is read
 // off a pseudo vapour pressure: 9 to 11 K above the compound's line, and on to any pressure (propane with 0.5 % ethane
 // 107.4 C at 43 bar, 114.9 C at 50 bar; CO2 with 0.5 % N2 37.3 C at 70 bar, where CO2 boils at 28.7 C).
