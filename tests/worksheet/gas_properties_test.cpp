@@ -446,22 +446,22 @@ TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThePressureOfItsDewTemp
 // 0.5 % ethane from 40.5 bar, whose heavier trace puts the root under the line; propane with 0.5 % ethane from 40.9).
 // And where the gas's saturation changes but slowly with t, the dew temperature's tolerance spans up to half a
 // kelvin: propane with 0.5 % ethane at 36 bar came out 0.55 K under Soave's dew point and the flash's, CO2 with 0.1 %
-// N2 at 63 bar 0.44 K, their dew pressures 0.35 and 0.62 bar low.
+// N2 at 63 bar 0.44 K, their dew pressures 0.35 and 0.62 bar low. Both searches are settled onto the root, so that
+// each gives the other back within 1e-4 bar, where their own tolerances left up to 2.2e-4.
 TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThatOfItsDewTemperatureNextToTheCriticalPoint) {
   NearlyPureFluids::Build();
   Build("Methane with 0.5 % of ethane", {{"CH4", 0.995}, {"C2H6", 0.005}});
   const struct {
     const char* fluid;
     double p;  // bar
-  } kStates[] = {{"Methane with 0.5 % of ethane", 41},
-                 {"Methane with 0.5 % of ethane", 43},
-                 {"Propane with 0.5 % of ethane", 41.25},
-                 {"Propane with 0.5 % of ethane", 36},
-                 {"CO2 with 0.1 % of nitrogen", 63}};
+  } kStates[] = {{"Methane with 0.5 % of ethane", 41},    {"Methane with 0.5 % of ethane", 43},
+                 {"Methane with 0.5 % of ethane", 44.75}, {"Propane with 0.5 % of ethane", 41.25},
+                 {"Propane with 0.5 % of ethane", 36},    {"CO2 with 0.1 % of nitrogen", 63},
+                 {"CO2 with 1 % of nitrogen", 68.75}};
   for (const auto& [fluid, p] : kStates) {
     SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
     const Arg gas(fluid);
-    EXPECT_NEAR(pGasDew_(gas, TGasDew_(gas, p)), p, 0.001);
+    EXPECT_NEAR(pGasDew_(gas, TGasDew_(gas, p)), p, 1e-4);
   }
 }
 

@@ -55,25 +55,30 @@ constexpr SaturationSearch kSoaveTemperature{
     .maxSteps = 100,
     .failure = "TDewSoave: iteration failed to converge within 100 iteration."};
 
+/// The search that settles a point that `search` found onto its root, started there: a tighter fugacity iteration,
+/// short first steps and, so close to the root, no dips to guard against.
+constexpr SaturationSearch SettlingSearch(SaturationSearch search, double tolerance, std::string_view failure) {
+  search.fugacityTolerance = 1e-10;
+  search.settlesStart = false;
+  search.secondPoint = 1.00001;
+  search.damped = false;
+  search.noise = 1e-12;
+  search.tolerance = tolerance;
+  search.risesWithVariable = false;
+  search.maxSteps = 20;
+  search.failure = failure;
+  return search;
+}
+
 // The worksheet's dew temperature of a gas of nearly one compound, settled onto Soave's root as closely as its dew
 // pressure is found. The search's tolerance of 0.005 in ln S spans up to half a kelvin where the gas's saturation
 // changes but slowly with t, next to the compound's critical point, and there the dew pressure of that temperature
 // did not give the pressure back.
-constexpr SaturationSearch kSoaveTemperatureSettled{.sought = Sought::Temperature,
-                                                    .direction = Incipient::Liquid,
-                                                    .fugacityTolerance = 1e-8,
-                                                    .logarithmic = true,
-                                                    .secondPoint = 1.0001,
-                                                    .kelvinStep = 0.5,
-                                                    .noise = 1e-12,
-                                                    .tolerance = 1e-7,
-                                                    .maxSteps = 20,
-                                                    .failure = "TDewSoave: the dew point did not settle."};
-/// A dew temperature whose |ln S| lies under this is kept as found: its dew pressure gives the pressure back within
-/// about 1e-4 bar.
-constexpr double kSettledEnough = 5e-7;
-/// How far a settled dew temperature may lie from the one that the search found, K: more than its tolerance spans.
-constexpr double kSettlingRange = 2.0;
+constexpr SaturationSearch kSoaveTemperatureSettled =
+    SettlingSearch(kSoaveTemperature, 1e-7, "TDewSoave: the dew point did not settle.");
+/// The same for the dew pressure, whose own tolerance of 1e-6 in ln S spans up to 1.5e-4 bar there.
+constexpr SaturationSearch kSoavePressureSettled =
+    SettlingSearch(kSoavePressure, 1e-8, "pDewSoave: the dew point did not settle.");
 
 constexpr SaturationSearch RefusingCollapse(SaturationSearch search, double secondPoint) {
   search.refusesCollapse = true;
@@ -107,6 +112,17 @@ constexpr double kNearItsCriticalPoint = 0.95;
 // For the pressure and the temperature: how far the first K values are spread, and the last may lie from 1.
 constexpr double kPressureKSpread = 5.0, kPressureKLimit = 1e10;
 constexpr double kTemperatureKSpread = 10.0, kTemperatureKLimit = 1e8;
+/// A dew point whose |ln S| lies under `enough` is kept as found: a dew temperature within 4e-7 and a dew pressure
+/// within 1e-7 give each other back within 1e-4 bar.
+struct Settling {
+  const SaturationSearch& search;
+  double enough;
+  double kLimit;
+};
+constexpr Settling kSettledTemperature{kSoaveTemperatureSettled, 4e-7, kTemperatureKLimit};
+constexpr Settling kSettledPressure{kSoavePressureSettled, 1e-7, kPressureKLimit};
+/// How far a settled dew point may lie from the one that the search found, in K or bar: more than its tolerance spans.
+constexpr double kSettlingRange = 2.0;
 
 SaturationPoint ConcludeSoave(const TComposition& vapour, SaturationPoint point, const TComposition& Liq,
                               PositionVector& K, double kLimit) {
@@ -211,18 +227,20 @@ SaturationPoint WaterDewPressure(const TComposition& vapour, SaturationPoint sta
 /// What Soave's dew point search does where it ends on the gas itself.
 enum class TrivialEnd : std::uint8_t { Stands, SoughtBeyond };
 
-/// The dew temperature `found` of a gas of nearly one compound settled onto its root, or as found where the settling
-/// search does not end there, on a liquid of its own, within `kSettlingRange`. A point already within the settling
-/// tolerance is kept as found, and so are its liquid and K values.
-SaturationPoint Settled(TComposition& gas, const SaturationPoint& found, TComposition& Liq, PositionVector& K,
-                        double ceiling) {
+/// The dew point `found` of a gas of nearly one compound settled onto its root, or as found where the settling search
+/// does not end there, on a liquid of its own, within `kSettlingRange`. A point already close enough is kept as found,
+/// and so are its liquid and K values.
+SaturationPoint Settled(const Settling& settling, TComposition& gas, const SaturationPoint& found, TComposition& Liq,
+                        PositionVector& K, double ceiling = kUnlimited) {
   const TemporaryCopy liquid(Liq);
   const PositionVector kept = K;
-  const auto settled =
-      Attempt([&] { return SearchSaturation(kSoaveTemperatureSettled, found, Liq, gas, nullptr, ceiling); });
-  if (settled && std::abs(settled->startResidual) >= kSettledEnough && settled->point.state == PhaseState::Found &&
-      !(MostApart(gas, Liq) < kLiquidOfItsOwn) && std::abs(settled->point.t - found.t) < kSettlingRange) {
-    return ConcludeSoave(gas, settled->point, Liq, K, kTemperatureKLimit);
+  const auto settled = Attempt([&] { return SearchSaturation(settling.search, found, Liq, gas, nullptr, ceiling); });
+  const auto moved = [&](const SaturationPoint& point) {
+    return std::abs(point.t - found.t) + std::abs(point.p - found.p);
+  };
+  if (settled && std::abs(settled->startResidual) >= settling.enough && settled->point.state == PhaseState::Found &&
+      !(MostApart(gas, Liq) < kLiquidOfItsOwn) && moved(settled->point) < kSettlingRange) {
+    return ConcludeSoave(gas, settled->point, Liq, K, settling.kLimit);
   }
   liquid->AssignTo(Liq);
   K = kept;
@@ -263,7 +281,7 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
   const auto [outcome, point] = searchFrom(start, nearlyPure);
   const bool worksheet = trivialEnd == TrivialEnd::SoughtBeyond;
   const auto answer = [&](const SaturationPoint& found) {
-    return worksheet && nearlyPure ? Settled(gas, found, Liq, K, ceiling) : found;
+    return worksheet && nearlyPure ? Settled(kSettledTemperature, gas, found, Liq, K, ceiling) : found;
   };
   const auto onGas = [](const PhasesApart& apart, double farthest) { return RanOntoKnown(apart.end, farthest); };
   if (!worksheet || point.state != PhaseState::SinglePhase || !onGas(outcome.apart, outcome.apart.farthest)) {
@@ -333,8 +351,11 @@ SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq,
     const int starts = worksheet ? static_cast<int>(kOffTheLine.size()) : 0;
     for (int start = 0; start <= starts; ++start) {
       const SaturationPoint point = search(pSat * (1.0 + (start == 0 ? 0.0 : kOffTheLine[start - 1])));
+      const bool ownRoot = converged && !(MostApart(gas, Liq) < kLiquidOfItsOwn);
+      if (worksheet && (point.state != PhaseState::SinglePhase || ownRoot)) {
+        return Settled(kSettledPressure, gas, point, Liq, K);
+      }
       if (point.state != PhaseState::SinglePhase) return point;
-      if (worksheet && converged && !(MostApart(gas, Liq) < kLiquidOfItsOwn)) return point;
       K = spread;
     }
     if (worksheet) CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
