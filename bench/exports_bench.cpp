@@ -51,11 +51,11 @@ struct Workbook : Library {
     AddMixture("MoistGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.01}});
     AddMixture("WetGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.5}});
     AddMixture("SteamyCO2", {{"H2O", 80}, {"CO2", 20}});
+    AddMixture("PropaneWithEthane", {{"C3H8", 99.5}, {"C2H6", 0.5}});
+    AddMixture("MethaneWithEthane", {{"CH4", 99.5}, {"C2H6", 0.5}});
     AddMixture("CO2WithNitrogen", {{"CO2", 99.5}, {"N2", 0.5}});
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
-    AddMixture("PropaneWithEthane", {{"C3H8", 99.5}, {"C2H6", 0.5}});
-    AddMixture("MethaneWithEthane", {{"CH4", 99.5}, {"C2H6", 0.5}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
