@@ -527,7 +527,9 @@ TEST_F(GasProperties, ADewTemperatureWhoseSearchFindsOnlyTheGasIsRefused) {
 
 // A liquid of nearly one compound boils at Raoult's temperature, but its bubble pressure came from Soave's search with
 // the other fugacities of the pressure: 4 % under the compound's own line with 1 ppm of N2 in CO2, and not the
-// pressure of its bubble temperature (1.5 % under it for propane with 0.5 % ethane at 10 bar).
+// pressure of its bubble temperature (1.5 % under it for propane with 0.5 % ethane at 10 bar). Raoult's search could
+// also run onto a second root above the compound's critical temperature (CO2 with 0.5 % N2 at 70 bar: 37.3 C, where
+// CO2 boils at 28.7 C).
 TEST_F(GasProperties, ALiquidOfNearlyOneCompoundBoilsAtThePressureOfItsBubbleTemperature) {
   NearlyPureFluids::Build();
   Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
@@ -535,11 +537,9 @@ TEST_F(GasProperties, ALiquidOfNearlyOneCompoundBoilsAtThePressureOfItsBubbleTem
   const struct {
     const char* fluid;
     double p;  // bar
-  } kStates[] = {{"CO2 with a trace of nitrogen", 30},
-                 {"CO2 with 0.5 % of nitrogen", 60},
-                 {"Propane with 0.5 % of ethane", 10},
-                 {"Propane with 0.5 % of ethane", 40},
-                 {"Methane with 0.5 % of ethane", 45}};
+  } kStates[] = {{"CO2 with a trace of nitrogen", 30}, {"CO2 with 0.5 % of nitrogen", 60},
+                 {"CO2 with 0.5 % of nitrogen", 70},   {"Propane with 0.5 % of ethane", 10},
+                 {"Propane with 0.5 % of ethane", 40}, {"Methane with 0.5 % of ethane", 45}};
   for (const auto& [fluid, p] : kStates) {
     const Arg liquid(fluid);
     EXPECT_NEAR(pGasBubble_(liquid, TGasBubble_(liquid, p)), p, 1e-4) << fluid << " at " << p << " bar";
@@ -551,16 +551,14 @@ TEST_F(GasProperties, ALiquidOfNearlyOneCompoundBoilsAtThePressureOfItsBubbleTem
 
 // A liquid of nearly one compound boils at Raoult's temperature, which beyond the compound's critical point is read
 // off a pseudo vapour pressure: 9 to 11 K above the compound's line, and on to any pressure (propane with 0.5 % ethane
-// 107.4 C at 43 bar, 114.9 C at 50 bar; CO2 with 0.5 % N2 37.3 C at 70 bar, where CO2 boils at 28.7 C).
+// 107.4 C at 43 bar, 114.9 C at 50 bar; CO2 with 0.5 % N2 47.5 C at 90 bar).
 TEST_F(GasProperties, ALiquidOfNearlyOneCompoundHasNoBubblePointBeyondTheCompoundsCriticalPoint) {
   NearlyPureFluids::Build();
   const struct {
     const char* fluid;
     double p;  // bar
-  } kStates[] = {{"Propane with 0.5 % of ethane", 43},
-                 {"Propane with 0.5 % of ethane", 50},
-                 {"CO2 with 0.5 % of nitrogen", 70},
-                 {"CO2 with 0.5 % of nitrogen", 90}};
+  } kStates[] = {
+      {"Propane with 0.5 % of ethane", 43}, {"Propane with 0.5 % of ethane", 50}, {"CO2 with 0.5 % of nitrogen", 90}};
   for (const auto& [fluid, p] : kStates) EXPECT_EQ(TGasBubble_(Arg(fluid), p), -9999) << fluid << " at " << p << " bar";
   EXPECT_NEAR(TGasBubble_(Arg("Propane with 0.5 % of ethane"), 40), tSatC(kPropane, 40), 1.0);
 }

@@ -118,10 +118,12 @@ std::optional<int> DominantCompound(const TComposition& liquid) {
 /// liquid's pseudo-critical temperature. There Raoult's law reads the compound off the pseudo vapour pressure that
 /// stands in for a compound above its critical point: 9 to 11 K over the compound's line and on to any pressure
 /// (propane with 0.5 % ethane 114.9 C at 50 bar), or 9 bar under it (methane with 0.5 % ethane at -82.5 C).
+double WarmestRaoultBubble(const TComposition& liquid, int dominant) {
+  return std::min(CompoundAt(dominant).GetTCrit(), liquid.PseudoCriticals().TcMix);
+}
+
 void CheckRaoultBubblePoint(const TComposition& liquid, int dominant, double p, double t) {
-  const TCompound& compound = CompoundAt(dominant);
-  const double warmest = std::min(compound.GetTCrit(), liquid.PseudoCriticals().TcMix);
-  if (!(p < compound.GetpCrit()) || !(Kelvin(t) < warmest)) {
+  if (!(p < CompoundAt(dominant).GetpCrit()) || !(Kelvin(t) < WarmestRaoultBubble(liquid, dominant))) {
     CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
   }
 }
@@ -130,11 +132,13 @@ void CheckRaoultBubblePoint(const TComposition& liquid, int dominant, double p, 
 /// temperature gives the pressure back: the search itself stops on a step of 0.02 K, up to 1.6e-3 bar off.
 constexpr double kRaoultSettled = 1e-7;  // in ln p
 constexpr int kRaoultSettlingSteps = 10;
-/// How far the settled temperature may lie from the search's, K.
+/// How far the settled temperature may lie from the search's, K, and from the compound's own saturation temperature
+/// when it is sought from there.
 constexpr double kRaoultSettlingRange = 0.1;
+constexpr double kRaoultFromTheLine = 2.0;
 
-SaturationPoint SettledRaoult(TComposition& liquid, const SaturationPoint& found, TComposition& Vap,
-                              PositionVector& K) {
+SaturationPoint SettledRaoult(TComposition& liquid, const SaturationPoint& found, TComposition& Vap, PositionVector& K,
+                              double range) {
   const double lnP = ELog(found.p);
   const auto residual = [&](double u) { return ELog(liquid.pBubbleRaoult(CelsiusOfInverse(u), Vap, K).p) - lnP; };
   const double start = InverseKelvin(found.t);
@@ -145,7 +149,7 @@ SaturationPoint SettledRaoult(TComposition& liquid, const SaturationPoint& found
     secant.StepTo(secant.Proposal());
   }
   const double t = CelsiusOfInverse(secant.X());
-  if (!(std::abs(secant.F()) < kRaoultSettled && std::abs(t - found.t) < kRaoultSettlingRange)) {
+  if (!(std::abs(secant.F()) < kRaoultSettled && std::abs(t - found.t) < range)) {
     CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
   }
   return {found.p, t, found.state};
@@ -158,13 +162,18 @@ SaturationPoint SettledRaoult(TComposition& liquid, const SaturationPoint& found
 /// point found with the floor lies off the equation's own, by up to 8 K: it is sought again, from that point, with the
 /// coefficients as the equation gives them. Where such a search finds no point, none is given.
 ///
-/// A liquid of nearly one compound boils at Raoult's temperature, settled onto the pressure.
+/// A liquid of nearly one compound boils at Raoult's temperature, settled onto the pressure. Beyond the compound's
+/// critical temperature Raoult's law has a second root on the pseudo vapour pressure, onto which the search from the
+/// cold side can run (CO2 with 0.5 % N2 at 70 bar: 37.3 C, where CO2 boils at 28.7 C): the bubble point is then sought
+/// from the compound's own saturation temperature.
 SaturationPoint DryBubblePoint(TComposition& liquid, double p, TComposition& Vap, PositionVector& K) {
   const auto dominant = DominantCompound(liquid);
   if (dominant) CheckRaoultBubblePoint(liquid, *dominant, p, -kZeroCelsius);
   SaturationPoint point = liquid.TBubbleSoave(p, Vap, K);
   if (dominant) {
-    point = SettledRaoult(liquid, point, Vap, K);
+    const bool pastTheLine = !(Kelvin(point.t) < WarmestRaoultBubble(liquid, *dominant));
+    point = pastTheLine ? SettledRaoult(liquid, {p, CompoundAt(*dominant).TSat(p)}, Vap, K, kRaoultFromTheLine)
+                        : SettledRaoult(liquid, point, Vap, K, kRaoultSettlingRange);
     CheckRaoultBubblePoint(liquid, *dominant, p, point.t);
     return point;
   }
