@@ -114,14 +114,16 @@ std::optional<int> DominantCompound(const TComposition& liquid) {
   return *dominant;
 }
 
-/// Refuses the bubble point of a liquid of nearly one compound beyond that compound's critical point, or beyond the
-/// liquid's pseudo-critical temperature. There Raoult's law reads the compound off the pseudo vapour pressure that
-/// stands in for a compound above its critical point: 9 to 11 K over the compound's line and on to any pressure
-/// (propane with 0.5 % ethane 114.9 C at 50 bar), or 9 bar under it (methane with 0.5 % ethane at -82.5 C).
+/// The warmest bubble point of a liquid of nearly one compound, K: the compound's critical temperature, or the
+/// liquid's pseudo-critical one if that lies lower.
 double WarmestRaoultBubble(const TComposition& liquid, int dominant) {
   return std::min(CompoundAt(dominant).GetTCrit(), liquid.PseudoCriticals().TcMix);
 }
 
+/// Refuses the bubble point of a liquid of nearly one compound from that compound's critical pressure up, or from its
+/// warmest bubble point. There Raoult's law reads the compound off the pseudo vapour pressure that stands in for a
+/// compound above its critical point: 9 to 11 K over the compound's line and on to any pressure (propane with 0.5 %
+/// ethane 114.9 C at 50 bar), or 9 bar under it (methane with 0.5 % ethane at -82.5 C).
 void CheckRaoultBubblePoint(const TComposition& liquid, int dominant, double p, double t) {
   if (!(p < CompoundAt(dominant).GetpCrit()) || !(Kelvin(t) < WarmestRaoultBubble(liquid, dominant))) {
     CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");

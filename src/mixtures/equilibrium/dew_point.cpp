@@ -96,10 +96,10 @@ constexpr double kColderStep = 2.0;
 constexpr int kRestarts = 16;
 /// A search for a pressure starts at this part of its estimate.
 constexpr double kLowStart = 0.9;
-/// Where the dew pressure of a gas of nearly one compound is sought again, as parts of its compound's line's pressure
-/// above it: up to 2 % above and below in steps of 0.5 %, and then between those above and further up, to 4 %, where a
-/// lighter trace of 1 % raises the dew pressure next to the critical point and Soave's liquid exists only in a band of
-/// a few tenths of a percent.
+/// The starts from which the dew pressure of a gas of nearly one compound is sought again, off its compound's line by
+/// these parts of the line's pressure (below it where negative): up to 2 % above and below in steps of 0.5 %, then
+/// between those above and on to 4 %, since next to the critical point a lighter trace of 1 % raises the dew pressure
+/// so far and Soave's liquid exists only in a band of a few tenths of a percent.
 constexpr auto kOffTheLine = std::to_array<double>(
     {0.005, 0.01, 0.015, 0.02, -0.005, -0.01, -0.015, -0.02, 0.0025, 0.0075, 0.0125, 0.0175, 0.025, 0.03, 0.035, 0.04});
 /// The distance between Soave's incipient liquid and the gas (the largest |ln K|) below which a dew pressure of a gas
@@ -341,7 +341,8 @@ SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq,
   // sought again from starts a little above the line, where the gas is more saturated (the root of a lighter trace
   // lies there), and then a little below it (that of a heavier trace, whose liquid runs onto the gas on the line).
   // There the phases are alike by the test of the K values, and a root whose liquid keeps a composition of its own
-  // counts as the worksheet's. Where every start meets only the gas, the search with the other fugacities stands in.
+  // counts as the worksheet's; it is settled onto the root, as the dew temperature is. Where every start meets only
+  // the gas the worksheet's dew pressure is refused, and elsewhere the search with the other fugacities stands in.
   if (int position = 0; gas.NearlyOneCompound(position)) {
     const ScopedValue soave(SoaveSwitch, true);
     PhaseState ownLine = PhaseState::Found;
