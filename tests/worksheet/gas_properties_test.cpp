@@ -447,17 +447,21 @@ TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThePressureOfItsDewTemp
 // And where the gas's saturation changes but slowly with t, the dew temperature's tolerance spans up to half a
 // kelvin: propane with 0.5 % ethane at 36 bar came out 0.55 K under Soave's dew point and the flash's, CO2 with 0.1 %
 // N2 at 63 bar 0.44 K, their dew pressures 0.35 and 0.62 bar low. Both searches are settled onto the root, so that
-// each gives the other back within 1e-4 bar, where their own tolerances left up to 2.2e-4.
+// each gives the other back within 1e-4 bar, where their own tolerances left up to 2.2e-4. Where the temperature's
+// search meets only the gas (CO2 with 1 ppm N2 from 71.25 bar) but the pressure's holds Soave's liquid, the dew
+// temperature is the one whose dew pressure is p; it was refused.
 TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThatOfItsDewTemperatureNextToTheCriticalPoint) {
   NearlyPureFluids::Build();
   Build("Methane with 0.5 % of ethane", {{"CH4", 0.995}, {"C2H6", 0.005}});
+  Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   const struct {
     const char* fluid;
     double p;  // bar
   } kStates[] = {{"Methane with 0.5 % of ethane", 41},    {"Methane with 0.5 % of ethane", 43},
                  {"Methane with 0.5 % of ethane", 44.75}, {"Propane with 0.5 % of ethane", 41.25},
                  {"Propane with 0.5 % of ethane", 36},    {"CO2 with 0.1 % of nitrogen", 63},
-                 {"CO2 with 1 % of nitrogen", 68.75}};
+                 {"CO2 with 1 % of nitrogen", 68.75},     {"CO2 with a trace of nitrogen", 72},
+                 {"CO2 with 0.1 % of nitrogen", 72.5},    {"Propane with 0.5 % of ethane", 41.5}};
   for (const auto& [fluid, p] : kStates) {
     SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
     const Arg gas(fluid);
@@ -518,8 +522,8 @@ TEST_F(GasProperties, ADewTemperatureWhoseSearchFindsOnlyTheGasIsRefused) {
   NearlyPureFluids::Build();
   Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   const NearlyPureState kStates[] = {{"Propane with 0.5 % of ethane", kPropane, 0.005, 42},
-                                     {"CO2 with a trace of nitrogen", kCO2, 1e-6, 72},
-                                     {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 72.5}};
+                                     {"CO2 with a trace of nitrogen", kCO2, 1e-6, 73},
+                                     {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 73}};
   for (const auto& [fluid, compound, others, p] : kStates) {
     EXPECT_EQ(TGasDew_(Arg(fluid), p), -9999) << fluid << " at " << p << " bar";
   }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -247,6 +248,42 @@ SaturationPoint Settled(const Settling& settling, TComposition& gas, const Satur
   return found;
 }
 
+SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq, PositionVector& K,
+                                 TrivialEnd trivialEnd);
+
+/// How closely the dew pressure of a dew temperature found through it gives the pressure back, in ln p, and in how
+/// many steps of at most a kelvin it is sought.
+constexpr double kThroughPressure = 1e-7;
+constexpr int kThroughPressureSteps = 12;
+constexpr double kThroughPressureStep = 1.0;
+
+/// The worksheet's dew temperature of a gas of nearly one compound next to the compound's critical point where the
+/// temperature search meets only the gas: there the dew pressure's search, from starts on and about the compound's
+/// line, can still hold Soave's liquid, and the dew temperature is the one whose dew pressure is p. Nothing where a dew
+/// pressure on the way is refused or the search does not close.
+std::optional<SaturationPoint> DewTemperatureThroughPressure(TComposition& gas, int position, double p,
+                                                             TComposition& Liq, PositionVector& K) {
+  PhaseState ownLine = PhaseState::Found;
+  const double tLine = TComposition::TSatPureLiq(position, ownLine, p);
+  if (ownLine != PhaseState::Found || !(Kelvin(tLine) > kNearItsCriticalPoint * gas.PseudoCriticals().TcMix)) {
+    return std::nullopt;
+  }
+  const double lnP = ELog(p);
+  const auto residual = [&](double t) {
+    return ELog(SoaveDewPressure(gas, t, Liq, K, TrivialEnd::SoughtBeyond).p) - lnP;
+  };
+  const auto found = Attempt([&] {
+    Secant secant(residual, tLine, tLine - 0.1 * kThroughPressureStep);
+    while (!(std::abs(secant.F()) < kThroughPressure) && secant.Steps() < kThroughPressureSteps) {
+      secant.StepTo(
+          LimitToRange(secant.X() - kThroughPressureStep, secant.X() + kThroughPressureStep, secant.Proposal()));
+    }
+    return std::pair{std::abs(secant.F()) < kThroughPressure, secant.X()};
+  });
+  if (!found || !found->first) return std::nullopt;
+  return SaturationPoint{p, found->second, PhaseState::Found};
+}
+
 SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& Liq, PositionVector& K,
                                     TrivialEnd trivialEnd) {
   const ScopedValue soave(SoaveSwitch, true);
@@ -310,6 +347,9 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
     } else {
       hotter = from;
     }
+  }
+  if (nearlyPure && belowCritical) {
+    if (const auto found = DewTemperatureThroughPressure(gas, position, p, Liq, K)) return *found;
   }
   CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
 }
