@@ -53,6 +53,8 @@ struct Workbook : Library {
     AddMixture("MoistGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.01}});
     AddMixture("WetGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}, {"H2O", 0.5}});
     AddMixture("SteamyCO2", {{"H2O", 80}, {"CO2", 20}});
+    AddMixture("PropaneWithEthane", {{"C3H8", 99.5}, {"C2H6", 0.5}});
+    AddMixture("MethaneWithEthane", {{"CH4", 99.5}, {"C2H6", 0.5}});
     AddMixture("CO2WithNitrogen", {{"CO2", 99.5}, {"N2", 0.5}});
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
@@ -305,6 +307,10 @@ BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 40
 BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);
 BENCHMARK_CAPTURE(Gas, HGas_dry_natural_gas, "HGas_", "DryGas", {50, 14, 16}, 2000);
 BENCHMARK_CAPTURE(GasSaturation, TGasDew_LPG_into_its_critical_region, "TGasDew_", "LPG", 25, 36.5, 4000);
+// Nearly one compound, up to the compound's critical region: the dew temperature settled onto its root, the dew
+// pressure sought from starts off the compound's line.
+BENCHMARK_CAPTURE(GasSaturation, TGasDew_propane_with_ethane, "TGasDew_", "PropaneWithEthane", 30, 41, 4000);
+BENCHMARK_CAPTURE(GasSaturation, pGasDew_methane_with_ethane, "pGasDew_", "MethaneWithEthane", -90, -84, 4000);
 BENCHMARK_CAPTURE(Gas, CpGas_humid_air, "CpGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, CpGas_dry_natural_gas, "CpGas_", "DryGas", {50, 14, 16}, 4000);
 BENCHMARK_CAPTURE(Gas, CpGas_dense_nitrogen, "CpGas_", "Nitrogen", {67.88, -140, -100}, 160);

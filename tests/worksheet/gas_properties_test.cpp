@@ -440,6 +440,58 @@ TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThePressureOfItsDewTemp
   }
 }
 
+// Within a few kelvins of the compound's critical point Soave's search for the dew pressure, started on the compound's
+// line, can run onto the gas itself, or end on a root whose phases the test of the K values calls alike. The dew
+// pressure of the other fugacities then stood in, 0.2 to 0.3 bar under that of the dew temperature (methane with
+// 0.5 % ethane from 40.5 bar, whose heavier trace puts the root under the line; propane with 0.5 % ethane from 40.9).
+// And where the gas's saturation changes but slowly with t, the dew temperature's tolerance spans up to half a
+// kelvin: propane with 0.5 % ethane at 36 bar came out 0.55 K under Soave's dew point and the flash's, CO2 with 0.1 %
+// N2 at 63 bar 0.44 K, their dew pressures 0.35 and 0.62 bar low. Both searches are settled onto the root, so that
+// each gives the other back within 1e-4 bar, where their own tolerances left up to 2.2e-4. Where the temperature's
+// search meets only the gas (CO2 with 1 ppm N2 from 71.25 bar) but the pressure's holds Soave's liquid, the dew
+// temperature is the one whose dew pressure is p; it was refused.
+TEST_F(GasProperties, TheDewPressureOfNearlyOneCompoundIsThatOfItsDewTemperatureNextToTheCriticalPoint) {
+  NearlyPureFluids::Build();
+  Build("Methane with 0.5 % of ethane", {{"CH4", 0.995}, {"C2H6", 0.005}});
+  Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  const struct {
+    const char* fluid;
+    double p;  // bar
+  } kStates[] = {{"Methane with 0.5 % of ethane", 41},    {"Methane with 0.5 % of ethane", 43},
+                 {"Methane with 0.5 % of ethane", 44.75}, {"Propane with 0.5 % of ethane", 41.25},
+                 {"Propane with 0.5 % of ethane", 36},    {"CO2 with 0.1 % of nitrogen", 63},
+                 {"CO2 with 1 % of nitrogen", 68.75},     {"CO2 with a trace of nitrogen", 72},
+                 {"CO2 with 0.1 % of nitrogen", 72.5},    {"Propane with 0.5 % of ethane", 41.5}};
+  for (const auto& [fluid, p] : kStates) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar");
+    const Arg gas(fluid);
+    EXPECT_NEAR(pGasDew_(gas, TGasDew_(gas, p)), p, 1e-4);
+  }
+}
+
+// Within a kelvin or two of the compound's critical point Soave's liquid exists only in a band of a few tenths of a
+// percent of the pressure, where the starts 0.5 % apart missed it, and the dew pressure of the other fugacities stood
+// in: up to 0.9 bar under CO2's own line for CO2 with 0.1 % N2, falling as t rose for CO2 with 0.5 % N2 at 30.5 to
+// 30.75 C, a step of 0.43 bar for propane with 0.5 % ethane at 96 C. The dew pressure is now Soave's root, sought
+// from starts also between those, or refused.
+TEST_F(GasProperties, NextToTheCriticalPointTheDewPressureOfNearlyOneCompoundIsSoavesOrNone) {
+  NearlyPureFluids::Build();
+  // Soave's equation with CO2's and nitrogen's critical data, acentric factors and interaction parameter, solved for
+  // the pressure at which the gas is saturated with a liquid of its own: bar.
+  const struct {
+    const char* fluid;
+    double t, soave;
+  } kFound[] = {{"CO2 with 0.1 % of nitrogen", 30, 72.367}, {"CO2 with 0.1 % of nitrogen", 30.25, 72.768}};
+  for (const auto& [fluid, t, soave] : kFound) {
+    EXPECT_NEAR(pGasDew_(Arg(fluid), t), soave, 0.02) << fluid << " at " << t << " C";
+  }
+  const struct {
+    const char* fluid;
+    double t;
+  } kRefused[] = {{"CO2 with 0.5 % of nitrogen", 30.75}, {"Propane with 0.5 % of ethane", 96}};
+  for (const auto& [fluid, t] : kRefused) EXPECT_EQ(pGasDew_(Arg(fluid), t), -9999) << fluid << " at " << t << " C";
+}
+
 // Next to the critical region the incipient liquid at the first start of the dew temperature search, hotter than the
 // dew point, can run onto the gas itself, and the search then ended on that trivial solution, 3 to 4 K hot (ethane
 // and propane 50/50 at 36.5 to 39.5 bar, the LPG at 29.5 to 36.5 bar, methane with 0.5 % ethane at 35 to 39.5 bar).
@@ -470,11 +522,49 @@ TEST_F(GasProperties, ADewTemperatureWhoseSearchFindsOnlyTheGasIsRefused) {
   NearlyPureFluids::Build();
   Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   const NearlyPureState kStates[] = {{"Propane with 0.5 % of ethane", kPropane, 0.005, 42},
-                                     {"CO2 with a trace of nitrogen", kCO2, 1e-6, 72},
-                                     {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 72.5}};
+                                     {"CO2 with a trace of nitrogen", kCO2, 1e-6, 73},
+                                     {"CO2 with 0.1 % of nitrogen", kCO2, 0.001, 73}};
   for (const auto& [fluid, compound, others, p] : kStates) {
     EXPECT_EQ(TGasDew_(Arg(fluid), p), -9999) << fluid << " at " << p << " bar";
   }
+}
+
+// A liquid of nearly one compound boils at Raoult's temperature, but its bubble pressure came from Soave's search with
+// the other fugacities of the pressure: 4 % under the compound's own line with 1 ppm of N2 in CO2, and not the
+// pressure of its bubble temperature (1.5 % under it for propane with 0.5 % ethane at 10 bar). Raoult's search could
+// also run onto a second root above the compound's critical temperature (CO2 with 0.5 % N2 at 70 bar: 37.3 C, where
+// CO2 boils at 28.7 C).
+TEST_F(GasProperties, ALiquidOfNearlyOneCompoundBoilsAtThePressureOfItsBubbleTemperature) {
+  NearlyPureFluids::Build();
+  Build("CO2 with a trace of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Methane with 0.5 % of ethane", {{"CH4", 0.995}, {"C2H6", 0.005}});
+  const struct {
+    const char* fluid;
+    double p;  // bar
+  } kStates[] = {{"CO2 with a trace of nitrogen", 30}, {"CO2 with 0.5 % of nitrogen", 60},
+                 {"CO2 with 0.5 % of nitrogen", 70},   {"Propane with 0.5 % of ethane", 10},
+                 {"Propane with 0.5 % of ethane", 40}, {"Methane with 0.5 % of ethane", 45}};
+  for (const auto& [fluid, p] : kStates) {
+    const Arg liquid(fluid);
+    EXPECT_NEAR(pGasBubble_(liquid, TGasBubble_(liquid, p)), p, 1e-4) << fluid << " at " << p << " bar";
+  }
+  for (const double t : {-5.0, 20.0}) {
+    EXPECT_NEAR(pGasBubble_(Arg("CO2 with a trace of nitrogen"), t), pSatC(kCO2, t), 1e-3) << t << " C";
+  }
+}
+
+// A liquid of nearly one compound boils at Raoult's temperature, which beyond the compound's critical point is read
+// off a pseudo vapour pressure: 9 to 11 K above the compound's line, and on to any pressure (propane with 0.5 % ethane
+// 107.4 C at 43 bar, 114.9 C at 50 bar; CO2 with 0.5 % N2 47.5 C at 90 bar).
+TEST_F(GasProperties, ALiquidOfNearlyOneCompoundHasNoBubblePointBeyondTheCompoundsCriticalPoint) {
+  NearlyPureFluids::Build();
+  const struct {
+    const char* fluid;
+    double p;  // bar
+  } kStates[] = {
+      {"Propane with 0.5 % of ethane", 43}, {"Propane with 0.5 % of ethane", 50}, {"CO2 with 0.5 % of nitrogen", 90}};
+  for (const auto& [fluid, p] : kStates) EXPECT_EQ(TGasBubble_(Arg(fluid), p), -9999) << fluid << " at " << p << " bar";
+  EXPECT_NEAR(TGasBubble_(Arg("Propane with 0.5 % of ethane"), 40), tSatC(kPropane, 40), 1.0);
 }
 
 // Next to its compound's critical point a fluid of nearly one compound takes the compound's own steep rise of h, less

@@ -1,6 +1,10 @@
 // The pressure or the temperature at which a liquid starts to boil.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include "compounds/compound.h"
+#include "compounds/secant.h"
 #include "foundation/error.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
@@ -102,14 +106,79 @@ SaturationPoint SoughtAgain(TComposition& liquid, SaturationPoint start, TCompos
   return outcome->point;
 }
 
+/// The compound of which a liquid is nearly all, whose bubble point is then Raoult's.
+std::optional<int> DominantCompound(const TComposition& liquid) {
+  const auto present = liquid.Present();
+  const auto dominant = std::ranges::find_if(present, [&](int i) { return liquid[i] > kDominantFraction; });
+  if (dominant == present.end()) return std::nullopt;
+  return *dominant;
+}
+
+/// The warmest bubble point of a liquid of nearly one compound, K: the compound's critical temperature, or the
+/// liquid's pseudo-critical one if that lies lower.
+double WarmestRaoultBubble(const TComposition& liquid, int dominant) {
+  return std::min(CompoundAt(dominant).GetTCrit(), liquid.PseudoCriticals().TcMix);
+}
+
+/// Refuses the bubble point of a liquid of nearly one compound from that compound's critical pressure up, or from its
+/// warmest bubble point. There Raoult's law reads the compound off the pseudo vapour pressure that stands in for a
+/// compound above its critical point: 9 to 11 K over the compound's line and on to any pressure (propane with 0.5 %
+/// ethane 114.9 C at 50 bar), or 9 bar under it (methane with 0.5 % ethane at -82.5 C).
+void CheckRaoultBubblePoint(const TComposition& liquid, int dominant, double p, double t) {
+  if (!(p < CompoundAt(dominant).GetpCrit()) || !(Kelvin(t) < WarmestRaoultBubble(liquid, dominant))) {
+    CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
+  }
+}
+
+/// Raoult's bubble temperature settled onto the pressure within `kRaoultSettled`, so that the bubble pressure of that
+/// temperature gives the pressure back: the search itself stops on a step of 0.02 K, up to 1.6e-3 bar off.
+constexpr double kRaoultSettled = 1e-7;  // in ln p
+constexpr int kRaoultSettlingSteps = 10;
+/// How far the settled temperature may lie from the search's, K, and from the compound's own saturation temperature
+/// when it is sought from there.
+constexpr double kRaoultSettlingRange = 0.1;
+constexpr double kRaoultFromTheLine = 2.0;
+
+SaturationPoint SettledRaoult(TComposition& liquid, const SaturationPoint& found, TComposition& Vap, PositionVector& K,
+                              double range) {
+  const double lnP = ELog(found.p);
+  const auto residual = [&](double u) { return ELog(liquid.pBubbleRaoult(CelsiusOfInverse(u), Vap, K).p) - lnP; };
+  const double start = InverseKelvin(found.t);
+  const double startResidual = residual(start);
+  if (!(std::abs(startResidual) >= kRaoultSettled)) return found;
+  Secant secant(residual, start, startResidual, start * (1.0 + kRaoultSettled));
+  while (!(std::abs(secant.F()) < kRaoultSettled) && secant.Steps() < kRaoultSettlingSteps) {
+    secant.StepTo(secant.Proposal());
+  }
+  const double t = CelsiusOfInverse(secant.X());
+  if (!(std::abs(secant.F()) < kRaoultSettled && std::abs(t - found.t) < range)) {
+    CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
+  }
+  return {found.p, t, found.state};
+}
+
 /// Soave's bubble point of a dry liquid. Next to the critical point the search from the cold side can meet the
 /// trivial solution, the vapour turning into the liquid, short of the bubble point, up to 10 K off the flash's own:
 /// it is sought again from the pseudo-critical temperature, at whatever pressure it is met. There, too, a heavy
 /// compound's fugacity coefficient in the vapour falls below the floor at which the flash's searches hold it, and the
 /// point found with the floor lies off the equation's own, by up to 8 K: it is sought again, from that point, with the
 /// coefficients as the equation gives them. Where such a search finds no point, none is given.
+///
+/// A liquid of nearly one compound boils at Raoult's temperature, settled onto the pressure. Beyond the compound's
+/// critical temperature Raoult's law has a second root on the pseudo vapour pressure, onto which the search from the
+/// cold side can run (CO2 with 0.5 % N2 at 70 bar: 37.3 C, where CO2 boils at 28.7 C): the bubble point is then sought
+/// from the compound's own saturation temperature.
 SaturationPoint DryBubblePoint(TComposition& liquid, double p, TComposition& Vap, PositionVector& K) {
+  const auto dominant = DominantCompound(liquid);
+  if (dominant) CheckRaoultBubblePoint(liquid, *dominant, p, -kZeroCelsius);
   SaturationPoint point = liquid.TBubbleSoave(p, Vap, K);
+  if (dominant) {
+    const bool pastTheLine = !(Kelvin(point.t) < WarmestRaoultBubble(liquid, *dominant));
+    point = pastTheLine ? SettledRaoult(liquid, {p, CompoundAt(*dominant).TSat(p)}, Vap, K, kRaoultFromTheLine)
+                        : SettledRaoult(liquid, point, Vap, K, kRaoultSettlingRange);
+    CheckRaoultBubblePoint(liquid, *dominant, p, point.t);
+    return point;
+  }
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   const ScopedValue soave(SoaveSwitch, true);
   const PseudoCritical critical = liquid.PseudoCriticals();
@@ -130,7 +199,17 @@ void RefuseOnFastRoute(std::string_view title) {
 
 SaturationPoint TComposition::pBubbleBasic(double t, TComposition& Vap, PositionVector& K, Screening level) {
   KALVOR_ROUTINE("TComposition.pBubbleBasic");
-  if (!OnAqueousRoute()) return pBubbleSoave(t, Vap, K);
+  if (!OnAqueousRoute()) {
+    // A liquid of nearly one compound boils at Raoult's temperature, and so at Raoult's pressure: by Soave's search,
+    // with the other fugacities of the pressure, it boiled up to 4 % under the compound's own saturation pressure,
+    // where a trace moves it by about its fraction, and not at the pressure of its bubble temperature.
+    if (const auto dominant = DominantCompound(*this)) {
+      const SaturationPoint point = pBubbleRaoult(t, Vap, K);
+      CheckRaoultBubblePoint(*this, *dominant, point.p, t);
+      return point;
+    }
+    return pBubbleSoave(t, Vap, K);
+  }
 
   if (level >= Screening::Full && t >= kWaterCriticalTemperature) {
     Vap.Assign(*this);

@@ -3,8 +3,10 @@
 // A dry vapour takes the equation of state. One with water condenses an aqueous solution on the default and the
 // ideal-gas route, and pure water on the fast route.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -54,6 +56,31 @@ constexpr SaturationSearch kSoaveTemperature{
     .maxSteps = 100,
     .failure = "TDewSoave: iteration failed to converge within 100 iteration."};
 
+/// The search that settles a point that `search` found onto its root, started there: a tighter fugacity iteration,
+/// short first steps and, so close to the root, no dips to guard against.
+constexpr SaturationSearch SettlingSearch(SaturationSearch search, double tolerance, std::string_view failure) {
+  search.fugacityTolerance = 1e-10;
+  search.settlesStart = false;
+  search.secondPoint = 1.00001;
+  search.damped = false;
+  search.noise = 1e-12;
+  search.tolerance = tolerance;
+  search.risesWithVariable = false;
+  search.maxSteps = 20;
+  search.failure = failure;
+  return search;
+}
+
+// The worksheet's dew temperature of a gas of nearly one compound, settled onto Soave's root as closely as its dew
+// pressure is found. The search's tolerance of 0.005 in ln S spans up to half a kelvin where the gas's saturation
+// changes but slowly with t, next to the compound's critical point, and there the dew pressure of that temperature
+// did not give the pressure back.
+constexpr SaturationSearch kSoaveTemperatureSettled =
+    SettlingSearch(kSoaveTemperature, 1e-7, "TDewSoave: the dew point did not settle.");
+/// The same for the dew pressure, whose own tolerance of 1e-6 in ln S spans up to 1.5e-4 bar there.
+constexpr SaturationSearch kSoavePressureSettled =
+    SettlingSearch(kSoavePressure, 1e-8, "pDewSoave: the dew point did not settle.");
+
 constexpr SaturationSearch RefusingCollapse(SaturationSearch search, double secondPoint) {
   search.refusesCollapse = true;
   search.secondPoint = secondPoint;
@@ -70,15 +97,33 @@ constexpr double kColderStep = 2.0;
 constexpr int kRestarts = 16;
 /// A search for a pressure starts at this part of its estimate.
 constexpr double kLowStart = 0.9;
-/// How far above its compound's line the dew pressure of a gas of nearly one compound is sought again, as a part of
-/// that line's pressure, and how often.
-constexpr double kAboveLine = 0.005;
-constexpr int kStartsAboveLine = 4;
+/// The starts from which the dew pressure of a gas of nearly one compound is sought again, off its compound's line by
+/// these parts of the line's pressure (below it where negative): up to 2 % above and below in steps of 0.5 %, then
+/// between those above and on to 4 %, since next to the critical point a lighter trace of 1 % raises the dew pressure
+/// so far and Soave's liquid exists only in a band of a few tenths of a percent.
+constexpr auto kOffTheLine = std::to_array<double>(
+    {0.005, 0.01, 0.015, 0.02, -0.005, -0.01, -0.015, -0.02, 0.0025, 0.0075, 0.0125, 0.0175, 0.025, 0.03, 0.035, 0.04});
+/// The distance between Soave's incipient liquid and the gas (the largest |ln K|) below which a dew pressure of a gas
+/// of nearly one compound is no root of its own: ln S, of the order of its square, then lies within the search's
+/// tolerance of 1e-6 wherever the search stops. The liquid that the search runs onto as it collapses lies within
+/// 1e-13 of the gas; next to the critical point a true root keeps 0.1 and more.
+constexpr double kLiquidOfItsOwn = 0.01;
 /// The part of its pseudo-critical temperature from which a gas of nearly one compound is next to the critical point.
 constexpr double kNearItsCriticalPoint = 0.95;
 // For the pressure and the temperature: how far the first K values are spread, and the last may lie from 1.
 constexpr double kPressureKSpread = 5.0, kPressureKLimit = 1e10;
 constexpr double kTemperatureKSpread = 10.0, kTemperatureKLimit = 1e8;
+/// A dew point whose |ln S| lies under `enough` is kept as found: a dew temperature within 4e-7 and a dew pressure
+/// within 1e-7 give each other back within 1e-4 bar.
+struct Settling {
+  const SaturationSearch& search;
+  double enough;
+  double kLimit;
+};
+constexpr Settling kSettledTemperature{kSoaveTemperatureSettled, 4e-7, kTemperatureKLimit};
+constexpr Settling kSettledPressure{kSoavePressureSettled, 1e-7, kPressureKLimit};
+/// How far a settled dew point may lie from the one that the search found, in K or bar: more than its tolerance spans.
+constexpr double kSettlingRange = 2.0;
 
 SaturationPoint ConcludeSoave(const TComposition& vapour, SaturationPoint point, const TComposition& Liq,
                               PositionVector& K, double kLimit) {
@@ -183,6 +228,62 @@ SaturationPoint WaterDewPressure(const TComposition& vapour, SaturationPoint sta
 /// What Soave's dew point search does where it ends on the gas itself.
 enum class TrivialEnd : std::uint8_t { Stands, SoughtBeyond };
 
+/// The dew point `found` of a gas of nearly one compound settled onto its root, or as found where the settling search
+/// does not end there, on a liquid of its own, within `kSettlingRange`. A point already close enough is kept as found,
+/// and so are its liquid and K values.
+SaturationPoint Settled(const Settling& settling, TComposition& gas, const SaturationPoint& found, TComposition& Liq,
+                        PositionVector& K, double ceiling = kUnlimited) {
+  const TemporaryCopy liquid(Liq);
+  const PositionVector kept = K;
+  const auto settled = Attempt([&] { return SearchSaturation(settling.search, found, Liq, gas, nullptr, ceiling); });
+  const auto moved = [&](const SaturationPoint& point) {
+    return std::abs(point.t - found.t) + std::abs(point.p - found.p);
+  };
+  if (settled && std::abs(settled->startResidual) >= settling.enough && settled->point.state == PhaseState::Found &&
+      !(MostApart(gas, Liq) < kLiquidOfItsOwn) && moved(settled->point) < kSettlingRange) {
+    return ConcludeSoave(gas, settled->point, Liq, K, settling.kLimit);
+  }
+  liquid->AssignTo(Liq);
+  K = kept;
+  return found;
+}
+
+SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq, PositionVector& K,
+                                 TrivialEnd trivialEnd);
+
+/// How closely the dew pressure of a dew temperature found through it gives the pressure back, in ln p, and in how
+/// many steps of at most a kelvin it is sought.
+constexpr double kThroughPressure = 1e-7;
+constexpr int kThroughPressureSteps = 12;
+constexpr double kThroughPressureStep = 1.0;
+
+/// The worksheet's dew temperature of a gas of nearly one compound next to the compound's critical point where the
+/// temperature search meets only the gas: there the dew pressure's search, from starts on and about the compound's
+/// line, can still hold Soave's liquid, and the dew temperature is the one whose dew pressure is p. Nothing where a dew
+/// pressure on the way is refused or the search does not close.
+std::optional<SaturationPoint> DewTemperatureThroughPressure(TComposition& gas, int position, double p,
+                                                             TComposition& Liq, PositionVector& K) {
+  PhaseState ownLine = PhaseState::Found;
+  const double tLine = TComposition::TSatPureLiq(position, ownLine, p);
+  if (ownLine != PhaseState::Found || !(Kelvin(tLine) > kNearItsCriticalPoint * gas.PseudoCriticals().TcMix)) {
+    return std::nullopt;
+  }
+  const double lnP = ELog(p);
+  const auto residual = [&](double t) {
+    return ELog(SoaveDewPressure(gas, t, Liq, K, TrivialEnd::SoughtBeyond).p) - lnP;
+  };
+  const auto found = Attempt([&] {
+    Secant secant(residual, tLine, tLine - 0.1 * kThroughPressureStep);
+    while (!(std::abs(secant.F()) < kThroughPressure) && secant.Steps() < kThroughPressureSteps) {
+      secant.StepTo(
+          LimitToRange(secant.X() - kThroughPressureStep, secant.X() + kThroughPressureStep, secant.Proposal()));
+    }
+    return std::pair{std::abs(secant.F()) < kThroughPressure, secant.X()};
+  });
+  if (!found || !found->first) return std::nullopt;
+  return SaturationPoint{p, found->second, PhaseState::Found};
+}
+
 SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& Liq, PositionVector& K,
                                     TrivialEnd trivialEnd) {
   const ScopedValue soave(SoaveSwitch, true);
@@ -215,10 +316,13 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
     return std::pair{outcome, ConcludeSoave(gas, outcome.point, Liq, K, kTemperatureKLimit)};
   };
   const auto [outcome, point] = searchFrom(start, nearlyPure);
+  const bool worksheet = trivialEnd == TrivialEnd::SoughtBeyond;
+  const auto answer = [&](const SaturationPoint& found) {
+    return worksheet && nearlyPure ? Settled(kSettledTemperature, gas, found, Liq, K, ceiling) : found;
+  };
   const auto onGas = [](const PhasesApart& apart, double farthest) { return RanOntoKnown(apart.end, farthest); };
-  if (trivialEnd == TrivialEnd::Stands || point.state != PhaseState::SinglePhase ||
-      !onGas(outcome.apart, outcome.apart.farthest)) {
-    return point;
+  if (!worksheet || point.state != PhaseState::SinglePhase || !onGas(outcome.apart, outcome.apart.farthest)) {
+    return answer(point);
   }
 
   // Next to the critical region the Raoult start can lie where the incipient liquid runs onto the gas itself. The dew
@@ -239,10 +343,13 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
     if (!startCollapsed(again.apart) && !(again.startResidual < 0.0)) {
       colder = from;
     } else if (!startCollapsed(again.apart) && !onGas(again.apart, farthest)) {
-      return found;
+      return answer(found);
     } else {
       hotter = from;
     }
+  }
+  if (nearlyPure && belowCritical) {
+    if (const auto found = DewTemperatureThroughPressure(gas, position, p, Liq, K)) return *found;
   }
   CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
 }
@@ -257,11 +364,13 @@ SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq,
   const PositionVector spread = K;
 
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
+  bool converged = false;
   const auto search = [&](double start) {
     const SaturationPoint point = SearchPointPastSuperheat(Liq, K, [&] {
       EstimateIncipient(Incipient::Liquid, gas, K, Liq);
       return SearchSaturation(kSoavePressure, {start, t}, Liq, gas).point;
     });
+    converged = point.state == PhaseState::Found;
     return ConcludeSoave(gas, point, Liq, K, kPressureKLimit);
   };
   // A gas of nearly one compound takes Soave's coefficients in both phases, as its dew temperature does. With another
@@ -269,19 +378,28 @@ SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq,
   // compound's saturation pressure. Under that pressure Soave's incipient liquid can have no volume of its own and run
   // onto the gas, so the search starts on the compound's line, from which a trace of another compound moves it little.
   // Next to the compound's critical point it can meet only the gas itself there: the worksheet's dew pressure is then
-  // sought again from starts a little above the line, where the gas is more saturated. Where those too meet only the
-  // gas, the search with the other fugacities stands in.
+  // sought again from starts a little above the line, where the gas is more saturated (the root of a lighter trace
+  // lies there), and then a little below it (that of a heavier trace, whose liquid runs onto the gas on the line).
+  // There the phases are alike by the test of the K values, and a root whose liquid keeps a composition of its own
+  // counts as the worksheet's; it is settled onto the root, as the dew temperature is. Where every start meets only
+  // the gas the worksheet's dew pressure is refused, and elsewhere the search with the other fugacities stands in.
   if (int position = 0; gas.NearlyOneCompound(position)) {
     const ScopedValue soave(SoaveSwitch, true);
     PhaseState ownLine = PhaseState::Found;
     const double pSat = TComposition::pSatPureLiq(position, ownLine, t);
     const bool nearCritical = Kelvin(t) > kNearItsCriticalPoint * gas.PseudoCriticals().TcMix;
-    const int starts = trivialEnd == TrivialEnd::SoughtBeyond && nearCritical ? kStartsAboveLine : 0;
-    for (int above = 0; above <= starts; ++above) {
-      const SaturationPoint point = search(pSat * (1.0 + above * kAboveLine));
+    const bool worksheet = trivialEnd == TrivialEnd::SoughtBeyond && nearCritical;
+    const int starts = worksheet ? static_cast<int>(kOffTheLine.size()) : 0;
+    for (int start = 0; start <= starts; ++start) {
+      const SaturationPoint point = search(pSat * (1.0 + (start == 0 ? 0.0 : kOffTheLine[start - 1])));
+      const bool ownRoot = converged && !(MostApart(gas, Liq) < kLiquidOfItsOwn);
+      if (worksheet && (point.state != PhaseState::SinglePhase || ownRoot)) {
+        return Settled(kSettledPressure, gas, point, Liq, K);
+      }
       if (point.state != PhaseState::SinglePhase) return point;
       K = spread;
     }
+    if (worksheet) CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
   }
   return search(raoultStart);
 }

@@ -101,14 +101,7 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
   Evaluated evaluated;
   const auto apart = [&] {
     if (!search.risesWithVariable) return 0.0;
-    const TComposition& known = search.direction == Incipient::Liquid ? Vap : Liq;
-    const TComposition& incipient = search.direction == Incipient::Liquid ? Liq : Vap;
-    double farthest = 0.0;
-    for (const int i : known.Present()) {
-      if (known[i] > 0.0 && incipient[i] > 0.0)
-        farthest = std::max(farthest, std::abs(std::log(known[i] / incipient[i])));
-    }
-    return farthest;
+    return search.direction == Incipient::Liquid ? MostApart(Vap, Liq) : MostApart(Liq, Vap);
   };
   const auto residualAt = [&](double x) {
     (byPressure ? point.p : point.t) = byPressure ? x : CelsiusOfInverse(x);
@@ -172,6 +165,15 @@ SearchOutcome SearchSaturation(const SaturationSearch& search, SaturationPoint s
     }
     if (search.endsWithoutLiquid && point.state == PhaseState::Supercritical) return outcome(point);
   }
+}
+
+double MostApart(const TComposition& known, const TComposition& incipient) {
+  double farthest = 0.0;
+  for (const int i : known.Present()) {
+    if (known[i] > 0.0 && incipient[i] > 0.0)
+      farthest = std::max(farthest, std::abs(std::log(known[i] / incipient[i])));
+  }
+  return farthest;
 }
 
 SaturationPoint NoSaturationPoint(Sought sought, double given, PhaseState state) {

@@ -71,6 +71,9 @@ struct PhasesApart {
   double farthest = 0.0;  ///< over every point
 };
 
+/// How far an incipient phase lies from the known one: the largest |ln K| over the compounds of both.
+double MostApart(const TComposition& known, const TComposition& incipient);
+
 /// The part of the largest distance between the phases below which the incipient phase has run onto the known one.
 inline constexpr double kCollapsed = 0.1;
 
