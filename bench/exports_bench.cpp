@@ -38,7 +38,8 @@ class Library {
 
 /// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, the steam and natural
 /// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, a natural gas with
-/// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, with 0.5 % and with 1 ppm of nitrogen, an LPG and dry air.
+/// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane with 0.5 % of ethane, CO2 with 0.5 %
+/// and with 1 ppm of nitrogen, an LPG and dry air.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
