@@ -65,6 +65,8 @@ struct SearchRules {
   double widthFactor;
   double coarseResolution;  ///< K
   Test coarseHit;
+  /// Whether a hit of a mixture that is not rich in water lies farther from the target than the refinement would end.
+  Test hitNeedsRefining;
 
   Test regulaFalsiDone;
 
