@@ -905,6 +905,30 @@ TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExpo
   }
 }
 
+// Where the search for h steps coarsely, as it does for water with a trace of gas, a gas not rich in water ends
+// within the search's 0.01 kJ/kg too: steam-rich CO2 below water's critical pressure, and hydrogen with a trace of
+// water that freezes out, whose h rises by 0.14 kJ/kg over the coarse steps' 0.01 K.
+TEST_F(GasProperties, AWetGasThatTheSearchStepsCoarselyIsFoundAtItsEnthalpy) {
+  Build("CO2 with half water", {{"CO2", 50}, {"H2O", 50}});
+  Build("N2 with 60 % water", {{"N2", 40}, {"H2O", 60}});
+  Build("H2 with 100 ppm water", {{"H2", 1 - 1e-4}, {"H2O", 1e-4}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"CO2 with half water", 150, 65},
+                 {"N2 with 60 % water", 100, 40},
+                 {"H2 with 100 ppm water", 150, -15},
+                 {"H2 with 100 ppm water", 400, -15}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    const double h = HGas_(gas, p, t);
+    ASSERT_LT(XGas_(gas, p, t), 1) << "holds condensate";
+    EXPECT_NEAR(HGas_(gas, p, TGasph_(gas, p, h)), h, 0.01);
+    EXPECT_NEAR(SGasph_(gas, p, h), SGas_(gas, p, t), 0.01 / Kelvin(t));
+  }
+}
+
 // On the melting line the temperature does not fix how much of the condensate is ice; the enthalpy and the entropy do.
 TEST_F(GasProperties, ACondensateThatFreezesIsFoundOnTheMeltingLine) {
   Build("Mix", {{"O2", 21}, {"N2", 77}, {"H2O", 2}});

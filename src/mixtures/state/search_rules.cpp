@@ -56,7 +56,7 @@ constexpr SearchRules kEnthalpySearch{
     .widthFactor = 0.85,
     .coarseResolution = 0.01,
     .coarseHit = [](Progress s) { return s.Miss() < 0.1 * s.scale; },
-    .hitNeedsRefining = [](Progress s) { return !NewtonEnthalpyDone(s); },
+    .fallsShort = [](Progress s) { return !NewtonEnthalpyDone(s); },
     .regulaFalsiDone = [](Progress s) { return (s.passes > 2 && NearEnthalpy(s)) || SettledInLiquid(s); },
     .stepsInLiquid = {.down = 5.0, .up = 50.0},
     .stepsInVapour = {.down = 10.0, .up = 10.0},
@@ -79,7 +79,7 @@ constexpr SearchRules kEntropySearch{
     .widthFactor = 0.85,
     .coarseResolution = 0.001,
     .coarseHit = [](Progress s) { return s.Miss() < 1e-5 * s.scale; },
-    .hitNeedsRefining = Never,  // a hit within 1e-5 is as close as the refinement's steps of 0.01 K come
+    .fallsShort = Never,  // a hit within 1e-5 is as close as the refinement's steps of 0.01 K come
     .regulaFalsiDone =
         [](Progress s) {
           const bool close = s.LastStep() < kHandOverStep && s.Miss() * Kelvin(s.current.t) < 1.0 * s.scale;
@@ -106,7 +106,7 @@ constexpr SearchRules kVolumeSearch{
     .widthFactor = 0.5,
     .coarseResolution = 0.01,
     .coarseHit = [](Progress s) { return s.Miss() < 0.001 * std::abs(s.target); },
-    .hitNeedsRefining = [](Progress s) { return !NewtonVolumeDone(s); },
+    .fallsShort = [](Progress s) { return !NewtonVolumeDone(s); },
     .regulaFalsiDone =
         [](Progress s) { return (s.LastStep() < kHandOverStep && RelativeMiss(s) < 0.1) || SettledInLiquid(s); },
     .stepsInLiquid = {.down = HUGE_VAL, .up = HUGE_VAL},

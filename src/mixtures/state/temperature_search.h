@@ -65,8 +65,9 @@ struct SearchRules {
   double widthFactor;
   double coarseResolution;  ///< K
   Test coarseHit;
-  /// Whether a hit of a mixture that is not rich in water lies farther from the target than the refinement would end.
-  Test hitNeedsRefining;
+  /// Whether the trial on which the coarse steps end lies farther from the target than the refinement would end. In a
+  /// mixture that is not rich in water, whose property has no step, the refinement then goes on from there.
+  Test fallsShort;
 
   Test regulaFalsiDone;
 
