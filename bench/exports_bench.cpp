@@ -305,6 +305,8 @@ BENCHMARK_CAPTURE(PureFluid, XvtC_wet_CO2, "XvtC", kCO2, {0.005, -40, 10}, 400);
 BENCHMARK_CAPTURE(StagedExpansion, HExpanSmallC_CO2, 50000);
 BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 400);
+// Holding condensate above water's critical pressure, from 20 to 120 C.
+BENCHMARK_CAPTURE(Gas, TGasph_flue_gas_at_260_bar, "TGasph_", "Flue", {260, -16, 141}, 1600);
 BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);
 BENCHMARK_CAPTURE(Gas, HGas_dry_natural_gas, "HGas_", "DryGas", {50, 14, 16}, 2000);
 BENCHMARK_CAPTURE(GasSaturation, TGasDew_LPG_into_its_critical_region, "TGasDew_", "LPG", 25, 36.5, 4000);

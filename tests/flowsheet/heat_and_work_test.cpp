@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "tests/flowsheet/plant.h"
 #include "tests/flowsheet/streams.h"
@@ -200,6 +201,20 @@ TEST_F(Machines, ATraceOfGasInWetSteamChangesATurbineByATrace) {
       EXPECT_NEAR(HGasExpan_(0, 1.0, Arg(fluid), p1, h1, p2), HEquip_(8, 1), 0.05);
       EXPECT_NEAR(HGasps_(Arg(fluid), p2, SGasph_(Arg(fluid), p1, h1)), HEquip_(8, 1), 0.05);
     }
+  }
+}
+
+// Above water's critical pressure a flue gas that holds condensate is found at its enthalpy as below it, so that an
+// ideal expander and an ideal compressor back give back the enthalpy of the inlet.
+TEST_F(Machines, AWetFlueGasAboveTheCriticalPressureOfWaterComesBackThroughIdealMachines) {
+  BuildMixture("Flue gas", {{id::kN2, 71.5}, {id::kO2, 2.5}, {id::kAr, 0.9}, {id::kCO2, 8.1}, {id::kH2O, 17.0}});
+  for (const auto& [p1, t1, p2] : {std::tuple{400.0, 150.0, 320.0}, {500.0, 30.0, 250.0}, {300.0, 60.0, 240.0}}) {
+    SCOPED_TRACE(testing::Message() << "from " << p1 << " bar, " << t1 << " C to " << p2 << " bar");
+    const double h1 = HGas_(Arg("Flue gas"), p1, t1);
+    ASSERT_LT(XGas_(Arg("Flue gas"), p1, t1), 1.0) << "holds condensate";
+    const Cell& feed = cells.Add(Feed_, 1, "Flue gas", 1.0, p1, h1);
+    cells.Add(Compressor_, 3, "ISENTROPIC", cells.Add(Expander_, 2, "ISENTROPIC", feed, 1.0, p2), 1.0, p1);
+    EXPECT_NEAR(HEquip_(3, 1), h1, 0.05);  // four searches of h or s, each within its tolerance
   }
 }
 

@@ -971,20 +971,20 @@ TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExpo
   const struct {
     const char* name;
     double p, t;
-  } kStates[] = {{"Flue gas", 220, 100}, {"Flue gas", 221, 25},  {"Flue gas", 300, 100},
-                 {"Flue gas", 490, 200}, {"Humid air", 250, 25}, {"Humid air", 400, 100}};
+  } kStates[] = {{"Flue gas", 220, 100}, {"Flue gas", 221, 25}, {"Flue gas", 300, 100}, {"Flue gas", 490, 200},
+                 {"Flue gas", 210, 30},  {"Flue gas", 260, 40}, {"Humid air", 250, 25}, {"Humid air", 400, 100}};
   for (const auto& [name, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
     const Arg gas(name);
     const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), x = XGas_(gas, p, t);
     ASSERT_LT(x, 1) << "holds condensate";
-    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.1);
+    // Found to 0.01 kJ/kg, as the search finds it at lower pressures, where water's evaporation is wide
+    EXPECT_NEAR(HGas_(gas, p, TGasph_(gas, p, h)), h, 0.01);
     EXPECT_NEAR(TGasps_(gas, p, s), t, 0.01);
     EXPECT_NEAR(XGasph_(gas, p, h), x, 1e-4);
-    EXPECT_NEAR(SGasph_(gas, p, h), s, 0.1 / Kelvin(t));  // that of a temperature found to 0.1 kJ/kg
+    EXPECT_NEAR(SGasph_(gas, p, h), s, 0.01 / Kelvin(t));
     EXPECT_NEAR(HGasps_(gas, p, s), h, 0.01);
-    // The expansion takes the inlet's entropy from one search and the outlet's enthalpy from another, each of which
-    // ends within 0.1 kJ/kg of its target in a gas that holds condensate; below 220 bar they differ alike.
+    // The expansion takes the inlet's entropy from one search and the outlet's enthalpy from another.
     EXPECT_NEAR(HGasExpan_(0, 1, gas, p, h, p / 2), HGasps_(gas, p / 2, s), 0.3);
     // kappa = -(v/p) (dp/dv) along the isentrope through the state, whose volumes at p +- dp come from two searches
     // each, to 1e-4 of v or so
@@ -992,6 +992,30 @@ TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExpo
     const auto onIsentrope = [&](double at) { return VGasph_(gas, at, HGasps_(gas, at, s)); };
     const double kappa = -VGas_(gas, p, t) / p * 2 * dp / (onIsentrope(p + dp) - onIsentrope(p - dp));
     EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 0.02 * kappa);
+  }
+}
+
+// Where the search for h steps coarsely, as it does for water with a trace of gas, a gas not rich in water ends
+// within the search's 0.01 kJ/kg too: steam-rich CO2 below water's critical pressure, and hydrogen with a trace of
+// water that freezes out, whose h rises by 0.14 kJ/kg over the coarse steps' 0.01 K.
+TEST_F(GasProperties, AWetGasThatTheSearchStepsCoarselyIsFoundAtItsEnthalpy) {
+  Build("CO2 with half water", {{"CO2", 50}, {"H2O", 50}});
+  Build("N2 with 60 % water", {{"N2", 40}, {"H2O", 60}});
+  Build("H2 with 100 ppm water", {{"H2", 1 - 1e-4}, {"H2O", 1e-4}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"CO2 with half water", 150, 65},
+                 {"N2 with 60 % water", 100, 40},
+                 {"H2 with 100 ppm water", 150, -15},
+                 {"H2 with 100 ppm water", 400, -15}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    const double h = HGas_(gas, p, t);
+    ASSERT_LT(XGas_(gas, p, t), 1) << "holds condensate";
+    EXPECT_NEAR(HGas_(gas, p, TGasph_(gas, p, h)), h, 0.01);
+    EXPECT_NEAR(SGasph_(gas, p, h), SGas_(gas, p, t), 0.01 / Kelvin(t));
   }
 }
 

@@ -22,6 +22,8 @@ double RelativeMiss(Progress s) { return std::abs(DivDbl(s.Miss(), s.current.y))
 bool SettledInLiquid(Progress s) { return s.passes > 2 && s.MostlyLiquid(); }
 bool NearEnthalpy(Progress s) { return s.LastStep() < kHandOverStep && s.Miss() < 1.0 * s.scale; }
 bool Never(Progress) { return false; }
+bool NewtonEnthalpyDone(Progress s) { return s.Miss() < 0.01 * s.scale; }
+bool NewtonVolumeDone(Progress s) { return RelativeMiss(s) < 1e-6; }
 
 double EnthalpySlope(Progress s, double /*p*/, bool first) {
   return s.LastChange() > ShortestChord(s, first) ? std::min(0.5, InverseChord(s)) : 0.1;
@@ -54,11 +56,12 @@ constexpr SearchRules kEnthalpySearch{
     .widthFactor = 0.85,
     .coarseResolution = 0.01,
     .coarseHit = [](Progress s) { return s.Miss() < 0.1 * s.scale; },
+    .fallsShort = [](Progress s) { return !NewtonEnthalpyDone(s); },
     .regulaFalsiDone = [](Progress s) { return (s.passes > 2 && NearEnthalpy(s)) || SettledInLiquid(s); },
     .stepsInLiquid = {.down = 5.0, .up = 50.0},
     .stepsInVapour = {.down = 10.0, .up = 10.0},
     .newtonSlope = EnthalpySlope,
-    .newtonDone = [](Progress s) { return s.Miss() < 0.01 * s.scale; },
+    .newtonDone = NewtonEnthalpyDone,
     .acceptable = NearEnthalpy,
     .fineResolution = 0.001,
     .jumps = [](Progress s) { return s.LastChange() > 0.1 * s.scale; },
@@ -76,6 +79,7 @@ constexpr SearchRules kEntropySearch{
     .widthFactor = 0.85,
     .coarseResolution = 0.001,
     .coarseHit = [](Progress s) { return s.Miss() < 1e-5 * s.scale; },
+    .fallsShort = Never,  // a hit within 1e-5 is as close as the refinement's steps of 0.01 K come
     .regulaFalsiDone =
         [](Progress s) {
           const bool close = s.LastStep() < kHandOverStep && s.Miss() * Kelvin(s.current.t) < 1.0 * s.scale;
@@ -102,12 +106,13 @@ constexpr SearchRules kVolumeSearch{
     .widthFactor = 0.5,
     .coarseResolution = 0.01,
     .coarseHit = [](Progress s) { return s.Miss() < 0.001 * std::abs(s.target); },
+    .fallsShort = [](Progress s) { return !NewtonVolumeDone(s); },
     .regulaFalsiDone =
         [](Progress s) { return (s.LastStep() < kHandOverStep && RelativeMiss(s) < 0.1) || SettledInLiquid(s); },
     .stepsInLiquid = {.down = HUGE_VAL, .up = HUGE_VAL},
     .stepsInVapour = {.down = HUGE_VAL, .up = HUGE_VAL},
     .newtonSlope = VolumeSlope,
-    .newtonDone = [](Progress s) { return RelativeMiss(s) < 1e-6; },
+    .newtonDone = NewtonVolumeDone,
     .acceptable = Never,
     .fineResolution = 0.01,
     .jumps = [](Progress s) { return s.LastChange() > 0.1 * s.current.y; },

@@ -65,6 +65,9 @@ struct SearchRules {
   double widthFactor;
   double coarseResolution;  ///< K
   Test coarseHit;
+  /// Whether the trial on which the coarse steps end lies farther from the target than the refinement would end. In a
+  /// mixture that is not rich in water, whose property has no step, the refinement then goes on from there.
+  Test fallsShort;
 
   Test regulaFalsiDone;
 
