@@ -353,7 +353,8 @@ struct NearlyPureFluids : NamedGases {
 // where Soave's dew point, by which the flash places the state, lies under the fluid's own bubble point (CO2 with 0.1 %
 // N2 at 63 bar, propane with 0.5 % ethane at 36 bar): the fluid was a gas from there up to the band; and where that
 // search finds no dew point (CO2 with 0.5 % N2 at 70 bar): the band stayed the model's, and the fluid was a liquid
-// above it, 1.5 K into CO2's gas.
+// above it, 1.5 K into CO2's gas. Closer to the critical pressure (72.2 bar) the model's two roots have nearly one
+// Gibbs energy above the band, and the fluid was a liquid again from 0.6 K above its top, h falling by 69 kJ/kg.
 TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSaturationLine) {
   Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
   Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
@@ -366,7 +367,8 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSatur
                   {"CO2 with 0.1 % of nitrogen", kCO2, 60},       {"CO2 with 0.1 % of nitrogen", kCO2, 63},
                   {"CO2 with 0.1 % of nitrogen", kCO2, 70},       {"CO2 with 0.5 % of nitrogen", kCO2, 20},
                   {"CO2 with 0.5 % of nitrogen", kCO2, 55},       {"CO2 with 0.5 % of nitrogen", kCO2, 60},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 70},       {"Propane with 0.5 % of ethane", kPropane, 10},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 70},       {"CO2 with 0.5 % of nitrogen", kCO2, 72.2},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 72.28},    {"Propane with 0.5 % of ethane", kPropane, 10},
                   {"Propane with 0.5 % of ethane", kPropane, 30}, {"Propane with 0.5 % of ethane", kPropane, 36}};
   constexpr double kReach = 3.0, kStep = 0.01;  // K
   for (const auto& [fluid, compound, p] : kIsobars) {

@@ -48,7 +48,7 @@ inline constexpr double kTestedBand = 3.0;
 bool NearCritical(const TComposition& feed, double p, double t);
 
 /// The vapour fraction, 0 or 1, of the feed's single phase of less Gibbs energy at (p, t); where the model has the two
-/// roots as one, `near`.
+/// roots as one, `near`. A liquid stands only if the gas is not the stabler a little colder (two_phase.cpp).
 double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double near);
 
 /// Where the feed, taken as a single phase (the vapour fraction `single`, 0 or 1), is unstable by the tangent-plane
