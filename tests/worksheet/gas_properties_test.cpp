@@ -354,31 +354,37 @@ struct NearlyPureFluids : NamedGases {
 // N2 at 63 bar, propane with 0.5 % ethane at 36 bar): the fluid was a gas from there up to the band; and where that
 // search finds no dew point (CO2 with 0.5 % N2 at 70 bar): the band stayed the model's, and the fluid was a liquid
 // above it, 1.5 K into CO2's gas. Closer to the critical pressure (72.2 bar) the model's two roots have nearly one
-// Gibbs energy above the band, and the fluid was a liquid again from 0.6 K above its top, h falling by 69 kJ/kg.
+// Gibbs energy above the band, and the fluid was a liquid again from 0.6 K above its top, h falling by 69 kJ/kg. From
+// 98 % of that pressure up the band is the model's, and lies a little beyond the compound's line, and Soave's bubble
+// point, 8 K above the line, placed the fluid above the band as a liquid: h fell by some 70 kJ/kg from the band's top.
 TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSaturationLine) {
   Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
+  Build("CO2 with 0.3 % of nitrogen", {{"CO2", 0.997}, {"N2", 0.003}});
   Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("Propane with 0.5 % of ethane", {{"C3H8", 0.995}, {"C2H6", 0.005}});
   const struct {
     const char* fluid;
     int compound;
-    double p;  // bar
-  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10},       {"CO2 with 0.1 % of nitrogen", kCO2, 40},
-                  {"CO2 with 0.1 % of nitrogen", kCO2, 60},       {"CO2 with 0.1 % of nitrogen", kCO2, 63},
-                  {"CO2 with 0.1 % of nitrogen", kCO2, 70},       {"CO2 with 0.5 % of nitrogen", kCO2, 20},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 55},       {"CO2 with 0.5 % of nitrogen", kCO2, 60},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 70},       {"CO2 with 0.5 % of nitrogen", kCO2, 72.2},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 72.28},    {"Propane with 0.5 % of ethane", kPropane, 10},
-                  {"Propane with 0.5 % of ethane", kPropane, 30}, {"Propane with 0.5 % of ethane", kPropane, 36}};
+    double p;        // bar
+    double gasFrom;  // K above the compound's line, from where the fluid is all gas
+  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10, 0},       {"CO2 with 0.1 % of nitrogen", kCO2, 40, 0},
+                  {"CO2 with 0.1 % of nitrogen", kCO2, 60, 0},       {"CO2 with 0.1 % of nitrogen", kCO2, 63, 0},
+                  {"CO2 with 0.1 % of nitrogen", kCO2, 70, 0},       {"CO2 with 0.5 % of nitrogen", kCO2, 20, 0},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 55, 0},       {"CO2 with 0.5 % of nitrogen", kCO2, 60, 0},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 70, 0},       {"CO2 with 0.5 % of nitrogen", kCO2, 72.2, 0},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 72.28, 0},    {"CO2 with 0.5 % of nitrogen", kCO2, 72.3, 0},
+                  {"CO2 with 0.3 % of nitrogen", kCO2, 72.3, 0.3},   {"CO2 with 0.3 % of nitrogen", kCO2, 72.5, 0.3},
+                  {"Propane with 0.5 % of ethane", kPropane, 10, 0}, {"Propane with 0.5 % of ethane", kPropane, 30, 0},
+                  {"Propane with 0.5 % of ethane", kPropane, 36, 0}};
   constexpr double kReach = 3.0, kStep = 0.01;  // K
-  for (const auto& [fluid, compound, p] : kIsobars) {
+  for (const auto& [fluid, compound, p, gasFrom] : kIsobars) {
     const Arg gas(fluid);
     const double tSaturated = tSatC(compound, p);
     double previous = HGas_(gas, p, tSaturated - kReach);
     for (double t = tSaturated - kReach + kStep; t <= tSaturated + kReach; t += kStep) {
       const double h = HGas_(gas, p, t);
       EXPECT_GT(h, previous) << fluid << " at " << p << " bar, " << t << " C";
-      if (t > tSaturated) {
+      if (t > tSaturated + gasFrom) {
         EXPECT_EQ(XGas_(gas, p, t), 1.0) << fluid << " at " << p << " bar, " << t << " C";
       }
       previous = h;

@@ -166,13 +166,30 @@ double SplitTemperature(const TComposition& feed, double p, double t, const std:
   return t + OwnPropertiesWeight(feed[position]) * (*model - *own);
 }
 
+/// The single phase, as a vapour fraction of 0 or 1, of a fluid that the flash tested as `single` at (p, t) and found
+/// no split of at `tSplit`. Where the band has been moved, the single phase is the model's at the moved temperature
+/// too. Soave's points can place it otherwise next to the critical point: CO2 with 0.1 % N2 at 63 bar has its dew point
+/// 0.53 K under the compound's line and under its own bubble point, and was a gas from there to the moved band, 0.2 K
+/// hotter. From 98 % of the compound's critical pressure, where a fluid of nearly one compound keeps the model's band,
+/// Soave's bubble point, 8 K above the compound's line, placed every state up to the mixture's pseudo-critical
+/// temperature as a liquid, where Soave's search finds no dew point: the fluid was a liquid again above its band, amid
+/// its gas (CO2 with 0.3 % N2 at 72.3 to 72.5 bar, h falling by some 70 kJ/kg). Such a liquid is there the single phase
+/// of less Gibbs energy too. A gas that Soave's points place stays one: beyond the critical point of the compound in
+/// the model (72.3 bar for CO2) the model's liquid root has the less Gibbs energy also well above the band.
+double SinglePhaseBesideBand(const TComposition& feed, double p, double t, double tSplit, double single,
+                             const std::optional<SaturationPoint>& dew) {
+  if (tSplit != t) return StablerSinglePhaseOf(feed, p, tSplit, single);
+  const bool byBubblePoint = single == 0.0 && dew && PlacedWithoutDewPoint(feed, p, *dew, kUpToCriticalPressure);
+  return byBubblePoint ? StablerSinglePhaseOf(feed, p, t, single) : single;
+}
+
 }  // namespace
 
-bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew) {
+bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew, double upTo) {
   int position = 0;
   if (dew.state == PhaseState::Found || !feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers)
     return false;
-  return p < kDewOnLineUpTo * CompoundAt(position).GetpCrit();
+  return p < upTo * CompoundAt(position).GetpCrit();
 }
 
 const TCompound* CompoundButForATrace(const TComposition& feed) {
@@ -211,11 +228,9 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     const double tSplit = SplitTemperature(*this, p, t, dew);
     if (const auto x = SplitIfUnstable(kSplit, *this, p, tSplit, single, Vap, Liq, K))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
-    // Where the band has been moved, the single phase is the model's at the moved temperature too. Soave's points can
-    // place it otherwise next to the critical point: CO2 with 0.1 % N2 at 63 bar has its dew point 0.53 K under the
-    // compound's line and under its own bubble point, and was a gas from there to the moved band, 0.2 K hotter.
-    const double phase = tSplit != t ? StablerSinglePhaseOf(*this, p, tSplit, single) : single;
-    if (side != Side::GasAtDewPoint) side = phase == 1.0 ? Side::Gas : Side::Liquid;
+    if (side != Side::GasAtDewPoint) {
+      side = SinglePhaseBesideBand(*this, p, t, tSplit, single, dew) == 1.0 ? Side::Gas : Side::Liquid;
+    }
   }
   if (side == Side::Liquid) {
     AssignTo(Liq);

@@ -121,8 +121,10 @@ Reversal::Side Reversal::Solve() {
   const auto dew = Attempt([&] { return feed_.TDewSoave(p_, Liq_, dew_K_); });
   const double tSurelyGas = HighestCriticalTemperature(feed_, kTraceFraction);
   if (!IsFound(dew) && GasWouldBeAbove(tSurelyGas)) return Side::Gas;
-  // Where the flash places the state without a dew point, so is the value placed on the flash alone.
-  if (!dew || PlacedWithoutDewPoint(feed_, p_, *dew)) return SolveBelow(kMinMixtureTemperature, FlashedAt(tSurelyGas));
+  // Where the flash places the state without a dew point, so is the value placed on the flash alone; up to the
+  // compound's critical pressure, where the flash takes a liquid placed by the bubble point only if it is the stabler.
+  if (!dew || PlacedWithoutDewPoint(feed_, p_, *dew, kUpToCriticalPressure))
+    return SolveBelow(kMinMixtureTemperature, FlashedAt(tSurelyGas));
   result.tDew = dew->t;
   const double dewValue = AsPhase(MixPhase::Gas, result.tDew);
   // Next to its saturation points the flash at (p, t) tests a single phase for stability, and can split the gas above
