@@ -392,6 +392,24 @@ TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSatur
   }
 }
 
+// At the foot of the band next to the critical point, where Soave's search finds no bubble point, the split starts
+// from Wilson's K values, which are trivial there, and took single states amid the liquid for a gas (CO2 with 1 % CH4
+// at 62 bar and 21.9113 C: 97.3 kJ/kg over the liquid's -30.28).
+TEST_F(GasProperties, TheLiquidAtTheFootOfTheBandOfNearlyOneCompoundStaysALiquid) {
+  Build("CO2 with 1 % of methane", {{"CO2", 0.99}, {"CH4", 0.01}});
+  const Arg fluid("CO2 with 1 % of methane");
+  const struct {
+    double p, t;  // bar, C
+  } kStates[] = {{62, 21.9113}, {63, 22.606}, {64, 23.2956}, {65, 23.9885}};
+  constexpr double kStep = 0.002;    // K
+  constexpr double kMostRise = 0.1;  // kJ/kg over the step, some ten times the liquid's
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    EXPECT_EQ(XGas_(fluid, p, t), 0.0);
+    EXPECT_NEAR(HGas_(fluid, p, t), HGas_(fluid, p, t - kStep), kMostRise);
+  }
+}
+
 // Next to the compound's critical point the incipient liquid of Soave's dew point can come close to the gas itself,
 // and the residual of the search dip towards 0 kelvins away from the root, or run onto the gas, where the residual is
 // 0 too: the dew point was taken there, under the fluid's own bubble point (CO2 with 0.5 % N2 at 62 bar: 19.86 C,

@@ -166,6 +166,12 @@ double SplitTemperature(const TComposition& feed, double p, double t, const std:
   return t + OwnPropertiesWeight(feed[position]) * (*model - *own);
 }
 
+/// Whether a fluid of nearly one compound lies below `kDewOnLineUpTo` of its compound's critical pressure.
+bool BelowNearCriticalPressure(const TComposition& feed, double p) {
+  int position = 0;
+  return feed.NearlyOneCompound(position) && p < kDewOnLineUpTo * CompoundAt(position).GetpCrit();
+}
+
 /// The single phase, as a vapour fraction of 0 or 1, of a fluid that the flash tested as `single` at (p, t) and found
 /// no split of at `tSplit`. Where the band has been moved, the single phase is the model's at the moved temperature
 /// too. Soave's points can place it otherwise next to the critical point: CO2 with 0.1 % N2 at 63 bar has its dew point
@@ -252,8 +258,15 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     const auto x = Attempt([&] { return SplitIfUnstable(kSplit, *this, p, tSplit, 1.0, Vap, Liq, K); });
     if (x && *x) return TwoPhaseResult(*this, property, unit, p, t, **x, Vap, Liq);
   }
-  const double x =
-      (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, tSplit, Vap, Liq, K);
+  double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, tSplit, Vap, Liq, K);
+  // Where the band has been moved and no split is found, the single phase is the model's at the moved temperature, as
+  // where a single phase is tested. Wilson's start, which the split takes without Soave's bubble point, is trivial
+  // there and says nothing of the phase: CO2 with 1 % CH4 at 62 bar read single states amid its liquid, at the foot of
+  // the band, as a gas, 97 kJ/kg over their neighbours. Not from 98 % of the compound's critical pressure, where the
+  // model's two roots part by less than its error far from the band, and the phase so chosen came and went (CO2 with
+  // 1 % CH4 at 72.4 bar).
+  if (tSplit != t && (x == 0.0 || x == 1.0) && BelowNearCriticalPressure(*this, p))
+    x = StablerSinglePhaseOf(*this, p, tSplit, x);
   return TwoPhaseResult(*this, property, unit, p, t, x, Vap, Liq);
 }
 
