@@ -520,18 +520,30 @@ TEST_F(GasProperties, TheEnthalpyOfAFluidOfNearlyOneCompoundRisesWithItsTemperat
 }
 
 // Where it takes a share of the compound's own properties, next to where the compound alone would be liquid or
-// below its critical temperature above its critical pressure, a gas of nearly one compound is still found again.
+// below its critical temperature above its critical pressure, a gas of nearly one compound is still found again; so
+// is it just under the compound's critical pressure, where Soave's search finds no dew point and the model's split
+// comes and goes.
 TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
   Build("CO2 with water", {{"CO2", 0.995}, {"H2O", 0.005}});
   Build("CO2 with nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   Build("CO2 with more nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  Build("CO2 with less nitrogen", {{"CO2", 0.997}, {"N2", 0.003}});
   const struct {
     const char* name;
     double p, t;
-  } kStates[] = {{"CO2 with water", 100, 33},         {"CO2 with water", 100, 38},     {"CO2 with nitrogen", 200, 30},
-                 {"CO2 with nitrogen", 200, 31},      {"CO2 with nitrogen", 100, 30},  {"CO2 with a trace", 70, 35},
-                 {"CO2 with more nitrogen", 40, -40}, {"CO2 with nitrogen", 70, 28.3}, {"CO2 with nitrogen", 71, 29.5}};
+  } kStates[] = {{"CO2 with water", 100, 33},
+                 {"CO2 with water", 100, 38},
+                 {"CO2 with nitrogen", 200, 30},
+                 {"CO2 with nitrogen", 200, 31},
+                 {"CO2 with nitrogen", 100, 30},
+                 {"CO2 with a trace", 70, 35},
+                 {"CO2 with more nitrogen", 40, -40},
+                 {"CO2 with nitrogen", 70, 28.3},
+                 {"CO2 with nitrogen", 71, 29.5},
+                 {"CO2 with more nitrogen", 72.4, 28.5},
+                 {"CO2 with less nitrogen", 72.3, 30.25},
+                 {"CO2 with less nitrogen", 72.4, 30.35}};
   for (const auto& [name, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
     const Arg gas(name);
