@@ -94,7 +94,7 @@ inline constexpr double kDewOnLineUpTo = 0.98;
 bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew,
                            double upTo = kDewOnLineUpTo);
 /// Up to the compound's critical pressure (the whole of it) such a fluid's liquid is placed so, and its state at a
-/// given h or s is sought on the flash alone.
+/// given h or s is sought on the flash alone first.
 inline constexpr double kUpToCriticalPressure = 1.0;
 
 /// Up to this fraction of other compounds (100 ppm, with room for rounding) a fluid has its largest compound's own
