@@ -353,34 +353,60 @@ struct NearlyPureFluids : NamedGases {
 // where Soave's dew point, by which the flash places the state, lies under the fluid's own bubble point (CO2 with 0.1 %
 // N2 at 63 bar, propane with 0.5 % ethane at 36 bar): the fluid was a gas from there up to the band; and where that
 // search finds no dew point (CO2 with 0.5 % N2 at 70 bar): the band stayed the model's, and the fluid was a liquid
-// above it, 1.5 K into CO2's gas.
+// above it, 1.5 K into CO2's gas. Closer to the critical pressure (72.2 bar) the model's two roots have nearly one
+// Gibbs energy above the band, and the fluid was a liquid again from 0.6 K above its top, h falling by 69 kJ/kg. From
+// 98 % of that pressure up the band is the model's, and lies a little beyond the compound's line, and Soave's bubble
+// point, 8 K above the line, placed the fluid above the band as a liquid: h fell by some 70 kJ/kg from the band's top.
 TEST_F(GasProperties, AGasOfNearlyOneCompoundCondensesNextToTheCompoundsOwnSaturationLine) {
   Build("CO2 with 0.1 % of nitrogen", {{"CO2", 0.999}, {"N2", 0.001}});
+  Build("CO2 with 0.3 % of nitrogen", {{"CO2", 0.997}, {"N2", 0.003}});
   Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("Propane with 0.5 % of ethane", {{"C3H8", 0.995}, {"C2H6", 0.005}});
   const struct {
     const char* fluid;
     int compound;
-    double p;  // bar
-  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10},       {"CO2 with 0.1 % of nitrogen", kCO2, 40},
-                  {"CO2 with 0.1 % of nitrogen", kCO2, 60},       {"CO2 with 0.1 % of nitrogen", kCO2, 63},
-                  {"CO2 with 0.1 % of nitrogen", kCO2, 70},       {"CO2 with 0.5 % of nitrogen", kCO2, 20},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 55},       {"CO2 with 0.5 % of nitrogen", kCO2, 60},
-                  {"CO2 with 0.5 % of nitrogen", kCO2, 70},       {"Propane with 0.5 % of ethane", kPropane, 10},
-                  {"Propane with 0.5 % of ethane", kPropane, 30}, {"Propane with 0.5 % of ethane", kPropane, 36}};
+    double p;        // bar
+    double gasFrom;  // K above the compound's line, from where the fluid is all gas
+  } kIsobars[] = {{"CO2 with 0.1 % of nitrogen", kCO2, 10, 0},       {"CO2 with 0.1 % of nitrogen", kCO2, 40, 0},
+                  {"CO2 with 0.1 % of nitrogen", kCO2, 60, 0},       {"CO2 with 0.1 % of nitrogen", kCO2, 63, 0},
+                  {"CO2 with 0.1 % of nitrogen", kCO2, 70, 0},       {"CO2 with 0.5 % of nitrogen", kCO2, 20, 0},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 55, 0},       {"CO2 with 0.5 % of nitrogen", kCO2, 60, 0},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 70, 0},       {"CO2 with 0.5 % of nitrogen", kCO2, 72.2, 0},
+                  {"CO2 with 0.5 % of nitrogen", kCO2, 72.28, 0},    {"CO2 with 0.5 % of nitrogen", kCO2, 72.3, 0},
+                  {"CO2 with 0.3 % of nitrogen", kCO2, 72.3, 0.3},   {"CO2 with 0.3 % of nitrogen", kCO2, 72.5, 0.3},
+                  {"Propane with 0.5 % of ethane", kPropane, 10, 0}, {"Propane with 0.5 % of ethane", kPropane, 30, 0},
+                  {"Propane with 0.5 % of ethane", kPropane, 36, 0}};
   constexpr double kReach = 3.0, kStep = 0.01;  // K
-  for (const auto& [fluid, compound, p] : kIsobars) {
+  for (const auto& [fluid, compound, p, gasFrom] : kIsobars) {
     const Arg gas(fluid);
     const double tSaturated = tSatC(compound, p);
     double previous = HGas_(gas, p, tSaturated - kReach);
     for (double t = tSaturated - kReach + kStep; t <= tSaturated + kReach; t += kStep) {
       const double h = HGas_(gas, p, t);
       EXPECT_GT(h, previous) << fluid << " at " << p << " bar, " << t << " C";
-      if (t > tSaturated) {
+      if (t > tSaturated + gasFrom) {
         EXPECT_EQ(XGas_(gas, p, t), 1.0) << fluid << " at " << p << " bar, " << t << " C";
       }
       previous = h;
     }
+  }
+}
+
+// At the foot of the band next to the critical point, where Soave's search finds no bubble point, the split starts
+// from Wilson's K values, which are trivial there, and took single states amid the liquid for a gas (CO2 with 1 % CH4
+// at 62 bar and 21.9113 C: 97.3 kJ/kg over the liquid's -30.28).
+TEST_F(GasProperties, TheLiquidAtTheFootOfTheBandOfNearlyOneCompoundStaysALiquid) {
+  Build("CO2 with 1 % of methane", {{"CO2", 0.99}, {"CH4", 0.01}});
+  const Arg fluid("CO2 with 1 % of methane");
+  const struct {
+    double p, t;  // bar, C
+  } kStates[] = {{62, 21.9113}, {63, 22.606}, {64, 23.2956}, {65, 23.9885}};
+  constexpr double kStep = 0.002;    // K
+  constexpr double kMostRise = 0.1;  // kJ/kg over the step, some ten times the liquid's
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    EXPECT_EQ(XGas_(fluid, p, t), 0.0);
+    EXPECT_NEAR(HGas_(fluid, p, t), HGas_(fluid, p, t - kStep), kMostRise);
   }
 }
 
@@ -584,18 +610,30 @@ TEST_F(GasProperties, TheEnthalpyOfAFluidOfNearlyOneCompoundRisesWithItsTemperat
 }
 
 // Where it takes a share of the compound's own properties, next to where the compound alone would be liquid or
-// below its critical temperature above its critical pressure, a gas of nearly one compound is still found again.
+// below its critical temperature above its critical pressure, a gas of nearly one compound is still found again; so
+// is it just under the compound's critical pressure, where Soave's search finds no dew point and the model's split
+// comes and goes.
 TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
   Build("CO2 with water", {{"CO2", 0.995}, {"H2O", 0.005}});
   Build("CO2 with nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   Build("CO2 with more nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  Build("CO2 with less nitrogen", {{"CO2", 0.997}, {"N2", 0.003}});
   const struct {
     const char* name;
     double p, t;
-  } kStates[] = {{"CO2 with water", 100, 33},         {"CO2 with water", 100, 38},     {"CO2 with nitrogen", 200, 30},
-                 {"CO2 with nitrogen", 200, 31},      {"CO2 with nitrogen", 100, 30},  {"CO2 with a trace", 70, 35},
-                 {"CO2 with more nitrogen", 40, -40}, {"CO2 with nitrogen", 70, 28.3}, {"CO2 with nitrogen", 71, 29.5}};
+  } kStates[] = {{"CO2 with water", 100, 33},
+                 {"CO2 with water", 100, 38},
+                 {"CO2 with nitrogen", 200, 30},
+                 {"CO2 with nitrogen", 200, 31},
+                 {"CO2 with nitrogen", 100, 30},
+                 {"CO2 with a trace", 70, 35},
+                 {"CO2 with more nitrogen", 40, -40},
+                 {"CO2 with nitrogen", 70, 28.3},
+                 {"CO2 with nitrogen", 71, 29.5},
+                 {"CO2 with more nitrogen", 72.4, 28.5},
+                 {"CO2 with less nitrogen", 72.3, 30.25},
+                 {"CO2 with less nitrogen", 72.4, 30.35}};
   for (const auto& [name, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
     const Arg gas(name);

@@ -171,13 +171,36 @@ double SplitTemperature(const TComposition& feed, double p, double t, const std:
   return t + OwnPropertiesWeight(feed[position]) * (*model - *own);
 }
 
+/// Whether a fluid of nearly one compound lies below `kDewOnLineUpTo` of its compound's critical pressure.
+bool BelowNearCriticalPressure(const TComposition& feed, double p) {
+  int position = 0;
+  return feed.NearlyOneCompound(position) && p < kDewOnLineUpTo * CompoundAt(position).GetpCrit();
+}
+
+/// The single phase, as a vapour fraction of 0 or 1, of a fluid that the flash tested as `single` at (p, t) and found
+/// no split of at `tSplit`. Where the band has been moved, the single phase is the model's at the moved temperature
+/// too. Soave's points can place it otherwise next to the critical point: CO2 with 0.1 % N2 at 63 bar has its dew point
+/// 0.53 K under the compound's line and under its own bubble point, and was a gas from there to the moved band, 0.2 K
+/// hotter. From 98 % of the compound's critical pressure, where a fluid of nearly one compound keeps the model's band,
+/// Soave's bubble point, 8 K above the compound's line, placed every state up to the mixture's pseudo-critical
+/// temperature as a liquid, where Soave's search finds no dew point: the fluid was a liquid again above its band, amid
+/// its gas (CO2 with 0.3 % N2 at 72.3 to 72.5 bar, h falling by some 70 kJ/kg). Such a liquid is there the single phase
+/// of less Gibbs energy too. A gas that Soave's points place stays one: beyond the critical point of the compound in
+/// the model (72.3 bar for CO2) the model's liquid root has the less Gibbs energy also well above the band.
+double SinglePhaseBesideBand(const TComposition& feed, double p, double t, double tSplit, double single,
+                             const std::optional<SaturationPoint>& dew) {
+  if (tSplit != t) return StablerSinglePhaseOf(feed, p, tSplit, single);
+  const bool byBubblePoint = single == 0.0 && dew && PlacedWithoutDewPoint(feed, p, *dew, kUpToCriticalPressure);
+  return byBubblePoint ? StablerSinglePhaseOf(feed, p, t, single) : single;
+}
+
 }  // namespace
 
-bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew) {
+bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew, double upTo) {
   int position = 0;
   if (dew.state == PhaseState::Found || !feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers)
     return false;
-  return p < kDewOnLineUpTo * CompoundAt(position).GetpCrit();
+  return p < upTo * CompoundAt(position).GetpCrit();
 }
 
 const TCompound* CompoundButForATrace(const TComposition& feed) {
@@ -216,11 +239,9 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     const double tSplit = SplitTemperature(*this, p, t, dew);
     if (const auto x = SplitIfUnstable(kSplit, *this, p, tSplit, single, Vap, Liq, K))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
-    // Where the band has been moved, the single phase is the model's at the moved temperature too. Soave's points can
-    // place it otherwise next to the critical point: CO2 with 0.1 % N2 at 63 bar has its dew point 0.53 K under the
-    // compound's line and under its own bubble point, and was a gas from there to the moved band, 0.2 K hotter.
-    const double phase = tSplit != t ? StablerSinglePhaseOf(*this, p, tSplit, single) : single;
-    if (side != Side::GasAtDewPoint) side = phase == 1.0 ? Side::Gas : Side::Liquid;
+    if (side != Side::GasAtDewPoint) {
+      side = SinglePhaseBesideBand(*this, p, t, tSplit, single, dew) == 1.0 ? Side::Gas : Side::Liquid;
+    }
   }
   if (side == Side::Liquid) {
     AssignTo(Liq);
@@ -242,8 +263,15 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     const auto x = Attempt([&] { return SplitIfUnstable(kSplit, *this, p, tSplit, 1.0, Vap, Liq, K); });
     if (x && *x) return TwoPhaseResult(*this, property, unit, p, t, **x, Vap, Liq);
   }
-  const double x =
-      (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, tSplit, Vap, Liq, K);
+  double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, tSplit, Vap, Liq, K);
+  // Where the band has been moved and no split is found, the single phase is the model's at the moved temperature, as
+  // where a single phase is tested. Wilson's start, which the split takes without Soave's bubble point, is trivial
+  // there and says nothing of the phase: CO2 with 1 % CH4 at 62 bar read single states amid its liquid, at the foot of
+  // the band, as a gas, 97 kJ/kg over their neighbours. Not from 98 % of the compound's critical pressure, where the
+  // model's two roots part by less than its error far from the band, and the phase so chosen came and went (CO2 with
+  // 1 % CH4 at 72.4 bar).
+  if (tSplit != t && (x == 0.0 || x == 1.0) && BelowNearCriticalPressure(*this, p))
+    x = StablerSinglePhaseOf(*this, p, tSplit, x);
   return TwoPhaseResult(*this, property, unit, p, t, x, Vap, Liq);
 }
 

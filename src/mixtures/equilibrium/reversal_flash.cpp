@@ -2,6 +2,7 @@
 // so the value is placed against those of the saturated vapour and the saturated liquid.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "compounds/compound.h"
@@ -123,6 +124,16 @@ Reversal::Side Reversal::Solve() {
   if (!IsFound(dew) && GasWouldBeAbove(tSurelyGas)) return Side::Gas;
   // Where the flash places the state without a dew point, so is the value placed on the flash alone.
   if (!dew || PlacedWithoutDewPoint(feed_, p_, *dew)) return SolveBelow(kMinMixtureTemperature, FlashedAt(tSurelyGas));
+  // So it is up to the compound's critical pressure, where the flash takes a liquid placed by Soave's bubble point
+  // only if it is the stabler. There the model's split can come and go over hundredths of a kelvin (CO2 with 1 % N2 at
+  // 72.4 bar), h does not rise steadily with t, and the search on the flash can fail: the value is then placed against
+  // Soave's points, as before, with the work of the failed search not held against it.
+  if (PlacedWithoutDewPoint(feed_, p_, *dew, kUpToCriticalPressure)) {
+    const std::int64_t before = FugacityWork;
+    if (const auto side = Attempt([&] { return SolveBelow(kMinMixtureTemperature, FlashedAt(tSurelyGas)); }))
+      return *side;
+    work_ = work_.Sparing(before);
+  }
   result.tDew = dew->t;
   const double dewValue = AsPhase(MixPhase::Gas, result.tDew);
   // Next to its saturation points the flash at (p, t) tests a single phase for stability, and can split the gas above

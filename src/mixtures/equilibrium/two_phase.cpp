@@ -24,6 +24,11 @@ constexpr int kMaxTurns = 20;
 constexpr double kSmallestPhase = 1e-6;
 /// By which the G / RT of a split must lie below that of another, to be taken for it.
 constexpr double kAnotherSplit = 1e-5;
+/// How far colder, in steps of K, a liquid that the model has the stabler single phase is checked for a gas that is
+/// stabler still: next to the critical point the gas's lead above the band spans 0.3 K and more, and the liquid's that
+/// follows it up to 1.1 K (CO2 with 0.5 % N2 at 72.28 bar).
+constexpr double kColderStep = 0.1;
+constexpr int kColderSteps = 20;
 
 /// Whether all K values are so close to 1 that the two phases are one.
 bool IsTrivial(const TComposition& feed, const PositionVector& K) {
@@ -363,7 +368,25 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
 }  // namespace
 
 double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double near) {
-  return StablerSinglePhase(feed, p, t, near).xVapour;
+  const SinglePhase single = StablerSinglePhase(feed, p, t, near);
+  return single.xVapour == 0.0 && single.other && GasStablerColder(feed, p, t) ? 1.0 : single.xVapour;
+}
+
+// By Gibbs and Helmholtz, d(G/RT)/dT = -H/(RT^2) at constant p: the liquid root, of less enthalpy than the gas root,
+// gains on it as the temperature falls, so a liquid that is the stabler at t is so at every colder temperature. Next to
+// the critical point the model's two roots differ by a few parts in 1e4 of G/RT or less, and there its fugacities,
+// which are not quite those of its own Gibbs energy, can cross a second time above the band: CO2 with 0.5 % N2 at 72.2
+// bar has the gas the stabler from the band's top up to 0.6 K above it, then the liquid by up to 3.6e-5 over another
+// 0.5 K, and the fluid was a liquid amid its gas, h falling by 69 kJ/kg. Where the gas is the stabler a little colder,
+// the liquid's lead at t is the model's own error, and the fluid is the gas of its colder side.
+bool GasStablerColder(const TComposition& feed, double p, double t) {
+  for (int step = 1; step <= kColderSteps; ++step) {
+    const double colder = t - step * kColderStep;
+    const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, colder);
+    const auto liquid = SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, colder);
+    if (gas && liquid && *gas < *liquid) return true;
+  }
+  return false;
 }
 
 bool NearCritical(const TComposition& feed, double p, double t) {

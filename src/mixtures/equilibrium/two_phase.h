@@ -48,8 +48,13 @@ inline constexpr double kTestedBand = 3.0;
 bool NearCritical(const TComposition& feed, double p, double t);
 
 /// The vapour fraction, 0 or 1, of the feed's single phase of less Gibbs energy at (p, t); where the model has the two
-/// roots as one, `near`.
+/// roots as one, `near`. A liquid stands only where the gas is not the stabler a little colder (`GasStablerColder`).
 double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double near);
+
+/// Whether the feed's gas root has less Gibbs energy than its liquid root within 2 K colder than t at p: a liquid at
+/// (p, t) then has its lead there only by the model's error, since the liquid gains on the gas as the temperature
+/// falls.
+bool GasStablerColder(const TComposition& feed, double p, double t);
 
 /// Where the feed, taken as a single phase (the vapour fraction `single`, 0 or 1), is unstable by the tangent-plane
 /// test and splits with less Gibbs energy: the vapour fraction of the split, as `SplitPhases` gives it. Otherwise
@@ -81,10 +86,16 @@ double BisectTemperature(double cold, double warm, const TooWarm& tooWarm) {
 inline constexpr double kDewOnLineUpTo = 0.98;
 
 /// Whether the flash at (p, t) places a fluid of nearly one compound with no regard to `dew`, where Soave's search
-/// ended without a dew point, below `kDewOnLineUpTo`. CO2 with 0.5 % N2 from 69.8 bar and with 1 % from 66.7 bar has
-/// none, and its bubble point lies 8 K above CO2's line; placed by them, its band stayed the phase model's and the
-/// fluid was a liquid from there up to the mixture's critical temperature, 1.5 K into CO2's gas.
-bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew);
+/// ended without a dew point, below `upTo` of the compound's critical pressure. CO2 with 0.5 % N2 from 69.8 bar and
+/// with 1 % from 66.7 bar has none, and its bubble point lies 8 K above CO2's line; placed by them, its band stayed the
+/// phase model's and the fluid was a liquid from there up to the mixture's critical temperature, 1.5 K into CO2's gas.
+/// Below `kDewOnLineUpTo` the band is moved; above it, up to the critical pressure, the band stays the model's, but a
+/// liquid placed by the bubble point stands only where the model has it the stabler phase.
+bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew,
+                           double upTo = kDewOnLineUpTo);
+/// Up to the compound's critical pressure (the whole of it) such a fluid's liquid is placed so, and its state at a
+/// given h or s is sought on the flash alone first.
+inline constexpr double kUpToCriticalPressure = 1.0;
 
 /// Up to this fraction of other compounds (100 ppm, with room for rounding) a fluid has its largest compound's own
 /// properties, within 5e-6 of their difference from the phase model's, and the band in which it would split lies within
