@@ -25,11 +25,14 @@ void RefuseColderThanItsGas(const TComposition& gas, double p, double t) {
   }
 }
 
-/// Where the state at p, on the phases given or on its own, has such a gas, it is refused. Only a mixture whose own
-/// water lies above that pressure can have one; any other takes its flash as it stands.
+/// Only a mixture whose own water lies above that pressure can have such a gas.
+bool MayLackAState(const TComposition& mixture, double p) { return ColdestGas(mixture, p) > kMinMixtureTemperature; }
+
+/// Where the state at p, on the phases given or on its own, has such a gas, it is refused; any other mixture takes its
+/// flash as it stands.
 template <class Flash>
 double WhereTheGasHasAState(TComposition& mixture, MixState& state, Phases phases, const Flash& flash) {
-  if (!(ColdestGas(mixture, state.p) > kMinMixtureTemperature)) return flash(phases);
+  if (!MayLackAState(mixture, state.p)) return flash(phases);
   const TemporaryPhases split(mixture, phases);
   const double value = flash(split);
   if (state.xVapour > 0.0) RefuseColderThanItsGas(*split.Vap, state.p, state.t);
@@ -155,9 +158,12 @@ double VMix(TComposition* xMix, Basis unit, double p, double t) {
 double KappaMix(TComposition* xMix, double p, double t) {
   KALVOR_ROUTINE("KappaMix");
   TComposition& mixture = Checked(xMix, "xMix", "KappaMix");
-  MixState state{p, t};
-  WhereTheGasHasAState(mixture, state, {},
-                       [&](Phases split) { return mixture.SMix(Basis::PerKmol, state, StateKey::Temperature, split); });
+  if (MayLackAState(mixture, p)) {
+    MixState state{p, t};
+    WhereTheGasHasAState(mixture, state, {}, [&](Phases split) {
+      return mixture.SMix(Basis::PerKmol, state, StateKey::Temperature, split);
+    });
+  }
   return mixture.KappaMix(p, t);
 }
 
