@@ -918,10 +918,10 @@ TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExpo
   }
 }
 
-// Where the water of a gas alone lies above 220.64 bar, the gas is one phase hotter than water's critical temperature,
-// and colder holds condensate as long as its vapour's water stays under that pressure. In between the gas would be
-// water's vapour continued far beyond any saturation line, which joins nothing at the critical temperature: there the
-// mixture has no state, and no enthalpy of that range has one either.
+// Where the water of a gas alone lies above 220.64 bar, or within a few bar of it, the gas is one phase hotter than
+// water's critical temperature, and colder holds condensate as long as its vapour's water stays under that pressure. In
+// between the gas would be water's vapour continued far beyond any saturation line, which joins nothing at the critical
+// temperature: there the mixture has no state, and no enthalpy of that range has one either.
 TEST_F(GasProperties, AGasWhoseWaterAloneLiesAboveItsCriticalPressureIsFoundAgainOrRefused) {
   Build("Wet CO2", {{"CO2", 20}, {"H2O", 80}});
   Build("CO2 and steam", {{"CO2", 40}, {"H2O", 60}});
@@ -933,6 +933,7 @@ TEST_F(GasProperties, AGasWhoseWaterAloneLiesAboveItsCriticalPressureIsFoundAgai
                  {"Wet CO2", 300, 400},
                  {"Wet CO2", 480, 600},
                  {"CO2 and steam", 400, 280},
+                 {"Steam with nitrogen", 230, 300},
                  {"Steam with nitrogen", 250, 390},
                  {"Steam with nitrogen", 480, 450}};
   for (const auto& [name, p, t] : kStates) {
