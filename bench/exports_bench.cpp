@@ -325,6 +325,12 @@ BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12
 // pressure.
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_80_percent_steam_at_199_bar, "HGas_", "SteamyCO2", {199, 337, 346}, 250);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_80_percent_steam_at_199_bar, "TGasph_", "SteamyCO2", {199, 1680, 1710}, 1600);
+// At 300 bar its water alone lies above its critical pressure: a gas from 374 to 450 C, and below 330 C it holds
+// condensate.
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_80_percent_steam_at_300_bar, "TGasph_", "SteamyCO2", {300, 1560, 2000}, 1600);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_80_percent_steam_at_300_bar_holding_condensate, "TGasph_", "SteamyCO2",
+                  {300, 900, 1250}, 15'000);
+BENCHMARK_CAPTURE(Gas, KappaGas_CO2_with_80_percent_steam_at_300_bar, "KappaGas_", "SteamyCO2", {300, 400, 500}, 8'000);
 // Wet steam with 1 ppm of nitrogen at 1 bar, across the two-phase band of its water.
 BENCHMARK_CAPTURE(Gas, SGasph_steam_with_a_trace_of_nitrogen, "SGasph_", "TraceSteam", {1.01325, 500, 2600}, 2000);
 // Above its critical pressure, from 0.9 of its critical temperature up, where its liquid runs on into its gas.

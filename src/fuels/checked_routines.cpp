@@ -1,5 +1,9 @@
 #include "fuels/checked_routines.h"
 
+#include "mixtures/composition/composition_error.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_property.h"
+
 namespace kalvor {
 
 KALVOR_UNIT("PROPLIB1");
@@ -10,6 +14,29 @@ template <class Composition>
 Composition& Checked(Composition* composition, std::string_view paramName, std::string_view routineName) {
   CheckComposition(composition, paramName, routineName);
   return *composition;
+}
+
+/// Under more steam than its critical pressure a mixture's gas has no state colder than water's critical temperature.
+void RefuseColderThanItsGas(const TComposition& gas, double p, double t) {
+  if (t < ColdestGas(gas, p)) {
+    CompositionError(CompositionFault::Stated, {},
+                     "Under more steam than its critical pressure the gas has no state below water's critical "
+                     "temperature.");
+  }
+}
+
+/// Only a mixture whose own water lies above that pressure can have such a gas.
+bool MayLackAState(const TComposition& mixture, double p) { return ColdestGas(mixture, p) > kMinMixtureTemperature; }
+
+/// Where the state at p, on the phases given or on its own, has such a gas, it is refused; any other mixture takes its
+/// flash as it stands.
+template <class Flash>
+double WhereTheGasHasAState(TComposition& mixture, MixState& state, Phases phases, const Flash& flash) {
+  if (!MayLackAState(mixture, state.p)) return flash(phases);
+  const TemporaryPhases split(mixture, phases);
+  const double value = flash(split);
+  if (state.xVapour > 0.0) RefuseColderThanItsGas(*split.Vap, state.p, state.t);
+  return value;
 }
 
 }  // namespace
@@ -26,7 +53,9 @@ double VGas(TComposition* xGas, Basis unit, double p, double t) {
 
 double CpGas(TComposition* xGas, Basis unit, double p, double t) {
   KALVOR_ROUTINE("CpGas");
-  return Checked(xGas, "xGas", "Cpgas").CpGas(unit, p, t);
+  TComposition& gas = Checked(xGas, "xGas", "Cpgas");
+  RefuseColderThanItsGas(gas, p, t);
+  return gas.CpGas(unit, p, t);
 }
 
 double HLiq(TComposition* xLiq, Basis unit, Speciation speciation, double p, double t) {
@@ -92,17 +121,23 @@ SaturatedGas TWetBulb(TComposition* GasIn, double p, double t, TComposition* Gas
 
 double HMix(TComposition* xMix, Basis unit, MixState& state, StateKey key, Phases phases, double xIceSpec) {
   KALVOR_ROUTINE("HMix");
-  return Checked(xMix, "xMix", "HMix").HMix(unit, state, key, phases, xIceSpec);
+  TComposition& mixture = Checked(xMix, "xMix", "HMix");
+  return WhereTheGasHasAState(mixture, state, phases,
+                              [&](Phases split) { return mixture.HMix(unit, state, key, split, xIceSpec); });
 }
 
 double SMix(TComposition* xMix, Basis unit, MixState& state, StateKey key, Phases phases, double xIceSpec) {
   KALVOR_ROUTINE("SMix");
-  return Checked(xMix, "xMix", "SMix").SMix(unit, state, key, phases, xIceSpec);
+  TComposition& mixture = Checked(xMix, "xMix", "SMix");
+  return WhereTheGasHasAState(mixture, state, phases,
+                              [&](Phases split) { return mixture.SMix(unit, state, key, split, xIceSpec); });
 }
 
 double VMix(TComposition* xMix, Basis unit, MixState& state, StateKey key, Phases phases, double xIceSpec) {
   KALVOR_ROUTINE("VMix");
-  return Checked(xMix, "xMix", "VMix").VMix(unit, state, key, phases, xIceSpec);
+  TComposition& mixture = Checked(xMix, "xMix", "VMix");
+  return WhereTheGasHasAState(mixture, state, phases,
+                              [&](Phases split) { return mixture.VMix(unit, state, key, split, xIceSpec); });
 }
 
 double HMix(TComposition* xMix, Basis unit, double p, double t) {
@@ -122,7 +157,14 @@ double VMix(TComposition* xMix, Basis unit, double p, double t) {
 
 double KappaMix(TComposition* xMix, double p, double t) {
   KALVOR_ROUTINE("KappaMix");
-  return Checked(xMix, "xMix", "KappaMix").KappaMix(p, t);
+  TComposition& mixture = Checked(xMix, "xMix", "KappaMix");
+  if (MayLackAState(mixture, p)) {
+    MixState state{p, t};
+    WhereTheGasHasAState(mixture, state, {}, [&](Phases split) {
+      return mixture.SMix(Basis::PerKmol, state, StateKey::Temperature, split);
+    });
+  }
+  return mixture.KappaMix(p, t);
 }
 
 double HMixed(Phases phases, const MixState& state, Basis unit) {

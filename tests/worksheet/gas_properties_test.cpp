@@ -1001,6 +1001,32 @@ TEST_F(GasProperties, AGasThatHoldsCondensateIsSaturated) {
   EXPECT_EQ(RH_(air, 0, kAtmosphere, 5, 0), 100) << "below the dew point";
 }
 
+namespace {
+
+// The state is found again from its enthalpy and from its entropy, and its exponent from its isentrope.
+void ExpectFoundAgain(const Arg& gas, double p, double t) {
+  const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), x = XGas_(gas, p, t);
+  EXPECT_NEAR(TGasph_(gas, p, h), t, 0.1);
+  EXPECT_NEAR(TGasps_(gas, p, s), t, 0.01);
+  EXPECT_NEAR(XGasph_(gas, p, h), x, 1e-4);
+  EXPECT_NEAR(SGasph_(gas, p, h), s, 0.1 / Kelvin(t));  // that of a temperature found to 0.1 kJ/kg
+  EXPECT_NEAR(HGasps_(gas, p, s), h, 0.01);
+  // kappa = -(v/p) (dp/dv) along the isentrope through the state, whose volumes at p +- dp come from two searches
+  // each, to 1e-4 of v or so
+  const double dp = 0.02 * p;
+  const auto onIsentrope = [&](double at) { return VGasph_(gas, at, HGasps_(gas, at, s)); };
+  const double kappa = -VGas_(gas, p, t) / p * 2 * dp / (onIsentrope(p + dp) - onIsentrope(p - dp));
+  EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 0.02 * kappa);
+}
+
+// The expansion takes the inlet's entropy from one search and the outlet's enthalpy from another, each of which ends
+// within 0.1 kJ/kg of its target in a gas that holds condensate; below 220 bar they differ alike.
+void ExpectExpansionAgrees(const Arg& gas, double p, double t) {
+  EXPECT_NEAR(HGasExpan_(0, 1, gas, p, HGas_(gas, p, t), p / 2), HGasps_(gas, p / 2, SGas_(gas, p, t)), 0.3);
+}
+
+}  // namespace
+
 // Above 220.64 bar water no longer boils, but the water of a gas at a lower partial pressure still condenses: the
 // state of such a gas is found from its enthalpy or entropy, and its exponent from its isentrope, as below it.
 TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExponent) {
@@ -1014,22 +1040,13 @@ TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExpo
   for (const auto& [name, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
     const Arg gas(name);
-    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), x = XGas_(gas, p, t);
-    ASSERT_LT(x, 1) << "holds condensate";
+    const double h = HGas_(gas, p, t);
+    ASSERT_LT(XGas_(gas, p, t), 1) << "holds condensate";
+    ExpectFoundAgain(gas, p, t);
     // Found to 0.01 kJ/kg, as the search finds it at lower pressures, where water's evaporation is wide
     EXPECT_NEAR(HGas_(gas, p, TGasph_(gas, p, h)), h, 0.01);
-    EXPECT_NEAR(TGasps_(gas, p, s), t, 0.01);
-    EXPECT_NEAR(XGasph_(gas, p, h), x, 1e-4);
-    EXPECT_NEAR(SGasph_(gas, p, h), s, 0.01 / Kelvin(t));
-    EXPECT_NEAR(HGasps_(gas, p, s), h, 0.01);
-    // The expansion takes the inlet's entropy from one search and the outlet's enthalpy from another.
-    EXPECT_NEAR(HGasExpan_(0, 1, gas, p, h, p / 2), HGasps_(gas, p / 2, s), 0.3);
-    // kappa = -(v/p) (dp/dv) along the isentrope through the state, whose volumes at p +- dp come from two searches
-    // each, to 1e-4 of v or so
-    const double dp = 0.02 * p;
-    const auto onIsentrope = [&](double at) { return VGasph_(gas, at, HGasps_(gas, at, s)); };
-    const double kappa = -VGas_(gas, p, t) / p * 2 * dp / (onIsentrope(p + dp) - onIsentrope(p - dp));
-    EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 0.02 * kappa);
+    EXPECT_NEAR(SGasph_(gas, p, h), SGas_(gas, p, t), 0.01 / Kelvin(t));
+    ExpectExpansionAgrees(gas, p, t);
   }
 }
 
@@ -1055,6 +1072,38 @@ TEST_F(GasProperties, AWetGasThatTheSearchStepsCoarselyIsFoundAtItsEnthalpy) {
     EXPECT_NEAR(HGas_(gas, p, TGasph_(gas, p, h)), h, 0.01);
     EXPECT_NEAR(SGasph_(gas, p, h), SGas_(gas, p, t), 0.01 / Kelvin(t));
   }
+}
+
+// Where the water of a gas alone lies above 220.64 bar, or within a few bar of it, the gas is one phase hotter than
+// water's critical temperature, and colder holds condensate as long as its vapour's water stays under that pressure. In
+// between the gas would be water's vapour continued far beyond any saturation line, which joins nothing at the critical
+// temperature: there the mixture has no state, and no enthalpy of that range has one either.
+TEST_F(GasProperties, AGasWhoseWaterAloneLiesAboveItsCriticalPressureIsFoundAgainOrRefused) {
+  Build("Wet CO2", {{"CO2", 20}, {"H2O", 80}});
+  Build("CO2 and steam", {{"CO2", 40}, {"H2O", 60}});
+  Build("Steam with nitrogen", {{"N2", 5}, {"H2O", 95}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {{"Wet CO2", 300, 250},
+                 {"Wet CO2", 300, 400},
+                 {"Wet CO2", 480, 600},
+                 {"CO2 and steam", 400, 280},
+                 {"Steam with nitrogen", 230, 300},
+                 {"Steam with nitrogen", 250, 390},
+                 {"Steam with nitrogen", 480, 450}};
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg gas(name);
+    ExpectFoundAgain(gas, p, t);
+    if (XGas_(gas, p, t) == 1) ExpectExpansionAgrees(gas, p, t);
+  }
+  const Arg wet("Wet CO2");
+  ASSERT_LT(XGas_(wet, 300, 330), 1);
+  EXPECT_EQ(HGas_(wet, 300, 340), -9999);
+  EXPECT_EQ(KappaGas_(wet, 300, 373.9), -9999);
+  const double between = 0.5 * (HGas_(wet, 300, 330) + HGas_(wet, 300, 374));
+  EXPECT_EQ(TGasph_(wet, 300, between), -9999);
 }
 
 // On the melting line the temperature does not fix how much of the condensate is ice; the enthalpy and the entropy do.

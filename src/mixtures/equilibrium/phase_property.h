@@ -27,4 +27,9 @@ double OwnPropertiesWeight(double y);
 /// steam tables as it becomes water; 0 for a gas with no more water than the model alone describes.
 double SteamTableShare(TComposition& mix, MixProperty property, double p, double t);
 
+/// The coldest temperature, C, at which a gas phase of `mix` at p has a state: water's critical temperature where
+/// the gas takes a share of the steam tables and its water lies above water's critical pressure, otherwise the coldest
+/// of the mixtures.
+double ColdestGas(const TComposition& mix, double p);
+
 }  // namespace kalvor

@@ -230,6 +230,16 @@ double SteamTableWeight(double y) { return LevelFade((y - kSteamTablesFadeIn) / 
 
 }  // namespace
 
+// Under more than its critical pressure water has no saturation line from which its vapour could be continued into the
+// cold: the continuation, taken along an isotherm from a line that lies far below, joins nothing at the critical
+// temperature, where the tables' dense fluid takes over, and h fell there by 3 to 8,750 kJ/kg of the gas. Such a gas
+// has no state colder than that.
+double ColdestGas(const TComposition& mix, double p) {
+  const double y = mix.Fractions[id::kH2O];
+  const bool above = y > kSteamTablesFadeIn && Thermodynamics != Thermo::IdealGas && y * p > kWaterCriticalPressure;
+  return above ? kWaterCriticalTemperature : kMinMixtureTemperature;
+}
+
 /// Per kmol of a gas rich in water: what its water adds to the phase model's value, so that the gas runs into the
 /// steam tables as it becomes water. The model's attraction of water to itself is too weak: at 150 C its second
 /// virial coefficient is half the measured one. The gas's Gibbs energy takes y w(y) times the difference between the

@@ -1,5 +1,6 @@
 // The temperature of a mixture taken as one gas phase.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "foundation/units.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_property.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/state/property_family.h"
 
@@ -30,18 +32,20 @@ double IdealHeatCapacity(TComposition& gas, double p, double t) {
 }
 
 /// The temperature at which a molar property that is nearly linear in it reaches `target`: a secant that leaves
-/// `start` along the slope of the ideal gas.
+/// `start` along the slope of the ideal gas, no colder than the gas has properties.
 double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, double p, double target, double start,
                            double slope, std::string_view limitMessage) {
+  const double coldest = ColdestGas(gas, p);
   constexpr double kLastStep = 0.1;  // K
   const auto excess = [&](double t) { return (gas.*family.gas)(Basis::PerKmol, p, t) - target; };
   // The cold slope of a heavy gas overshoots widely. A step out of range stops at the limit; a second one is refused.
   const auto stepFrom = [&](double t, double f) {
     const double next = t - DivDbl(f, slope);
-    const double within = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);
+    const double within = LimitToRange(coldest, kMaxMixtureTemperature, next);
     return within == t ? next : within;
   };
 
+  start = std::max(start, coldest);
   const double fStart = excess(start);
   double t = stepFrom(start, fStart);
   double f = excess(t);
@@ -67,11 +71,12 @@ double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, doub
 }
 
 /// The temperature, degrees Celsius, at which a property that rises with ln T meets its target, found by bisection in
-/// ln T between the ends of the range of the mixtures.
+/// ln T between `coldest` and the hottest of the mixtures.
 template <class Excess>
-double BisectOnLogTemperature(const Excess& excessAtLog, double tolerance, std::string_view limitMessage) {
+double BisectOnLogTemperature(const Excess& excessAtLog, double coldest, double tolerance,
+                              std::string_view limitMessage) {
   constexpr int kMaxHalvings = 60;
-  double lnCold = ELog(Kelvin(kMinMixtureTemperature)), lnHot = ELog(Kelvin(kMaxMixtureTemperature));
+  double lnCold = ELog(Kelvin(coldest)), lnHot = ELog(Kelvin(kMaxMixtureTemperature));
   if (!(excessAtLog(lnCold) < 0.0 && excessAtLog(lnHot) > 0.0))
     CheckStepCount(limitMessage, kMaxPasses + 1, kMaxPasses);
   for (int halving = 1;; ++halving) {
@@ -98,7 +103,7 @@ double TComposition::TGasph(Basis unit, double p, double h) {
   // finds the temperature: the enthalpy rises with it.
   if (const std::optional<double> found = Attempt(bySecant)) return *found;
   const auto excessAtLog = [&](double lnT) { return HGas(Basis::PerKmol, p, Celsius(Expon(lnT))) - target; };
-  return BisectOnLogTemperature(excessAtLog, kTolerance, kLimitMessage);
+  return BisectOnLogTemperature(excessAtLog, ColdestGas(*this, p), kTolerance, kLimitMessage);
 }
 
 double TComposition::TGaspv(Basis unit, double p, double v) {
@@ -125,6 +130,7 @@ double TComposition::TGasps(Basis unit, double p, double s) {
   const auto excess = [&](double t) { return SGas(Basis::PerKmol, p, t) - target; };
   const auto excessAtLog = [&](double lnT) { return excess(Celsius(Expon(lnT))); };
 
+  const double coldest = ColdestGas(*this, p);
   const auto bySecant = [&] {
     const double start = kLnHotStart - DivDbl(excess(kHotStart), IdealHeatCapacity(*this, p, kHotStart));
     Secant secant(excessAtLog, start, ELog(Expon(start) + kFirstChord));
@@ -132,6 +138,10 @@ double TComposition::TGasps(Basis unit, double p, double s) {
     do {
       CheckStepCount(kLimitMessage, ++pass, kMaxPasses);
       secant.MoveTo(secant.Proposal());
+      // A secant that leaves the states of the gas is given up for the bisection over them.
+      if (coldest > kMinMixtureTemperature && Celsius(Expon(secant.X())) < coldest) {
+        CheckStepCount(kLimitMessage, kMaxPasses + 1, kMaxPasses);
+      }
       if (secant.Step() * Expon(secant.X()) > kShortestChord) secant.RenewSlope();
     } while (!(std::abs(secant.F()) < kTolerance));
     return Celsius(Expon(secant.X()));
@@ -141,7 +151,7 @@ double TComposition::TGasps(Basis unit, double p, double s) {
   // and be thrown out of range. The entropy rises with the temperature, so bisection in ln T over the range of the
   // mixtures finds it.
   const std::optional<double> found = Attempt(bySecant);
-  const double t = found ? *found : BisectOnLogTemperature(excessAtLog, kTolerance, kLimitMessage);
+  const double t = found ? *found : BisectOnLogTemperature(excessAtLog, coldest, kTolerance, kLimitMessage);
   ScaleComposition(sum);
   return t;
 }

@@ -16,6 +16,8 @@
 #include "foundation/guarded_math.h"
 #include "foundation/interpolation.h"
 #include "foundation/units.h"
+#include "mixtures/composition/composition_error.h"
+#include "mixtures/equilibrium/phase_property.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "steam/steam.h"
 
@@ -31,6 +33,8 @@ constexpr double kSurelySuperheated = 30.0;
 constexpr double kNonVolatileStart = 0.98;
 /// From this water fraction up Newton's method is not safe.
 constexpr double kWaterRich = 0.67;
+/// Of water's critical pressure: from here up the water's saturation in a gas may end short of its partial pressure.
+constexpr double kNearCriticalPressure = 0.98;
 constexpr int kMaxPasses = 100;
 constexpr int kMaxSteps = 1000;
 
@@ -57,6 +61,8 @@ class Search {
   double OnChord(const Trial& a, const Trial& b) const { return LinInterpol(Target(), a.y, b.y, a.t, b.t); }
   void MoveTo(double t) { progress_.previous = std::exchange(progress_.current, Flash(t)); }
 
+  MixState BelowCriticalTemperature();
+  Trial HottestCondensing() const;
   MixState BelowStart(const Trial& start, bool startIsDewPoint);
   MixState Between(const Trial& first, const Trial& second);
   double EvaporationWidth() const;
@@ -114,14 +120,52 @@ MixState Search::Bracket() {
   if (mixture_.IsPureWater() && mixture_.GetxFuelkmol() == 0.0)
     return Unsplit((mixture_.*rules_.waterInverse)(unit_, p_, Target(), std::nullopt));
 
-  const double tBoil = Compound(id::kH2O).TSat(pWater);
+  // Under more steam than its critical pressure a mixture has no dew point.
+  const bool supercritical = !(pWater < kWaterCriticalPressure);
+  const double tBoil = supercritical ? kWaterCriticalTemperature : Compound(id::kH2O).TSat(pWater);
   if (std::string names; mixture_.ListNonVolatiles(names)) {
     return BelowStart(Flash(Celsius(kNonVolatileStart * Kelvin(tBoil))), false);
   }
   if (Target() > AsGas(tBoil + kSurelySuperheated).y) return AllVapour();
+  if (supercritical) return BelowCriticalTemperature();
   PositionVector K;
-  const Trial dew = AsGas(mixture_.TDewBasic(p_, split_.Liq, K).t);
+  // Within 2 % of its critical pressure the water that saturates the gas may not reach its partial pressure,
+  // and where no dew point is found the mixture is sought as above that pressure.
+  const auto dewPoint = Attempt([&] { return mixture_.TDewBasic(p_, split_.Liq, K); });
+  if (!dewPoint && pWater > kNearCriticalPressure * kWaterCriticalPressure) return BelowCriticalTemperature();
+  const Trial dew = AsGas(dewPoint ? dewPoint->t : mixture_.TDewBasic(p_, split_.Liq, K).t);
   return Target() > dew.y ? AllVapour() : BelowStart(dew, true);
+}
+
+/// A mixture without a dew point is a gas from water's critical temperature up, and below that holds condensate, if
+/// it has a state at all.
+MixState Search::BelowCriticalTemperature() {
+  if (Target() > AsGas(kWaterCriticalTemperature).y) return AllVapour();
+  const Trial hottest = HottestCondensing();
+  if (!(Target() <= hottest.y)) CompositionError(CompositionFault::TemperatureOutOfRange, {hottest.t, p_});
+  return BelowStart(hottest, false);
+}
+
+/// Under more steam than its critical pressure the gas has no state colder than water's critical temperature, and a
+/// mixture that holds condensate has one there only while its vapour's water stays under that pressure, up to some
+/// temperature below the critical one. Its hottest flash with such a vapour is found by halving from the melting point
+/// up; between it and the critical temperature the mixture has no state.
+Trial Search::HottestCondensing() const {
+  constexpr double kResolution = 1e-3;  // K
+  constexpr int kMaxHalvings = 40;
+  const auto hasState = [&](const Trial& trial) { return !(trial.t < ColdestGas(*split_.Vap, p_)); };
+  Trial found = Flash(steam::tMelt(p_) + kBesideMeltingPoint);
+  if (!hasState(found)) CompositionError(CompositionFault::TemperatureOutOfRange, {found.t, p_});
+  double without = kWaterCriticalTemperature;
+  for (int halving = 0; without - found.t > kResolution && halving < kMaxHalvings; ++halving) {
+    const Trial trial = Flash(0.5 * (found.t + without));
+    if (hasState(trial)) {
+      found = trial;
+    } else {
+      without = trial.t;
+    }
+  }
+  return found;
 }
 
 /// Places the target against the melting line, which gives the search its bracket.
