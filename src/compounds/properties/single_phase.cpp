@@ -236,7 +236,8 @@ bool ExpansionReachesDewLine(const TCompound& c, double t, double p2, const Isen
 }
 
 /// The gas's exponent over its expansion by a two-hundredth, or from its slopes where that would reach the dew line or
-/// the fading shift of its root.
+/// the fading shift of its root, or pass the pressure at half pc at which its shifted root steps: an expansion across
+/// that step swells the exponent by up to a third.
 double GasExpansionExponent(const TCompound& c, double p, double t) {
   // An expansion from above pc to below would end on an isobar that the inverses walk from saturation, and so take
   // its volume one pressure shift further into the gas; such a gas is compressed instead.
@@ -247,7 +248,8 @@ double GasExpansionExponent(const TCompound& c, double p, double t) {
     return StepAlongIsentrope(c, p, p2, c.Sptg(Basis::PerKmol, p, from), c.Vptg(Basis::PerKmol, p, from));
   };
   const IsentropicStep expansion = expand(t);
-  if (ExpansionReachesDewLine(c, t, p2, expansion) || ExpansionEntersFading(c, p, t, expansion)) {
+  if (ExpansionReachesDewLine(c, t, p2, expansion) || ExpansionEntersFading(c, p, t, expansion) ||
+      PassesShiftOfRoot(c, FluidSide::Gas, {p, t}, {p2, t})) {
     return GasExponentFromSlopes(c, p, t);
   }
   if (!MeetsJump(c, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
