@@ -247,9 +247,9 @@ double GasExpansionExponent(const TCompound& c, double p, double t) {
   const auto expand = [&](double from) {
     return StepAlongIsentrope(c, p, p2, c.Sptg(Basis::PerKmol, p, from), c.Vptg(Basis::PerKmol, p, from));
   };
+  if (PassesShiftOfRoot(c, FluidSide::Gas, {p, t}, {p2, t})) return GasExponentFromSlopes(c, p, t);
   const IsentropicStep expansion = expand(t);
-  if (ExpansionReachesDewLine(c, t, p2, expansion) || ExpansionEntersFading(c, p, t, expansion) ||
-      PassesShiftOfRoot(c, FluidSide::Gas, {p, t}, {p2, t})) {
+  if (ExpansionReachesDewLine(c, t, p2, expansion) || ExpansionEntersFading(c, p, t, expansion)) {
     return GasExponentFromSlopes(c, p, t);
   }
   if (!MeetsJump(c, FluidSide::Gas, {p, t}, p2, expansion)) return expansion.exponent;
