@@ -130,6 +130,10 @@ TEST(FluidSeams, JustAboveHalfTheCriticalPressureTheGasKeepsToItsIsentrope) {
             << fluid << " at " << p << " bar, " << t << " C";
       }
     }
+    // Nor does the Joule-Thomson coefficient's difference reach across from a few millionths above it, where the gas
+    // is read 0.1 % into its side.
+    const double step = 0.5 * pc / 0.999, t = 0.985 * Tc - 273.15;
+    EXPECT_NEAR(JTCoefptC(fluid, 1.000005 * step, t) / JTCoefptC(fluid, 1.00003 * step, t), 1.0, 1.0e-3) << fluid;
   }
   // So a CO2 compressor from there has the efficiency of its neighbours' inlets.
   const auto isentropic = [](double p) { return PolToIsC(6, 0.8, p, HptC(6, p, 26.0), 74.0); };

@@ -104,6 +104,12 @@ constexpr bool VapourIsScanned(double Tr, double pr) {
 }
 inline bool NeedsVapourScan(const ReducedState& state) { return VapourIsScanned(state.Tr, state.pr); }
 
+/// Whether the gas's root at Tr steps between the reduced pressures pr1 and pr2, where its search passes between the
+/// secant and the scan: only where the root is shifted, as the two damp the shift differently.
+constexpr bool GasRootStepsBetween(double Tr, double pr1, double pr2) {
+  return GasRootIsShifted(Tr) && VapourIsScanned(Tr, pr1) != VapourIsScanned(Tr, pr2);
+}
+
 /// What a vapour scan takes where the gas's branch of the isotherm ends just short of the pressure, within
 /// kNearestEndOfGasBranch of it: the liquid's root further down, or the end of the gas's branch, which runs on into
 /// the gas's root where that appears. Further from it, the liquid's root.

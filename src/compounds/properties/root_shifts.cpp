@@ -23,13 +23,11 @@ bool RootIsShifted(const TCompound& c, FluidSide side, SideState state) {
   return lee_kesler::LiquidRootIsShifted(Tr, kIntoLiquid * state.p / c.GetpCrit());
 }
 
-/// Whether the search for the shifted gas's root passes between its secant and its scan from one pressure of the
-/// gas at t to the other. The two damp the root differently, and the gas's volume, enthalpy and entropy step there.
+/// Whether the gas's shifted root steps from one pressure of the gas at t to the other, where its search passes
+/// between the secant and the scan; its volume, enthalpy and entropy step there.
 bool PassesEdgeOfVapourScan(const TCompound& c, double t, double pFrom, double pTo) {
-  const double Tr = Kelvin(t) / c.GetTCrit();
-  if (!lee_kesler::GasRootIsShifted(Tr)) return false;
-  const auto scanned = [&](double p) { return lee_kesler::VapourIsScanned(Tr, kIntoGas * p / c.GetpCrit()); };
-  return scanned(pFrom) != scanned(pTo);
+  const auto reduced = [&](double p) { return kIntoGas * p / c.GetpCrit(); };
+  return lee_kesler::GasRootStepsBetween(Kelvin(t) / c.GetTCrit(), reduced(pFrom), reduced(pTo));
 }
 
 }  // namespace
