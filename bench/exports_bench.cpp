@@ -286,6 +286,8 @@ BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas, "WptC", kCO2, {20, 0, 100}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_at_dew_point, "WptC", kCO2, {20, -19.43, -19.0}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas_where_its_shift_grows, "WptC", kCO2, {50, 19, 25}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas_next_to_Tc, "WptC", kCO2, {60, 28, 31}, 3000);
+// Just above half pc, where an expansion of the gas would pass the step of its shifted root.
+BENCHMARK_CAPTURE(PureFluid, WptC_CO2_gas_at_half_pc, "WptC", kCO2, {37, 25, 27.9}, 3000);
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_liquid_next_to_Tc, "WptC", kCO2, {70, 23, 28}, 3000);
 // Above pc, across Tc, where the liquid runs on into the gas.
 BENCHMARK_CAPTURE(PureFluid, WptC_CO2_next_to_Tc_above_pc, "WptC", kCO2, {78, 29.5, 32.5}, 3000);

@@ -118,6 +118,28 @@ TEST(FluidSeams, WhereTheShiftOfItsRootGrowsTheGasKeepsToItsIsentrope) {
   }
 }
 
+TEST(FluidSeams, JustAboveHalfTheCriticalPressureTheGasKeepsToItsIsentrope) {
+  // From half pc, 0.95 to 1 Tc, the gas's root is found by a scan that shifts it a little further than the secant
+  // below; an expansion by a two-hundredth from just above would end across that step.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double pc = pCritC(fluid), Tc = TCritC(fluid);
+    for (const double pr : {0.5007, 0.501, 0.5028}) {
+      for (const double Tr : {0.979, 0.985, 0.9895}) {
+        const double p = pr * pc, t = Tr * Tc - 273.15;
+        EXPECT_NEAR(WptC(fluid, p, t) / GasSpeedOfSoundAlongIsentrope(fluid, p, t), 1.0, 0.02)
+            << fluid << " at " << p << " bar, " << t << " C";
+      }
+    }
+    // Nor does the Joule-Thomson coefficient's difference reach across from a few millionths above it, where the gas
+    // is read 0.1 % into its side.
+    const double step = 0.5 * pc / 0.999, t = 0.985 * Tc - 273.15;
+    EXPECT_NEAR(JTCoefptC(fluid, 1.000005 * step, t) / JTCoefptC(fluid, 1.00003 * step, t), 1.0, 1.0e-3) << fluid;
+  }
+  // So a CO2 compressor from there has the efficiency of its neighbours' inlets.
+  const auto isentropic = [](double p) { return PolToIsC(6, 0.8, p, HptC(6, p, 26.0), 74.0); };
+  EXPECT_NEAR(isentropic(37.0), (isentropic(36.9) + isentropic(37.15)) / 2.0, 1.0e-3);
+}
+
 TEST(FluidSeams, AboveTcTheExponentOfTheGasRunsOnAcrossThePressuresWhereItsSecantTurns) {
   // An expansion by a two-hundredth from just above pc would cross pc, and is taken as a compression.
   for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {

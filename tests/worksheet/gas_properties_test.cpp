@@ -870,6 +870,19 @@ TEST_F(GasProperties, TheIsentropicExponentFollowsTheVolumeAndTheEnthalpyUpToThe
   }
 }
 
+TEST_F(GasProperties, TheExponentOfAGasOfOneCompoundRunsOnAcrossHalfItsCriticalPressure) {
+  // The compound's own gas steps there from 0.96 Tc to Tc, and the difference along the isentrope keeps to one side.
+  for (const auto& [name, fluid] : {std::pair{"CO2", 6}, std::pair{"C2H6", 7}, std::pair{"C3H8", 8}}) {
+    Build(name, {{name, 1}});
+    const Arg gas(name);
+    const double pc = pCritC(fluid), t = 0.985 * TCritC(fluid) - 273.15;
+    const double below = KappaGas_(gas, 0.496 * pc, t);
+    for (const double pr : {0.4985, 0.4995, 0.501, 0.5025}) {
+      EXPECT_NEAR(KappaGas_(gas, pr * pc, t) / below, 1.0, 0.01) << name << " at " << pr << " pc";
+    }
+  }
+}
+
 TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   Build("Mix", {{"C3H8", 1}, {"n-C4H10", 1}});
   const double dew = TGasDew_(mix, 5), bubble = TGasBubble_(mix, 5);

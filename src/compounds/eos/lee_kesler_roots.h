@@ -94,8 +94,21 @@ inline Root CriticalRoot(const ReducedState& state, double Zc) {
   return {Z * state.IdealVr(), Z};
 }
 
-/// The region just below the critical point in which a secant would jump from the vapour's root to the liquid's.
-inline bool NeedsVapourScan(const ReducedState& state) { return state.Tr >= 0.95 && state.Tr < 1.0 && state.pr >= 0.5; }
+/// The region just below the critical point in which a secant would jump from the vapour's root to the liquid's. The
+/// scan there damps the gas's shifted root by 0.98, where the secant below it damps it by 0.985, so that from 0.96 Tc
+/// the gas's volume, enthalpy and entropy step at its lowest pressure.
+inline constexpr double kVapourScanLowestTr = 0.95;
+inline constexpr double kVapourScanLowestPr = 0.5;
+constexpr bool VapourIsScanned(double Tr, double pr) {
+  return Tr >= kVapourScanLowestTr && Tr < 1.0 && pr >= kVapourScanLowestPr;
+}
+inline bool NeedsVapourScan(const ReducedState& state) { return VapourIsScanned(state.Tr, state.pr); }
+
+/// Whether the gas's root at Tr steps between the reduced pressures pr1 and pr2, where its search passes between the
+/// secant and the scan: only where the root is shifted, as the two damp the shift differently.
+constexpr bool GasRootStepsBetween(double Tr, double pr1, double pr2) {
+  return GasRootIsShifted(Tr) && VapourIsScanned(Tr, pr1) != VapourIsScanned(Tr, pr2);
+}
 
 /// What a vapour scan takes where the gas's branch of the isotherm ends just short of the pressure, within
 /// kNearestEndOfGasBranch of it: the liquid's root further down, or the end of the gas's branch, which runs on into

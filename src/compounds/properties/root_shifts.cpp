@@ -23,6 +23,13 @@ bool RootIsShifted(const TCompound& c, FluidSide side, SideState state) {
   return lee_kesler::LiquidRootIsShifted(Tr, kIntoLiquid * state.p / c.GetpCrit());
 }
 
+/// Whether the gas's shifted root steps from one pressure of the gas at t to the other, where its search passes
+/// between the secant and the scan; its volume, enthalpy and entropy step there.
+bool PassesEdgeOfVapourScan(const TCompound& c, double t, double pFrom, double pTo) {
+  const auto reduced = [&](double p) { return kIntoGas * p / c.GetpCrit(); };
+  return lee_kesler::GasRootStepsBetween(Kelvin(t) / c.GetTCrit(), reduced(pFrom), reduced(pTo));
+}
+
 }  // namespace
 
 /// The step from p to p2 of a fluid with the entropy s and the volume v, both per kmol.
@@ -37,10 +44,14 @@ IsentropicStep StepAlongIsentrope(const TCompound& c, double p, double p2, doubl
 }
 
 /// Whether a difference of `side` between two states passes the edge of a shift of its root. Where the gas's shift
-/// begins or ends its slopes change, and a difference across the edge mixes two sides. The liquid's shift grows in
-/// smoothly from 0.98 Tc, but wherever it has begun to, its volume and enthalpy jump at 1.05 pc.
+/// begins or ends its slopes change, and a difference across the edge mixes two sides; at half pc the gas's shifted
+/// root steps. The liquid's shift grows in smoothly from 0.98 Tc, but wherever it has begun to, its volume and
+/// enthalpy jump at 1.05 pc.
 bool PassesShiftOfRoot(const TCompound& c, FluidSide side, SideState from, SideState to) {
-  if (side == FluidSide::Gas) return RootIsShifted(c, side, from) != RootIsShifted(c, side, to);
+  if (side == FluidSide::Gas) {
+    return RootIsShifted(c, side, from) != RootIsShifted(c, side, to) ||
+           (from.t == to.t && PassesEdgeOfVapourScan(c, from.t, from.p, to.p));
+  }
   const double tWarmer = std::max(from.t, to.t);
   return RootIsShifted(c, side, {from.p, tWarmer}) != RootIsShifted(c, side, {to.p, tWarmer});
 }

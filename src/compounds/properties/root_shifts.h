@@ -24,7 +24,8 @@ struct SideState {
   double p, t;
 };
 
-/// Whether a difference of `side` between two states passes the edge of a shift of its root.
+/// Whether a difference of `side` between two states passes the edge of a shift of its root, or, at one temperature,
+/// the pressure at which the gas's shifted root steps.
 bool PassesShiftOfRoot(const TCompound& c, FluidSide side, SideState from, SideState to);
 
 /// The colder end of a difference of `side` at p over `step` kelvin from `tColder`, moved one step warmer when the

@@ -99,6 +99,16 @@ double JouleThomson(const TCompound& c, FluidSide side, Enthalpy enthalpy, doubl
   return -DivDbl(DivDbl(h2 - h1, p2 - p), JouleThomsonHeatCapacity(c, side, p, t, cp));
 }
 
+// The pressures of the Joule-Thomson coefficient's difference, of the state's own.
+constexpr double kJouleThomsonExpanded = 0.99999, kJouleThomsonCompressed = 1.00001;
+
+/// The far pressure of the Joule-Thomson coefficient's difference of `side` at (p, t): `toward` times p, or `away`
+/// times p where that would pass the edge of a shift of the side's root.
+double JouleThomsonPressure(const TCompound& c, FluidSide side, double p, double t, double toward, double away) {
+  const double p2 = toward * p;
+  return PassesShiftOfRoot(c, side, {p, t}, {p2, t}) ? away * p : p2;
+}
+
 /// Which of a side's functions of (p, t) give the slopes of an isentropic exponent besides its volume.
 enum class SlopesOf { Enthalpy, Entropy };
 
@@ -236,7 +246,8 @@ bool ExpansionReachesDewLine(const TCompound& c, double t, double p2, const Isen
 }
 
 /// The gas's exponent over its expansion by a two-hundredth, or from its slopes where that would reach the dew line or
-/// the fading shift of its root.
+/// the fading shift of its root, or pass the pressure at half pc at which its shifted root steps: an expansion across
+/// that step swells the exponent by up to a third.
 double GasExpansionExponent(const TCompound& c, double p, double t) {
   // An expansion from above pc to below would end on an isobar that the inverses walk from saturation, and so take
   // its volume one pressure shift further into the gas; such a gas is compressed instead.
@@ -246,6 +257,7 @@ double GasExpansionExponent(const TCompound& c, double p, double t) {
   const auto expand = [&](double from) {
     return StepAlongIsentrope(c, p, p2, c.Sptg(Basis::PerKmol, p, from), c.Vptg(Basis::PerKmol, p, from));
   };
+  if (PassesShiftOfRoot(c, FluidSide::Gas, {p, t}, {p2, t})) return GasExponentFromSlopes(c, p, t);
   const IsentropicStep expansion = expand(t);
   if (ExpansionReachesDewLine(c, t, p2, expansion) || ExpansionEntersFading(c, p, t, expansion)) {
     return GasExponentFromSlopes(c, p, t);
@@ -487,16 +499,17 @@ double TCompound::Kappaptl(double p, double t) const {
 double TCompound::JTCoefptg(double p, double t) const {
   KALVOR_ROUTINE("TCompound.JTCoefptg");
   CheckState(p, t);
-  return JouleThomson(*this, FluidSide::Gas, &TCompound::Hptg, Cpptg(Basis::PerKg, p, t), p, 0.99999 * p, t);
+  // Expanded, so as to stay gas; compressed where the expansion would pass the step of the gas's root at half pc.
+  const double p2 = JouleThomsonPressure(*this, FluidSide::Gas, p, t, kJouleThomsonExpanded, kJouleThomsonCompressed);
+  return JouleThomson(*this, FluidSide::Gas, &TCompound::Hptg, Cpptg(Basis::PerKg, p, t), p, p2, t);
 }
 
 double TCompound::JTCoefptl(double p, double t) const {
   KALVOR_ROUTINE("TCompound.JTCoefptl");
   CheckState(p, t);
   // Compressed, so as to stay liquid; expanded where the compression would leave the shift of its root.
-  constexpr double kCompressed = 1.00001, kExpanded = 0.99999;  // of the pressure
-  const double compressed = kCompressed * p;
-  const double p2 = PassesShiftOfRoot(*this, FluidSide::Liquid, {p, t}, {compressed, t}) ? kExpanded * p : compressed;
+  const double p2 =
+      JouleThomsonPressure(*this, FluidSide::Liquid, p, t, kJouleThomsonCompressed, kJouleThomsonExpanded);
   return JouleThomson(*this, FluidSide::Liquid, &TCompound::Hptl, Cpptl(Basis::PerKg, p, t), p, p2, t);
 }
 

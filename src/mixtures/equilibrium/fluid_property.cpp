@@ -5,6 +5,7 @@
 
 #include "compounds/compound.h"
 #include "compounds/gas_constant.h"
+#include "compounds/properties/root_shifts.h"
 #include "compounds/switches.h"
 #include "foundation/guarded_math.h"
 #include "foundation/pile.h"
@@ -292,6 +293,14 @@ bool TComposition::NearlyOneCompound(int& position) const {
     if (Fractions[i] > y) y = Fractions[position = i];
   }
   return y > kOwnPropertiesFadeIn && position != id::kH2O;
+}
+
+bool TComposition::OwnGasStepsBetween(double p1, double p2, double t) const {
+  const TCompound* pure = IsPureCompound();
+  int position = 0;
+  if (pure == nullptr || !PureCompound(position) || position == id::kH2O) return false;
+  if (Thermodynamics == Thermo::IdealGas || Kelvin(t) > kHottestPureCompound) return false;
+  return PassesShiftOfRoot(*pure, FluidSide::Gas, {p1, t}, {p2, t});
 }
 
 const TPhaseModel& TComposition::LiquidModelInUse() const {

@@ -37,6 +37,12 @@ double CompressedBeyondTheRange(TComposition& mixture, double p, double dp, doub
   return 3.0 * (v - vExpanded) + mixture.VMixps(Basis::PerKmol, p - 2.0 * dp, s);
 }
 
+/// The volume at p - dp along the isentrope where the gas steps between it and p: the parabola through the volumes at
+/// p, p + dp and p + 2 dp, continued, so that the difference about p is that of second order from above alone.
+double ExpandedAcrossAStep(TComposition& mixture, double p, double dp, double s, double v, double vCompressed) {
+  return 3.0 * (v - vCompressed) + mixture.VMixps(Basis::PerKmol, p + 2.0 * dp, s);
+}
+
 }  // namespace
 
 double TComposition::KappaMix(double p, double t) {
@@ -46,9 +52,18 @@ double TComposition::KappaMix(double p, double t) {
   const double s = SMix(Basis::PerKmol, p, t);
   const double v = VMix(Basis::PerKmol, p, t);
   const double dp = 0.005 * p;
-  const double vExpanded = VMixps(Basis::PerKmol, p - dp, s);
-  const double vCompressed = p + dp > kMaxMixturePressure ? CompressedBeyondTheRange(*this, p, dp, s, v, vExpanded)
-                                                          : VMixps(Basis::PerKmol, p + dp, s);
+  // A mixture of one compound has the compound's own properties, whose gas steps at half its critical pressure from
+  // 0.96 Tc to Tc; the difference is then taken on the state's side of the step.
+  double vExpanded = 0.0, vCompressed = 0.0;
+  if (OwnGasStepsBetween(p - dp, p, t)) {
+    vCompressed = VMixps(Basis::PerKmol, p + dp, s);
+    vExpanded = ExpandedAcrossAStep(*this, p, dp, s, v, vCompressed);
+  } else {
+    vExpanded = VMixps(Basis::PerKmol, p - dp, s);
+    vCompressed = p + dp > kMaxMixturePressure || OwnGasStepsBetween(p, p + dp, t)
+                      ? CompressedBeyondTheRange(*this, p, dp, s, v, vExpanded)
+                      : VMixps(Basis::PerKmol, p + dp, s);
+  }
   // A gas's volume moves by some 0.7 % of it over the pressure step; only a dense phase moves by less than 1e-3, and
   // there a trace of vapour more or less at either end of the step outweighs what the pressure does. So it does where
   // a liquid next to its bubble point boils along the expanding half of the step alone.
