@@ -98,7 +98,7 @@ class StandInWatch {
 };
 
 /// The vapour fraction at which phases normalised from the K values at the trial fraction V hold the feed, where y - x
-/// sums to `residual` before normalising. The secant settles that sum only to its tolerance, and V y + (1 - V) x = z
+/// sums to `residual` before normalising. A search settles that sum only to its tolerance, and V y + (1 - V) x = z
 /// for each compound, so V sum(y) + (1 - V) sum(x) = 1 and the vapour holds V sum(y) = V (1 + (1 - V) residual) of the
 /// feed. Split at V itself the phases would miss the feed's compounds by up to V (1 - V) times the tolerance, which
 /// with enthalpies of formation of 1e5 to 1e6 kJ/kmol put h off by up to 0.9 kJ/kg; and as the secant's last step
@@ -305,8 +305,7 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
     if (!x || LeavesTrace(*x)) {
       if (!substitutes) continue;
       trialK = substitutedK;
-      feed.LVCompositions(trialK, trialLiq, *substituted, trialVap);
-      x = *substituted;
+      x = VapourHeld(*substituted, feed.LVCompositions(trialK, trialLiq, *substituted, trialVap));
     }
     if (IsTrivial(feed, trialK)) continue;
     const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
@@ -430,9 +429,9 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     }
   }
   K = soaveK;
-  feed.LVCompositions(K, Liq, soave, Vap);
+  const double held = VapourHeld(soave, feed.LVCompositions(K, Liq, soave, Vap));
   // Nor does Soave's split show that no phase forms where it leaves a mere trace of one.
-  return WithFuel(LeavesTrace(soave) ? TraceOrSplit(search, feed, p, t, soave, Vap, Liq, K) : soave, Vap, Liq);
+  return WithFuel(LeavesTrace(soave) ? TraceOrSplit(search, feed, p, t, soave, Vap, Liq, K) : held, Vap, Liq);
 }
 
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap,

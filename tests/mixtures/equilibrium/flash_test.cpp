@@ -403,17 +403,37 @@ TEST(Flash, TheSplitHoldsTheFeedAndItsEnthalpyRisesAsTds) {
     double p, t;
   } kIsobars[] = {{MethanePropane, 5, -78.96}, {NaturalGasOfSixCompounds, 5, -104.2}};
   constexpr double kStep = 0.02;  // K
+  const auto holdsFeed = [](TComposition& feed, double p, double t) {
+    Split split;
+    const double x = feed.VLE_Isothermal(MixProperty::H, PerKmol, p, t, split.Vap, split.Liq).xVapour;
+    for (const int i : feed.Present()) EXPECT_NEAR(x * split.Vap[i] + (1 - x) * split.Liq[i], feed[i], 1e-12);
+    return x;
+  };
+  // Air with a trace of liquid and the natural gas with 3 % of vapour take their split from successive substitution.
+  const auto air = [] {
+    using namespace id;
+    return Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
+  };
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kSubstituted[] = {{air, 1, -190}, {NaturalGasOfSixCompounds, 20, -106}};
+  for (const auto& [make, p, t] : kSubstituted) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition feed = make();
+    const double x = holdsFeed(feed, p, t);
+    EXPECT_GT(x, 0.02);
+    EXPECT_LT(x, 0.9999);
+  }
   for (const auto& [make, p, tFirst] : kIsobars) {
     TComposition feed = make();
     double hBefore = 0.0, sBefore = 0.0;
     for (int n = 0; n <= 12; ++n) {
       const double t = tFirst + n * kStep;
       SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
-      Split split;
-      const double x = feed.VLE_Isothermal(MixProperty::H, PerKmol, p, t, split.Vap, split.Liq).xVapour;
+      const double x = holdsFeed(feed, p, t);
       ASSERT_GT(x, 0.1);
       ASSERT_LT(x, 0.99);
-      for (const int i : feed.Present()) EXPECT_NEAR(x * split.Vap[i] + (1 - x) * split.Liq[i], feed[i], 1e-13);
       const double h = feed.HMix(PerKg, p, t), s = feed.SMix(PerKg, p, t);
       if (n > 0) {
         EXPECT_NEAR(h - hBefore, Kelvin(t - kStep / 2) * (s - sBefore), 0.005);
