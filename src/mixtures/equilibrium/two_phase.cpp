@@ -102,6 +102,14 @@ class StandInWatch {
   bool belowBoiling_ = SaturatedLiquidCoefficients;
 };
 
+/// The vapour fraction at which phases normalised from the K values at the trial fraction V hold the feed, where y - x
+/// sums to `residual` before normalising. A search settles that sum only to its tolerance, and V y + (1 - V) x = z
+/// for each compound, so V sum(y) + (1 - V) sum(x) = 1 and the vapour holds V sum(y) = V (1 + (1 - V) residual) of the
+/// feed. Split at V itself the phases would miss the feed's compounds by up to V (1 - V) times the tolerance, which
+/// with enthalpies of formation of 1e5 to 1e6 kJ/kmol put h off by up to 0.9 kJ/kg; and as the secant's last step
+/// changed from one temperature to the next, h stepped where s, with its smaller absolute values, hardly did.
+double VapourHeld(double V, double residual) { return V * (1.0 + (1.0 - V) * residual); }
+
 /// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium.
 std::optional<double> SecantSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
                                   TComposition& Vap, TComposition& Liq, PositionVector& K) {
@@ -134,7 +142,7 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   // The saturation points are Soave's and these fugacities Lee and Kesler's, so next to one the root can lie beyond it.
   const bool pressedToEnd = secant.F() > 0.0 ? secant.X() >= 1.0 - kSmallestPhase : secant.X() <= kSmallestPhase;
   if (!(converged || pressedToEnd) || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
-  return secant.X();
+  return converged ? VapourHeld(secant.X(), secant.F()) : secant.X();
 }
 
 /// The fluid's vapour fraction by successive substitution of the fugacities: Soave's where `soave` is on, else those
@@ -302,8 +310,7 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
     if (!x || LeavesTrace(*x)) {
       if (!substitutes) continue;
       trialK = substitutedK;
-      feed.LVCompositions(trialK, trialLiq, *substituted, trialVap);
-      x = *substituted;
+      x = VapourHeld(*substituted, feed.LVCompositions(trialK, trialLiq, *substituted, trialVap));
     }
     if (IsTrivial(feed, trialK)) continue;
     const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
@@ -445,9 +452,9 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     }
   }
   K = soaveK;
-  feed.LVCompositions(K, Liq, soave, Vap);
+  const double held = VapourHeld(soave, feed.LVCompositions(K, Liq, soave, Vap));
   // Nor does Soave's split show that no phase forms where it leaves a mere trace of one.
-  return WithFuel(LeavesTrace(soave) ? TraceOrSplit(search, feed, p, t, soave, Vap, Liq, K) : soave, Vap, Liq);
+  return WithFuel(LeavesTrace(soave) ? TraceOrSplit(search, feed, p, t, soave, Vap, Liq, K) : held, Vap, Liq);
 }
 
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap,

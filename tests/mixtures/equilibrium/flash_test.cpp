@@ -358,6 +358,11 @@ TEST(Flash, WhereOnlyATraceWouldFormTheVapourFractionIsExactlyOneOrZero) {
   }
 }
 
+TComposition NaturalGasOfSixCompounds() {
+  using namespace id;
+  return Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
+}
+
 // The phase that stands for the whole where a trace of the other is left out is the feed itself: the split's own phase
 // lacks what the trace took, and with enthalpies of formation of up to 1e6 kJ/kmol a few parts in ten million of a
 // compound weigh. The natural gas at 80 bar, -10 C leaves a millionth of liquid; its vapour, short of 9e-7 of its
@@ -366,17 +371,16 @@ TEST(Flash, WhereOnlyATraceWouldFormTheVapourFractionIsExactlyOneOrZero) {
 TEST(Flash, WhereATraceIsLeftOutThePhaseKeptIsTheFeed) {
   using enum MixPhase;
   const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
-  const auto naturalGas = [] {
-    using namespace id;
-    return Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
-  };
   const struct {
     TComposition (*make)();
     double p, t;
     MixPhase kept;
-  } kStates[] = {{naturalGas, 80, -10, Gas},      {sample::NaturalGas, 20, -49.4, Gas},
-                 {MethanePropane, 45, 15, Gas},   {MethanePropane, 1, -73.5, Gas},
-                 {EthanePropane, 1, -76, Liquid}, {NitrogenMethane, 44, -107, Liquid}};
+  } kStates[] = {{NaturalGasOfSixCompounds, 80, -10, Gas},
+                 {sample::NaturalGas, 20, -49.4, Gas},
+                 {MethanePropane, 45, 15, Gas},
+                 {MethanePropane, 1, -73.5, Gas},
+                 {EthanePropane, 1, -76, Liquid},
+                 {NitrogenMethane, 44, -107, Liquid}};
   for (const auto& [make, p, t, kept] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition feed = make();
@@ -384,6 +388,59 @@ TEST(Flash, WhereATraceIsLeftOutThePhaseKeptIsTheFeed) {
     EXPECT_NEAR(feed.HMix(PerKg, p, t), alone(MixProperty::H), 1e-6);
     EXPECT_NEAR(feed.SMix(PerKg, p, t), alone(MixProperty::S), 1e-9);
     EXPECT_NEAR(feed.VMix(PerKg, p, t), alone(MixProperty::V), 1e-12);
+  }
+}
+
+// The split's phases are normalised from the K values at the vapour fraction where the secant stopped, at which y - x
+// sums to within its tolerance of 0, not to 0. Taken at that fraction they missed the feed's compounds by up to 1e-5
+// of a mole fraction, and with enthalpies of formation of 1e5 to 1e6 kJ/kmol h jumped by up to 0.9 kJ/kg wherever the
+// secant's last step changed, while s, of far smaller absolute values, ran on: CH4/C3H8 at 5 bar fell 0.74 kJ/kg from
+// -78.88 to -78.86 C as T ds rose by 0.075, the natural gas at 5 bar 0.24 kJ/kg from -104.05 to -104 C as it rose 0.21.
+TEST(Flash, TheSplitHoldsTheFeedAndItsEnthalpyRisesAsTds) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kIsobars[] = {{MethanePropane, 5, -78.96}, {NaturalGasOfSixCompounds, 5, -104.2}};
+  constexpr double kStep = 0.02;  // K
+  const auto holdsFeed = [](TComposition& feed, double p, double t) {
+    Split split;
+    const double x = feed.VLE_Isothermal(MixProperty::H, PerKmol, p, t, split.Vap, split.Liq).xVapour;
+    for (const int i : feed.Present()) EXPECT_NEAR(x * split.Vap[i] + (1 - x) * split.Liq[i], feed[i], 1e-12);
+    return x;
+  };
+  // Air with a trace of liquid and the natural gas with 3 % of vapour take their split from successive substitution.
+  const auto air = [] {
+    using namespace id;
+    return Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
+  };
+  const struct {
+    TComposition (*make)();
+    double p, t;
+  } kSubstituted[] = {{air, 1, -190}, {NaturalGasOfSixCompounds, 20, -106}};
+  for (const auto& [make, p, t] : kSubstituted) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition feed = make();
+    const double x = holdsFeed(feed, p, t);
+    EXPECT_GT(x, 0.02);
+    EXPECT_LT(x, 0.9999);
+  }
+  for (const auto& [make, p, tFirst] : kIsobars) {
+    TComposition feed = make();
+    double hBefore = 0.0, sBefore = 0.0;
+    for (int n = 0; n <= 12; ++n) {
+      const double t = tFirst + n * kStep;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double x = holdsFeed(feed, p, t);
+      ASSERT_GT(x, 0.1);
+      ASSERT_LT(x, 0.99);
+      const double h = feed.HMix(PerKg, p, t), s = feed.SMix(PerKg, p, t);
+      if (n > 0) {
+        EXPECT_NEAR(h - hBefore, Kelvin(t - kStep / 2) * (s - sBefore), 0.005);
+      }
+      hBefore = h;
+      sBefore = s;
+    }
   }
 }
 
