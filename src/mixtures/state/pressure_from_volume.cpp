@@ -257,6 +257,11 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   };
 
   const bool solution = DissolvesStrongly(vessel.mixture);
+  // A fluid that is its compound but for a trace boils where the compound does, not at its phase model's dew point,
+  // which can lie above the compound's vapour pressure (by 0.12 bar for CO2 with 1 ppm of nitrogen at 71 bar): a
+  // flash there that fills less than the vessel is the compound's liquid, and tells only that the vessel's state lies
+  // below it, which the fill from the compound's own dew point finds.
+  const bool asItsCompound = CompoundButForATrace(vessel.mixture) != nullptr;
   const bool closeBracket = flashed.above.has_value();
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
@@ -316,7 +321,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
     if (search.Near().f <= 0.0) {
-      if (std::abs(search.Near().f) < missedBy(last)) return held();
+      if (std::abs(search.Near().f) < (asItsCompound ? tolerance : missedBy(last))) return held();
       CompositionError(CompositionFault::Stated, {}, "The flash at the dew point fills less than the vessel.");
     }
     // The caller's flash above is the first step of the first walk.
@@ -608,6 +613,27 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   }
 }
 
+/// A fluid that is its compound but for a trace has that compound's volumes, but for the trace's share. Where the
+/// compound's liquid has a volume at more than one pressure, as within about a kelvin below its critical temperature
+/// just above its critical pressure, so has the fluid's: the pressure found, wet or liquid, is but one of them, up to
+/// 1 % off the state's, and the vessel has none. The compound's volume of the state found is its liquid at that
+/// pressure, or its saturated sides in the vessel's shares.
+void CheckOnePressureAsItsCompound(const Vessel& vessel, const StateAtVolume& state) {
+  const TCompound* compound = CompoundButForATrace(vessel.mixture);
+  const double x = state.xVapour, t = vessel.t;
+  if (compound == nullptr || !(x < 1.0)) return;
+  // The liquid found may lie a little below the compound's vapour pressure, where it is metastable.
+  const ScopedValue metastable(SuppressCompoundErrors, true);
+  const auto ownVolume = [&] {
+    if (x == 0.0) return compound->Vptl(Basis::PerKmol, state.p, t);
+    const double liquid = compound->VtSatl(Basis::PerKmol, t).value;
+    return liquid + x * (compound->VtSatg(Basis::PerKmol, t).value - liquid);
+  };
+  if (compound->LiquidVolumeRecurs(Basis::PerKmol, ownVolume(), t)) {
+    CompositionError(CompositionFault::Stated, {}, "The liquid has the vessel's volume at more than one pressure.");
+  }
+}
+
 }  // namespace
 
 StateAtVolume TComposition::pvtMix(Basis unit, double v, double t, Phases phases) {
@@ -642,7 +668,9 @@ StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases)
   int largest = 0;
   const bool ownVolume = IsPureCompound() != nullptr || NearlyOneCompound(largest);
   const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t, ownVolume};
-  return vessel.InUnit(unit, StateByEquationOfState(vessel));
+  const StateAtVolume state = StateByEquationOfState(vessel);
+  CheckOnePressureAsItsCompound(vessel, state);
+  return vessel.InUnit(unit, state);
 }
 
 }  // namespace kalvor
