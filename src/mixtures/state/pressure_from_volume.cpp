@@ -257,11 +257,11 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   };
 
   const bool solution = DissolvesStrongly(vessel.mixture);
-  // A fluid that is its compound but for a trace boils where the compound does, not at its phase model's dew point,
-  // which can lie above the compound's vapour pressure (by 0.12 bar for CO2 with 1 ppm of nitrogen at 71 bar): a
-  // flash there that fills less than the vessel is the compound's liquid, and tells only that the vessel's state lies
-  // below it, which the fill from the compound's own dew point finds.
-  const bool asItsCompound = CompoundButForATrace(vessel.mixture) != nullptr;
+  // A dry fluid that is its compound but for a trace boils where the compound does, not at its phase model's dew
+  // point, which can lie above the compound's vapour pressure (by 0.12 bar for CO2 with 1 ppm of nitrogen at 71 bar):
+  // a flash there that fills less than the vessel is the compound's liquid, and tells only that the vessel's state
+  // lies below it, which the fill from the compound's own dew point finds.
+  const bool asItsCompound = !vessel.wet && CompoundButForATrace(vessel.mixture) != nullptr;
   const bool closeBracket = flashed.above.has_value();
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
