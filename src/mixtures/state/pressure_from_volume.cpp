@@ -616,20 +616,16 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
 /// A fluid that is its compound but for a trace has that compound's volumes, but for the trace's share. Where the
 /// compound's liquid has a volume at more than one pressure, as within about a kelvin below its critical temperature
 /// just above its critical pressure, so has the fluid's: the pressure found, wet or liquid, is but one of them, up to
-/// 1 % off the state's, and the vessel has none. The compound's volume of the state found is its liquid at that
-/// pressure, or its saturated sides in the vessel's shares.
+/// 1 % off the state's, and the vessel has none. The compound's volume of a liquid found is its own at that pressure;
+/// that of a wet state, whose phases next to the critical point are not the compound's saturated sides, the vessel's.
 void CheckOnePressureAsItsCompound(const Vessel& vessel, const StateAtVolume& state) {
   const TCompound* compound = CompoundButForATrace(vessel.mixture);
-  const double x = state.xVapour, t = vessel.t;
-  if (compound == nullptr || !(x < 1.0)) return;
+  const double t = vessel.t;
+  if (compound == nullptr || !(state.xVapour < 1.0)) return;
   // The liquid found may lie a little below the compound's vapour pressure, where it is metastable.
   const ScopedValue metastable(SuppressCompoundErrors, true);
-  const auto ownVolume = [&] {
-    if (x == 0.0) return compound->Vptl(Basis::PerKmol, state.p, t);
-    const double liquid = compound->VtSatl(Basis::PerKmol, t).value;
-    return liquid + x * (compound->VtSatg(Basis::PerKmol, t).value - liquid);
-  };
-  if (compound->LiquidVolumeRecurs(Basis::PerKmol, ownVolume(), t)) {
+  const double own = state.xVapour == 0.0 ? compound->Vptl(Basis::PerKmol, state.p, t) : vessel.v;
+  if (compound->LiquidVolumeRecurs(Basis::PerKmol, own, t)) {
     CompositionError(CompositionFault::Stated, {}, "The liquid has the vessel's volume at more than one pressure.");
   }
 }
