@@ -656,9 +656,10 @@ TEST_F(GasProperties, AVesselOfOneCompoundButForATraceHasItsStatesPressureOrNone
       }
     }
   }
-  // Volumes of the liquid that CO2 has at more than one pressure: the vessel gave 74.55, 73.59 and 73.41 bar.
+  // Volumes of the liquid that CO2 has at more than one pressure: the vessel gave 74.55, 73.59 and 73.41 bar, and
+  // 73.59 bar for a liquid that it held as wet at CO2's vapour pressure.
   const Arg traced("CO2 with 1 ppm of nitrogen");
-  for (const auto& [p, t] : {std::pair{73.75, 30.89}, {74.0, 30.9}, {74.0, 30.79}}) {
+  for (const auto& [p, t] : {std::pair{73.75, 30.89}, {74.0, 30.9}, {74.0, 30.79}, {73.96, 30.896}}) {
     EXPECT_EQ(pGasvt_(traced, VGas_(traced, p, t), t), -9999) << p << " bar, " << t << " C";
   }
 }
