@@ -629,12 +629,17 @@ TEST_F(GasProperties, AVesselOfNearlyOneCompoundHoldsWhatTheCompoundAloneWould) 
 TEST_F(GasProperties, AVesselOfOneCompoundButForATraceHasItsStatesPressureOrNone) {
   Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   Build("CO2 with 100 ppm of nitrogen", {{"CO2", 1 - 1e-4}, {"N2", 1e-4}});
+  Build("CO2 with 1 ppm of methane", {{"CO2", 1 - 1e-6}, {"CH4", 1e-6}});
   const struct {
     const char* fluid;
     double p, from, to;  // bar, C
     bool answered;       // whether every state comes back
   } kIsobars[] = {{"CO2 with 1 ppm of nitrogen", 71, 29.28, 29.33, true},
                   {"CO2 with 100 ppm of nitrogen", 72, 29.9, 29.94, true},
+                  // Liquids on CO2's line, filled from its dew point by a walk that ends across the jump to the
+                  // liquid: the vessel held half of each, 60 kJ/kg high.
+                  {"CO2 with 1 ppm of methane", 62.75, 23.7188, 23.7188, true},
+                  {"CO2 with 1 ppm of methane", 66, 25.9578, 25.9578, true},
                   {"CO2 with 1 ppm of nitrogen", 73.75, 30.85, 30.99, false},
                   {"CO2 with 1 ppm of nitrogen", 74, 30.4, 30.95, false},
                   {"CO2 with 100 ppm of nitrogen", 74.5, 30.4, 30.95, false}};

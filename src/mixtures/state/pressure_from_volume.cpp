@@ -249,6 +249,10 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   constexpr double kMissed = 1e-3, kMissedMostlyLiquid = 0.02;
   constexpr double kMostlyLiquid = 0.05;  // vapour fraction
   constexpr double kWidestMean = 0.01;    // in ln p
+  // Across a bracket that narrow the vapour fraction of a flash whose phases run on changes by far less than half; a
+  // change of more is a jump, as from the gas to the liquid of a fluid that is nearly one compound, whose ends the
+  // vessel holds side by side: the mean of their fractions is the state of neither.
+  constexpr double kJumpOfFraction = 0.5;
   constexpr int kStepsBelowJump = 10;
   constexpr int kStallsBeforeHalving = 2;
 
@@ -317,7 +321,14 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   const bool strides = !vessel.wet && !vessel.ownGasVolume;
   const auto reach = [](double f) { return f > 0.0 ? kStride * std::log1p(f) : 0.0; };
   const auto seek = [&](double step, bool striding) -> std::optional<StateAtVolume> {
-    SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
+    // The walk's near end, where the flash fills more than the vessel, is the last of its own flashes that did.
+    double xNear = NAN;
+    const auto walked = [&](double lnp) {
+      const double f = residual(lnp);
+      if (!(f <= 0.0)) xNear = last.xVapour;
+      return f;
+    };
+    SteppingSearch search(walked, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
     if (search.Near().f <= 0.0) {
@@ -387,6 +398,9 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
     // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
     const StateAtVolume far = held();
     if (search.Width() > kWidestMean) return far;
+    if (std::abs(far.xVapour - xNear) > kJumpOfFraction) {
+      return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
+    }
     return StateAtVolume{{std::exp(search.Middle()), vessel.t, (far.xVapour + xBefore) / 2.0, far.xIce}};
   };
   if (const auto state = seek(std::log(kFirstRatio), strides)) return *state;
