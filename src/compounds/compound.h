@@ -257,6 +257,11 @@ class TCompound : public TGenCompound {
   WithPressureAndQuality Xvt(Basis basis, double v, double t) const override;
   WithPressureAndQuality Cvvt(Basis basis, double v, double t) const override;
   WithPressureAndQuality tvu(Basis basis, double v, double u) const override;
+  /// Whether a volume v at t that is no gas is one that the liquid has at more than one pressure, as within about a
+  /// kelvin below Tc just above pc, where the fading of its root's shift makes the liquid's volume rise with the
+  /// pressure: pvt and Uvt refuse such a volume, and a fluid that has this compound's volume but for a trace has no one
+  /// pressure there either.
+  bool LiquidVolumeRecurs(Basis basis, double v, double t) const;
 
   // Transport properties.
   double Viscptg(double p, double t) const override;

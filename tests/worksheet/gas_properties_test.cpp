@@ -748,6 +748,55 @@ TEST_F(GasProperties, AVesselOfNearlyOneCompoundHoldsWhatTheCompoundAloneWould) 
   }
 }
 
+// Such a fluid's phase model has its dew point above the compound's vapour pressure next to the critical point (with 1
+// ppm of nitrogen by 0.12 bar at 71 bar), and the vessel of its liquid between the two was filled at that dew point, up
+// to 0.17 % off in pressure and 0.33 kJ/kg in energy. Within about a kelvin below the critical temperature, from just
+// below the critical pressure up, the compound's own liquid volume rises with the pressure over part of an isotherm,
+// so that a volume there belongs to more than one pressure: the vessel took one of them, up to 1.2 % off, where the
+// compound alone refuses the volume, and refuses it now too.
+TEST_F(GasProperties, AVesselOfOneCompoundButForATraceHasItsStatesPressureOrNone) {
+  Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("CO2 with 100 ppm of nitrogen", {{"CO2", 1 - 1e-4}, {"N2", 1e-4}});
+  Build("CO2 with 1 ppm of methane", {{"CO2", 1 - 1e-6}, {"CH4", 1e-6}});
+  const struct {
+    const char* fluid;
+    double p, from, to;  // bar, C
+    bool answered;       // whether every state comes back
+  } kIsobars[] = {{"CO2 with 1 ppm of nitrogen", 71, 29.28, 29.33, true},
+                  {"CO2 with 100 ppm of nitrogen", 72, 29.9, 29.94, true},
+                  // Liquids on CO2's line, filled from its dew point by a walk that ends across the jump to the
+                  // liquid: the vessel held half of each, 60 kJ/kg high.
+                  {"CO2 with 1 ppm of methane", 62.75, 23.7188, 23.7188, true},
+                  {"CO2 with 1 ppm of methane", 66, 25.9578, 25.9578, true},
+                  {"CO2 with 1 ppm of nitrogen", 73.75, 30.85, 30.99, false},
+                  {"CO2 with 1 ppm of nitrogen", 74, 30.4, 30.95, false},
+                  {"CO2 with 100 ppm of nitrogen", 74.5, 30.4, 30.95, false}};
+  constexpr double kStep = 0.01;  // K
+  for (const auto& [fluid, p, from, to, answered] : kIsobars) {
+    const Arg gas(fluid);
+    for (double t = from; t <= to + 1e-9; t += kStep) {
+      SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << t << " C");
+      const double v = VGas_(gas, p, t), u = UGas_(gas, p, t);
+      const double found = pGasvt_(gas, v, t), energy = UGasvt_(gas, v, t), warmth = TGasvu_(gas, v, u);
+      if (answered || found != -9999) {
+        EXPECT_NEAR(found, p, 1e-5 * p);
+      }
+      if (answered || energy != -9999) {
+        EXPECT_NEAR(energy, u, 0.01);
+      }
+      if (answered || warmth != -9999) {
+        EXPECT_NEAR(warmth, t, 0.05);
+      }
+    }
+  }
+  // Volumes of the liquid that CO2 has at more than one pressure: the vessel gave 74.55, 73.59 and 73.41 bar, and
+  // 73.59 bar for a liquid that it held as wet at CO2's vapour pressure.
+  const Arg traced("CO2 with 1 ppm of nitrogen");
+  for (const auto& [p, t] : {std::pair{73.75, 30.89}, {74.0, 30.9}, {74.0, 30.79}, {73.96, 30.896}}) {
+    EXPECT_EQ(pGasvt_(traced, VGas_(traced, p, t), t), -9999) << p << " bar, " << t << " C";
+  }
+}
+
 // The pressure that fills a vessel can pass from one root to another, as next to the critical point of a fluid of
 // nearly one compound, or in a dense gas with a trace of water, and the vessel's energy then jumps within a
 // microkelvin. The temperature found for an energy holds that energy in its own vessel, or none is given.

@@ -333,10 +333,14 @@ bool VolumeRecursNextToTc(const TCompound& c, Basis basis, double v, double t) {
 
 /// Refuses a volume v at t that is no gas where the liquid's volume belongs to more than one pressure (see above).
 void CheckOnePressureNextToTc(const TCompound& c, Basis basis, double v, double t, double x) {
-  if (x < 1.0 && VolumeRecursNextToTc(c, basis, v, t)) c.RaiseCompoundError(CompoundError::VolumeOutOfBounds, {v});
+  if (x < 1.0 && c.LiquidVolumeRecurs(basis, v, t)) c.RaiseCompoundError(CompoundError::VolumeOutOfBounds, {v});
 }
 
 }  // namespace
+
+bool TCompound::LiquidVolumeRecurs(Basis basis, double v, double t) const {
+  return VolumeRecursNextToTc(*this, basis, v, t);
+}
 
 WithQuality TCompound::pvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.pvt");

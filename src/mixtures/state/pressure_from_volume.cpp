@@ -249,6 +249,10 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   constexpr double kMissed = 1e-3, kMissedMostlyLiquid = 0.02;
   constexpr double kMostlyLiquid = 0.05;  // vapour fraction
   constexpr double kWidestMean = 0.01;    // in ln p
+  // Across a bracket that narrow the vapour fraction of a flash whose phases run on changes by far less than half; a
+  // change of more is a jump, as from the gas to the liquid of a fluid that is nearly one compound, whose ends the
+  // vessel holds side by side: the mean of their fractions is the state of neither.
+  constexpr double kJumpOfFraction = 0.5;
   constexpr int kStepsBelowJump = 10;
   constexpr int kStallsBeforeHalving = 2;
 
@@ -257,6 +261,11 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   };
 
   const bool solution = DissolvesStrongly(vessel.mixture);
+  // A dry fluid that is its compound but for a trace boils where the compound does, not at its phase model's dew
+  // point, which can lie above the compound's vapour pressure (by 0.12 bar for CO2 with 1 ppm of nitrogen at 71 bar):
+  // a flash there that fills less than the vessel is the compound's liquid, and tells only that the vessel's state
+  // lies below it, which the fill from the compound's own dew point finds.
+  const bool asItsCompound = !vessel.wet && CompoundButForATrace(vessel.mixture) != nullptr;
   const bool closeBracket = flashed.above.has_value();
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
@@ -312,11 +321,18 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
   const bool strides = !vessel.wet && !vessel.ownGasVolume;
   const auto reach = [](double f) { return f > 0.0 ? kStride * std::log1p(f) : 0.0; };
   const auto seek = [&](double step, bool striding) -> std::optional<StateAtVolume> {
-    SteppingSearch search(residual, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
+    // The walk's near end, where the flash fills more than the vessel, is the last of its own flashes that did.
+    double xNear = NAN;
+    const auto walked = [&](double lnp) {
+      const double f = residual(lnp);
+      if (!(f <= 0.0)) xNear = last.xVapour;
+      return f;
+    };
+    SteppingSearch search(walked, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
     if (search.Near().f <= 0.0) {
-      if (std::abs(search.Near().f) < missedBy(last)) return held();
+      if (std::abs(search.Near().f) < (asItsCompound ? tolerance : missedBy(last))) return held();
       CompositionError(CompositionFault::Stated, {}, "The flash at the dew point fills less than the vessel.");
     }
     // The caller's flash above is the first step of the first walk.
@@ -382,6 +398,9 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
     // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
     const StateAtVolume far = held();
     if (search.Width() > kWidestMean) return far;
+    if (std::abs(far.xVapour - xNear) > kJumpOfFraction) {
+      return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
+    }
     return StateAtVolume{{std::exp(search.Middle()), vessel.t, (far.xVapour + xBefore) / 2.0, far.xIce}};
   };
   if (const auto state = seek(std::log(kFirstRatio), strides)) return *state;
@@ -608,6 +627,23 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   }
 }
 
+/// A fluid that is its compound but for a trace has that compound's volumes, but for the trace's share. Where the
+/// compound's liquid has a volume at more than one pressure, as within about a kelvin below its critical temperature
+/// just above its critical pressure, so has the fluid's: the pressure found, wet or liquid, is but one of them, up to
+/// 1 % off the state's, and the vessel has none. The compound's volume of a liquid found is its own at that pressure;
+/// that of a wet state, whose phases next to the critical point are not the compound's saturated sides, the vessel's.
+void CheckOnePressureAsItsCompound(const Vessel& vessel, const StateAtVolume& state) {
+  const TCompound* compound = CompoundButForATrace(vessel.mixture);
+  const double t = vessel.t;
+  if (compound == nullptr || !(state.xVapour < 1.0)) return;
+  // The liquid found may lie a little below the compound's vapour pressure, where it is metastable.
+  const ScopedValue metastable(SuppressCompoundErrors, true);
+  const double own = state.xVapour == 0.0 ? compound->Vptl(Basis::PerKmol, state.p, t) : vessel.v;
+  if (compound->LiquidVolumeRecurs(Basis::PerKmol, own, t)) {
+    CompositionError(CompositionFault::Stated, {}, "The liquid has the vessel's volume at more than one pressure.");
+  }
+}
+
 }  // namespace
 
 StateAtVolume TComposition::pvtMix(Basis unit, double v, double t, Phases phases) {
@@ -642,7 +678,9 @@ StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases)
   int largest = 0;
   const bool ownVolume = IsPureCompound() != nullptr || NearlyOneCompound(largest);
   const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t, ownVolume};
-  return vessel.InUnit(unit, StateByEquationOfState(vessel));
+  const StateAtVolume state = StateByEquationOfState(vessel);
+  CheckOnePressureAsItsCompound(vessel, state);
+  return vessel.InUnit(unit, state);
 }
 
 }  // namespace kalvor
