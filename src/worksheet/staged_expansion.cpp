@@ -73,7 +73,15 @@ struct Isentropes {
 };
 
 double OneStepOutlet(const TCompound& fluid, double p1, double h1, double p2, double eta) {
+  // An isentrope along which the enthalpy goes against the pressure, by more than the two searches for its ends leave
+  // (0.01 kJ/kg each, as T ds), has no state at its end: the library's own h(p, s) steps there, as it does between
+  // pc and just below it, where the saturated liquid's enthalpy is read further into the liquid than its entropy and
+  // ethane from 1.05 pc, Tc + 2 K to 0.999 pc gained 2.7 kJ/kg.
+  constexpr double kSearchesLeave = 0.02;  // kJ/kg
   const double h2s = Isentropes{fluid}.Outlet(p1, h1, p2);
+  if ((h2s - h1) * (p2 - p1) < 0.0 && std::abs(h2s - h1) > kSearchesLeave) {
+    throw ESimError("The isentrope takes the enthalpy against the pressure.");
+  }
   // At one pressure the isentrope ends where it starts; the readings would differ only by their misfit.
   const double dh = p2 == p1 ? 0.0 : h2s - h1;
   return h1 + (p2 >= p1 ? DivDbl(dh, eta) : eta * dh);

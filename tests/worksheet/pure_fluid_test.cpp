@@ -469,6 +469,27 @@ TEST_F(Expansion, AnIsentropeThatEndsInAStepOfTheEntropyIsRefused) {
   }
 }
 
+TEST_F(Expansion, AnIsentropeAlongWhichTheEnthalpyGoesAgainstThePressureIsRefused) {
+  // Just below pc the saturated liquid's enthalpy is read further into the liquid than its entropy, and the isentrope
+  // of the library's own h(p, s) from above pc rose as the pressure fell: ethane by 2.7 kJ/kg, which one step gave as
+  // an expansion's outlet, where the stages already refused it. A small expansion of the liquid, whose v dp lies
+  // within the searches' tolerance, still answers.
+  const struct {
+    int fluid;
+    double p1ByPc, t1AboveTc;
+  } kCases[] = {{7, 1.05, 2.0}, {6, 1.02, 0.5}};
+  for (const auto& [fluid, p1ByPc, t1AboveTc] : kCases) {
+    const double p1 = p1ByPc * pCritC(fluid), t1 = TCritC(fluid) - 273.15 + t1AboveTc, p2 = 0.999 * pCritC(fluid);
+    const double h1 = HptC(fluid, p1, t1);
+    ASSERT_GT(HpsC(fluid, p2, SphC(fluid, p1, h1)), h1 + 0.1) << fluid << ": the isentrope rises";
+    EXPECT_EQ(HIsExpanC(fluid, p1, h1, p2, 1.0), kFailed) << fluid;
+    EXPECT_EQ(HExpanSmallC(fluid, p1, h1, p2, 1.0), kFailed) << fluid;
+  }
+  const double h1 = HptC(6, 100, 0);
+  EXPECT_LT(HIsExpanC(6, 100, h1, 99.99, 1.0), h1 + 0.02) << "a liquid CO2 expanded by a hundredth of a bar";
+  EXPECT_NE(HIsExpanC(6, 100, h1, 99.99, 1.0), kFailed);
+}
+
 TEST_F(Expansion, LosslessStagesDoTheWorkOfOneStep) {
   // Just above pc the dense fluid's stages were held against readings through its Gibbs energy, whose inlet entropy
   // differs from the fluid's own by what the search for the temperature leaves: the work of a small expansion came out
