@@ -61,6 +61,18 @@ inline TComposition NaturalGas() {
                   {kO2, 0.01}});
 }
 
+/// Air of its four main compounds, without its traces of neon and helium.
+inline TComposition AirOfFourCompounds() {
+  using namespace id;
+  return Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
+}
+
+/// A natural gas of six compounds, with a few percent of the heavier ones, whose two phases reach far into the cold.
+inline TComposition NaturalGasOfSixCompounds() {
+  using namespace id;
+  return Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
+}
+
 inline TComposition Syngas() { return Mixture({{id::kH2, 60}, {id::kCO, 25}, {id::kCO2, 10}, {id::kCH4, 5}}); }
 
 inline TComposition PropaneButane() { return Mixture({{id::kC3H8, 50}, {id::kNButane, 50}}); }

@@ -9,6 +9,21 @@ namespace {
 
 using GasProperties = NamedGases;
 
+/// A gas of the workbook, by its name, at a state.
+struct NamedState {
+  const char* name;
+  double p, t;  // bar, C
+};
+
+/// Checks each state by `check`(gas, p, t), tracing the gas and the state it checks.
+template <class Check>
+void AtEachState(std::span<const NamedState> states, const Check& check) {
+  for (const auto& [name, p, t] : states) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    check(Arg(name), p, t);
+  }
+}
+
 // Gasunie, Physical properties of natural gases (1988), at 25 C: 31.67 and 35.10 MJ/Nm3, 38.0 MJ/kg, Wobbe index 43.7.
 TEST_F(GasProperties, GroningenGasHasItsPublishedHeatingValues) {
   EXPECT_NEAR(LHV_(groningen, Arg("[NM3]")), 31670, 60);
@@ -619,29 +634,24 @@ TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
   Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
   Build("CO2 with more nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
   Build("CO2 with less nitrogen", {{"CO2", 0.997}, {"N2", 0.003}});
-  const struct {
-    const char* name;
-    double p, t;
-  } kStates[] = {{"CO2 with water", 100, 33},
-                 {"CO2 with water", 100, 38},
-                 {"CO2 with nitrogen", 200, 30},
-                 {"CO2 with nitrogen", 200, 31},
-                 {"CO2 with nitrogen", 100, 30},
-                 {"CO2 with a trace", 70, 35},
-                 {"CO2 with more nitrogen", 40, -40},
-                 {"CO2 with nitrogen", 70, 28.3},
-                 {"CO2 with nitrogen", 71, 29.5},
-                 {"CO2 with more nitrogen", 72.4, 28.5},
-                 {"CO2 with less nitrogen", 72.3, 30.25},
-                 {"CO2 with less nitrogen", 72.4, 30.35}};
-  for (const auto& [name, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
-    const Arg gas(name);
+  const NamedState kStates[] = {{"CO2 with water", 100, 33},
+                                {"CO2 with water", 100, 38},
+                                {"CO2 with nitrogen", 200, 30},
+                                {"CO2 with nitrogen", 200, 31},
+                                {"CO2 with nitrogen", 100, 30},
+                                {"CO2 with a trace", 70, 35},
+                                {"CO2 with more nitrogen", 40, -40},
+                                {"CO2 with nitrogen", 70, 28.3},
+                                {"CO2 with nitrogen", 71, 29.5},
+                                {"CO2 with more nitrogen", 72.4, 28.5},
+                                {"CO2 with less nitrogen", 72.3, 30.25},
+                                {"CO2 with less nitrogen", 72.4, 30.35}};
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), v = VGas_(gas, p, t);
     EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
     EXPECT_NEAR(TGasps_(gas, p, s), t, 0.01);
     EXPECT_NEAR(pGasvt_(gas, v, t), p, 1e-3 * p);
-  }
+  });
 }
 
 // Under pressure the water of a gas rich in steam lies beyond the saturation line of the steam tables, whose share the
@@ -669,14 +679,10 @@ TEST_F(GasProperties, AHumidGasThatCondensesAtHighPressureHoldsTheThermodynamicI
   Build("Humid air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 3}});
   Build("Flue gas", {{"N2", 71.5}, {"O2", 2.5}, {"Ar", 0.9}, {"CO2", 8.1}, {"H2O", 17}});
   Build("Biogas", {{"CH4", 60}, {"CO2", 40}, {"H2O", 3}});
-  const struct {
-    const char* name;
-    double p, t;
-  } kStates[] = {{"Humid air", 200, 31}, {"Humid air", 200, 26}, {"Humid air", 50, 18}, {"Flue gas", 200, 31},
-                 {"Flue gas", 50, 18},   {"Biogas", 200, 32},    {"Biogas", 100, 21}};
-  for (const auto& [name, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
-    const Arg gas(name);
+  const NamedState kStates[] = {{"Humid air", 200, 31}, {"Humid air", 200, 26}, {"Humid air", 50, 18},
+                                {"Flue gas", 200, 31},  {"Flue gas", 50, 18},   {"Biogas", 200, 32},
+                                {"Biogas", 100, 21}};
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     ASSERT_LT(XGas_(gas, p, t + 1), 1) << "holds condensate";
     const double dh = HGas_(gas, p, t + 1) - HGas_(gas, p, t);
     EXPECT_NEAR(dh, Kelvin(t + 0.5) * (SGas_(gas, p, t + 1) - SGas_(gas, p, t)), 2e-3 * dh);
@@ -684,7 +690,7 @@ TEST_F(GasProperties, AHumidGasThatCondensesAtHighPressureHoldsTheThermodynamicI
     const auto g = [&](double at) { return HGas_(gas, at, t) - T * SGas_(gas, at, t); };
     const double vdp = 100 * dp * (VGas_(gas, p, t) + VGas_(gas, p + dp, t)) / 2;  // kJ/kg
     EXPECT_NEAR(g(p + dp) - g(p), vdp, 2e-3 * vdp);
-  }
+  });
 }
 
 // A dense dry fluid, whose volume falls nearly twice as fast as an ideal gas's with the pressure, is found in its
@@ -695,22 +701,18 @@ TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
         {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}, {"H2O", 0.01}});
   Build("CO2 with nitrogen", {{"CO2", 0.7}, {"N2", 0.3}});
   Build("CO2 with a trace", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
-  const struct {
-    const char* name;
-    double p, t;
-  } kStates[] = {{"Natural gas", 150, -50},       {"Natural gas", 80, -40},       {"Moist natural gas", 150, -60},
-                 {"Moist natural gas", 200, -40}, {"CO2 with nitrogen", 40, -30}, {"CO2 with a trace", 40, -10},
-                 {"CO2 with a trace", 100, 60},   {"Natural gas", 200, -10},      {"Natural gas", 200, 10}};
+  const NamedState kStates[] = {
+      {"Natural gas", 150, -50},       {"Natural gas", 80, -40},       {"Moist natural gas", 150, -60},
+      {"Moist natural gas", 200, -40}, {"CO2 with nitrogen", 40, -30}, {"CO2 with a trace", 40, -10},
+      {"CO2 with a trace", 100, 60},   {"Natural gas", 200, -10},      {"Natural gas", 200, 10}};
   constexpr double kEnergyTolerance = 0.01;  // kJ/kg, that of the search
-  for (const auto& [name, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
-    const Arg gas(name);
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double v = VGas_(gas, p, t), u = UGas_(gas, p, t), found = TGasvu_(gas, v, u);
     EXPECT_NEAR(found, t, 0.02);
     // The search of a gas fills the vessel on an iteration of its own: the answer holds the energy in the vessel
     // itself.
     EXPECT_NEAR(UGasvt_(gas, v, found), u, kEnergyTolerance);
-  }
+  });
 }
 
 // A trace of nitrogen changes a vessel of CO2 by a trace. Its flash goes from the liquid to the gas within a bracket as
@@ -832,21 +834,16 @@ TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});
   Build("Ethane", {{"C2H6", 1}});
-  const struct {
-    const char* name;
-    double p, t;
-  } kStates[] = {{"Argon", kAtmosphere, 700},   {"Argon", kAtmosphere, 975}, {"Argon", 10, 500},
-                 {"Oxygen", kAtmosphere, 1000}, {"Hydrogen", 40, 1200},      {"Methane", 100, -50},
-                 {"Methane", kAtmosphere, 800}, {"Ethane", 40, 25},          {"Hydrogen", 0.05, 1500}};
-  for (const auto& [name, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
-    const Arg gas(name);
+  const NamedState kStates[] = {{"Argon", kAtmosphere, 700},   {"Argon", kAtmosphere, 975}, {"Argon", 10, 500},
+                                {"Oxygen", kAtmosphere, 1000}, {"Hydrogen", 40, 1200},      {"Methane", 100, -50},
+                                {"Methane", kAtmosphere, 800}, {"Ethane", 40, 25},          {"Hydrogen", 0.05, 1500}};
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), v = VGas_(gas, p, t);
     EXPECT_NEAR(TGasph_(gas, p, h), t, 1e-3);
     EXPECT_NEAR(TGasps_(gas, p, s), t, 1e-3);
     EXPECT_NEAR(HGasps_(gas, p, s), h, 1e-3 * CpGas_(gas, p, t));
     EXPECT_NEAR(pGasvt_(gas, v, t), p, 1e-6 * p);
-  }
+  });
 }
 
 // In two phases a dry mixture's heat capacity is that of the whole mixture taken as a gas. Next to its pseudo-critical
@@ -868,10 +865,7 @@ TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState
   Build("Water", {{"H2O", 1}});
   Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
   Build("Moist CO2", {{"CO2", 1 - 1e-4}, {"H2O", 1e-4}});
-  const struct {
-    const char* name;
-    double p, t;
-  } kStates[] = {
+  const NamedState kStates[] = {
       {"Moist CO2", 100, 50},   {"Moist CO2", 70, 35},    {"Moist CO2", 150, 40},  // dense gases with water
       {"CO2", 200, 25},         {"CO2", 400, 25},         {"CO2", 80, 30.7},       // dense liquids
       {"CO2", 60, 21.7},        {"CO2", 60, 21.8},                                 // on either side of saturation
@@ -879,14 +873,12 @@ TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState
       {"Natural gas", 100, 0},  {"Natural gas", 200, 25}, {"Natural gas", 500, -50}, {"Simple air", 200, 25},
       {"Simple air", 500, -50}, {"Water", 1, -20},        {"Water", 100, -45},  // ice
   };
-  for (const auto& [name, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
-    const Arg gas(name);
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     constexpr double dt = 0.005;
     ASSERT_EQ(XGas_(gas, p, t - dt), XGas_(gas, p, t + dt));
     const double slope = (HGas_(gas, p, t + dt) - HGas_(gas, p, t - dt)) / (2 * dt);
     EXPECT_NEAR(CpGas_(gas, p, t), slope, 0.005 * slope);
-  }
+  });
   // The Prandtl number of a liquid takes the heat capacity, viscosity and conductivity of that liquid.
   const Arg co2("CO2");
   const int fluid = FindCompD(Arg("R744"), 0);
@@ -900,14 +892,9 @@ TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState
 // the difference in p is taken from below.
 TEST_F(GasProperties, TheIsentropicExponentFollowsTheVolumeAndTheEnthalpyUpToTheTopOfTheRange) {
   Build("CO2", {{"CO2", 1}});
-  const struct {
-    const char* name;
-    double p, t;
-  } kStates[] = {{"Simple air", 500, 50}, {"Simple air", 499, -20}, {"Methane", 500, 0},
-                 {"Methane", 495, 0},     {"CO2", 500, 300},        {"CO2", 498, 50}};
-  for (const auto& [name, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
-    const Arg gas(name);
+  const NamedState kStates[] = {{"Simple air", 500, 50}, {"Simple air", 499, -20}, {"Methane", 500, 0},
+                                {"Methane", 495, 0},     {"CO2", 500, 300},        {"CO2", 498, 50}};
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     constexpr double dt = 0.05, dp = 0.05;
     const double v = VGas_(gas, p, t);
     const double dvdT = (VGas_(gas, p, t + dt) - VGas_(gas, p, t - dt)) / (2 * dt);
@@ -916,7 +903,7 @@ TEST_F(GasProperties, TheIsentropicExponentFollowsTheVolumeAndTheEnthalpyUpToThe
     const double kappa = -v / (1e5 * p) / (dvdp + Kelvin(t) * dvdT * dvdT / cp);
     // The searches along the isentrope end within about 1e-3 of it for a gas of one compound.
     EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 2e-3 * kappa);
-  }
+  });
 }
 
 TEST_F(GasProperties, TheExponentOfAGasOfOneCompoundRunsOnAcrossHalfItsCriticalPressure) {
@@ -1094,14 +1081,10 @@ void ExpectExpansionAgrees(const Arg& gas, double p, double t) {
 TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExponent) {
   Build("Flue gas", {{"N2", 71.5}, {"O2", 2.5}, {"Ar", 0.9}, {"CO2", 8.1}, {"H2O", 17}});
   Build("Humid air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 1}});
-  const struct {
-    const char* name;
-    double p, t;
-  } kStates[] = {{"Flue gas", 220, 100}, {"Flue gas", 221, 25}, {"Flue gas", 300, 100}, {"Flue gas", 490, 200},
-                 {"Flue gas", 210, 30},  {"Flue gas", 260, 40}, {"Humid air", 250, 25}, {"Humid air", 400, 100}};
-  for (const auto& [name, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
-    const Arg gas(name);
+  const NamedState kStates[] = {{"Flue gas", 220, 100}, {"Flue gas", 221, 25},  {"Flue gas", 300, 100},
+                                {"Flue gas", 490, 200}, {"Flue gas", 210, 30},  {"Flue gas", 260, 40},
+                                {"Humid air", 250, 25}, {"Humid air", 400, 100}};
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double h = HGas_(gas, p, t);
     ASSERT_LT(XGas_(gas, p, t), 1) << "holds condensate";
     ExpectFoundAgain(gas, p, t);
@@ -1109,7 +1092,7 @@ TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExpo
     EXPECT_NEAR(HGas_(gas, p, TGasph_(gas, p, h)), h, 0.01);
     EXPECT_NEAR(SGasph_(gas, p, h), SGas_(gas, p, t), 0.01 / Kelvin(t));
     ExpectExpansionAgrees(gas, p, t);
-  }
+  });
 }
 
 // Where the search for h steps coarsely, as it does for water with a trace of gas, a gas not rich in water ends
@@ -1119,21 +1102,16 @@ TEST_F(GasProperties, AWetGasThatTheSearchStepsCoarselyIsFoundAtItsEnthalpy) {
   Build("CO2 with half water", {{"CO2", 50}, {"H2O", 50}});
   Build("N2 with 60 % water", {{"N2", 40}, {"H2O", 60}});
   Build("H2 with 100 ppm water", {{"H2", 1 - 1e-4}, {"H2O", 1e-4}});
-  const struct {
-    const char* name;
-    double p, t;
-  } kStates[] = {{"CO2 with half water", 150, 65},
-                 {"N2 with 60 % water", 100, 40},
-                 {"H2 with 100 ppm water", 150, -15},
-                 {"H2 with 100 ppm water", 400, -15}};
-  for (const auto& [name, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
-    const Arg gas(name);
+  const NamedState kStates[] = {{"CO2 with half water", 150, 65},
+                                {"N2 with 60 % water", 100, 40},
+                                {"H2 with 100 ppm water", 150, -15},
+                                {"H2 with 100 ppm water", 400, -15}};
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double h = HGas_(gas, p, t);
     ASSERT_LT(XGas_(gas, p, t), 1) << "holds condensate";
     EXPECT_NEAR(HGas_(gas, p, TGasph_(gas, p, h)), h, 0.01);
     EXPECT_NEAR(SGasph_(gas, p, h), SGas_(gas, p, t), 0.01 / Kelvin(t));
-  }
+  });
 }
 
 // Where the water of a gas alone lies above 220.64 bar, or within a few bar of it, the gas is one phase hotter than
@@ -1144,22 +1122,17 @@ TEST_F(GasProperties, AGasWhoseWaterAloneLiesAboveItsCriticalPressureIsFoundAgai
   Build("Wet CO2", {{"CO2", 20}, {"H2O", 80}});
   Build("CO2 and steam", {{"CO2", 40}, {"H2O", 60}});
   Build("Steam with nitrogen", {{"N2", 5}, {"H2O", 95}});
-  const struct {
-    const char* name;
-    double p, t;
-  } kStates[] = {{"Wet CO2", 300, 250},
-                 {"Wet CO2", 300, 400},
-                 {"Wet CO2", 480, 600},
-                 {"CO2 and steam", 400, 280},
-                 {"Steam with nitrogen", 230, 300},
-                 {"Steam with nitrogen", 250, 390},
-                 {"Steam with nitrogen", 480, 450}};
-  for (const auto& [name, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
-    const Arg gas(name);
+  const NamedState kStates[] = {{"Wet CO2", 300, 250},
+                                {"Wet CO2", 300, 400},
+                                {"Wet CO2", 480, 600},
+                                {"CO2 and steam", 400, 280},
+                                {"Steam with nitrogen", 230, 300},
+                                {"Steam with nitrogen", 250, 390},
+                                {"Steam with nitrogen", 480, 450}};
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     ExpectFoundAgain(gas, p, t);
     if (XGas_(gas, p, t) == 1) ExpectExpansionAgrees(gas, p, t);
-  }
+  });
   const Arg wet("Wet CO2");
   ASSERT_LT(XGas_(wet, 300, 330), 1);
   EXPECT_EQ(HGas_(wet, 300, 340), -9999);

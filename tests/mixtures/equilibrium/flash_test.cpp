@@ -358,11 +358,6 @@ TEST(Flash, WhereOnlyATraceWouldFormTheVapourFractionIsExactlyOneOrZero) {
   }
 }
 
-TComposition NaturalGasOfSixCompounds() {
-  using namespace id;
-  return Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
-}
-
 // The phase that stands for the whole where a trace of the other is left out is the feed itself: the split's own phase
 // lacks what the trace took, and with enthalpies of formation of up to 1e6 kJ/kmol a few parts in ten million of a
 // compound weigh. The natural gas at 80 bar, -10 C leaves a millionth of liquid; its vapour, short of 9e-7 of its
@@ -375,7 +370,7 @@ TEST(Flash, WhereATraceIsLeftOutThePhaseKeptIsTheFeed) {
     TComposition (*make)();
     double p, t;
     MixPhase kept;
-  } kStates[] = {{NaturalGasOfSixCompounds, 80, -10, Gas},
+  } kStates[] = {{sample::NaturalGasOfSixCompounds, 80, -10, Gas},
                  {sample::NaturalGas, 20, -49.4, Gas},
                  {MethanePropane, 45, 15, Gas},
                  {MethanePropane, 1, -73.5, Gas},
@@ -401,7 +396,7 @@ TEST(Flash, TheSplitHoldsTheFeedAndItsEnthalpyRisesAsTds) {
   const struct {
     TComposition (*make)();
     double p, t;
-  } kIsobars[] = {{MethanePropane, 5, -78.96}, {NaturalGasOfSixCompounds, 5, -104.2}};
+  } kIsobars[] = {{MethanePropane, 5, -78.96}, {sample::NaturalGasOfSixCompounds, 5, -104.2}};
   constexpr double kStep = 0.02;  // K
   const auto holdsFeed = [](TComposition& feed, double p, double t) {
     Split split;
@@ -410,14 +405,10 @@ TEST(Flash, TheSplitHoldsTheFeedAndItsEnthalpyRisesAsTds) {
     return x;
   };
   // Air with a trace of liquid and the natural gas with 3 % of vapour take their split from successive substitution.
-  const auto air = [] {
-    using namespace id;
-    return Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
-  };
   const struct {
     TComposition (*make)();
     double p, t;
-  } kSubstituted[] = {{air, 1, -190}, {NaturalGasOfSixCompounds, 20, -106}};
+  } kSubstituted[] = {{sample::AirOfFourCompounds, 1, -190}, {sample::NaturalGasOfSixCompounds, 20, -106}};
   for (const auto& [make, p, t] : kSubstituted) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition feed = make();

@@ -60,10 +60,7 @@ TEST(SaturationPoint, PressureAndTemperatureSearchesAgreeForADryMixture) {
 // which the flash holds Soave's, and with it the bubble point lay up to 9 K above the flash's own; and the search
 // from the cold side met the trivial solution short of the bubble point, and gave it as one, or gave none.
 TEST(SaturationPoint, ADryBubblePointNextToTheCriticalPointLiesByTheFlashsOwn) {
-  const auto naturalGas = [] {
-    using namespace id;
-    return Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
-  };
+  const auto naturalGas = sample::NaturalGasOfSixCompounds;
   const auto methanePropane = [] { return Mixture({{id::kCH4, 80}, {id::kC3H8, 20}}); };
   const auto nitrogenMethane = [] { return Mixture({{id::kN2, 30}, {id::kCH4, 70}}); };
   const auto ethanePropane = [] { return Mixture({{id::kC2H6, 50}, {id::kC3H8, 50}}); };

@@ -358,9 +358,8 @@ TEST(RoundTrip, ADryMixtureWithTwoPhasesGivesBackItsVesselAndItsEnergy) {
 // the natural gas at 80 bar and -10 C, its gas is the feed, as the vessel's is: it took the split's vapour, short of
 // what the trace held, 0.03 kJ/kg off.
 TEST(RoundTrip, AVesselNextToATraceOfAPhaseHasTheEnergyOfTheFlash) {
-  using namespace id;
-  const TComposition air = Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
-  const TComposition naturalGas = Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
+  const TComposition air = sample::AirOfFourCompounds();
+  const TComposition naturalGas = sample::NaturalGasOfSixCompounds();
   ExpectTheVesselsOfTheStates({{air, 1, -161.194},
                                {air, 2, -157.768},
                                {air, 5, -155},
@@ -401,7 +400,7 @@ TEST(RoundTrip, ADryMixtureGivesBackTheTemperatureOfItsVesselInEveryPhase) {
   } kStates[] = {{Mixture({{kC3H8, 70}, {kNButane, 20}, {kIButane, 10}}), 20, 150},
                  {Mixture({{kC3H8, 70}, {kNButane, 20}, {kIButane, 10}}), 30, -115},
                  {Mixture({{kC2H6, 50}, {kC3H8, 50}}), 60, 100},
-                 {Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}}), 100, -55},
+                 {sample::NaturalGasOfSixCompounds(), 100, -55},
                  {Mixture({{kCH4, 80}, {kC3H8, 20}}), 20, -90},
                  {Mixture({{kCH4, 80}, {kC3H8, 20}}), 10, -155},
                  {Mixture({{kCH4, 70}, {kC2H6, 12}, {kC3H8, 10}, {kNButane, 5}, {kN2, 3}}), 70, -40},
@@ -421,9 +420,9 @@ TEST(RoundTrip, ADryMixtureGivesBackTheTemperatureOfItsVesselInEveryPhase) {
 // mostly liquid, at a volume where the gas has no pressure, is filled from below its bubble point.
 TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
   using namespace id;
-  const TComposition air = Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
+  const TComposition air = sample::AirOfFourCompounds();
   const TComposition methanePropane = Mixture({{kCH4, 80}, {kC3H8, 20}});
-  const TComposition naturalGas = Mixture({{kCH4, 85}, {kC2H6, 7}, {kC3H8, 3}, {kNButane, 2}, {kN2, 2}, {kCO2, 1}});
+  const TComposition naturalGas = sample::NaturalGasOfSixCompounds();
   ExpectTheVesselsOfTheStates({{air, 1, -145},
                                {air, 30, -145},
                                {air, 100, -145},
@@ -443,7 +442,7 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
 // temperature, the vessel gives back its own.
 TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature) {
   using namespace id;
-  const TComposition air = Mixture({{kN2, 78.09}, {kO2, 20.94}, {kAr, 0.93}, {kCO2, 0.03}});
+  const TComposition air = sample::AirOfFourCompounds();
   const TComposition methanePropane = Mixture({{kCH4, 80}, {kC3H8, 20}});
   const struct {
     const TComposition& mix;
