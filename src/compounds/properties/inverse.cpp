@@ -145,7 +145,7 @@ class Isobar {
     if (std::abs(saturation.x - saturation.unlimitedX) <= rules.wetMargin) {
       const SidesAtSaturation sides = ReadSidesAtSaturation(saturation, rules.tolerance);
       if (sides.oneRoot) return AlongTheOneRoot(saturation, sides.near, rules.tolerance);
-      if (!sides.side) return {saturation.start.t, saturation.x};
+      if (!sides.side) return Wet(saturation);
       saturation = *sides.side;
     }
     const double x = saturation.x;
@@ -237,6 +237,16 @@ class Isobar {
     const auto [liquid, t] = (c_.*property_.saturatedLiquid)(basis_, p_);
     const double lever = std::abs(gas - liquid) <= noLatentPart ? 0.5 : (y_ - liquid) / (gas - liquid);
     return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}, gas - liquid};
+  }
+
+  /// The wet state on the lever rule between the saturated values, refused where they are read in the fading shift of
+  /// the liquid's root next to pc: no state of the fluid has it.
+  WithQuality Wet(const Saturation& wet) const {
+    if (c_.SaturatedLiquidFadesAt(p_, wet.start.t)) {
+      const double liquid = (c_.*property_.saturatedLiquid)(basis_, p_).value;
+      c_.RaiseCompoundError(property_.outOfBounds, {y_, liquid, liquid + wet.latent});
+    }
+    return {wet.start.t, wet.x};
   }
 
   /// What the sides' own values at the saturation temperature say of a wet value.
