@@ -401,6 +401,25 @@ TEST(FluidSeams, JustBelowPcAWetStateIsRefusedWhereTheSaturatedLiquidIsReadAbove
   }
 }
 
+TEST(FluidSeams, JustAbovePcTheEnthalpyAtAnEntropyIsThatOfAStateWithIt) {
+  // A billionth of pc above pc the liquid passes into the gas across 0.3 microkelvin at Tc; a bracket of a
+  // microkelvin across it gave states whose entropy missed by up to 15 kJ/kg as T ds. Their h(p, s) runs on into the
+  // fluid's a hundred-thousandth of pc above pc, or is refused where no state has the entropy.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double pc = pCritC(fluid), tc = TCritC(fluid) - 273.15, reference = (1.0 + 1.0e-5) * pc;
+    const double sLiquid = SptC(fluid, reference, tc - 0.01), sGas = SptC(fluid, reference, tc + 0.01);
+    for (int k = 1; k <= 9; ++k) {
+      const double s = sLiquid + k * (sGas - sLiquid) / 10.0;
+      for (const double above : {1.0e-9, 1.0e-8, 1.0e-7}) {
+        const double p = (1.0 + above) * pc, h = HpsC(fluid, p, s);
+        if (h == kFailed) continue;
+        EXPECT_NEAR(h, HpsC(fluid, reference, s), 0.01) << fluid << " at " << above << " pc above pc, " << k;
+        EXPECT_NEAR(TCritC(fluid) * (SptC(fluid, p, TpsC(fluid, p, s)) - s), 0.0, 0.01) << fluid << ", " << k;
+      }
+    }
+  }
+}
+
 TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
   for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
     const double tc = TCritC(fluid) - 273.15, pc = pCritC(fluid);
