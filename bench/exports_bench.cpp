@@ -302,6 +302,11 @@ BENCHMARK_CAPTURE(PureFluid, TphC_CO2_hot_gas, "TphC", kCO2, {10, 1141, 1783}, 4
 BENCHMARK_CAPTURE(PureFluid, TpsC_CO2_gas, "TpsC", kCO2, {10, -0.46, 0.58}, 2000);
 // Above pc across Tc, from the liquid at 20 C to the gas at 60 C.
 BENCHMARK_CAPTURE(PureFluid, TpsC_CO2_above_pc, "TpsC", kCO2, {100, -1.56, -0.98}, 1500);
+// Wet, from x 0.01 to 0.99 at 50 bar.
+BENCHMARK_CAPTURE(PureFluid, TphC_wet_CO2, "TphC", kCO2, {50, -253.95, -72.42}, 2000);
+// A fifty-thousandth of a bar above pc, across Tc from 30.99 to 31.01 C, where the liquid passes into the gas within
+// 0.4 mK.
+BENCHMARK_CAPTURE(PureFluid, TpsC_CO2_just_above_pc, "TpsC", kCO2, {73.7601, -1.29075, -1.17370}, 4000);
 // A wet volume of 0.005 m3/kg from -40 to 10 C.
 BENCHMARK_CAPTURE(PureFluid, XvtC_wet_CO2, "XvtC", kCO2, {0.005, -40, 10}, 400);
 BENCHMARK_CAPTURE(StagedExpansion, HExpanSmallC_CO2, 50000);

@@ -154,6 +154,12 @@ class TCompound : public TGenCompound {
   /// Whether the derivatives of each side come from differences of its h, s and v, and so are held against their
   /// slopes next to the critical point.
   virtual bool DerivativesFromDifferences() const { return true; }
+  /// Whether a side is read a little into itself and, above pc, ever less so towards Tc, across a band of temperature
+  /// that narrows to nothing at pc, as the generalised equation's sides are, with the shift of the liquid's root.
+  virtual bool SidesFadeAbovePc() const { return true; }
+  /// Whether the saturated values at p, boiling at t, are read where the shift of the liquid's root fades towards Tc
+  /// above pc, so that the lever rule between them is no state of the fluid's.
+  bool SaturatedLiquidFadesAt(double p, double t) const;
 
   // Off saturation by dT.
   double ZpUnsat(double p, double dT) const override;

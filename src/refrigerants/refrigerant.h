@@ -45,6 +45,8 @@ class TRefrigerant : public TCompound {
   WithQuality Cppt(Basis basis, double p, double t) const override;
   /// The fluid's equation gives them in closed form.
   bool DerivativesFromDifferences() const override { return false; }
+  /// Its sides are its equation's own roots, read where they are asked for.
+  bool SidesFadeAbovePc() const override { return false; }
 
   WithQuality pvt(Basis basis, double v, double t) const override;
   WithPressureAndQuality Uvt(Basis basis, double v, double t) const override;

@@ -370,6 +370,56 @@ TEST(FluidSeams, AboveTheCriticalPressureTheEnthalpyAtAnEntropyIsThatOfTheStateF
   }
 }
 
+TEST(FluidSeams, JustBelowPcAWetStateIsRefusedWhereTheSaturatedLiquidIsReadAbovePc) {
+  // From 0.9985 pc the generalised equation's saturated liquid is read above pc, where the shift of its root fades
+  // towards Tc: the saturated values missed equal Gibbs energy by up to a fifth of the latent heat, and the lever rule
+  // between them gave h(p, s) up to 5 kJ/kg off the fluid's just above pc. Further down the lever rule stands.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    for (const double pr : {0.99, 0.999, 0.9999, 1.0}) {
+      const double p = pr * pCritC(fluid);
+      const double h = (HpSatlC(fluid, p) + HpSatgC(fluid, p)) / 2.0, s = (SpSatlC(fluid, p) + SpSatgC(fluid, p)) / 2.0;
+      const bool refused = pr > 0.998;
+      EXPECT_EQ(HpsC(fluid, p, s) == kFailed, refused) << fluid << " at " << pr << " pc";
+      EXPECT_EQ(TpsC(fluid, p, s) == kFailed, refused) << fluid << " at " << pr << " pc";
+      EXPECT_EQ(TphC(fluid, p, h) == kFailed, refused) << fluid << " at " << pr << " pc";
+      EXPECT_EQ(XphC(fluid, p, h) == kFailed, refused) << fluid << " at " << pr << " pc";
+    }
+  }
+  // Ethane expanded without loss from 1.05 pc, Tc + 2 K to pc ended 5.35 kJ/kg below its isentrope; a millionth of pc
+  // above pc the isentrope ends on a state of the fluid.
+  SetXCorr(0.0);
+  const double pc = pCritC(7), p1 = 1.05 * pc, t1 = TCritC(7) - 273.15 + 2.0, h1 = HptC(7, p1, t1);
+  EXPECT_EQ(HIsExpanC(7, p1, h1, pc, 1.0), kFailed);
+  EXPECT_EQ(HExpanSmallC(7, p1, h1, pc, 1.0), kFailed);
+  const double h2 = HIsExpanC(7, p1, h1, (1.0 + 1.0e-6) * pc, 1.0);
+  EXPECT_NEAR(TCritC(7) * (SphC(7, (1.0 + 1.0e-6) * pc, h2) - SptC(7, p1, t1)), 0.0, 0.01);
+  // The refrigerants' sides are their equations' own roots, and their wet states run on into the fluid above pc.
+  for (int fluid = 2; fluid <= 5; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15, above = (1.0 + 1.0e-6) * pCritC(fluid);
+    const double s = (SptC(fluid, above, tc - 0.01) + SptC(fluid, above, tc + 0.01)) / 2.0;
+    EXPECT_NEAR(HpsC(fluid, (1.0 - 1.0e-6) * pCritC(fluid), s), HpsC(fluid, above, s), 0.01) << fluid;
+  }
+}
+
+TEST(FluidSeams, JustAbovePcTheEnthalpyAtAnEntropyIsThatOfAStateWithIt) {
+  // A billionth of pc above pc the liquid passes into the gas across 0.3 microkelvin at Tc; a bracket of a
+  // microkelvin across it gave states whose entropy missed by up to 15 kJ/kg as T ds. Their h(p, s) runs on into the
+  // fluid's a hundred-thousandth of pc above pc, or is refused where no state has the entropy.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double pc = pCritC(fluid), tc = TCritC(fluid) - 273.15, reference = (1.0 + 1.0e-5) * pc;
+    const double sLiquid = SptC(fluid, reference, tc - 0.01), sGas = SptC(fluid, reference, tc + 0.01);
+    for (int k = 1; k <= 9; ++k) {
+      const double s = sLiquid + k * (sGas - sLiquid) / 10.0;
+      for (const double above : {1.0e-9, 1.0e-8, 1.0e-7}) {
+        const double p = (1.0 + above) * pc, h = HpsC(fluid, p, s);
+        if (h == kFailed) continue;
+        EXPECT_NEAR(h, HpsC(fluid, reference, s), 0.01) << fluid << " at " << above << " pc above pc, " << k;
+        EXPECT_NEAR(TCritC(fluid) * (SptC(fluid, p, TpsC(fluid, p, s)) - s), 0.0, 0.01) << fluid << ", " << k;
+      }
+    }
+  }
+}
+
 TEST(FluidSeams, ThePressureAtAVolumeIsThatAtWhichTheFluidHasIt) {
   for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
     const double tc = TCritC(fluid) - 273.15, pc = pCritC(fluid);

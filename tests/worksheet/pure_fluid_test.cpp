@@ -472,8 +472,8 @@ TEST_F(Expansion, AnIsentropeThatEndsInAStepOfTheEntropyIsRefused) {
 TEST_F(Expansion, AnIsentropeAlongWhichTheEnthalpyGoesAgainstThePressureIsRefused) {
   // Just below pc the saturated liquid's enthalpy is read further into the liquid than its entropy, and the isentrope
   // of the library's own h(p, s) from above pc rose as the pressure fell: ethane by 2.7 kJ/kg, which one step gave as
-  // an expansion's outlet, where the stages already refused it. A small expansion of the liquid, whose v dp lies
-  // within the searches' tolerance, still answers.
+  // an expansion's outlet, where the stages already refused it. That wet state is now refused itself. A small
+  // expansion of the liquid, whose v dp lies within the searches' tolerance, still answers.
   const struct {
     int fluid;
     double p1ByPc, t1AboveTc;
@@ -481,7 +481,7 @@ TEST_F(Expansion, AnIsentropeAlongWhichTheEnthalpyGoesAgainstThePressureIsRefuse
   for (const auto& [fluid, p1ByPc, t1AboveTc] : kCases) {
     const double p1 = p1ByPc * pCritC(fluid), t1 = TCritC(fluid) - 273.15 + t1AboveTc, p2 = 0.999 * pCritC(fluid);
     const double h1 = HptC(fluid, p1, t1);
-    ASSERT_GT(HpsC(fluid, p2, SphC(fluid, p1, h1)), h1 + 0.1) << fluid << ": the isentrope rises";
+    EXPECT_EQ(HpsC(fluid, p2, SphC(fluid, p1, h1)), kFailed) << fluid << ": the isentrope ends wet";
     EXPECT_EQ(HIsExpanC(fluid, p1, h1, p2, 1.0), kFailed) << fluid;
     EXPECT_EQ(HExpanSmallC(fluid, p1, h1, p2, 1.0), kFailed) << fluid;
   }

@@ -88,6 +88,14 @@ bool EquationMayBoilBeyondTc(const TCompound& c, double p) {
   return p > kClearBelowPc * pc && p < kClearAbovePc * pc && c.pSat(Celsius(c.GetTCrit())) < pc;
 }
 
+/// Whether p lies just above pc, where the liquid passes into the gas at Tc across a band that narrows to nothing at
+/// pc: 0.3 microkelvin wide a billionth of pc above it, where a bracket of a microkelvin across the band missed the
+/// entropy's state by up to 15 kJ/kg in h.
+bool PassesTcAcrossNarrowBand(const TCompound& c, double p) {
+  const double pc = c.GetpCrit();
+  return c.SidesFadeAbovePc() && p > pc && p < (1.0 + kSideFadeNarrowing) * pc;
+}
+
 /// The liquid and the gas at the saturation temperature can be one root only this near pc: measured from 0.9987 pc
 /// (R134a, R123), and on no isobar from 0.99 pc up to there, of any fluid.
 constexpr double kSidesMayMeetAbove = 0.998;  // of pc
@@ -121,8 +129,10 @@ class Isobar {
     boils_ = IsobarBoils(c_, p, {hasLiquid, hasGas});
     // Above the vapour pressure at Tc such an equation still boils a little beyond Tc, where the root of its gas
     // appears: ammonia's enthalpy at 113.5 bar steps by 37 kJ/kg at 132.303 C, R152a's at 1.001 pc by 14. A value
-    // inside that step belongs to two phases, which the isobar, taken as one above pc, does not have.
-    refusesJumps_ = !boils_ && hasLiquid && hasGas && EquationMayBoilBeyondTc(c_, p);
+    // inside that step belongs to two phases, which the isobar, taken as one above pc, does not have. Just above pc
+    // a band too narrow for the bracket is one too.
+    refusesJumps_ =
+        !boils_ && hasLiquid && hasGas && (EquationMayBoilBeyondTc(c_, p) || PassesTcAcrossNarrowBand(c_, p));
   }
 
   /// Whether the isobar crosses the saturation line.
@@ -145,7 +155,7 @@ class Isobar {
     if (std::abs(saturation.x - saturation.unlimitedX) <= rules.wetMargin) {
       const SidesAtSaturation sides = ReadSidesAtSaturation(saturation, rules.tolerance);
       if (sides.oneRoot) return AlongTheOneRoot(saturation, sides.near, rules.tolerance);
-      if (!sides.side) return {saturation.start.t, saturation.x};
+      if (!sides.side) return Wet(saturation);
       saturation = *sides.side;
     }
     const double x = saturation.x;
@@ -237,6 +247,16 @@ class Isobar {
     const auto [liquid, t] = (c_.*property_.saturatedLiquid)(basis_, p_);
     const double lever = std::abs(gas - liquid) <= noLatentPart ? 0.5 : (y_ - liquid) / (gas - liquid);
     return {lever, LimitToRange(0.0, 1.0, lever), {t, y_ < liquid ? liquid : gas}, gas - liquid};
+  }
+
+  /// The wet state on the lever rule between the saturated values, refused where they are read in the fading shift of
+  /// the liquid's root next to pc: no state of the fluid has it.
+  WithQuality Wet(const Saturation& wet) const {
+    if (c_.SaturatedLiquidFadesAt(p_, wet.start.t)) {
+      const double liquid = (c_.*property_.saturatedLiquid)(basis_, p_).value;
+      c_.RaiseCompoundError(property_.outOfBounds, {y_, liquid, liquid + wet.latent});
+    }
+    return {wet.start.t, wet.x};
   }
 
   /// What the sides' own values at the saturation temperature say of a wet value.

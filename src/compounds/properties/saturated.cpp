@@ -2,6 +2,7 @@
 #include "compounds/compound.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "foundation/pile.h"
+#include "foundation/units.h"
 
 namespace kalvor {
 
@@ -15,6 +16,20 @@ double TCompound::CheckedTSat(double p) const {
 double TCompound::CheckedPSat(double t) const {
   CheckSaturationTemperature(t);
   return pSat(t);
+}
+
+// Next to pc the saturated liquid is read above pc, its enthalpy at 1.001 times the pressure of the (p, t) liquid,
+// which is read at 1.001 p. There the shift of the generalised equation's liquid root fades towards Tc. From where the
+// fade reaches the saturation temperature (CO2 at 0.9985 pc) the saturated liquid's enthalpy rises by up to 10 kJ/kg
+// where its entropy hardly moves, the saturated values miss equal Gibbs energy by up to a fifth of the latent heat
+// (against 0.2 to 0.8 % further down), and the lever rule between them parts by up to 5 kJ/kg from the fluid just
+// above pc, whose liquid and gas run on into each other.
+bool TCompound::SaturatedLiquidFadesAt(double p, double t) const {
+  if (!SidesFadeAbovePc()) return false;
+  const double Tr = Kelvin(t) / GetTCrit();
+  const double prEnthalpy = kIntoLiquid * p / GetpCrit();
+  const double prRead = SidePressureFactor(kIntoLiquid, Tr, prEnthalpy) * prEnthalpy;
+  return lee_kesler::LiquidShiftShare(Tr, prRead) < lee_kesler::LiquidShiftShare(Tr, 1.0);
 }
 
 // Saturated at p.
