@@ -39,6 +39,15 @@ double WhereTheGasHasAState(TComposition& mixture, MixState& state, Phases phase
   return value;
 }
 
+/// A vessel's state is the mixture's at the pressure and temperature found, and has none where the mixture there has
+/// none: the vessel's searches take the continued values of such a gas as they find them.
+void RefuseWhereTheGasHasNoState(TComposition& mixture, const MixState& found) {
+  if (!MayLackAState(mixture, found.p)) return;
+  MixState state{found.p, found.t};
+  WhereTheGasHasAState(mixture, state, {},
+                       [&](Phases split) { return mixture.SMix(Basis::PerKmol, state, StateKey::Temperature, split); });
+}
+
 }  // namespace
 
 double HGas(TComposition* xGas, Basis unit, double p, double t) {
@@ -65,12 +74,16 @@ double HLiq(TComposition* xLiq, Basis unit, Speciation speciation, double p, dou
 
 double ViscGas(TComposition* xGas, double p, double t) {
   KALVOR_ROUTINE("ViscGas");
-  return Checked(xGas, "xGas", "ViscGas").ViscGas(p, t);
+  TComposition& gas = Checked(xGas, "xGas", "ViscGas");
+  RefuseColderThanItsGas(gas, p, t);
+  return gas.ViscGas(p, t);
 }
 
 double LambdaGas(TComposition* xGas, double p, double t) {
   KALVOR_ROUTINE("LambdaGas");
-  return Checked(xGas, "xGas", "LambdaGas").LambdaGas(p, t);
+  TComposition& gas = Checked(xGas, "xGas", "LambdaGas");
+  RefuseColderThanItsGas(gas, p, t);
+  return gas.LambdaGas(p, t);
 }
 
 double WobbeIndex(const TComposition* xGas, HeatingValueKind kind) {
@@ -204,17 +217,28 @@ double HMixps(TComposition* xMix, Basis unit, double p, double s, Phases phases,
 
 StateAtVolume pvtMix(TComposition* xMix, Basis unit, double v, double t, Phases phases) {
   KALVOR_ROUTINE("pvtMix");
-  return Checked(xMix, "xMix", "pvtMix").pvtMix(unit, v, t, phases);
+  TComposition& mixture = Checked(xMix, "xMix", "pvtMix");
+  const StateAtVolume state = mixture.pvtMix(unit, v, t, phases);
+  RefuseWhereTheGasHasNoState(mixture, state);
+  return state;
 }
 
 double UMixvt(TComposition* xMix, Basis unit, double v, double t, Phases phases, MixState* found) {
   KALVOR_ROUTINE("UMixvt");
-  return Checked(xMix, "xMix", "UMixvt").UMixvt(unit, v, t, phases, found);
+  TComposition& mixture = Checked(xMix, "xMix", "UMixvt");
+  MixState state;
+  const double u = mixture.UMixvt(unit, v, t, phases, &state);
+  RefuseWhereTheGasHasNoState(mixture, state);
+  if (found != nullptr) *found = state;
+  return u;
 }
 
 MixState TMixvu(TComposition* xMix, Basis unit, double v, double u, Phases phases) {
   KALVOR_ROUTINE("TMixvu");
-  return Checked(xMix, "xMix", "TMixvu").TMixvu(unit, v, u, phases);
+  TComposition& mixture = Checked(xMix, "xMix", "TMixvu");
+  const MixState state = mixture.TMixvu(unit, v, u, phases);
+  RefuseWhereTheGasHasNoState(mixture, state);
+  return state;
 }
 
 }  // namespace kalvor

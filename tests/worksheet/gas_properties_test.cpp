@@ -1139,6 +1139,16 @@ TEST_F(GasProperties, AGasWhoseWaterAloneLiesAboveItsCriticalPressureIsFoundAgai
   EXPECT_EQ(KappaGas_(wet, 300, 373.9), -9999);
   const double between = 0.5 * (HGas_(wet, 300, 330) + HGas_(wet, 300, 374));
   EXPECT_EQ(TGasph_(wet, 300, between), -9999);
+  EXPECT_EQ(ViscGas_(wet, 300, 340), -9999);
+  EXPECT_EQ(CondGas_(wet, 300, 340), -9999);
+  // A vessel of such a gas whose state is that gas has none either: its searches took the continued values, 399 bar
+  // and 930.6 kJ/kg at 340 C for the volume that the gas of 40 % CO2 has at 500 bar, 380 C.
+  const Arg steam("CO2 and steam");
+  const double v = VGas_(steam, 500, 380);
+  EXPECT_EQ(pGasvt_(steam, v, 340), -9999);
+  EXPECT_EQ(UGasvt_(steam, v, 340), -9999);
+  EXPECT_EQ(TGasvu_(steam, v, 930.636), -9999);
+  EXPECT_NEAR(pGasvt_(steam, VGas_(steam, 300, 400), 400), 300, 1e-4);
 }
 
 // On the melting line the temperature does not fix how much of the condensate is ice; the enthalpy and the entropy do.
