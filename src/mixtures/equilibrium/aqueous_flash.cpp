@@ -279,7 +279,13 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
     split.state = bubble.state;
     // The test sees the liquid of a trial split, not the feed: a cold gas rich in water passes it too.
     xVapour = flash.Split();
-    if (bubble.sum < kNoBubble && xVapour == 0.0) CopyToBothPhases(*this, Vap, Liq);
+    if (bubble.sum < kNoBubble && xVapour == 0.0) {
+      // The liquid is the feed, with the species that the split found in it. The feed holds none, and a liquid taken
+      // as the flash leaves it would have lost the heat of dissolving its gases: 9 kJ/kg for water with 1 % CO2.
+      const AqueousState species = Liq.Aqueous();
+      CopyToBothPhases(*this, Vap, Liq);
+      Liq.Aqueous() = species;
+    }
   }
   RefuseOtherCondensatesFrom(Vap, xVapour, p, t);
 

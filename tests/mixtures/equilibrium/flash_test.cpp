@@ -161,6 +161,36 @@ TEST(Flash, TheVapourOverASolutionRisesSteadilyAsItWarms) {
   }
 }
 
+// Where not even a bubble can form, the flash gives the feed as its liquid. That liquid had none of the species that
+// the split found, so on the default route it lost the heat of dissolving its gases: at 10 bar h fell with t by 9 kJ/kg
+// for water with 1 % CO2, 18 with 1 % NH3, 90 with NH3 and CO2.
+TEST(Flash, ALiquidThatCannotBoilKeepsTheHeatOfItsDissolvedGases) {
+  const ScopedValue mode(Thermodynamics, Thermo::DefaultThermo);
+  struct {
+    TComposition feed;
+    double tFrom;
+  } isobars[] = {
+      {Mixture({{id::kCO2, 1}, {id::kH2O, 99}}), 4.05}, {AmmoniaWater(), 4.05}, {AmmoniaCarbonDioxideWater(), 3.5}};
+  constexpr double p = 10, kStep = 0.05;  // bar, K
+  for (auto& [feed, tFrom] : isobars) {
+    double hBefore = 0.0, sBefore = 0.0;
+    for (int n = 0; n <= 6; ++n) {
+      const double t = tFrom + n * kStep;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      MixState state{p, t};
+      const double h = feed.HMix(PerKg, state, StateKey::Temperature);
+      const double s = feed.SMix(PerKg, p, t);
+      ASSERT_EQ(state.xVapour, 0.0);
+      if (n > 0) {
+        EXPECT_GT(h, hBefore);
+        EXPECT_NEAR(h - hBefore, Kelvin(t - kStep / 2) * (s - sBefore), 0.001);
+      }
+      hBefore = h;
+      sBefore = s;
+    }
+  }
+}
+
 // At 50 bar the bubble-point search of this mixture ends on the trivial solution, near -19 C: no bubble point at all.
 TEST(Flash, AMixtureWithoutABubblePointCondensesSteadilyAsItCools) {
   TComposition gas = Mixture({{id::kCO2, 70}, {id::kN2, 30}});
