@@ -528,6 +528,10 @@ class TComposition : public TGenComposition {
   std::optional<AqueousState> aqueous_;
 };
 
+/// The vapour mole fraction that the phases of `TComposition::LVCompositions` at V hold of the feed, where that split
+/// returned `residual`. A search that stops within its tolerance of the root leaves them short of the feed at V itself.
+double VapourHeld(double V, double residual);
+
 /// Where the compound with this ID stands in the flowsheet compound list; 0 when it does not.
 int FlowsheetPositionOf(int ID);
 

@@ -53,6 +53,9 @@ class SolutionFlash {
   double p_;
   double t_;
   double x_ = 0.0;  ///< the running vapour fraction
+  /// The sum of y - x with which the phases were last split at it. The substitutions settle x only to their tolerance,
+  /// so the phases hold `VapourHeld` of the feed as vapour, not x itself: up to 3e-7 of a compound apart.
+  double residual_ = 0.0;
   /// The last substitution found the liquid below its bubble point. The running fraction then shrinks towards 0 a
   /// tenth at a time, which keeps its scale for a pass that does find vapour, but is only a trace of none.
   bool noVapour_ = false;
@@ -107,16 +110,16 @@ double SolutionFlash::Split() {
         TAqueousModel::IterateIonicStrength(Liq_, p_, Kelvin(t_), kMaxPasses, kSettledIonicStrength, findPH);
     GeneralIntRangeCheck("Too many iterations in determining ionic strength", passes, 1, kMaxPasses);
   }
-  return noVapour_ ? 0.0 : LimitToRange(0.0, 1.0, x_);
+  return noVapour_ ? 0.0 : LimitToRange(0.0, 1.0, VapourHeld(x_, residual_));
 }
 
 void SolutionFlash::SplitUndissociated() {
   constexpr int kMaxPasses = 51;
   constexpr double kTolerance = 1e-5;
-  feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_);
+  residual_ = feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_);
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     const double previous = std::exchange(x_, feed_.xVapFunc(K_, Vap_, Liq_));
-    feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_);
+    residual_ = feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_);
     if (std::abs(x_ - previous) < kTolerance) break;
   }
 }
@@ -156,13 +159,13 @@ double SolutionFlash::SumElectro(double pH) {
   // the split at those of the first.
   trial_.pH = pH;
   trial_.reuse = false;
-  feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_, 1);  // one substitution, which takes them
+  residual_ = feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_, 1);  // one substitution, which takes them
   trial_.reuse = true;
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     const PositionVector previousK = K_;
     noVapour_ = feed_.BelowBubblePoint(K_);
     const double previous = std::exchange(x_, feed_.xVapFuncMix(K_, x_));
-    feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_);
+    residual_ = feed_.DeterminekVec(Liq_, Vap_, p_, t_, x_, K_, &trial_);
     if (pass >= kFirstDampedPass) {
       for (const int i : feed_.Present()) K_[i] = 0.5 * K_[i] + 0.5 * previousK[i];
     }
@@ -276,7 +279,13 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
     split.state = bubble.state;
     // The test sees the liquid of a trial split, not the feed: a cold gas rich in water passes it too.
     xVapour = flash.Split();
-    if (bubble.sum < kNoBubble && xVapour == 0.0) CopyToBothPhases(*this, Vap, Liq);
+    if (bubble.sum < kNoBubble && xVapour == 0.0) {
+      // The liquid is the feed, with the species that the split found in it. The feed holds none, and a liquid taken
+      // as the flash leaves it would have lost the heat of dissolving its gases: 9 kJ/kg for water with 1 % CO2.
+      const AqueousState species = Liq.Aqueous();
+      CopyToBothPhases(*this, Vap, Liq);
+      Liq.Aqueous() = species;
+    }
   }
   RefuseOtherCondensatesFrom(Vap, xVapour, p, t);
 

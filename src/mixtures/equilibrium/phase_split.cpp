@@ -94,6 +94,13 @@ double TComposition::LVCompositions(const PositionVector& K, TComposition& Liq, 
   return sumDifference;
 }
 
+// V y + (1 - V) x = z for each compound before normalising, so V sum(y) + (1 - V) sum(x) = 1 and the normalised vapour
+// holds V sum(y) = V (1 + (1 - V) residual) of the feed. Taken at V itself the phases miss the feed's compounds by up
+// to V (1 - V) times the residual, which with enthalpies of formation of 1e5 to 1e6 kJ/kmol moves h by up to 0.9 kJ/kg;
+// and as a search's last step changes from one temperature to the next, h steps where s, with its smaller absolute
+// values, hardly does.
+double VapourHeld(double V, double residual) { return V * (1.0 + (1.0 - V) * residual); }
+
 double TComposition::xVapFunc(const PositionVector& K, TComposition& Vap, TComposition& Liq) const {
   KALVOR_ROUTINE("TComposition.xVapFunc");
   const double V = xCalcMethodEdmisterLee(*this, K);

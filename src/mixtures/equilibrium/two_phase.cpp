@@ -102,14 +102,6 @@ class StandInWatch {
   bool belowBoiling_ = SaturatedLiquidCoefficients;
 };
 
-/// The vapour fraction at which phases normalised from the K values at the trial fraction V hold the feed, where y - x
-/// sums to `residual` before normalising. A search settles that sum only to its tolerance, and V y + (1 - V) x = z
-/// for each compound, so V sum(y) + (1 - V) sum(x) = 1 and the vapour holds V sum(y) = V (1 + (1 - V) residual) of the
-/// feed. Split at V itself the phases would miss the feed's compounds by up to V (1 - V) times the tolerance, which
-/// with enthalpies of formation of 1e5 to 1e6 kJ/kmol put h off by up to 0.9 kJ/kg; and as the secant's last step
-/// changed from one temperature to the next, h stepped where s, with its smaller absolute values, hardly did.
-double VapourHeld(double V, double residual) { return V * (1.0 + (1.0 - V) * residual); }
-
 /// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium.
 std::optional<double> SecantSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
                                   TComposition& Vap, TComposition& Liq, PositionVector& K) {

@@ -161,6 +161,36 @@ TEST(Flash, TheVapourOverASolutionRisesSteadilyAsItWarms) {
   }
 }
 
+// Where not even a bubble can form, the flash gives the feed as its liquid. That liquid had none of the species that
+// the split found, so on the default route it lost the heat of dissolving its gases: at 10 bar h fell with t by 9 kJ/kg
+// for water with 1 % CO2, 18 with 1 % NH3, 90 with NH3 and CO2.
+TEST(Flash, ALiquidThatCannotBoilKeepsTheHeatOfItsDissolvedGases) {
+  const ScopedValue mode(Thermodynamics, Thermo::DefaultThermo);
+  struct {
+    TComposition feed;
+    double tFrom;
+  } isobars[] = {
+      {Mixture({{id::kCO2, 1}, {id::kH2O, 99}}), 4.05}, {AmmoniaWater(), 4.05}, {AmmoniaCarbonDioxideWater(), 3.5}};
+  constexpr double p = 10, kStep = 0.05;  // bar, K
+  for (auto& [feed, tFrom] : isobars) {
+    double hBefore = 0.0, sBefore = 0.0;
+    for (int n = 0; n <= 6; ++n) {
+      const double t = tFrom + n * kStep;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      MixState state{p, t};
+      const double h = feed.HMix(PerKg, state, StateKey::Temperature);
+      const double s = feed.SMix(PerKg, p, t);
+      ASSERT_EQ(state.xVapour, 0.0);
+      if (n > 0) {
+        EXPECT_GT(h, hBefore);
+        EXPECT_NEAR(h - hBefore, Kelvin(t - kStep / 2) * (s - sBefore), 0.001);
+      }
+      hBefore = h;
+      sBefore = s;
+    }
+  }
+}
+
 // At 50 bar the bubble-point search of this mixture ends on the trivial solution, near -19 C: no bubble point at all.
 TEST(Flash, AMixtureWithoutABubblePointCondensesSteadilyAsItCools) {
   TComposition gas = Mixture({{id::kCO2, 70}, {id::kN2, 30}});
@@ -432,6 +462,48 @@ TEST(Flash, TheSplitHoldsTheFeedAndItsEnthalpyRisesAsTds) {
       hBefore = h;
       sBefore = s;
     }
+  }
+}
+
+// Over an aqueous liquid the substitutions settle the vapour fraction to their tolerance, and the phases split at it
+// missed the feed by up to 3e-7 of a compound: wet syngas at 200 bar gained 0.0033 kJ/kg at 192.85 C that its entropy
+// did not.
+TEST(Flash, TheSplitOverWaterHoldsTheFeedAndItsEnthalpyRunsOnWithTds) {
+  const ScopedValue mode(Thermodynamics, Thermo::DefaultThermo);
+  const auto wetSyngas = [] { return WithWater(sample::Syngas(), 0.2); };
+  const struct {
+    TComposition feed;
+    double p, t;
+  } kStates[] = {{wetSyngas(), 200, 217.5},
+                 {Mixture({{id::kN2, 40}, {id::kH2O, 60}}), 200, 266.5},
+                 {AmmoniaWater(), 5, 150},
+                 {AmmoniaCarbonDioxideWater(), 1, 85.5}};
+  for (const auto& [feed, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition mix = feed;
+    Split split;
+    const double x = mix.XptDef(PerKmol, p, t, split.Vap, split.Liq).xVapour;
+    ASSERT_GT(x, 0.02);
+    ASSERT_LT(x, 0.98);
+    for (const int i : mix.Present()) EXPECT_NEAR(x * split.Vap[i] + (1 - x) * split.Liq[i], mix[i], 1e-12);
+  }
+  // Water's entropy in the gas lies a little under the steam tables', so dh runs a steady 0.0016 kJ/kg above T ds.
+  TComposition gas = wetSyngas();
+  constexpr double kStep = 0.05;  // K
+  double hBefore = 0.0, sBefore = 0.0, excessBefore = NAN;
+  for (int n = 0; n <= 4; ++n) {
+    const double t = 192.7 + n * kStep;
+    SCOPED_TRACE(testing::Message() << "200 bar, " << t << " C");
+    const double h = gas.HMix(PerKg, 200, t), s = gas.SMix(PerKg, 200, t);
+    if (n > 0) {
+      const double excess = h - hBefore - Kelvin(t - kStep / 2) * (s - sBefore);
+      if (n > 1) {
+        EXPECT_NEAR(excess, excessBefore, 5e-4);
+      }
+      excessBefore = excess;
+    }
+    hBefore = h;
+    sBefore = s;
   }
 }
 
