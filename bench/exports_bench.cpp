@@ -39,7 +39,7 @@ class Library {
 /// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, the steam and natural
 /// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, a natural gas with
 /// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane with 0.5 % of ethane, CO2 with 0.5 %
-/// and with 1 ppm of nitrogen, an LPG and dry air.
+/// and with 1 ppm of nitrogen, an LPG, dry air, and ethane with propane.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -61,6 +61,7 @@ struct Workbook : Library {
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
     AddMixture("NaturalGas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
     AddMixture("DryAir", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
+    AddMixture("EthanePropane", {{"C2H6", 50}, {"C3H8", 50}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -191,6 +192,14 @@ void DryGas(benchmark::State& state, StateCall call, double allowed, double allo
 /// vessels that the flash at the gas's own pressure splits, its volume jumping over a sliver of pressure above it.
 void SlowDryVessels(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
   OverStates(state, {{"DryAir", 2, -185}, {"NaturalGas", 100, -30}, {"RichGas", 60, -50}}, call, allowed, allowedWorst);
+}
+
+/// Ethane with propane at 45 bar, just under its pseudo-critical pressure, from its liquid at 52.5 C through its two
+/// phases to its gas at 72.5 C: each answer's vessel is walked towards the pressure where a liquid's energy at a fixed
+/// volume can fall as it warms.
+void VesselsNextToThePseudoCriticalPressure(benchmark::State& state, StateCall call, double allowed,
+                                            double allowedWorst) {
+  OverStates(state, "EthanePropane", {45}, {52.5, 57.5, 60, 62.5, 65, 72.5}, call, allowed, allowedWorst);
 }
 
 double Enthalpy(const Workbook& book, const Arg& gas, const GasState& at) {
@@ -384,6 +393,9 @@ BENCHMARK_CAPTURE(DryGas, pGasvt_rich_natural_gas, PInVessel, 80'000, 1'500'000)
 BENCHMARK_CAPTURE(DryGas, UGasvt_rich_natural_gas, UInVessel, 80'000, 1'500'000)->Iterations(3);
 BENCHMARK_CAPTURE(SlowDryVessels, TGasvu_dry_gases_off_the_grid, TInVessel, 1'500'000, 1'500'000)->Iterations(1);
 BENCHMARK_CAPTURE(SlowDryVessels, pGasvt_dry_gases_off_the_grid, PInVessel, 80'000, 1'500'000)->Iterations(3);
+BENCHMARK_CAPTURE(VesselsNextToThePseudoCriticalPressure, TGasvu_ethane_with_propane_at_45_bar, TInVessel, 200'000,
+                  1'500'000)
+    ->Iterations(1);
 // The rich gas's vessel of 60 bar and -50 C at 0 C, which the search of that state's temperature tries.
 BENCHMARK_CAPTURE(Gas, pGasvt_rich_natural_gas_over_a_sliver, "pGasvt_", "RichGas", {0.0044024, 0, 0}, 1'500'000)
     ->Iterations(2);

@@ -438,20 +438,26 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
 // from its bubble point up to some -178 C: at the volume of its liquid at 1 bar and -180 C its vessel holds the same
 // energy at -175.8 C and 219 bar, which TGasvu_ gave. Air's liquid at 0.00165 m3/kg dips by 0.9 kJ/kg from -148.7 to
 // -148 C, next to its critical point, where it is read at its own saturation pressure: its energy at -150 C came back
-// at -147.9 C. Such an energy has no single temperature, and the search refuses it; where the energy rises with the
-// temperature, the vessel gives back its own.
+// at -147.9 C. Where a liquid's pressure passes its pseudo-critical one the vessel's energy falls by up to 1.7 kJ/kg
+// over a few tenths of a kelvin: ethane with propane at 45 bar and 67.5 C came back at 66.98 C, methane with 1 ppm of
+// nitrogen at 44 bar and -84.6 C at -83.7 C, both holding the energy there. Such an energy has no single temperature,
+// and the search refuses it; where the energy rises with the temperature, the vessel gives back its own.
 TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature) {
   using namespace id;
   const TComposition air = sample::AirOfFourCompounds();
   const TComposition methanePropane = Mixture({{kCH4, 80}, {kC3H8, 20}});
+  const TComposition ethanePropane = Mixture({{kC2H6, 50}, {kC3H8, 50}});
+  const TComposition methaneWithATrace = Mixture({{kCH4, 1.0}, {kN2, 1e-6}});
   const struct {
     const TComposition& mix;
     double p, t;
     bool single;
   } kStates[] = {{methanePropane, 1, -180, false},  {methanePropane, 1, -184, false},
                  {methanePropane, 10, -190, false}, {air, 30, -150, false},
+                 {ethanePropane, 45, 67.5, false},  {methaneWithATrace, 44, -84.6, false},
                  {methanePropane, 50, -150, true},  {methanePropane, 50, -170, true},
-                 {methanePropane, 10, -120, true},  {air, 30, -160, true}};
+                 {methanePropane, 10, -120, true},  {air, 30, -160, true},
+                 {ethanePropane, 45, 60, true},     {methaneWithATrace, 40, -90, true}};
   for (const auto& [mixture, p, t, single] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition mix = mixture;
