@@ -52,6 +52,7 @@ constexpr double kNegligibleImpurity = 1e-8;
 struct Tried {
   double t;
   double excess;
+  double xVapour = kNotGiven;  ///< of the flash, where one was made
 };
 
 /// One search for a mixture that is no pure compound. It runs without formation terms, and its values are per kmol. The
@@ -90,11 +91,12 @@ class Reversal {
   static bool Splits(const FlashProperty& flash) { return flash.xVapour > 0.0 && flash.xVapour < 1.0; }
   /// The flash at (p, t) into the phases of the result, and its property less the target.
   Tried FlashedAt(double t);
-  Tried Excess(double t, const FlashProperty& flash) const { return {t, flash.value - given_}; }
+  Tried Excess(double t, const FlashProperty& flash) const { return {t, flash.value - given_, flash.xVapour}; }
 
   std::optional<Side> SolveAsItsCompound();
   Side SolveOnFlashes(Tried cold, Tried warm);
   Side SolveBelow(double coldest, Tried warm);
+  void JoinAcrossStep(double t);
   /// Where the flash tests a single phase: a single phase found is solved by its own inverse.
   Side Tested(Side side) const {
     return result.xVapour == 0.0 ? Side::Liquid : result.xVapour == 1.0 ? Side::Gas : side;
@@ -256,8 +258,26 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   }
   // A flash without a value ends the search as well, and gives no state.
   if (std::isnan(found.excess)) CompositionError(CompositionFault::TemperatureOutOfRange, {found.t, p_});
+  // Where the flash passes from the liquid straight to the gas, the value between theirs belongs to neither.
+  if (!(std::abs(found.excess) < closeEnough) && cold.excess < 0.0 && warm.excess > 0.0 && cold.xVapour == 0.0 &&
+      warm.xVapour == 1.0) {
+    JoinAcrossStep(warm.t);
+    return Side::TwoPhases;
+  }
   if (!inPhases) FlashedAt(found.t);
   return Side::TwoPhases;
+}
+
+/// Where the flash steps at t from its liquid to its gas with no split between them, as a fluid of nearly one compound
+/// does next to the compound's critical point where it is the phase of less Gibbs energy: the state of a value between
+/// theirs holds both side by side at t, in the shares of the lever rule, as a compound that boils. Either flash alone
+/// would give another state, h off by up to the whole step (CO2 with 0.5 % N2 at 73.7 bar: 27 kJ/kg at 30.6 C).
+void Reversal::JoinAcrossStep(double t) {
+  const double liquid = AsPhase(MixPhase::Liquid, t), gas = AsPhase(MixPhase::Gas, t);
+  CopyToBothPhases(feed_, Vap_, Liq_);
+  result.t = t;
+  result.xVapour = LimitToRange(0.0, 1.0, DivDbl(target_ - liquid, gas - liquid));
+  result.byLeverRule = true;
 }
 
 /// The same where the flash at the cold end is not known, and may not be had: halves the way from `warm` towards
