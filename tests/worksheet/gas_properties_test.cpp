@@ -432,10 +432,11 @@ TEST_F(GasProperties, TheLiquidAtTheFootOfTheBandOfNearlyOneCompoundStaysALiquid
 // kJ/kg at 30.80 C), with 1 % N2 at 72.3 to 72.5 bar and 1 % CH4 at 72.4 bar the split came and went over hundredths
 // of a kelvin, and from 73.2 bar the fluid passed from its liquid to its gas at the mixture's pseudo-critical
 // temperature, where the gas, CO2's saturated vapour continued far below its line, lay up to 27 kJ/kg under the
-// liquid. The fluid is now the phase of less Gibbs energy, and steps from its liquid to its gas where those cross, as
-// CO2 alone does at its line: h and s rise with t, across the step by dh = T ds, and a state of (p, h) inside it holds
-// both phases side by side in the shares of the lever rule. Far below the line, where the continued gas has less Gibbs
-// energy than the liquid again, the fluid stays a liquid.
+// liquid; just above CO2's critical pressure that gas took CO2's own gas where it appears, 0.03 K under Tc, and h
+// stepped up and down by up to 11.6 kJ/kg. The fluid is now the phase of less Gibbs energy, and steps from its liquid
+// to its gas where those cross, as CO2 alone does at its line: h and s rise with t, across the step by dh = T ds, and a
+// state of (p, h) inside it holds both phases side by side in the shares of the lever rule. Far below the line, where
+// the continued gas has less Gibbs energy than the liquid again, the fluid stays a liquid.
 TEST_F(GasProperties, AFluidOfNearlyOneCompoundStepsFromLiquidToGasNextToTheCompoundsCriticalPressure) {
   Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
@@ -443,13 +444,15 @@ TEST_F(GasProperties, AFluidOfNearlyOneCompoundStepsFromLiquidToGasNextToTheComp
   const struct {
     const char* fluid;
     double p, from, to;  // bar, C
-  } kIsobars[] = {{"CO2 with 0.5 % of nitrogen", 72.4, 29.9, 31.1}, {"CO2 with 0.5 % of nitrogen", 72.61, 29.9, 30.5},
-                  {"CO2 with 0.5 % of nitrogen", 73.7, 29.9, 31.1}, {"CO2 with 1 % of nitrogen", 72.4, 28.1, 30.4},
-                  {"CO2 with 1 % of nitrogen", 73.5, 28.9, 31.1},   {"CO2 with 1 % of methane", 72.47, 28.4, 30.8},
-                  {"CO2 with 1 % of methane", 73.6, 29.4, 31.1}};
+    bool steps;          // from liquid to gas, else it runs from one into the other at Tc, above pc
+  } kIsobars[] = {
+      {"CO2 with 0.5 % of nitrogen", 72.4, 29.9, 31.1, true}, {"CO2 with 0.5 % of nitrogen", 72.61, 29.9, 30.5, true},
+      {"CO2 with 0.5 % of nitrogen", 73.7, 29.9, 31.1, true}, {"CO2 with 0.5 % of nitrogen", 73.8, 30.6, 31.1, false},
+      {"CO2 with 1 % of nitrogen", 72.4, 28.1, 30.4, true},   {"CO2 with 1 % of nitrogen", 73.5, 28.9, 31.1, true},
+      {"CO2 with 1 % of methane", 72.47, 28.4, 30.8, true},   {"CO2 with 1 % of methane", 73.6, 29.4, 31.1, true}};
   constexpr double kStep = 0.002;    // K
   constexpr double kFarBelow = 8.0;  // K; the gas continued from saturation has less Gibbs energy there again
-  for (const auto& [fluid, p, from, to] : kIsobars) {
+  for (const auto& [fluid, p, from, to, steps] : kIsobars) {
     const Arg gas(fluid);
     EXPECT_EQ(XGas_(gas, p, from - kFarBelow), 0.0) << fluid << " at " << p << " bar";
     EXPECT_LT(HGas_(gas, p, from - kFarBelow), HGas_(gas, p, from)) << fluid << " at " << p << " bar";
@@ -465,6 +468,7 @@ TEST_F(GasProperties, AFluidOfNearlyOneCompoundStepsFromLiquidToGasNextToTheComp
       if (x0 == 0.0 && x == 1.0) std::tie(stepAt, hLiquid, hGas) = std::tuple(t, h0, h);
       std::tie(h0, s0, x0) = std::tuple(h, s, x);
     }
+    if (!steps) continue;
     if (!stepAt) {
       ADD_FAILURE() << fluid << " at " << p << " bar steps nowhere from its liquid to its gas";
       continue;
@@ -699,7 +703,10 @@ TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
                                 {"CO2 with nitrogen", 71, 29.5},
                                 {"CO2 with more nitrogen", 72.4, 28.5},
                                 {"CO2 with less nitrogen", 72.3, 30.25},
-                                {"CO2 with less nitrogen", 72.4, 30.35}};
+                                {"CO2 with less nitrogen", 72.4, 30.35},
+                                {"CO2 with nitrogen", 73.02, 30.14},
+                                {"CO2 with nitrogen", 73.8, 30.5},
+                                {"CO2 with nitrogen", 75, 30.6}};
   AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), v = VGas_(gas, p, t);
     EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);

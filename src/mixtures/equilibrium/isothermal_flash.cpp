@@ -179,26 +179,30 @@ bool BelowNearCriticalPressure(const TComposition& feed, double p) {
 }
 
 /// The compound of a fluid of nearly one compound, with more of the others than a trace, from `kDewOnLineUpTo` of the
-/// compound's critical pressure up to it and below its critical temperature; nothing for any other fluid or state.
-/// There the phase model's saturation of the compound alone has ended (for CO2 near 72.3 bar, 1.5 bar under CO2's own
-/// critical pressure), so that the model's band cannot be moved onto the compound's line, while the fluid takes most
-/// of its properties from the compound's own, which still boils. The model's fugacities split such a fluid where the
-/// model's own near-critical band lies, which has no counterpart in the compound's properties, and its flash parts
-/// liquid from gas by the mixture's pseudo-critical temperature: CO2 with 0.5 % N2 at 72.4 bar split again amid its
-/// gas, 0.6 K above CO2's line, into much of CO2's liquid continued past it (h falling by 20.8 kJ/kg); with 1 % N2 at
-/// 72.3 to 72.5 bar and with 1 % CH4 at 72.4 bar the split came and went over hundredths of a kelvin (h falling by up
-/// to 45 kJ/kg); and from 73.2 bar the fluid passed from its liquid to its gas at the pseudo-critical temperature, h
-/// falling by up to 27 kJ/kg. Weighed in the fluid's own properties, the splits of CO2 with N2 have more Gibbs energy
-/// than its liquid (1 % N2 at 72.3 bar and 29.1 C: by 0.9 kJ/kmol), and where one of CO2 with 1 % CH4 has less, the
-/// liquid just above it has less than the gas there: no split holds together with the single phases beside it. Such
-/// a fluid is not split: it is its single phase of less Gibbs energy (`OwnStablerSinglePhase`), and steps from its
-/// liquid to its gas where those cross, next to the compound's line, as the compound alone does at that line.
+/// compound's critical pressure up and below its critical temperature; nothing for any other fluid or state. There the
+/// phase model's saturation of the compound alone has ended (for CO2 near 72.3 bar, 1.5 bar under CO2's own critical
+/// pressure), so that the model's band cannot be moved onto the compound's line, while the fluid takes most of its
+/// properties from the compound's own, which boils up to its critical pressure and is a liquid above it. The model's
+/// fugacities split such a fluid where the model's own near-critical band lies, which has no counterpart in the
+/// compound's properties, and its flash parts liquid from gas by the mixture's pseudo-critical temperature: CO2 with
+/// 0.5 % N2 at 72.4 bar split again amid its gas, 0.6 K above CO2's line, into much of CO2's liquid continued past it
+/// (h falling by 20.8 kJ/kg); with 1 % N2 at 72.3 to 72.5 bar and with 1 % CH4 at 72.4 bar the split came and went over
+/// hundredths of a kelvin (h falling by up to 45 kJ/kg); and from 73.2 bar the fluid passed from its liquid to its gas
+/// at the pseudo-critical temperature, h falling by up to 27 kJ/kg. Weighed in the fluid's own properties, the splits
+/// of CO2 with N2 have more Gibbs energy than its liquid (1 % N2 at 72.3 bar and 29.1 C: by 0.9 kJ/kmol), and where one
+/// of CO2 with 1 % CH4 has less, the liquid just above it has less than the gas there: no split holds together with the
+/// single phases beside it. Such a fluid is not split: below the critical pressure it is its single phase of less Gibbs
+/// energy (`OwnStablerSinglePhase`), and steps from its liquid to its gas where those cross, next to the compound's
+/// line, as the compound alone does at that line; above it, it is the liquid, whose own share the compound's liquid is
+/// in either phase there. As a gas from the pseudo-critical temperature up it was the model's gas root under that
+/// share, 2 % less dense than the liquid just below that pressure, so that `pGasvt_` gave such a liquid the pressure of
+/// the gas.
 const TCompound* BeyondModelsSaturation(const TComposition& feed, double p, double t) {
+  if (!SplitsNoMoreNearCriticalPoint(feed, p)) return nullptr;
   int position = 0;
-  if (!feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers) return nullptr;
+  feed.NearlyOneCompound(position);
   const TCompound& compound = CompoundAt(position);
-  const bool boils = p < compound.GetpCrit() && Kelvin(t) < compound.GetTCrit();
-  return boils && !(p < kDewOnLineUpTo * compound.GetpCrit()) ? &compound : nullptr;
+  return Kelvin(t) < compound.GetTCrit() ? &compound : nullptr;
 }
 
 /// The property per kmol of the feed as the phase `kind`, with its share of the compound's own properties; nothing
@@ -258,6 +262,12 @@ bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationP
   return p < upTo * CompoundAt(position).GetpCrit();
 }
 
+bool SplitsNoMoreNearCriticalPoint(const TComposition& feed, double p) {
+  int position = 0;
+  if (!feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers) return false;
+  return !(p < kDewOnLineUpTo * CompoundAt(position).GetpCrit());
+}
+
 const TCompound* CompoundButForATrace(const TComposition& feed) {
   int position = 0;
   if (!feed.NearlyOneCompound(position) || !(feed[position] > 1.0 - kTraceOfOthers)) return nullptr;
@@ -287,11 +297,15 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   std::optional<SaturationPoint> dew;
   Side side = Locate(*this, p, t, Vap, Liq, K, dew);
   side = AsItsCompound(*this, p, t).value_or(side);
-  // Where the model's band has no ground, the fluid is the single phase of less Gibbs energy in its own properties.
-  if (const TCompound* compound = BeyondModelsSaturation(*this, p, t);
-      compound != nullptr && side != Side::Gas && side != Side::Liquid) {
+  // Where the model's band has no ground, the fluid is the single phase of less Gibbs energy in its own properties, and
+  // from the compound's critical pressure up the liquid that the compound alone is below its critical temperature. A
+  // dew point that Soave's search did not find places no gas either: CO2 with 1 % CH4 at 73.78 bar was a gas from
+  // there up, 2 K under CO2's Tc, and took CO2's own gas where that appears, h falling by up to 5.8 kJ/kg.
+  const bool placed = side == Side::Liquid || (side == Side::Gas && (!dew || IsFound(dew)));
+  if (const TCompound* compound = BeyondModelsSaturation(*this, p, t); compound != nullptr && !placed) {
     const double near = side == Side::LiquidToTest ? 0.0 : 1.0;
-    side = OwnStablerSinglePhase(*this, *compound, p, t, near) == 1.0 ? Side::Gas : Side::Liquid;
+    const bool gas = p < compound->GetpCrit() && OwnStablerSinglePhase(*this, *compound, p, t, near) == 1.0;
+    side = gas ? Side::Gas : Side::Liquid;
   }
   // The flash's own dew point can lie above Soave's, so that at Soave's the gas already splits.
   if (side == Side::GasToTest || side == Side::LiquidToTest || side == Side::GasAtDewPoint) {
