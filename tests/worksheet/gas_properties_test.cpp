@@ -816,9 +816,11 @@ TEST_F(GasProperties, AVesselOfNearlyOneCompoundHoldsWhatTheCompoundAloneWould) 
 // to 0.17 % off in pressure and 0.33 kJ/kg in energy. Within about a kelvin below the critical temperature, from just
 // below the critical pressure up, the compound's own liquid volume rises with the pressure over part of an isotherm,
 // so that a volume there belongs to more than one pressure: the vessel took one of them, up to 1.2 % off, where the
-// compound alone refuses the volume, and refuses it now too.
+// compound alone refuses the volume, and refuses it now too; so does the vessel of CO2 with 0.5 % N2, whose liquid is
+// taken as CO2's there (73.8 bar, 30.7 C: 74.38 bar).
 TEST_F(GasProperties, AVesselOfOneCompoundButForATraceHasItsStatesPressureOrNone) {
   Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("CO2 with 100 ppm of nitrogen", {{"CO2", 1 - 1e-4}, {"N2", 1e-4}});
   Build("CO2 with 1 ppm of methane", {{"CO2", 1 - 1e-6}, {"CH4", 1e-6}});
   const struct {
@@ -833,7 +835,9 @@ TEST_F(GasProperties, AVesselOfOneCompoundButForATraceHasItsStatesPressureOrNone
                   {"CO2 with 1 ppm of methane", 66, 25.9578, 25.9578, true},
                   {"CO2 with 1 ppm of nitrogen", 73.75, 30.85, 30.99, false},
                   {"CO2 with 1 ppm of nitrogen", 74, 30.4, 30.95, false},
-                  {"CO2 with 100 ppm of nitrogen", 74.5, 30.4, 30.95, false}};
+                  {"CO2 with 100 ppm of nitrogen", 74.5, 30.4, 30.95, false},
+                  {"CO2 with 0.5 % of nitrogen", 73.8, 30.4, 30.93, false},
+                  {"CO2 with 0.5 % of nitrogen", 74, 30.4, 30.72, false}};
   constexpr double kStep = 0.01;  // K
   for (const auto& [fluid, p, from, to, answered] : kIsobars) {
     const Arg gas(fluid);
