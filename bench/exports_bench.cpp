@@ -362,6 +362,11 @@ BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen_at_70_bar, "HGas
                   5'000);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_half_a_percent_of_nitrogen_at_70_bar, "TGasph_", "CO2WithNitrogen",
                   {70, -210, -102}, 50'000);
+// Just under CO2's critical pressure, at 73 bar from its liquid at 29.5 C across its step to its gas at 31 C.
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen_at_73_bar, "HGas_", "CO2WithNitrogen", {73, 29.5, 31},
+                  5'000);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_half_a_percent_of_nitrogen_at_73_bar, "TGasph_", "CO2WithNitrogen",
+                  {73, -200, -120}, 50'000);
 // Next to the critical point, from its liquid at 29.5 C across CO2's own saturation line to its gas at 30.5 C.
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_1ppm_nitrogen_at_72_bar, "HGas_", "CO2WithTraceOfNitrogen", {72, 29.5, 30.5},
                   1'500);

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <optional>
 #include <span>
+#include <tuple>
 
 #include "foundation/units.h"
 #include "tests/worksheet/named_gases.h"
@@ -425,6 +427,62 @@ TEST_F(GasProperties, TheLiquidAtTheFootOfTheBandOfNearlyOneCompoundStaysALiquid
   }
 }
 
+// From 98 % of the compound's critical pressure up to it the phase model's saturation of the compound alone has ended,
+// and its split of the fluid had no ground: CO2 with 0.5 % N2 at 72.4 bar split again amid its gas (h falling by 20.8
+// kJ/kg at 30.80 C), with 1 % N2 at 72.3 to 72.5 bar and 1 % CH4 at 72.4 bar the split came and went over hundredths
+// of a kelvin, and from 73.2 bar the fluid passed from its liquid to its gas at the mixture's pseudo-critical
+// temperature, where the gas, CO2's saturated vapour continued far below its line, lay up to 27 kJ/kg under the
+// liquid; just above CO2's critical pressure that gas took CO2's own gas where it appears, 0.03 K under Tc, and h
+// stepped up and down by up to 11.6 kJ/kg. The fluid is now the phase of less Gibbs energy, and steps from its liquid
+// to its gas where those cross, as CO2 alone does at its line: h and s rise with t, across the step by dh = T ds, and a
+// state of (p, h) inside it holds both phases side by side in the shares of the lever rule. Far below the line, where
+// the continued gas has less Gibbs energy than the liquid again, the fluid stays a liquid.
+TEST_F(GasProperties, AFluidOfNearlyOneCompoundStepsFromLiquidToGasNextToTheCompoundsCriticalPressure) {
+  Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+  Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  Build("CO2 with 1 % of methane", {{"CO2", 0.99}, {"CH4", 0.01}});
+  const struct {
+    const char* fluid;
+    double p, from, to;  // bar, C
+    bool steps;          // from liquid to gas, else it runs from one into the other at Tc, above pc
+  } kIsobars[] = {
+      {"CO2 with 0.5 % of nitrogen", 72.4, 29.9, 31.1, true}, {"CO2 with 0.5 % of nitrogen", 72.61, 29.9, 30.5, true},
+      {"CO2 with 0.5 % of nitrogen", 73.7, 29.9, 31.1, true}, {"CO2 with 0.5 % of nitrogen", 73.8, 30.6, 31.1, false},
+      {"CO2 with 1 % of nitrogen", 72.4, 28.1, 30.4, true},   {"CO2 with 1 % of nitrogen", 73.5, 28.9, 31.1, true},
+      {"CO2 with 1 % of methane", 72.47, 28.4, 30.8, true},   {"CO2 with 1 % of methane", 73.6, 29.4, 31.1, true}};
+  constexpr double kStep = 0.002;    // K
+  constexpr double kFarBelow = 8.0;  // K; the gas continued from saturation has less Gibbs energy there again
+  for (const auto& [fluid, p, from, to, steps] : kIsobars) {
+    const Arg gas(fluid);
+    EXPECT_EQ(XGas_(gas, p, from - kFarBelow), 0.0) << fluid << " at " << p << " bar";
+    EXPECT_LT(HGas_(gas, p, from - kFarBelow), HGas_(gas, p, from)) << fluid << " at " << p << " bar";
+    double h0 = HGas_(gas, p, from), s0 = SGas_(gas, p, from), x0 = XGas_(gas, p, from);
+    std::optional<double> stepAt;
+    double hLiquid = 0.0, hGas = 0.0;
+    for (double t = from + kStep; t <= to; t += kStep) {
+      SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << t << " C");
+      const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), x = XGas_(gas, p, t);
+      EXPECT_GT(h, h0);
+      EXPECT_GT(s, s0);
+      EXPECT_NEAR(h - h0, Kelvin(t - kStep / 2) * (s - s0), 0.02 * (h - h0));
+      if (x0 == 0.0 && x == 1.0) std::tie(stepAt, hLiquid, hGas) = std::tuple(t, h0, h);
+      std::tie(h0, s0, x0) = std::tuple(h, s, x);
+    }
+    if (!steps) continue;
+    if (!stepAt) {
+      ADD_FAILURE() << fluid << " at " << p << " bar steps nowhere from its liquid to its gas";
+      continue;
+    }
+    for (const double x : {0.1, 0.5, 0.9}) {
+      SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, x = " << x);
+      const double h = hLiquid + x * (hGas - hLiquid);
+      EXPECT_NEAR(TGasph_(gas, p, h), *stepAt, kStep);
+      EXPECT_NEAR(XGasph_(gas, p, h), x, 0.01);
+      EXPECT_NEAR(HGasps_(gas, p, SGasph_(gas, p, h)), h, 0.01);
+    }
+  }
+}
+
 // Next to the compound's critical point the incipient liquid of Soave's dew point can come close to the gas itself,
 // and the residual of the search dip towards 0 kelvins away from the root, or run onto the gas, where the residual is
 // 0 too: the dew point was taken there, under the fluid's own bubble point (CO2 with 0.5 % N2 at 62 bar: 19.86 C,
@@ -645,7 +703,10 @@ TEST_F(GasProperties, TheInversesOfAGasOfNearlyOneCompoundFindItsState) {
                                 {"CO2 with nitrogen", 71, 29.5},
                                 {"CO2 with more nitrogen", 72.4, 28.5},
                                 {"CO2 with less nitrogen", 72.3, 30.25},
-                                {"CO2 with less nitrogen", 72.4, 30.35}};
+                                {"CO2 with less nitrogen", 72.4, 30.35},
+                                {"CO2 with nitrogen", 73.02, 30.14},
+                                {"CO2 with nitrogen", 73.8, 30.5},
+                                {"CO2 with nitrogen", 75, 30.6}};
   AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double h = HGas_(gas, p, t), s = SGas_(gas, p, t), v = VGas_(gas, p, t);
     EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
@@ -755,9 +816,11 @@ TEST_F(GasProperties, AVesselOfNearlyOneCompoundHoldsWhatTheCompoundAloneWould) 
 // to 0.17 % off in pressure and 0.33 kJ/kg in energy. Within about a kelvin below the critical temperature, from just
 // below the critical pressure up, the compound's own liquid volume rises with the pressure over part of an isotherm,
 // so that a volume there belongs to more than one pressure: the vessel took one of them, up to 1.2 % off, where the
-// compound alone refuses the volume, and refuses it now too.
+// compound alone refuses the volume, and refuses it now too; so does the vessel of CO2 with 0.5 % N2, whose liquid is
+// taken as CO2's there (73.8 bar, 30.7 C: 74.38 bar).
 TEST_F(GasProperties, AVesselOfOneCompoundButForATraceHasItsStatesPressureOrNone) {
   Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
   Build("CO2 with 100 ppm of nitrogen", {{"CO2", 1 - 1e-4}, {"N2", 1e-4}});
   Build("CO2 with 1 ppm of methane", {{"CO2", 1 - 1e-6}, {"CH4", 1e-6}});
   const struct {
@@ -772,7 +835,9 @@ TEST_F(GasProperties, AVesselOfOneCompoundButForATraceHasItsStatesPressureOrNone
                   {"CO2 with 1 ppm of methane", 66, 25.9578, 25.9578, true},
                   {"CO2 with 1 ppm of nitrogen", 73.75, 30.85, 30.99, false},
                   {"CO2 with 1 ppm of nitrogen", 74, 30.4, 30.95, false},
-                  {"CO2 with 100 ppm of nitrogen", 74.5, 30.4, 30.95, false}};
+                  {"CO2 with 100 ppm of nitrogen", 74.5, 30.4, 30.95, false},
+                  {"CO2 with 0.5 % of nitrogen", 73.8, 30.4, 30.93, false},
+                  {"CO2 with 0.5 % of nitrogen", 74, 30.4, 30.72, false}};
   constexpr double kStep = 0.01;  // K
   for (const auto& [fluid, p, from, to, answered] : kIsobars) {
     const Arg gas(fluid);

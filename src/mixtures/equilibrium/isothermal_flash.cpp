@@ -7,6 +7,7 @@
 #include "compounds/compound.h"
 #include "compounds/registry.h"
 #include "compounds/secant.h"
+#include "compounds/switches.h"
 #include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
@@ -177,6 +178,64 @@ bool BelowNearCriticalPressure(const TComposition& feed, double p) {
   return feed.NearlyOneCompound(position) && p < kDewOnLineUpTo * CompoundAt(position).GetpCrit();
 }
 
+/// The compound of a fluid of nearly one compound, with more of the others than a trace, from `kDewOnLineUpTo` of the
+/// compound's critical pressure up and below its critical temperature; nothing for any other fluid or state. There the
+/// phase model's saturation of the compound alone has ended (for CO2 near 72.3 bar, 1.5 bar under CO2's own critical
+/// pressure), so that the model's band cannot be moved onto the compound's line, while the fluid takes most of its
+/// properties from the compound's own, which boils up to its critical pressure and is a liquid above it. The model's
+/// fugacities split such a fluid where the model's own near-critical band lies, which has no counterpart in the
+/// compound's properties, and its flash parts liquid from gas by the mixture's pseudo-critical temperature: CO2 with
+/// 0.5 % N2 at 72.4 bar split again amid its gas, 0.6 K above CO2's line, into much of CO2's liquid continued past it
+/// (h falling by 20.8 kJ/kg); with 1 % N2 at 72.3 to 72.5 bar and with 1 % CH4 at 72.4 bar the split came and went over
+/// hundredths of a kelvin (h falling by up to 45 kJ/kg); and from 73.2 bar the fluid passed from its liquid to its gas
+/// at the pseudo-critical temperature, h falling by up to 27 kJ/kg. Weighed in the fluid's own properties, the splits
+/// of CO2 with N2 have more Gibbs energy than its liquid (1 % N2 at 72.3 bar and 29.1 C: by 0.9 kJ/kmol), and where one
+/// of CO2 with 1 % CH4 has less, the liquid just above it has less than the gas there: no split holds together with the
+/// single phases beside it. Such a fluid is not split: below the critical pressure it is its single phase of less Gibbs
+/// energy (`OwnStablerSinglePhase`), and steps from its liquid to its gas where those cross, next to the compound's
+/// line, as the compound alone does at that line; above it, it is the liquid, whose own share the compound's liquid is
+/// in either phase there. As a gas from the pseudo-critical temperature up it was the model's gas root under that
+/// share, 2 % less dense than the liquid just below that pressure, so that `pGasvt_` gave such a liquid the pressure of
+/// the gas.
+const TCompound* BeyondModelsSaturation(const TComposition& feed, double p, double t) {
+  if (!SplitsNoMoreNearCriticalPoint(feed, p)) return nullptr;
+  int position = 0;
+  feed.NearlyOneCompound(position);
+  const TCompound& compound = CompoundAt(position);
+  return Kelvin(t) < compound.GetTCrit() ? &compound : nullptr;
+}
+
+/// The property per kmol of the feed as the phase `kind`, with its share of the compound's own properties; nothing
+/// where it fails.
+std::optional<double> OwnProperty(TComposition& feed, MixPhase kind, MixProperty property, double p, double t) {
+  const ScopedValue physical(FormationEnthalpyBasis, false);
+  return Attempt([&] { return feed.FluidProp(kind, property, p, t, Basis::PerKmol); });
+}
+
+/// The vapour fraction, 0 or 1, of the single phase of a fluid `BeyondModelsSaturation`: the one of less Gibbs energy
+/// in its own properties, the compound's share included, or `near`, the phase that the flash found, where that cannot
+/// be told. Beyond the compound's own saturation line a side of it is that side at saturation continued along the
+/// isobar, with the heat capacity that it has there, which next to the critical point is so large that some kelvins
+/// beyond the line the continued side has less Gibbs energy than the other again: CO2 with 0.5 % N2 at 73 bar has its
+/// gas the stabler from 30.38 C up, its liquid from 26.9 to 30.38 C, and the continued gas again below 26.9 C, where
+/// its h lies under the liquid's, by 300 kJ/kg at 20 C; from 73.2 bar the flash, which passed from liquid to gas at the
+/// mixture's pseudo-critical temperature, took such a gas, h falling by up to 27 kJ/kg. By Gibbs and Helmholtz, d(G/RT)
+/// /dT = -H/(RT^2), a phase of less enthalpy than the other gains on it as t falls, as a liquid does on its gas; a gas
+/// of less enthalpy than the liquid, whose lead grows colder, is no gas, and a phase beyond its own side of the line
+/// stands only where its enthalpy lies on its side of the other's.
+double OwnStablerSinglePhase(TComposition& feed, const TCompound& compound, double p, double t, double near) {
+  const auto gas = OwnProperty(feed, MixPhase::Gas, MixProperty::G, p, t);
+  const auto liquid = OwnProperty(feed, MixPhase::Liquid, MixProperty::G, p, t);
+  if (!gas || !liquid || *gas == *liquid) return near;
+  const double stabler = *gas < *liquid ? 1.0 : 0.0;
+  const auto line = Attempt([&] { return compound.TSat(p); });
+  if (!line || (stabler == 1.0 ? !(t < *line) : !(t > *line))) return stabler;
+  const auto gasH = OwnProperty(feed, MixPhase::Gas, MixProperty::H, p, t);
+  const auto liquidH = OwnProperty(feed, MixPhase::Liquid, MixProperty::H, p, t);
+  if (!gasH || !liquidH) return stabler;
+  return *gasH > *liquidH ? stabler : 1.0 - stabler;
+}
+
 /// The single phase, as a vapour fraction of 0 or 1, of a fluid that the flash tested as `single` at (p, t) and found
 /// no split of at `tSplit`. Where the band has been moved, the single phase is the model's at the moved temperature
 /// too. Soave's points can place it otherwise next to the critical point: CO2 with 0.1 % N2 at 63 bar has its dew point
@@ -201,6 +260,12 @@ bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationP
   if (dew.state == PhaseState::Found || !feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers)
     return false;
   return p < upTo * CompoundAt(position).GetpCrit();
+}
+
+bool SplitsNoMoreNearCriticalPoint(const TComposition& feed, double p) {
+  int position = 0;
+  if (!feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers) return false;
+  return !(p < kDewOnLineUpTo * CompoundAt(position).GetpCrit());
 }
 
 const TCompound* CompoundButForATrace(const TComposition& feed) {
@@ -232,6 +297,16 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   std::optional<SaturationPoint> dew;
   Side side = Locate(*this, p, t, Vap, Liq, K, dew);
   side = AsItsCompound(*this, p, t).value_or(side);
+  // Where the model's band has no ground, the fluid is the single phase of less Gibbs energy in its own properties, and
+  // from the compound's critical pressure up the liquid that the compound alone is below its critical temperature. A
+  // dew point that Soave's search did not find places no gas either: CO2 with 1 % CH4 at 73.78 bar was a gas from
+  // there up, 2 K under CO2's Tc, and took CO2's own gas where that appears, h falling by up to 5.8 kJ/kg.
+  const bool placed = side == Side::Liquid || (side == Side::Gas && (!dew || IsFound(dew)));
+  if (const TCompound* compound = BeyondModelsSaturation(*this, p, t); compound != nullptr && !placed) {
+    const double near = side == Side::LiquidToTest ? 0.0 : 1.0;
+    const bool gas = p < compound->GetpCrit() && OwnStablerSinglePhase(*this, *compound, p, t, near) == 1.0;
+    side = gas ? Side::Gas : Side::Liquid;
+  }
   // The flash's own dew point can lie above Soave's, so that at Soave's the gas already splits.
   if (side == Side::GasToTest || side == Side::LiquidToTest || side == Side::GasAtDewPoint) {
     const double single = side == Side::LiquidToTest ? 0.0 : 1.0;

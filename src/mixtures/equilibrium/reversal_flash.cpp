@@ -45,6 +45,9 @@ constexpr double kSaturationBand = 0.01;
 constexpr double kResolution = 1e-3;
 /// A mixture that boils over less than this, K, is split by the lever rule and not by its K values.
 constexpr double kNarrowRange = 0.5;
+/// How far above the critical temperature of its compound, K, the gas of a fluid of nearly one compound that the flash
+/// no longer splits is its state.
+constexpr double kPastCriticalTemperature = 1.0;
 /// With less than this of other compounds a mixture boils at one temperature.
 constexpr double kNegligibleImpurity = 1e-8;
 
@@ -52,6 +55,7 @@ constexpr double kNegligibleImpurity = 1e-8;
 struct Tried {
   double t;
   double excess;
+  double xVapour = kNotGiven;  ///< of the flash, where one was made
 };
 
 /// One search for a mixture that is no pure compound. It runs without formation terms, and its values are per kmol. The
@@ -90,11 +94,12 @@ class Reversal {
   static bool Splits(const FlashProperty& flash) { return flash.xVapour > 0.0 && flash.xVapour < 1.0; }
   /// The flash at (p, t) into the phases of the result, and its property less the target.
   Tried FlashedAt(double t);
-  Tried Excess(double t, const FlashProperty& flash) const { return {t, flash.value - given_}; }
+  Tried Excess(double t, const FlashProperty& flash) const { return {t, flash.value - given_, flash.xVapour}; }
 
   std::optional<Side> SolveAsItsCompound();
   Side SolveOnFlashes(Tried cold, Tried warm);
   Side SolveBelow(double coldest, Tried warm);
+  void JoinAcrossStep(double t);
   /// Where the flash tests a single phase: a single phase found is solved by its own inverse.
   Side Tested(Side side) const {
     return result.xVapour == 0.0 ? Side::Liquid : result.xVapour == 1.0 ? Side::Gas : side;
@@ -117,18 +122,24 @@ class Reversal {
 
 Reversal::Side Reversal::Solve() {
   const ScopedValue physical(FormationEnthalpyBasis, false);
-  if (GasWouldBeAbove(HighestCriticalTemperature(feed_))) return Side::Gas;
+  // A fluid of nearly one compound that the flash no longer splits takes its gas's share of the compound from the
+  // compound's own side, which next to its critical point is not the gas (above the critical pressure, its liquid up
+  // to 0.03 K under Tc), so that the gas alone has its h again below Tc, and sought on the gas alone TGasph_ of CO2
+  // with 0.5 % N2 at 73.8 bar found a gas at 30.92 C 13 kJ/kg off: the gas alone is sure only a kelvin hotter.
+  const double pastCritical = SplitsNoMoreNearCriticalPoint(feed_, p_) ? kPastCriticalTemperature : 0.0;
+  if (GasWouldBeAbove(HighestCriticalTemperature(feed_) + pastCritical)) return Side::Gas;
   if (const auto side = SolveAsItsCompound()) return *side;
   const auto dew = Attempt([&] { return feed_.TDewSoave(p_, Liq_, dew_K_); });
-  const double tSurelyGas = HighestCriticalTemperature(feed_, kTraceFraction);
+  const double tSurelyGas = HighestCriticalTemperature(feed_, kTraceFraction) + pastCritical;
   if (!IsFound(dew) && GasWouldBeAbove(tSurelyGas)) return Side::Gas;
   // Where the flash places the state without a dew point, so is the value placed on the flash alone.
   if (!dew || PlacedWithoutDewPoint(feed_, p_, *dew)) return SolveBelow(kMinMixtureTemperature, FlashedAt(tSurelyGas));
   // So it is up to the compound's critical pressure, where the flash takes a liquid placed by Soave's bubble point
-  // only if it is the stabler. There the model's split can come and go over hundredths of a kelvin (CO2 with 1 % N2 at
-  // 72.4 bar), h does not rise steadily with t, and the search on the flash can fail: the value is then placed against
-  // Soave's points, as before, with the work of the failed search not held against it.
-  if (PlacedWithoutDewPoint(feed_, p_, *dew, kUpToCriticalPressure)) {
+  // only if it is the stabler, and for a fluid of nearly one compound from 98 % of that pressure up, which the flash no
+  // longer splits: placed by Soave's false bubble point, its liquid was sought no hotter than that point, and TGasph_
+  // of CO2 with 0.5 % N2 at 73.8 bar missed h by up to 4 kJ/kg. Where the search on the flash fails, the value is
+  // placed against Soave's points, as before, with the work of the failed search not held against it.
+  if (PlacedWithoutDewPoint(feed_, p_, *dew, kUpToCriticalPressure) || SplitsNoMoreNearCriticalPoint(feed_, p_)) {
     const std::int64_t before = FugacityWork;
     if (const auto side = Attempt([&] { return SolveBelow(kMinMixtureTemperature, FlashedAt(tSurelyGas)); }))
       return *side;
@@ -256,8 +267,26 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   }
   // A flash without a value ends the search as well, and gives no state.
   if (std::isnan(found.excess)) CompositionError(CompositionFault::TemperatureOutOfRange, {found.t, p_});
+  // Where the flash passes from the liquid straight to the gas, the value between theirs belongs to neither.
+  if (!(std::abs(found.excess) < closeEnough) && cold.excess < 0.0 && warm.excess > 0.0 && cold.xVapour == 0.0 &&
+      warm.xVapour == 1.0) {
+    JoinAcrossStep(warm.t);
+    return Side::TwoPhases;
+  }
   if (!inPhases) FlashedAt(found.t);
   return Side::TwoPhases;
+}
+
+/// Where the flash steps at t from its liquid to its gas with no split between them, as a fluid of nearly one compound
+/// does next to the compound's critical point where it is the phase of less Gibbs energy: the state of a value between
+/// theirs holds both side by side at t, in the shares of the lever rule, as a compound that boils. Either flash alone
+/// would give another state, h off by up to the whole step (CO2 with 0.5 % N2 at 73.7 bar: 27 kJ/kg at 30.6 C).
+void Reversal::JoinAcrossStep(double t) {
+  const double liquid = AsPhase(MixPhase::Liquid, t), gas = AsPhase(MixPhase::Gas, t);
+  CopyToBothPhases(feed_, Vap_, Liq_);
+  result.t = t;
+  result.xVapour = LimitToRange(0.0, 1.0, DivDbl(target_ - liquid, gas - liquid));
+  result.byLeverRule = true;
 }
 
 /// The same where the flash at the cold end is not known, and may not be had: halves the way from `warm` towards

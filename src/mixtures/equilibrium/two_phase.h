@@ -97,6 +97,11 @@ bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationP
 /// given h or s is sought on the flash alone first.
 inline constexpr double kUpToCriticalPressure = 1.0;
 
+/// Whether the feed is a fluid of nearly one compound, with more of the others than a trace, from `kDewOnLineUpTo` of
+/// that compound's critical pressure up: there the flash splits it no more below the compound's critical temperature,
+/// but takes its single phase (isothermal_flash.cpp), and its state at a given h or s is sought on the flash alone.
+bool SplitsNoMoreNearCriticalPoint(const TComposition& feed, double p);
+
 /// Up to this fraction of other compounds (100 ppm, with room for rounding) a fluid has its largest compound's own
 /// properties, within 5e-6 of their difference from the phase model's, and the band in which it would split lies within
 /// a few hundredths of a kelvin of that compound's saturation line.

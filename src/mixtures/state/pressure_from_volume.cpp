@@ -627,13 +627,25 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   }
 }
 
+/// The compound whose liquid the fluid's liquid is at p: that of a fluid that is it but for a trace, or of one nearly
+/// of it, with more of the others, that the flash takes as the compound's liquid there
+/// (`SplitsNoMoreNearCriticalPoint`).
+const TCompound* LiquidAsItsCompound(const TComposition& mixture, double p) {
+  if (const TCompound* compound = CompoundButForATrace(mixture)) return compound;
+  int position = 0;
+  return SplitsNoMoreNearCriticalPoint(mixture, p) && mixture.NearlyOneCompound(position) ? &CompoundAt(position)
+                                                                                          : nullptr;
+}
+
 /// A fluid that is its compound but for a trace has that compound's volumes, but for the trace's share. Where the
 /// compound's liquid has a volume at more than one pressure, as within about a kelvin below its critical temperature
 /// just above its critical pressure, so has the fluid's: the pressure found, wet or liquid, is but one of them, up to
 /// 1 % off the state's, and the vessel has none. The compound's volume of a liquid found is its own at that pressure;
 /// that of a wet state, whose phases next to the critical point are not the compound's saturated sides, the vessel's.
+/// So it is with a fluid of nearly one compound whose liquid there is taken as the compound's (CO2 with 0.5 % N2 at
+/// 73.8 bar and 30.7 C: 74.38 bar).
 void CheckOnePressureAsItsCompound(const Vessel& vessel, const StateAtVolume& state) {
-  const TCompound* compound = CompoundButForATrace(vessel.mixture);
+  const TCompound* compound = LiquidAsItsCompound(vessel.mixture, state.p);
   const double t = vessel.t;
   if (compound == nullptr || !(state.xVapour < 1.0)) return;
   // The liquid found may lie a little below the compound's vapour pressure, where it is metastable.
