@@ -76,6 +76,11 @@ double TVapourModel::LKVptl(const TComposition& mix, double p, double T) {
   return LeeKeslerVolume(mix.PseudoCriticals(), MixPhase::Liquid, p, T);
 }
 
+bool TVapourModel::LKGasRootFound(const TComposition& mix, double p, double T) {
+  KALVOR_ROUTINE("TVapourModel.LKGasRootFound");
+  return LeeKeslerPhase(mix.PseudoCriticals(), MixPhase::Gas, p, T).RootsFound();
+}
+
 double TVapourModel::LnFug(const TComposition& mix, MixPhase phase, double p, double T) {
   KALVOR_ROUTINE("TVapourModel.LnFug");
   return FromEquationOfState(mix, phase, p, T, [](const auto& fluid) { return fluid.LnFug(); });

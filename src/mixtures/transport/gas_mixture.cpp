@@ -12,6 +12,7 @@
 #include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
+#include "mixtures/equilibrium/phase_property.h"
 #include "mixtures/models/pair_parameters.h"
 #include "mixtures/models/vapour_model.h"
 #include "mixtures/transport/reduced_mixture.h"
@@ -89,6 +90,21 @@ double DenseConductivity(const TComposition& gas, double v) {
   return StielThodosExcess({.Tc = Tc, .pc = CriticalPressure(Tc, Vc, Zc), .Zc = Zc, .M = gas.MW()}, DivDbl(Vc, v));
 }
 
+/// Colder than its critical point a gas is less dense than that point. A smaller volume there, or none above zero, is
+/// that of the liquid's root, or where the search for a gas's root stopped on an isotherm that has none, as is any
+/// volume of the mixture's equation whose search found no root: at such a density the dense-gas term gives nothing a
+/// gas conducts, but negative values, ones up to 1e84 W/(m K), as for a liquid LPG, and values that jump from one
+/// kelvin to the next. Above the critical temperature the one fluid is the gas at any density. A composition of one
+/// compound has that compound's own gas volume.
+void CheckGasVolume(const TComposition& mix, double p, double T, double v) {
+  const PseudoCritical critical = mix.PseudoCriticals();
+  if (v > 0.0 && !(T < critical.TcMix)) return;
+  const bool ownGas = mix.IsPureCompound() != nullptr && T <= TComposition::kHottestPureCompound;
+  const bool onEquation = Thermodynamics == Thermo::EquationOfState || DryRouteShare(mix) > 0.0;
+  if (v >= critical.VcMix && (ownGas || !onEquation || TVapourModel::LKGasRootFound(mix, p, T))) return;
+  throw ESimError("ERROR IN LAMBDAGAS.", {"No conductivity: the mixture has no gas at this state."});
+}
+
 }  // namespace
 
 // The corresponding-states method of Lucas.
@@ -122,7 +138,9 @@ double TVapourModel::LambdaGas(TComposition& mix, double p, double t) const {
   // A compound of a gas mixture may well be a liquid on its own.
   const ScopedValue anyPhase(SuppressCompoundErrors, true);
   const double dilute = DiluteConductivity(gas, t);
-  return dilute + DenseConductivity(gas, mix.VGas(Basis::PerKmol, p, t));
+  const double v = mix.VGas(Basis::PerKmol, p, t);
+  CheckGasVolume(mix, p, Kelvin(t), v);
+  return dilute + DenseConductivity(gas, v);
 }
 
 }  // namespace kalvor
