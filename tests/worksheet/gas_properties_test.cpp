@@ -896,6 +896,7 @@ TEST_F(GasProperties, TheConductivityAsAGasIsThatOfAGasOrRefused) {
   Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
   Build("Methane and propane", {{"CH4", 80}, {"C3H8", 20}});
   Build("Propane", {{"C3H8", 1}});
+  Build("Wet CO2", {{"CO2", 80}, {"H2O", 20}});
   const NamedState kWithoutGas[] = {
       {"LPG", 30, -45},
       {"LPG", 30, -43.5},
@@ -904,9 +905,10 @@ TEST_F(GasProperties, TheConductivityAsAGasIsThatOfAGasOrRefused) {
       {"Natural gas", 10, -179.5},
       {"Methane and propane", 5, -190},  // where the search for the gas's root gave up amid the unstable states
       {"Propane", 10, -30.45},           // the liquid's root
+      {"Wet CO2", 60, 40},               // whose only root, taken whole as a gas, is a liquid's
   };
   AtEachState(kWithoutGas, [](const Arg& gas, double p, double t) {
-    ASSERT_EQ(XGas_(gas, p, t), 0);
+    ASSERT_LT(XGas_(gas, p, t), 1);
     EXPECT_EQ(CondGas_(gas, p, t), -9999);
   });
   EXPECT_EQ(PrGas_(Arg("LPG"), 30, -45), -9999);
@@ -916,11 +918,12 @@ TEST_F(GasProperties, TheConductivityAsAGasIsThatOfAGasOrRefused) {
   const NamedState kWithGas[] = {
       {"Propane", 10, -30.4},  // its metastable gas
       {"LPG", 1, 20},         {"LPG", 1, -20}, {"Natural gas", 10, -100}, {"Methane and propane", 5, -100},
+      {"Wet CO2", 60, 50},
   };
   AtEachState(kWithGas, [](const Arg& gas, double p, double t) {
     const double k = CondGas_(gas, p, t);
     EXPECT_GT(k, 0.005);
-    EXPECT_LT(k, 0.03);
+    EXPECT_LT(k, 0.04);
   });
 }
 

@@ -90,18 +90,28 @@ double DenseConductivity(const TComposition& gas, double v) {
   return StielThodosExcess({.Tc = Tc, .pc = CriticalPressure(Tc, Vc, Zc), .Zc = Zc, .M = gas.MW()}, DivDbl(Vc, v));
 }
 
+/// Whether the gas's volume stands on roots of the equations it takes: that of its route, and that of the dry route
+/// for the share of it that a gas with little water takes.
+bool GasRootFound(const TComposition& mix, double p, double T) {
+  const double dry = DryRouteShare(mix);
+  if (dry > 0.0) {
+    const ScopedValue dryRoute(Thermodynamics, Thermo::EquationOfState);
+    if (!TVapourModel::GasRootFound(mix, p, T)) return false;
+  }
+  return !(dry < 1.0) || TVapourModel::GasRootFound(mix, p, T);
+}
+
 /// Colder than its critical point a gas is less dense than that point. A smaller volume there, or none above zero, is
-/// that of the liquid's root, or where the search for a gas's root stopped on an isotherm that has none, as is any
-/// volume of the mixture's equation whose search found no root: at such a density the dense-gas term gives nothing a
-/// gas conducts, but negative values, ones up to 1e84 W/(m K), as for a liquid LPG, and values that jump from one
-/// kelvin to the next. Above the critical temperature the one fluid is the gas at any density. A composition of one
-/// compound has that compound's own gas volume.
+/// that of the liquid's root, as is a volume of the mixture's equation that stands on no gas's root: a stand-in where
+/// the isotherm has no gas. At such a density the dense-gas term gives nothing that a gas conducts, but negative
+/// values, ones up to 1e84 W/(m K), as for a liquid LPG, and values that jump from one kelvin to the next. Above the
+/// critical temperature the one fluid is the gas at any density. A composition of one compound has that compound's
+/// own gas volume.
 void CheckGasVolume(const TComposition& mix, double p, double T, double v) {
   const PseudoCritical critical = mix.PseudoCriticals();
   if (v > 0.0 && !(T < critical.TcMix)) return;
   const bool ownGas = mix.IsPureCompound() != nullptr && T <= TComposition::kHottestPureCompound;
-  const bool onEquation = Thermodynamics == Thermo::EquationOfState || DryRouteShare(mix) > 0.0;
-  if (v >= critical.VcMix && (ownGas || !onEquation || TVapourModel::LKGasRootFound(mix, p, T))) return;
+  if (v >= critical.VcMix && (ownGas || GasRootFound(mix, p, T))) return;
   throw ESimError("ERROR IN LAMBDAGAS.", {"No conductivity: the mixture has no gas at this state."});
 }
 
