@@ -71,9 +71,15 @@ double DiluteConductivity(const TComposition& gas, double t) {
   return sum;
 }
 
+[[noreturn]] void RefuseConductivity() {
+  throw ESimError("ERROR IN LAMBDAGAS.", {"No conductivity: the mixture has no gas at this state."});
+}
+
 /// What a mixture at the molar volume v conducts more than at low pressure: Stiel and Thodos, with the pseudo-critical
-/// rules of Yorizane.
+/// rules of Yorizane. Their equations are fitted up to 2.8 times the critical density; the densest gases, at 500 bar,
+/// reach 2.3, and beyond 2.8 the steepest of them gives a mixture rich in steam over its condensate up to 2.3 W/(m K).
 double DenseConductivity(const TComposition& gas, double v) {
+  constexpr double kDensestFitted = 2.8;  // of the critical density
   PositionVector VcCubeRoot;
   for (const int i : gas.Present()) VcCubeRoot[i] = std::cbrt(CriticalVolume(CompoundAt(i)));
   double Vc = 0.0, VcTc = 0.0, omega = 0.0;
@@ -87,7 +93,9 @@ double DenseConductivity(const TComposition& gas, double v) {
   }
   const double Tc = DivDbl(VcTc, Vc);
   const double Zc = 0.291 - 0.08 * omega;
-  return StielThodosExcess({.Tc = Tc, .pc = CriticalPressure(Tc, Vc, Zc), .Zc = Zc, .M = gas.MW()}, DivDbl(Vc, v));
+  const double reducedDensity = DivDbl(Vc, v);
+  if (!(reducedDensity <= kDensestFitted)) RefuseConductivity();
+  return StielThodosExcess({.Tc = Tc, .pc = CriticalPressure(Tc, Vc, Zc), .Zc = Zc, .M = gas.MW()}, reducedDensity);
 }
 
 /// Whether the gas's volume stands on roots of the equations it takes: that of its route, and that of the dry route
@@ -112,7 +120,7 @@ void CheckGasVolume(const TComposition& mix, double p, double T, double v) {
   if (v > 0.0 && !(T < critical.TcMix)) return;
   const bool ownGas = mix.IsPureCompound() != nullptr && T <= TComposition::kHottestPureCompound;
   if (v >= critical.VcMix && (ownGas || GasRootFound(mix, p, T))) return;
-  throw ESimError("ERROR IN LAMBDAGAS.", {"No conductivity: the mixture has no gas at this state."});
+  RefuseConductivity();
 }
 
 }  // namespace
