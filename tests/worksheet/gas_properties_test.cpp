@@ -953,6 +953,48 @@ TEST_F(GasProperties, TheHeatCapacityIsTheSlopeOfTheEnthalpyInThePhaseOfTheState
   }
 }
 
+// A liquid or wet mixture taken as a gas conducts as its gas does where its equation has a gas at the pressure, if
+// only a metastable one, no denser than 2.8 times the critical density. Where it has none, the dense-gas term read
+// the liquid's root, or where the search for the gas's root gave up: -0.0098 W/(m K) for a liquid LPG at 30 bar,
+// -45 C, and 2.8e16 for a liquid natural gas.
+TEST_F(GasProperties, TheConductivityAsAGasIsThatOfAGasOrRefused) {
+  Build("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  Build("Methane and propane", {{"CH4", 80}, {"C3H8", 20}});
+  Build("Propane", {{"C3H8", 1}});
+  Build("Wet CO2", {{"CO2", 80}, {"H2O", 20}});
+  Build("Steam and CO2", {{"H2O", 80}, {"CO2", 20}});
+  const NamedState kWithoutGas[] = {
+      {"LPG", 30, -45},
+      {"LPG", 30, -43.5},
+      {"LPG", 30, -100},
+      {"Natural gas", 10, -179},
+      {"Natural gas", 10, -179.5},
+      {"Methane and propane", 5, -190},  // where the search for the gas's root gave up amid the unstable states
+      {"Propane", 10, -30.45},           // the liquid's root
+      {"Wet CO2", 60, 40},               // whose only root, taken whole as a gas, is a liquid's
+      {"Steam and CO2", 200, 285},       // denser than the dense-gas term is fitted to, where it gave 1.35 W/(m K)
+  };
+  AtEachState(kWithoutGas, [](const Arg& gas, double p, double t) {
+    ASSERT_LT(XGas_(gas, p, t), 1);
+    EXPECT_EQ(CondGas_(gas, p, t), -9999);
+  });
+  EXPECT_EQ(PrGas_(Arg("LPG"), 30, -45), -9999);
+  // A liquid of one compound has the Prandtl number of that liquid.
+  EXPECT_GT(PrGas_(Arg("Propane"), 10, -30.45), 1);
+
+  const NamedState kWithGas[] = {
+      {"Propane", 10, -30.4},  // its metastable gas
+      {"LPG", 1, 20},         {"LPG", 1, -20}, {"Natural gas", 10, -100}, {"Methane and propane", 5, -100},
+      {"Wet CO2", 60, 50},
+  };
+  AtEachState(kWithGas, [](const Arg& gas, double p, double t) {
+    const double k = CondGas_(gas, p, t);
+    EXPECT_GT(k, 0.005);
+    EXPECT_LT(k, 0.04);
+  });
+}
+
 // kappa = -(v/p) (dp/dv) along the isentrope, where (dv/dp)s = (dv/dp)T + T (dv/dT)p^2 / cp; at the top of the range
 // the difference in p is taken from below.
 TEST_F(GasProperties, TheIsentropicExponentFollowsTheVolumeAndTheEnthalpyUpToTheTopOfTheRange) {

@@ -273,8 +273,8 @@ double DryRouteWeight(double y) {
 /// the weight of the whole: one that moved with the vapour's water would move with the split, which the fugacities
 /// do not see, and dh = T ds would fail in two phases by several per cent at high pressure.
 double GasProperty(TComposition& mix, MixProperty property, double p, double t) {
-  const double dry = DryRouteWeight(RouteWaterFraction.value_or(mix.Fractions[id::kH2O]));
-  if (!OnWetRoute() || !(dry > 0.0) || property == MixProperty::Z) {
+  const double dry = DryRouteShare(mix);
+  if (!(dry > 0.0) || property == MixProperty::Z) {
     return MixtureProperty(mix, MixPhase::Gas, property, p, t);
   }
   double value = 0.0;
@@ -286,6 +286,10 @@ double GasProperty(TComposition& mix, MixProperty property, double p, double t) 
 }
 
 }  // namespace
+
+double DryRouteShare(const TComposition& mix) {
+  return OnWetRoute() ? DryRouteWeight(RouteWaterFraction.value_or(mix.Fractions[id::kH2O])) : 0.0;
+}
 
 bool TComposition::NearlyOneCompound(int& position) const {
   double y = 0.0;

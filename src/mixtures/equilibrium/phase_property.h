@@ -23,6 +23,10 @@ double LevelFade(double s);
 /// 98 %, 1 for the compound alone.
 double OwnPropertiesWeight(double y);
 
+/// How far the gas of `mix` on the route in force has the properties of the dry route, the equation of state: 0 on
+/// that route itself and for a gas with water, 1 for a dry gas on the routes with water.
+double DryRouteShare(const TComposition& mix);
+
 /// Per kmol of a gas rich in water: what its water adds to the phase model's value, so that the gas runs into the
 /// steam tables as it becomes water; 0 for a gas with no more water than the model alone describes.
 double SteamTableShare(TComposition& mix, MixProperty property, double p, double t);

@@ -36,6 +36,7 @@ RedlichKwongGas::RedlichKwongGas(const TComposition& mix, double p, double T) : 
   const double B = b_ * density;
   const CubicRoots roots = SolveRedlichKwong(A, B);
   Z_ = std::max(kLowestGasZ, roots.Zv);
+  has_gas_root_ = !(roots.Zv < kLowestGasZ);
   liquid_Z_ = roots.Zl;
   repulsion_ = ELog(Z_ - B);
   attraction_ = DivDbl(A, B) * ELog(1.0 + B / Z_);

@@ -21,6 +21,8 @@ class RedlichKwongGas {
   double Z() const { return Z_; }
   /// The smallest root, which is Z itself where the gas cannot condense.
   double LiquidZ() const { return liquid_Z_; }
+  /// Whether Z is the gas's root, rather than the stand-in that a gas gets where the only root is a liquid's.
+  bool HasGasRoot() const { return has_gas_root_; }
 
   /// H - H ideal, kJ/kmol.
   double EnthalpyDeparture() const;
@@ -34,6 +36,7 @@ class RedlichKwongGas {
   double root_a_ = 0.0;  ///< square root of the mixture's attraction parameter
   double b_ = 0.0;       ///< its covolume
   double Z_, liquid_Z_;
+  bool has_gas_root_;
   double repulsion_;   ///< ln(Z - B)
   double attraction_;  ///< (A / B) ln(1 + B / Z)
 };

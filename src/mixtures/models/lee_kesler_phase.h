@@ -47,6 +47,9 @@ class LeeKeslerPhase {
   /// The pressure of the root over the one asked for: above 1 for a liquid that was taken at its saturation pressure.
   double PressureRatio() const { return pressure_ratio_; }
   bool FromTables() const { return from_tables_; }
+  /// Whether the equation's roots, where they are taken, were found: below the critical temperature a gas's search
+  /// ends short of a root where the isotherm has no gas at the pressure, and its last point stands in.
+  bool RootsFound() const { return !(table_share_ < 1.0) || (roots_.simple.converged && roots_.reference.converged); }
   /// How far the tables have come in by the pressure alone, whatever the temperature: 0 to 1.
   double TablesByPressure() const { return tables_by_pressure_; }
   double ReferenceZ() const { return Blend(&LeeKeslerPhase::ReferenceZOf); }

@@ -76,6 +76,13 @@ double TVapourModel::LKVptl(const TComposition& mix, double p, double T) {
   return LeeKeslerVolume(mix.PseudoCriticals(), MixPhase::Liquid, p, T);
 }
 
+bool TVapourModel::GasRootFound(const TComposition& mix, double p, double T) {
+  KALVOR_ROUTINE("TVapourModel.GasRootFound");
+  if (Thermodynamics == Thermo::EquationOfState)
+    return LeeKeslerPhase(mix.PseudoCriticals(), MixPhase::Gas, p, T).RootsFound();
+  return !OnRedlichKwongRoute() || RedlichKwongGas(mix, p, T).HasGasRoot();
+}
+
 double TVapourModel::LnFug(const TComposition& mix, MixPhase phase, double p, double T) {
   KALVOR_ROUTINE("TVapourModel.LnFug");
   return FromEquationOfState(mix, phase, p, T, [](const auto& fluid) { return fluid.LnFug(); });

@@ -30,6 +30,10 @@ class TVapourModel : public TPhaseModel {
   // The Lee-Kesler-Ploecker volumes of the gas and the liquid root on any route, m3/kmol.
   static double LKVptg(const TComposition& mix, double p, double T);
   static double LKVptl(const TComposition& mix, double p, double T);
+  /// Whether the gas's volume on the route in force is that of roots of its equation: below the critical temperature
+  /// Lee-Kesler's search for a gas's root can end short of one, where the isotherm has no gas at the pressure, and
+  /// Redlich-Kwong's gas has a stand-in where the cubic's only root is a liquid's.
+  static bool GasRootFound(const TComposition& mix, double p, double T);
 
   PositionVector CalcFugCoefs(TComposition& mix, MixPhase phase, double p, double T, TrialPH* trial) const override;
   double FugCoefComp(const TComposition& mix, int position, double p, double T) const override;

@@ -12,6 +12,7 @@
 #include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
+#include "mixtures/equilibrium/phase_property.h"
 #include "mixtures/models/pair_parameters.h"
 #include "mixtures/models/vapour_model.h"
 #include "mixtures/transport/reduced_mixture.h"
@@ -70,9 +71,15 @@ double DiluteConductivity(const TComposition& gas, double t) {
   return sum;
 }
 
+[[noreturn]] void RefuseConductivity() {
+  throw ESimError("ERROR IN LAMBDAGAS.", {"No conductivity: the mixture has no gas at this state."});
+}
+
 /// What a mixture at the molar volume v conducts more than at low pressure: Stiel and Thodos, with the pseudo-critical
-/// rules of Yorizane.
+/// rules of Yorizane. Their equations are fitted up to 2.8 times the critical density; the densest gases, at 500 bar,
+/// reach 2.3, and beyond 2.8 the steepest of them gives a mixture rich in steam over its condensate up to 2.3 W/(m K).
 double DenseConductivity(const TComposition& gas, double v) {
+  constexpr double kDensestFitted = 2.8;  // of the critical density
   PositionVector VcCubeRoot;
   for (const int i : gas.Present()) VcCubeRoot[i] = std::cbrt(CriticalVolume(CompoundAt(i)));
   double Vc = 0.0, VcTc = 0.0, omega = 0.0;
@@ -86,7 +93,34 @@ double DenseConductivity(const TComposition& gas, double v) {
   }
   const double Tc = DivDbl(VcTc, Vc);
   const double Zc = 0.291 - 0.08 * omega;
-  return StielThodosExcess({.Tc = Tc, .pc = CriticalPressure(Tc, Vc, Zc), .Zc = Zc, .M = gas.MW()}, DivDbl(Vc, v));
+  const double reducedDensity = DivDbl(Vc, v);
+  if (!(reducedDensity <= kDensestFitted)) RefuseConductivity();
+  return StielThodosExcess({.Tc = Tc, .pc = CriticalPressure(Tc, Vc, Zc), .Zc = Zc, .M = gas.MW()}, reducedDensity);
+}
+
+/// Whether the gas's volume stands on roots of the equations it takes: that of its route, and that of the dry route
+/// for the share of it that a gas with little water takes.
+bool GasRootFound(const TComposition& mix, double p, double T) {
+  const double dry = DryRouteShare(mix);
+  if (dry > 0.0) {
+    const ScopedValue dryRoute(Thermodynamics, Thermo::EquationOfState);
+    if (!TVapourModel::GasRootFound(mix, p, T)) return false;
+  }
+  return !(dry < 1.0) || TVapourModel::GasRootFound(mix, p, T);
+}
+
+/// Colder than its critical point a gas is less dense than that point. A smaller volume there, or none above zero, is
+/// that of the liquid's root, as is a volume of the mixture's equation that stands on no gas's root: a stand-in where
+/// the isotherm has no gas. At such a density the dense-gas term gives nothing that a gas conducts, but negative
+/// values, ones up to 1e84 W/(m K), as for a liquid LPG, and values that jump from one kelvin to the next. Above the
+/// critical temperature the one fluid is the gas at any density. A composition of one compound has that compound's
+/// own gas volume.
+void CheckGasVolume(const TComposition& mix, double p, double T, double v) {
+  const PseudoCritical critical = mix.PseudoCriticals();
+  if (v > 0.0 && !(T < critical.TcMix)) return;
+  const bool ownGas = mix.IsPureCompound() != nullptr && T <= TComposition::kHottestPureCompound;
+  if (v >= critical.VcMix && (ownGas || GasRootFound(mix, p, T))) return;
+  RefuseConductivity();
 }
 
 }  // namespace
@@ -122,7 +156,9 @@ double TVapourModel::LambdaGas(TComposition& mix, double p, double t) const {
   // A compound of a gas mixture may well be a liquid on its own.
   const ScopedValue anyPhase(SuppressCompoundErrors, true);
   const double dilute = DiluteConductivity(gas, t);
-  return dilute + DenseConductivity(gas, mix.VGas(Basis::PerKmol, p, t));
+  const double v = mix.VGas(Basis::PerKmol, p, t);
+  CheckGasVolume(mix, p, Kelvin(t), v);
+  return dilute + DenseConductivity(gas, v);
 }
 
 }  // namespace kalvor
