@@ -111,7 +111,8 @@ TEST(StateProperties, EveryGasHasStatesOnlyWithinTheRangeOfTemperature) {
 }
 
 // Methane's heat capacity as an ideal gas falls below zero from 2836 C, and so does that of a natural gas further up:
-// an enthalpy that falls as the gas warms is no state of it.
+// an enthalpy that falls as the gas warms is no state of it. Up to there the enthalpy rises, and its search, which
+// found none of the natural gas's from 2540 C up, finds the state again.
 TEST(StateProperties, AGasHasNoStateWhereItsHeatCapacityIsNotPositive) {
   for (const Thermo route : kCallerRoutes) {
     const ScopedValue scoped(Thermodynamics, route);
@@ -124,6 +125,7 @@ TEST(StateProperties, AGasHasNoStateWhereItsHeatCapacityIsNotPositive) {
         if (gas.CpGasId(1, Kelvin(t)) > 0.0) {
           const double h = gas.HMix(kKg, 1, t);
           EXPECT_GT(h, hBelow) << t;
+          EXPECT_NEAR(gas.TMixph(kKg, 1, h).t, t, 0.01);
           hBelow = h;
         } else {
           EXPECT_RAISES(gas.HMix(kKg, 1, t), "heat capacity") << t;
