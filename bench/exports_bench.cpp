@@ -321,6 +321,9 @@ BENCHMARK_CAPTURE(PureFluid, XvtC_wet_CO2, "XvtC", kCO2, {0.005, -40, 10}, 400);
 BENCHMARK_CAPTURE(StagedExpansion, HExpanSmallC_CO2, 50000);
 BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 400);
+// From 1800 to 3400 C, where the heat capacity of the gas is looked at too.
+BENCHMARK_CAPTURE(Gas, HGas_hot_humid_air, "HGas_", "Air", {1.01325, 1800, 3400}, 80);
+BENCHMARK_CAPTURE(Gas, TGasph_hot_humid_air, "TGasph_", "Air", {1.01325, 2102, 3805}, 400);
 // Holding condensate above water's critical pressure, from 20 to 120 C.
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas_at_260_bar, "TGasph_", "Flue", {260, -16, 141}, 1600);
 BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);

@@ -77,7 +77,10 @@ std::optional<double> SlopeInOnePhase(TComposition& gas, double p, double t) {
   };
   const auto [h, phase] = at(t);
   if ((phase.x != 0.0 && phase.x != 1.0) || (phase.ice != 0.0 && phase.ice != 1.0)) return std::nullopt;
-  if (const auto [hWarmer, warmer] = at(t + kStep); warmer == phase) return (hWarmer - h) / kStep;
+  // At the hot end of the range the warmer side has no state.
+  if (t + kStep <= kMaxMixtureTemperature) {
+    if (const auto [hWarmer, warmer] = at(t + kStep); warmer == phase) return (hWarmer - h) / kStep;
+  }
   if (const auto [hColder, colder] = at(t - kStep); colder == phase) return (h - hColder) / kStep;
   return std::nullopt;
 }
@@ -268,6 +271,15 @@ double BubblePressure(TComposition& gas, double t) {
   return gas.CheckSaturationPoint(pBubbleMIx(&gas, t)).p;
 }
 
+/// A property at (p, t) of a named composition that may go by another route than the mixture's flash at that state,
+/// which checks it: a mixture has states only within its range of temperature and where its heat capacity as an ideal
+/// gas is positive, a pure compound within its own.
+template <auto& property>
+auto InRange(TComposition& gas, double p, double t) {
+  if (PureCompoundOf(gas) == nullptr) gas.CheckGasTemperature(t, p);
+  return property(gas, p, t);
+}
+
 }  // namespace
 }  // namespace kalvor
 
@@ -279,12 +291,20 @@ double KALVOR_CALL VGas_(KalvorVariant Mix, double p, double t) { return FastGas
 double KALVOR_CALL XGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(VapourFraction, Mix, p, t); }
 double KALVOR_CALL ZGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(Compressibility, Mix, p, t); }
 double KALVOR_CALL UGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(InternalEnergy, Mix, p, t); }
-double KALVOR_CALL CpGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(HeatCapacity, Mix, p, t); }
-double KALVOR_CALL PrGas_(KalvorVariant Mix, double p, double t) { return FastGasExport(PrandtlNumber, Mix, p, t); }
-double KALVOR_CALL ViscGas_(KalvorVariant Mix, double p, double t) { return GasExport(GasViscosity, Mix, p, t); }
-double KALVOR_CALL CondGas_(KalvorVariant Mix, double p, double t) { return GasExport(GasConductivity, Mix, p, t); }
+double KALVOR_CALL CpGas_(KalvorVariant Mix, double p, double t) {
+  return FastGasExport(InRange<HeatCapacity>, Mix, p, t);
+}
+double KALVOR_CALL PrGas_(KalvorVariant Mix, double p, double t) {
+  return FastGasExport(InRange<PrandtlNumber>, Mix, p, t);
+}
+double KALVOR_CALL ViscGas_(KalvorVariant Mix, double p, double t) {
+  return GasExport(InRange<GasViscosity>, Mix, p, t);
+}
+double KALVOR_CALL CondGas_(KalvorVariant Mix, double p, double t) {
+  return GasExport(InRange<GasConductivity>, Mix, p, t);
+}
 double KALVOR_CALL KappaGas_(KalvorVariant Mix, double p, double t) {
-  return FastGasExport(IsentropicExponent, Mix, p, t);
+  return FastGasExport(InRange<IsentropicExponent>, Mix, p, t);
 }
 
 double KALVOR_CALL pGasvt_(KalvorVariant Mix, double v, double t) { return FastGasExport(PressureAtVolume, Mix, v, t); }

@@ -911,6 +911,33 @@ TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   });
 }
 
+// Every function of a gas at (p, t) has the range of the mixtures, -200 to 3500 C, whichever route it takes: air gave
+// 204 kJ/kg at 6000 C, below its 3822 at 3500 C, and a viscosity at -273 C; CO2 alone a heat capacity at -200.5 C,
+// and the temperature 3525 C for an enthalpy above that at 3500 C. Nor has a gas a state where its heat capacity as
+// an ideal gas is not positive: methane's falls below zero from 2836 C, and the natural gas's at 3500 C was -3.9
+// kJ/(kg K).
+TEST_F(GasProperties, EveryFunctionOfAGasKeepsToTheRangeOfTemperature) {
+  Build("CO2", {{"CO2", 1}});
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  Build("Humid air", {{"N2", 78}, {"O2", 21}, {"H2O", 1}});
+  using Function = double (*)(KalvorVariant, double, double);
+  const Function kFunctions[] = {HGas_,    SGas_, VGas_, CpGas_, KappaGas_, ViscGas_,
+                                 CondGas_, XGas_, ZGas_, UGas_,  PrGas_};
+  const NamedState kOutside[] = {{"Simple air", 1, -273},  {"Simple air", 1, -200.5}, {"Simple air", 10, 3500.5},
+                                 {"Simple air", 1, 6000},  {"CO2", 1, -200.5},        {"CO2", 50, 3500.5},
+                                 {"Humid air", 1, 3500.5}, {"Methane", 1, 2900},      {"Natural gas", 1, 3500}};
+  AtEachState(kOutside, [&](const Arg& gas, double p, double t) {
+    for (const Function function : kFunctions) EXPECT_EQ(function(gas, p, t), -9999);
+  });
+  const NamedState kInside[] = {{"Simple air", 1, -200}, {"Simple air", 10, 3500}, {"CO2", 1, -200},
+                                {"CO2", 50, 3500},       {"Humid air", 1, 3500},   {"Methane", 1, 2800}};
+  AtEachState(kInside, [&](const Arg& gas, double p, double t) {
+    for (const Function function : {HGas_, CpGas_, ViscGas_, CondGas_}) EXPECT_NE(function(gas, p, t), -9999) << t;
+    const double h = HGas_(gas, p, t);
+    EXPECT_EQ(TGasph_(gas, p, h + (t > 0 ? 10 : -10)), -9999);
+  });
+}
+
 // In two phases a dry mixture's heat capacity is that of the whole mixture taken as a gas. Next to its pseudo-critical
 // point that gas lies past the end of its root, which jumps, and the slope of its enthalpy came out at -316 to -19
 // kJ/(kg K) for ethane with propane at 49 C: no heat capacity, and refused.

@@ -138,6 +138,14 @@ class TComposition : public TGenComposition {
   virtual double HGasid(double p, double T) const;
   virtual double SGasId(double p, double T) const;
   virtual double CpGasId(double p, double T) const;
+  /// The range check of the temperature, degrees Celsius, once in a call chain as `CheckTemperature`; and beyond it
+  /// the refusal of a state at which the mixture's heat capacity as an ideal gas is not positive. There its enthalpy
+  /// would fall as it warms, which is no state of a gas: the heat capacities of some compounds fall away above the
+  /// temperatures to which they were fitted, that of methanol below zero from about 1920 C and of methane from 2836 C.
+  void CheckGasTemperature(double t, double p) const;
+  /// Up to this temperature, degrees Celsius, the heat capacity of every compound as an ideal gas is positive, and no
+  /// mixture's needs to be looked at.
+  static constexpr double kHeatCapacitiesPositive = 1700.0;
 
   /// The part of an enthalpy or an entropy that is due to formation; 0 for other properties.
   virtual double FormationTerm(MixProperty property, Basis unit) const;

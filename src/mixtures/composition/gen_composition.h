@@ -89,7 +89,11 @@ class TGenComposition : public TRootComposition {
     }
   }
   static void CheckTemperature(double t, double p = kNotGiven) {
-    if (FirstCheckInChain(PileFlag::Temperature) && !(t >= kMinMixtureTemperature && t <= kMaxMixtureTemperature)) {
+    if (FirstCheckInChain(PileFlag::Temperature)) CheckTemperatureRange(t, p);
+  }
+  /// The same test, made whatever the call chain has checked.
+  static void CheckTemperatureRange(double t, double p) {
+    if (!(t >= kMinMixtureTemperature && t <= kMaxMixtureTemperature)) {
       CompositionError(CompositionFault::TemperatureOutOfRange, {t, p});
     }
   }

@@ -48,6 +48,16 @@ double TComposition::CpGasId(double /*p*/, double T) const {
   return CubicHeatCapacityAt(a, T) + DivDbl(a[4], T * T);
 }
 
+void TComposition::CheckGasTemperature(double t, double p) const {
+  if (!FirstCheckInChain(PileFlag::Temperature)) return;
+  CheckTemperatureRange(t, p);
+  if (t > kHeatCapacitiesPositive && !(CpGasId(p, Kelvin(t)) > 0.0)) {
+    CompositionError(CompositionFault::Stated, {},
+                     "The heat capacity of the mixture as an ideal gas is not positive at this temperature: the data "
+                     "of its compounds do not reach so far.");
+  }
+}
+
 double TComposition::HGasid(double /*p*/, double T) const {
   KALVOR_ROUTINE("TComposition.HGasid");
   const CoefficientSet h = EnthalpyCoefs(CpPolynomial(*this, T));

@@ -70,13 +70,31 @@ double SecantOnTemperature(const PropertyFamily& family, TComposition& gas, doub
   }
 }
 
+/// The hottest state of the gas, degrees Celsius: the top of the range of the mixtures, or below it the temperature at
+/// which its heat capacity as an ideal gas falls to zero, as that of a gas rich in methane does. Its enthalpy and
+/// entropy rise up to there.
+double HottestState(const TComposition& gas, double p) {
+  constexpr double kResolution = 1e-6;  // K
+  constexpr int kMaxHalvings = 40;
+  const auto positive = [&](double t) { return gas.CpGasId(p, Kelvin(t)) > 0.0; };
+  if (positive(kMaxMixtureTemperature)) return kMaxMixtureTemperature;
+  double below = TComposition::kHeatCapacitiesPositive, above = kMaxMixtureTemperature;
+  for (int halving = 0; above - below > kResolution && halving < kMaxHalvings; ++halving) {
+    const double t = 0.5 * (below + above);
+    (positive(t) ? below : above) = t;
+  }
+  return below;
+}
+
 /// The temperature, degrees Celsius, at which a property that rises with ln T meets its target, found by bisection in
-/// ln T between `coldest` and the hottest of the mixtures.
+/// ln T between `coldest` and the hottest of the mixtures; or where the gas's property lies below the target there,
+/// as that of a gas whose heat capacity falls to zero below it, its own hottest state.
 template <class Excess>
-double BisectOnLogTemperature(const Excess& excessAtLog, double coldest, double tolerance,
-                              std::string_view limitMessage) {
+double BisectOnLogTemperature(const Excess& excessAtLog, const TComposition& gas, double p, double coldest,
+                              double tolerance, std::string_view limitMessage) {
   constexpr int kMaxHalvings = 60;
   double lnCold = ELog(Kelvin(coldest)), lnHot = ELog(Kelvin(kMaxMixtureTemperature));
+  if (!(excessAtLog(lnHot) > 0.0)) lnHot = ELog(Kelvin(HottestState(gas, p)));
   if (!(excessAtLog(lnCold) < 0.0 && excessAtLog(lnHot) > 0.0))
     CheckStepCount(limitMessage, kMaxPasses + 1, kMaxPasses);
   for (int halving = 1;; ++halving) {
@@ -103,7 +121,7 @@ double TComposition::TGasph(Basis unit, double p, double h) {
   // finds the temperature: the enthalpy rises with it.
   if (const std::optional<double> found = Attempt(bySecant)) return *found;
   const auto excessAtLog = [&](double lnT) { return HGas(Basis::PerKmol, p, Celsius(Expon(lnT))) - target; };
-  return BisectOnLogTemperature(excessAtLog, ColdestGas(*this, p), kTolerance, kLimitMessage);
+  return BisectOnLogTemperature(excessAtLog, *this, p, ColdestGas(*this, p), kTolerance, kLimitMessage);
 }
 
 double TComposition::TGaspv(Basis unit, double p, double v) {
@@ -151,7 +169,7 @@ double TComposition::TGasps(Basis unit, double p, double s) {
   // and be thrown out of range. The entropy rises with the temperature, so bisection in ln T over the range of the
   // mixtures finds it.
   const std::optional<double> found = Attempt(bySecant);
-  const double t = found ? *found : BisectOnLogTemperature(excessAtLog, coldest, kTolerance, kLimitMessage);
+  const double t = found ? *found : BisectOnLogTemperature(excessAtLog, *this, p, coldest, kTolerance, kLimitMessage);
   ScaleComposition(sum);
   return t;
 }

@@ -52,6 +52,12 @@ MixState FindState(const SearchRules& rules, ExtraOutput given, TComposition& mi
     state.xVapour = reversal.xVapour;
     state.byLeverRule = reversal.byLeverRule;
   }
+  // The state found is one of the mixture's only within its range of temperature, which the search itself need not
+  // keep to. One that ends beyond it by no more than the resolution of the searches lies at its end.
+  constexpr double kResolution = 0.01;  // K
+  const double nearest = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, state.t);
+  if (std::abs(state.t - nearest) <= kResolution) state.t = nearest;
+  mixture.CheckGasTemperature(state.t, p);
   ExtraOutputs = {};
   StoreExtraOutputs(given, SideA, SideB, [&](ExtraOutput selector) {
     return FromNewFlash(FamilyOf(selector), mixture, unit, state, split);

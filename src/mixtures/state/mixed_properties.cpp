@@ -56,6 +56,7 @@ double FlashAndSum(const PropertyFamily& family, TComposition& mixture, Basis un
   if (key == StateKey::Temperature) state.xVapour = state.xIce = 0.0;
   const TemporaryPhases split(mixture, phases);
   const RouteChoice route(mixture);
+  if (key == StateKey::Temperature) mixture.CheckGasTemperature(state.t, state.p);
 
   if (key == StateKey::VapourFraction) {
     PositionVector K;
@@ -65,7 +66,6 @@ double FlashAndSum(const PropertyFamily& family, TComposition& mixture, Basis un
     if (key == StateKey::MeltingLine) {
       state.t = steam::tMelt(state.p);
     } else {
-      TComposition::CheckTemperature(state.t, state.p);
       xIceSpec = kDefaultIceShare;
     }
     const auto flash = mixture.XptDef(unit, state.p, state.t, split.Vap, split.Liq, xIceSpec);

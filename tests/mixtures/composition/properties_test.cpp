@@ -4,6 +4,9 @@
 #include <numbers>
 
 #include "compounds/compound.h"
+#include "compounds/kinds/heat_capacity.h"
+#include "compounds/kinds/solid_compound.h"
+#include "compounds/registry.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
 #include "tests/mixtures/test_mixtures.h"
@@ -22,6 +25,26 @@ TEST(IdealGasMixture, HasOneHeatCapacityBehindEnthalpyAndEntropy) {
       EXPECT_NEAR((mix.SGasId(2, T + 0.01) - mix.SGasId(2, T - 0.01)) / 0.02 * T, cp, 1e-6 * cp) << name << ", " << T;
     }
   }
+}
+
+// A mixture's heat capacity is looked at only above the temperature up to which that of every compound is positive
+// from 25 C, where the fits start. Methanol's falls below zero from 2195 K, methane's from 3109 K.
+TEST(IdealGasMixture, EveryCompoundHasAPositiveHeatCapacityUpToWhereMixturesAreLookedAt) {
+  const double hottest = Kelvin(TComposition::kHeatCapacitiesPositive);
+  int compounds = 0;
+  for (int id = 1; id < TAllCompoundsList::kCount; ++id) {
+    const auto* compound = dynamic_cast<const TCompound*>(AllCompounds[id]);
+    if (compound == nullptr || dynamic_cast<const TSolidCompound*>(compound) != nullptr) continue;
+    ++compounds;
+    for (double T = kStandardTemperature; T <= hottest; T += 1.0) {
+      const CoefficientSet a = compound->CpCoefsAt(T);
+      ASSERT_GT(CubicHeatCapacityAt(a, T) + a[4] / (T * T), 0.0) << compound->Name << " at " << T << " K";
+    }
+  }
+  EXPECT_GT(compounds, 100);
+  const TComposition methane = Pure(kCH4);
+  EXPECT_LT(methane.CpGasId(1, 3110), 0.0);
+  EXPECT_GT(methane.CpGasId(1, 3108), 0.0);
 }
 
 TEST(IdealGasMixture, MatchesTheGasTablesForAir) {  // Keenan, Chao and Kaye: h = 300.19 and 1046.04 kJ/kg

@@ -85,6 +85,57 @@ TEST(StateProperties, AGasKeepsItsAmountsAndAnErrorLeavesTheRoute) {
   EXPECT_FALSE(ThermodynamicsChosen);
 }
 
+// So does it on every route: a dry gas and a gas of one compound answered beyond it, air 204 kJ/kg at 6000 C, below
+// its 3822 at 3500 C, and the search for an enthalpy of CO2 above that at 3500 C 3525 C. A state that a search finds
+// a trace beyond the range lies at its end.
+TEST(StateProperties, EveryGasHasStatesOnlyWithinTheRangeOfTemperature) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    const sample::Named kGases[] = {{"dry air", sample::DryAir},
+                                    {"humid air", sample::HumidAir},
+                                    {"nitrogen", [] { return Pure(id::kN2); }},
+                                    {"CO2", [] { return Pure(id::kCO2); }}};
+    for (const auto& [name, make] : kGases) {
+      SCOPED_TRACE(testing::Message() << name << " on route " << static_cast<int>(route));
+      TComposition gas = make();
+      for (const double t : {-273.0, -200.5, 3500.5, 6000.0}) {
+        EXPECT_RAISES(gas.HMix(kKg, 1, t), "Temperature out of range") << t;
+        EXPECT_RAISES(gas.SMix(kKg, 10, t), "Temperature out of range") << t;
+      }
+      const double h = gas.HMix(kKg, 1, 3500);
+      EXPECT_NEAR(gas.TMixph(kKg, 1, h).t, 3500, 0.01);
+      EXPECT_EQ(gas.TMixph(kKg, 1, h + 0.001).t, 3500);
+      EXPECT_THROW(gas.TMixph(kKg, 1, h + 10), ESimError);
+    }
+  }
+}
+
+// Methane's heat capacity as an ideal gas falls below zero from 2836 C, and so does that of a natural gas further up:
+// an enthalpy that falls as the gas warms is no state of it. Up to there the enthalpy rises, and its search, which
+// found none of the natural gas's from 2540 C up, finds the state again.
+TEST(StateProperties, AGasHasNoStateWhereItsHeatCapacityIsNotPositive) {
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    const sample::Named kGases[] = {{"methane", [] { return Pure(id::kCH4); }}, {"natural gas", sample::NaturalGas}};
+    for (const auto& [name, make] : kGases) {
+      SCOPED_TRACE(testing::Message() << name << " on route " << static_cast<int>(route));
+      TComposition gas = make();
+      double hBelow = -kInfinity;
+      for (double t = 2500; t <= 3500; t += 10) {
+        if (gas.CpGasId(1, Kelvin(t)) > 0.0) {
+          const double h = gas.HMix(kKg, 1, t);
+          EXPECT_GT(h, hBelow) << t;
+          EXPECT_NEAR(gas.TMixph(kKg, 1, h).t, t, 0.01);
+          hBelow = h;
+        } else {
+          EXPECT_RAISES(gas.HMix(kKg, 1, t), "heat capacity") << t;
+        }
+      }
+      EXPECT_RAISES(gas.HMix(kKg, 1, 3500), "heat capacity");
+    }
+  }
+}
+
 TEST(StateProperties, AnInverseLeavesOnlyThePropertiesAskedFor) {
   for (const auto make : {sample::Flue, sample::NaturalGas}) {
     TComposition mix = make();
