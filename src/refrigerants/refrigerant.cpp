@@ -277,7 +277,7 @@ WithPressureAndQuality TRefrigerant::Uvt(Basis basis, double v, double t) const 
   // A wet state has the energy that the (t, x) operations give it. The equation's energy at the densities that bound
   // the wet volumes, which lie a millionth of the vapour's volume into the dome, is that of a stretched liquid, up to
   // 7 kJ/kg off at half Tc.
-  if (rhoVapour != rhoLiquid) return {Utx(basis, t, x).value, p, x};
+  if (rhoVapour != rhoLiquid) return {Htx(basis, t, x).value - kKJPerBarM3 * p * v, p, x};
   return {Phase(StateAtDensity(rhoLiquid, t), data_, t).U() * MassBasisFactor(basis), p, x};
 }
 

@@ -439,7 +439,7 @@ double TCompound::PressureOfSide(FluidSide side, double pModel, double t) const 
 WithPressureAndQuality TCompound::Uvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.Uvt");
   const auto [p, x] = pvt(basis, v, t);
-  if (x > 0.0 && x < 1.0) return {Utx(basis, t, x).value, p, x};
+  if (x > 0.0 && x < 1.0) return {Htx(basis, t, x).value - kKJPerBarM3 * p * v, p, x};
   const double h = x == 0.0 ? Hptl(basis, p, t) : Hptg(basis, p, t);
   return {h - kKJPerBarM3 * p * v, p, x};
 }
