@@ -243,6 +243,22 @@ void GasTurbine(benchmark::State& state) {
   state.counters["allowed"] = 10'000;
 }
 
+/// A pump of R134a's liquid from 17.67 bar and 60 C to 18 to 25 bar at an efficiency of 0.7.
+void RefrigerantPump(benchmark::State& state) {
+  const Workbook book;
+  const Arg r134a("R134A");
+  KalvorVariant feed;
+  EXPORT(book, PCFeed_)(&feed, 1, r134a, 1, 17.67, EXPORT(book, HptC)(kR134a, 17.67, 60));
+  Sweep(state, 18.0, 25.0, [&](double p2) {
+    KalvorVariant outlet;
+    EXPORT(book, Pump_)(&outlet, 2, feed, 0.7, p2);
+    KalvorVariantClear(&outlet);
+    return EXPORT(book, HEquip_)(2, 1);
+  });
+  KalvorVariantClear(&feed);
+  state.counters["allowed"] = 2'000;
+}
+
 /// A drum on sour water at 20 bar, fed at 60 C, that a duty leaves liquid from 34 to 98 C.
 void SourWaterDrum(benchmark::State& state) {
   const Workbook book;
@@ -318,6 +334,12 @@ BENCHMARK_CAPTURE(PureFluid, TphC_wet_CO2, "TphC", kCO2, {50, -253.95, -72.42}, 
 BENCHMARK_CAPTURE(PureFluid, TpsC_CO2_just_above_pc, "TpsC", kCO2, {73.7601, -1.29075, -1.17370}, 4000);
 // A wet volume of 0.005 m3/kg from -40 to 10 C.
 BENCHMARK_CAPTURE(PureFluid, XvtC_wet_CO2, "XvtC", kCO2, {0.005, -40, 10}, 400);
+// A vessel of CO2 gas of 0.0124 m3/kg from 60 to 140 C, and one of R134a's liquid filled at 10 bar and 20 C, warmed to
+// 35 C.
+BENCHMARK_CAPTURE(PureFluid, TvuC_CO2_gas, "TvuC", kCO2, {0.0124444, -38, 24}, 40000);
+BENCHMARK_CAPTURE(PureFluid, pvuC_CO2_gas, "pvuC", kCO2, {0.0124444, -38, 24}, 40000);
+BENCHMARK_CAPTURE(PureFluid, TvuC_R134a_liquid, "TvuC", kR134a, {0.00081454, 226.7, 240.3}, 60000);
+BENCHMARK_CAPTURE(PureFluid, pvuC_R134a_liquid, "pvuC", kR134a, {0.00081454, 226.7, 240.3}, 60000);
 BENCHMARK_CAPTURE(StagedExpansion, HExpanSmallC_CO2, 50000);
 BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 400);
@@ -408,6 +430,7 @@ BENCHMARK_CAPTURE(VesselsNextToThePseudoCriticalPressure, TGasvu_ethane_with_pro
 BENCHMARK_CAPTURE(Gas, pGasvt_rich_natural_gas_over_a_sliver, "pGasvt_", "RichGas", {0.0044024, 0, 0}, 1'500'000)
     ->Iterations(2);
 BENCHMARK(GasTurbine);
+BENCHMARK(RefrigerantPump);
 BENCHMARK(SourWaterDrum)->Iterations(1000);
 BENCHMARK(LoadingAndFirstCall);
 

@@ -254,6 +254,11 @@ class TCompound : public TGenCompound {
   WithQuality Sph(Basis basis, double p, double h) const override;
   WithQuality Vph(Basis basis, double p, double h) const override;
   WithQuality Hps(Basis basis, double p, double s) const override;
+  /// Sph and Hps give the property at the state that their searches find, which leave h up to 0.01 kJ/kg and s up to
+  /// 1e-4 kJ/(kmol K) off: as T ds that is of the order of a small pump's work. These close what is left along the
+  /// isobar, for a machine's isentropic step; water's searches leave nothing to close.
+  virtual double SphClosed(Basis basis, double p, double h) const;
+  virtual double HpsClosed(Basis basis, double p, double s) const;
   WithQuality Vps(Basis basis, double p, double s) const override;
   WithTemperatureAndQuality phs(Basis basis, double h, double s) const override;
   WithPressureAndTemperature Xhs(Basis basis, double h, double s) const override;

@@ -274,10 +274,11 @@ WithQuality TRefrigerant::pvt(Basis basis, double v, double t) const {
 WithPressureAndQuality TRefrigerant::Uvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TRefrigerant.Uvt");
   const auto [p, x, rhoLiquid, rhoVapour] = ContentsAt(basis, v, t);
-  const auto energyAt = [&](double rho) { return Phase(StateAtDensity(rho, t), data_, t).U(); };
-  double u = energyAt(rhoLiquid);
-  if (rhoVapour != rhoLiquid) u += x * (energyAt(rhoVapour) - u);
-  return {u * MassBasisFactor(basis), p, x};
+  // A wet state has the energy that the (t, x) operations give it. The equation's energy at the densities that bound
+  // the wet volumes, which lie a millionth of the vapour's volume into the dome, is that of a stretched liquid, up to
+  // 7 kJ/kg off at half Tc.
+  if (rhoVapour != rhoLiquid) return {Htx(basis, t, x).value - kKJPerBarM3 * p * v, p, x};
+  return {Phase(StateAtDensity(rhoLiquid, t), data_, t).U() * MassBasisFactor(basis), p, x};
 }
 
 double TRefrigerant::OnePhaseCv(FluidSide side, Basis basis, double v, double t) const {

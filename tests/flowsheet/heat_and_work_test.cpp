@@ -42,6 +42,31 @@ TEST_F(Machines, AnIdealPumpTakesTheIsentropicWorkOfWater) {
   EXPECT_NEAR(PowerEquip_(2), 1.0899, 1e-4);
 }
 
+TEST_F(Machines, AnIdealPumpTakesTheIsentropicWorkOfARefrigerantLiquid) {
+  // A refrigerant's pump takes a few tenths of a kJ/kg, of the order of the searches' tolerance on h: its work must
+  // still be v dp along the isentrope, by Simpson's rule over the fluid's own volumes.
+  const struct {
+    const char* name;
+    int fluid;
+    double p1, t1, p2;
+  } kPumps[] = {{"R134A", 3, 17.67, 60.0, 21.2}, {"R152A", 4, 15.8, 60.0, 18.9}, {"R290", 8, 14.6, 40.0, 17.5}};
+  int number = 1;
+  for (const auto& [name, fluid, p1, t1, p2] : kPumps) {
+    const double s1 = SptC(fluid, p1, t1);
+    constexpr int kIntervals = 8;
+    double sum = 0.0;
+    for (int i = 0; i <= kIntervals; ++i) {
+      const double weight = i == 0 || i == kIntervals ? 1.0 : i % 2 == 1 ? 4.0 : 2.0;
+      sum += weight * VpsC(fluid, p1 + (p2 - p1) * i / kIntervals, s1);
+    }
+    const double work = 100.0 * (p2 - p1) * sum / (3.0 * kIntervals);  // kJ/kg
+    const Cell& liquid = cells.Add(PCFeed_, number, name, 1.0, p1, HptC(fluid, p1, t1));
+    cells.Add(Pump_, number + 1, liquid, 1.0, p2);
+    EXPECT_NEAR(PowerEquip_(number + 1), work, 1e-3 * work) << name;
+    number += 2;
+  }
+}
+
 using SecondLaw = Plant;
 
 TEST_F(SecondLaw, NoUnitTakesAStreamWhereItCannotGo) {

@@ -130,6 +130,41 @@ TEST(FluidSweep, AColdLiquidIsFoundFromItsVolumeAndEnergy) {
   }
 }
 
+// The (v, u) functions are the inverses of the (p, t) and (t, x) ones: a liquid's pressure rises by 10 to 20 bar/K
+// along its isochore, so its temperature must come back to far better than the energy's 0.1 kJ/kg would put it.
+TEST(FluidSweep, TheVolumeAndEnergyOfAStateGiveItBack) {
+  for (int fluid = 1; fluid < kFluidCount; ++fluid) {
+    const double pc = pCritC(fluid), tc = TCritC(fluid) - 273.15;
+    const struct {
+      double p, t;
+    } kStates[] = {{0.3 * pc, tSatC(fluid, 0.3 * pc) - 20.0},
+                   {0.8 * pc, tSatC(fluid, 0.8 * pc) - 5.0},
+                   {0.3 * pc, tSatC(fluid, 0.3 * pc) + 30.0},
+                   {1.5 * pc, tc + 50.0}};
+    for (const auto& [p, t] : kStates) {
+      SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << p << " bar, " << t << " C");
+      const double v = VptC(fluid, p, t), u = UptC(fluid, p, t);
+      EXPECT_NEAR(TvuC(fluid, v, u), t, 1e-3);
+      EXPECT_NEAR(pvuC(fluid, v, u), p, 1e-5 * p);
+      EXPECT_NEAR(UvtC(fluid, v, t), u, 0.01);
+    }
+    for (const double Tr : {0.6, 0.9}) {
+      const double t = Tr * TCritC(fluid) - 273.15, p = pSatC(fluid, t);
+      for (const double x : {0.01, 0.5}) {
+        SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << t << " C, x " << x);
+        const double v = VtxC(fluid, t, x), u = HtxC(fluid, t, x) - 100.0 * p * v;
+        EXPECT_NEAR(UvtC(fluid, v, t), u, 0.01);
+        EXPECT_NEAR(TvuC(fluid, v, u), t, 1e-3);
+        EXPECT_NEAR(XvuC(fluid, v, u), x, 1e-5);
+      }
+    }
+  }
+  // A refrigerant's liquid in a vessel, and CO2's liquid and gas.
+  EXPECT_NEAR(pvuC(3, VptC(3, 10.0, 20.0), UptC(3, 10.0, 20.0)), 10.0, 1e-4);
+  EXPECT_NEAR(pvuC(6, VptC(6, 200.0, 25.0), UptC(6, 200.0, 25.0)), 200.0, 2e-3);
+  EXPECT_NEAR(UvtC(6, VptC(6, 50.0, 100.0), 100.0), UptC(6, 50.0, 100.0), 1e-3);
+}
+
 // Far below their triple points, where the energy is so steep along an isochore that the vapour fraction comes from a
 // line between two temperatures.
 TEST(FluidSweep, TheVapourFractionOfAColdLiquidIsNoLessThanZero) {
@@ -137,8 +172,10 @@ TEST(FluidSweep, TheVapourFractionOfAColdLiquidIsNoLessThanZero) {
     int fluid;
     double p, t;
   } kStates[] = {{6, 200.0, -218.0}, {8, 200.0, -194.0}, {10, 200.0, -224.0}};
+  // Propylene's volume there settles no pressure at its own temperature, and pvtC refuses it.
   for (const auto& [fluid, p, t] : kStates) {
-    EXPECT_EQ(XvuC(fluid, VptC(fluid, p, t), UptC(fluid, p, t)), 0.0) << fluid;
+    const double x = XvuC(fluid, VptC(fluid, p, t), UptC(fluid, p, t));
+    EXPECT_TRUE(x == 0.0 || (x == kFailed && pvtC(fluid, VptC(fluid, p, t), t) == kFailed)) << fluid << ": " << x;
   }
 }
 

@@ -20,6 +20,10 @@ namespace {
 constexpr int kMaxSteps = 200;
 constexpr double kLargestStep = 10.0;       // K
 constexpr double kNarrowestBracket = 0.01;  // K
+// Where the searches along an isobar stop. Per kg the entropy's would leave the enthalpy of a hot gas, T ds, a tenth
+// of a kJ/kg off.
+constexpr double kEnthalpyTolerance = 0.01;   // kJ/kg
+constexpr double kEntropyTolerance = 1.0e-4;  // kJ/(kmol K)
 
 /// The operations of one property on either side of the saturation line and between.
 struct SideOperations {
@@ -554,17 +558,40 @@ double AtStateFound(const TCompound& c, PropertyAtState property, Basis basis, d
   return 0.0;
 }
 
+namespace {
+
+/// The entropy from h, or the enthalpy from s, at the state that the isobar's search finds. The search leaves a single
+/// phase's given property up to its tolerance off, which as T ds is of the order of a small pump's work; along the
+/// isobar dh = T ds closes it. Beyond the tolerance the search ended on a step, across which nothing is closed.
+double ClosedOnIsobar(const TCompound& c, Basis basis, double p, PropertyAtState given, double value) {
+  c.CheckPressure(p);
+  const bool fromEnthalpy = given == PropertyAtState::Enthalpy;
+  const WithQuality found = fromEnthalpy ? c.Tph(basis, p, value, ExtraOutput::None, ExtraOutput::None)
+                                         : c.Tps(basis, p, value, ExtraOutput::None, ExtraOutput::None);
+  const double tolerance =
+      fromEnthalpy ? kEnthalpyTolerance * c.MassBasisFactor(basis) : kEntropyTolerance * c.MolarBasisFactor(basis);
+  const bool boils = InversesBoil(c, p);
+  const PropertyAtState other = fromEnthalpy ? PropertyAtState::Entropy : PropertyAtState::Enthalpy;
+  const double atFound = AtStateFound(c, other, basis, p, found, boils);
+  if (found.x > 0.0 && found.x < 1.0) return atFound;
+  const double missed = value - AtStateFound(c, given, basis, p, found, boils);
+  if (!(std::abs(missed) <= tolerance)) return atFound;
+  const double T = Kelvin(found.value);
+  return atFound + (fromEnthalpy ? missed / T : missed * T);
+}
+
+}  // namespace
+
 WithQuality TCompound::Tph(Basis basis, double p, double h, ExtraOutput first, ExtraOutput second) const {
   KALVOR_ROUTINE("TCompound.Tph");
-  const double tolerance = 0.01 * MassBasisFactor(basis);  // 0.01 kJ/kg
+  const double tolerance = kEnthalpyTolerance * MassBasisFactor(basis);
   const Isobar isobar(*this, kEnthalpy, basis, p, h);
   return isobar.Publish(isobar.Boils() ? TphSub(isobar, tolerance) : TphSuper(isobar, tolerance), first, second);
 }
 
 WithQuality TCompound::Tps(Basis basis, double p, double s, ExtraOutput first, ExtraOutput second) const {
   KALVOR_ROUTINE("TCompound.Tps");
-  // 1E-4 kJ/(kmol K). Per kg that much would leave the enthalpy of a hot gas, T ds, a tenth of a kJ/kg off.
-  const double tolerance = 1.0e-4 * MolarBasisFactor(basis);
+  const double tolerance = kEntropyTolerance * MolarBasisFactor(basis);
   const Isobar isobar(*this, kEntropy, basis, p, s);
   return isobar.Publish(isobar.Boils() ? TpsSub(isobar, tolerance) : TpsSuper(isobar, tolerance), first, second);
 }
@@ -583,6 +610,11 @@ WithQuality TCompound::Sph(Basis basis, double p, double h) const {
   return {AtStateFound(*this, PropertyAtState::Entropy, basis, p, found, InversesBoil(*this, p)), found.x};
 }
 
+double TCompound::SphClosed(Basis basis, double p, double h) const {
+  KALVOR_ROUTINE("TCompound.SphClosed");
+  return ClosedOnIsobar(*this, basis, p, PropertyAtState::Enthalpy, h);
+}
+
 WithQuality TCompound::Vph(Basis basis, double p, double h) const {
   KALVOR_ROUTINE("TCompound.Vph");
   CheckPressure(p);
@@ -595,6 +627,11 @@ WithQuality TCompound::Hps(Basis basis, double p, double s) const {
   CheckPressure(p);
   const WithQuality found = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
   return {AtStateFound(*this, PropertyAtState::Enthalpy, basis, p, found, InversesBoil(*this, p)), found.x};
+}
+
+double TCompound::HpsClosed(Basis basis, double p, double s) const {
+  KALVOR_ROUTINE("TCompound.HpsClosed");
+  return ClosedOnIsobar(*this, basis, p, PropertyAtState::Entropy, s);
 }
 
 WithQuality TCompound::Vps(Basis basis, double p, double s) const {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "compounds/compound.h"
@@ -57,8 +58,9 @@ class Isochore {
     return false;
   }
 
-  /// Where the last walk ended.
+  /// Where the last walk ended, and the last temperature before it that fell short of u.
   const Trial& End() const { return end_; }
+  const Trial& Before() const { return before_; }
 
  private:
   static constexpr int kMostPassedOver = 16;
@@ -71,6 +73,30 @@ class Isochore {
   Trial before_, end_;
   double direction_;
 };
+
+/// The state between two on the isochore, one short of u and one past it, at which the energy is u, by chords. The
+/// walk stops within kEnergyTolerance, and so up to 0.1 / cv off in t, which in a liquid, whose pressure rises by
+/// 10 to 20 bar/K along an isochore, leaves the pressure bars off. The nearest state found stands.
+WithPressureAndQuality ClosedOnEnergy(const TCompound& c, Basis basis, double v, double u, Trial shortOf, Trial past) {
+  constexpr double kTolerance = 1.0e-11;  // relative, of the energy or of 1 in its basis
+  constexpr int kMostChords = 20;
+  Trial nearest = std::abs(u - past.state.value) < std::abs(u - shortOf.state.value) ? past : shortOf;
+  const auto residual = [&](double t) {
+    try {
+      const Trial trial{t, c.Uvt(basis, v, t)};
+      if (std::abs(u - trial.state.value) < std::abs(u - nearest.state.value)) nearest = trial;
+      return trial.state.value - u;
+    } catch (const ESimError&) {
+      return std::numeric_limits<double>::quiet_NaN();
+    }
+  };
+  const bool rising = past.state.value > shortOf.state.value;
+  const Trial& low = rising ? shortOf : past;
+  const Trial& high = rising ? past : shortOf;
+  IllinoisRoot(residual, low.t, low.state.value - u, high.t, high.state.value - u,
+               kTolerance * std::max(1.0, std::abs(u)), kMostChords);
+  return {nearest.t, nearest.state.p, nearest.state.x};
+}
 
 /// Steps from the boiling point until u is passed, and again from the last step short of it with half the length.
 WithPressureAndQuality StepAlongIsochore(const TCompound& c, Basis basis, double v, double u) {
@@ -90,7 +116,7 @@ WithPressureAndQuality StepAlongIsochore(const TCompound& c, Basis basis, double
     CheckStepCount(kTooManySteps, halving, kMaxHalvings);
     step /= 2.0;
     if (!isochore.Walk(step, kLongestWalk)) CheckStepCount(kTooManySteps, kLongestWalk + 1, kLongestWalk);
-    if (std::abs(u - end.state.value) < kEnergyTolerance) return {end.t, end.state.p, end.state.x};
+    if (std::abs(u - end.state.value) < kEnergyTolerance) return ClosedOnEnergy(c, basis, v, u, isochore.Before(), end);
     if (step < kNarrowest) break;
   }
 
@@ -109,18 +135,21 @@ bool BelowPressureRange(const TCompound& c, Basis basis, double v, double t) {
 /// Halves the compound's range of temperature. Energy and pressure both rise along an isochore.
 std::optional<WithPressureAndQuality> BisectIsochore(const TCompound& c, Basis basis, double v, double u) {
   constexpr int kHalvings = 30;
-  std::optional<Trial> last;
+  std::optional<Trial> last, shortOf, past;
   double low = c.tLow, high = c.tHigh;
   for (int halving = 0; halving < kHalvings; ++halving) {
     const double t = (low + high) / 2.0;
     try {
       last = Trial{t, c.Uvt(basis, v, t)};
-      (last->state.value < u ? low : high) = t;
+      const bool short_ = last->state.value < u;
+      (short_ ? low : high) = t;
+      (short_ ? shortOf : past) = last;
     } catch (const ESimError&) {
       (BelowPressureRange(c, basis, v, t) ? low : high) = t;
     }
   }
   if (!last || !(std::abs(u - last->state.value) < kEnergyTolerance)) return std::nullopt;
+  if (shortOf && past) return ClosedOnEnergy(c, basis, v, u, *shortOf, *past);
   return WithPressureAndQuality{last->t, last->state.p, last->state.x};
 }
 
@@ -135,17 +164,6 @@ double SaturatedQuality(const TCompound& c, Basis basis, double v, double t) {
 /// Whether v lies between the volumes of the saturated sides at t, where the (t, x) operations put a wet state.
 bool IsWetVolume(const TCompound& c, Basis basis, double v, double t) {
   return Kelvin(t) < c.GetTCrit() && c.VtSatl(basis, t).value <= v && v <= c.VtSatg(basis, t).value;
-}
-
-/// The equation's own wet state at t for the molar volume V, its vapour fraction held within [0, 1]: a side that its
-/// search could not find next to the saturation pressure would have had about the energy of the saturated one.
-WithPressureAndQuality ModelWetEnergy(const TCompound& c, double V, double t) {
-  const double p = c.pSat(t);
-  const auto ofSide = [&](FluidSide side, FluidProperty property) { return c.FluidProp(side, property, p, t).value; };
-  const double liquid = ofSide(FluidSide::Liquid, FluidProperty::Volume);
-  const double x = LimitToRange(0.0, 1.0, DivDbl(V - liquid, ofSide(FluidSide::Gas, FluidProperty::Volume) - liquid));
-  const double uLiquid = ofSide(FluidSide::Liquid, FluidProperty::InternalEnergy);
-  return {uLiquid + x * (ofSide(FluidSide::Gas, FluidProperty::InternalEnergy) - uLiquid), p, x};
 }
 
 /// The pressure at which the compound's own (p, t) operations give the one-phase volume v, by halving ln p over the
@@ -415,38 +433,15 @@ double TCompound::PressureOfSide(FluidSide side, double pModel, double t) const 
   return p;
 }
 
+// The energy of the state that pvt finds, as the (p, t) and (t, x) operations give it: h - p v at the side's own
+// pressure, or that of the wet state. The equation's own energy at v lies 0.001 p v off in the gas, which is read a
+// little into its side, and its wet states split v at its own saturated volumes.
 WithPressureAndQuality TCompound::Uvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.Uvt");
-  CheckTemperature(t);
-  const double factor = MolarBasisFactor(basis);
-  const double V = DivDbl(v, factor);
-  // The energy of the side from the equation, as above, and not h - p v at the side's own pressure.
-  const auto ofSide = [&](WithQuality onIsotherm) -> WithPressureAndQuality {
-    const FluidSide side = onIsotherm.x == 0.0 ? FluidSide::Liquid : FluidSide::Gas;
-    return {factor * SideProperty(side, FluidProperty::InternalEnergy, onIsotherm.value, t), onIsotherm.value,
-            onIsotherm.x};
-  };
-  const WithPressureAndQuality found = [&]() -> WithPressureAndQuality {
-    try {
-      const auto [u, p, x] = FluidProp(FluidSide::Any, FluidProperty::InternalEnergyAtVolume, V, t);
-      const bool wet = x > 0.0 && x < 1.0;
-      if (const auto onIsotherm = wet ? PastSaturatedSidesNextToTc(*this, basis, v, t) : std::nullopt) {
-        return ofSide(*onIsotherm);
-      }
-      return {factor * u, p, x};
-    } catch (const ESimError&) {
-      // Where the equation's search for the pressure gives up, as in pvt.
-      if (IsWetVolume(*this, basis, v, t)) {
-        const auto [u, p, x] = ModelWetEnergy(*this, V, t);
-        return {factor * u, p, x};
-      }
-      const auto onIsotherm = PressureOnIsotherm(*this, basis, v, t);
-      if (!onIsotherm) throw;
-      return ofSide(*onIsotherm);
-    }
-  }();
-  CheckOnePressureNextToTc(*this, basis, v, t, found.x);
-  return found;
+  const auto [p, x] = pvt(basis, v, t);
+  if (x > 0.0 && x < 1.0) return {Htx(basis, t, x).value - kKJPerBarM3 * p * v, p, x};
+  const double h = x == 0.0 ? Hptl(basis, p, t) : Hptg(basis, p, t);
+  return {h - kKJPerBarM3 * p * v, p, x};
 }
 
 WithPressureAndQuality TCompound::Svt(Basis basis, double v, double t) const {

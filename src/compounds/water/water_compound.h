@@ -137,6 +137,8 @@ class TCompoundH2O : public TKernelCompound {
   WithQuality Sph(Basis basis, double p, double h) const override;
   WithQuality Vph(Basis basis, double p, double h) const override;
   WithQuality Hps(Basis basis, double p, double s) const override;
+  double SphClosed(Basis basis, double p, double h) const override { return Sph(basis, p, h).value; }
+  double HpsClosed(Basis basis, double p, double s) const override { return Hps(basis, p, s).value; }
   WithQuality Vps(Basis basis, double p, double s) const override;
   WithTemperatureAndQuality phs(Basis basis, double h, double s) const override;
   WithQuality pvt(Basis basis, double v, double t) const override;

@@ -54,9 +54,9 @@ double IsentropicOutlet(const EquipmentCall& call, TMachine& machine, double p2)
   TComposition& fluid = machine.Out(1).Composition;
   if (const TCompound* compound = PureCompoundOf(fluid)) {
     call.Step(": Sph_Error");
-    const double s1 = compound->Sph(Basis::PerKg, in.p, in.h);
+    const double s1 = compound->SphClosed(Basis::PerKg, in.p, in.h);
     call.Step(": Hps_Error");
-    return compound->Hps(Basis::PerKg, p2, s1);
+    return compound->HpsClosed(Basis::PerKg, p2, s1);
   }
   call.Step(": SMixph_Error");
   const double s1 = SMixph(&fluid, Basis::PerKg, in.p, in.h);
