@@ -1193,6 +1193,9 @@ TEST_F(GasProperties, AnIsentropeOntoTheMeltingLineEndsAtTheShareOfIceThatHoldsI
     EXPECT_NEAR(SGasph_(mix, p2, h), s, 1e-7);
     EXPECT_NEAR(HGasps_(mix, p2, s), h, 1e-3);
   }
+  // Where the target rounds to the value of the flash beside the line, whose chord to it has no length.
+  const double sWater = SGas_(mix, 1, tMeltC(1) + 0.01);
+  for (const double ds : {1e-16, 1e-15, 1e-14}) EXPECT_NEAR(TGasps_(mix, 1, sWater + ds), tMeltC(1) + 0.01, 1e-9) << ds;
 }
 
 TEST_F(GasProperties, TheWetBulbIsFoundAcrossTheJumpsOfTheDewPoint) {

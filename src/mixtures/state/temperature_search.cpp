@@ -176,7 +176,10 @@ MixState Search::BelowStart(const Trial& start, bool startIsDewPoint) {
   const auto secondEnd = [&](const Trial& usual) { return rules_.secondEnd ? Flash(*rules_.secondEnd) : usual; };
   const double tMelt = steam::tMelt(p_);
   const Trial thawed = Flash(tMelt + kBesideMeltingPoint);
-  if (Target() > thawed.y) return Between(start, secondEnd(thawed));
+  // A target that the thawed trial holds to the rounding of its flash is that trial's state: a chord from it to a trial
+  // beside it would have no length.
+  constexpr double kRounding = 1e-12;
+  if (Target() > thawed.y + kRounding * std::max(1.0, std::abs(thawed.y))) return Between(start, secondEnd(thawed));
 
   Trial frozen = Flash(tMelt - kBesideMeltingPoint);
   if (Target() >= frozen.y) return OnMeltingLine(frozen, thawed);
@@ -208,8 +211,9 @@ MixState Search::OnMeltingLine(const Trial& frozen, const Trial& thawed) {
   const double rise = thawed.y - frozen.y;
   double share = LinInterpol(Target(), frozen.y, thawed.y, 1.0, 0.0);
   double slope = -rise;
-  const std::optional<Trial> first = share < 1.0 ? Attempt([&] { return AtIceShare(share); }) : std::nullopt;
-  if (!first) return BesideMeltingLine(frozen);
+  const std::optional<Trial> first =
+      share > 0.0 && share < 1.0 ? Attempt([&] { return AtIceShare(share); }) : std::nullopt;
+  if (!first) return BesideMeltingLine(share > 0.5 ? frozen : thawed);
   Trial found = *first;
   for (int pass = 0;
        !(onLine(found) && std::abs(found.y - Target()) < kTolerance * std::abs(rise)) && pass < kMaxPasses; ++pass) {
