@@ -39,7 +39,7 @@ class Library {
 /// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, the steam and natural
 /// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, a natural gas with
 /// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane with 0.5 % of ethane, CO2 with 0.5 %
-/// and with 1 ppm of nitrogen, an LPG, dry air, and ethane with propane.
+/// and with 1 ppm of nitrogen, an LPG, dry air, ethane with propane, and a wet syngas.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -62,6 +62,7 @@ struct Workbook : Library {
     AddMixture("NaturalGas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
     AddMixture("DryAir", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
     AddMixture("EthanePropane", {{"C2H6", 50}, {"C3H8", 50}});
+    AddMixture("WetSyngas", {{"H2", 45}, {"CO", 20}, {"CO2", 10}, {"H2O", 25}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -112,6 +113,17 @@ void Gas(benchmark::State& state, const char* name, const char* gas, Isobar isob
   const auto function = reinterpret_cast<decltype(&HGas_)>(workbook.Address(name));
   const Arg mixture(gas);
   Sweep(state, isobar.lowest, isobar.highest, [&](double y) { return function(mixture, isobar.p, y); });
+  state.counters["allowed"] = allowed;
+}
+
+/// The expansion without loss of a gas from the inlet temperatures of an isobar to a lower pressure.
+void GasExpansion(benchmark::State& state, const char* gas, Isobar inlet, double p2, double allowed) {
+  const Workbook workbook;
+  const auto enthalpy = EXPORT(workbook, HGas_);
+  const auto expansion = EXPORT(workbook, HGasExpan_);
+  const Arg mixture(gas);
+  Sweep(state, inlet.lowest, inlet.highest,
+        [&](double t1) { return expansion(0, 1.0, mixture, inlet.p, enthalpy(mixture, inlet.p, t1), p2); });
   state.counters["allowed"] = allowed;
 }
 
@@ -400,6 +412,10 @@ BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_1ppm_nitrogen_at_72_bar, "TGasph_", "CO2W
 // Its liquid of 0.0015 m3/kg within 1.5 K below Tc, 73 to 78 bar, where it is checked that no other pressure has it.
 BENCHMARK_CAPTURE(Gas, pGasvt_CO2_with_1ppm_nitrogen_next_to_the_critical_point, "pGasvt_", "CO2WithTraceOfNitrogen",
                   {0.0015, 29.5, 30.98}, 20'000);
+// Along the melting line at 40 bar, where a quarter of the gas is condensate that freezes over a plateau of 97 kJ/kg.
+BENCHMARK_CAPTURE(Gas, HGasps_wet_syngas_on_the_melting_line, "HGasps_", "WetSyngas", {40, 4.46, 4.80}, 1'500);
+// From 70 bar and 2 to 24 C to 40 bar, onto that line.
+BENCHMARK_CAPTURE(GasExpansion, HGasExpan_wet_syngas_onto_the_melting_line, "WetSyngas", {70, 2, 24}, 40, 100'000);
 BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_100ppm_water, "HGas_", "MoistGas", {50, 14, 16}, 160);
 BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_half_a_percent_of_water, "HGas_", "WetGas", {50, 14, 16}, 160);
 // A tank of liquid nitrogen, 0.00155 m3/kg, from -175 to -165 C.

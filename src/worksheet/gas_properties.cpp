@@ -196,9 +196,8 @@ double TemperatureAtEntropy(TComposition& gas, double p, double s) {
 }
 
 // The other properties are those at the pressure and the temperature found. These two do not fix a boiling fluid of one
-// compound, nor a gas that is nearly one across a band narrower than the search can resolve, whose properties are
-// therefore those of the phases that the search left; nor a condensate that is melting, which is asked at the enthalpy
-// or the entropy itself.
+// compound, nor a gas that is nearly one across a band narrower than the search can resolve, nor a condensate that is
+// melting, whose share of ice they leave open: the properties of those are those of the phases that the search left.
 
 /// Whether the compound is in one phase at the temperature found, and in the same one when asked at that temperature.
 bool FixedByTemperature(const TCompound& compound, double p, WithQuality found) {
@@ -220,8 +219,8 @@ double EntropyAtEnthalpy(TComposition& gas, double p, double h) {
   }
   const TemporaryPhases phases(gas);
   const MixState state = StateAtEnthalpy(gas, p, h, phases);
-  if (BoilsAtOneTemperature(gas, state)) return SMixed(phases, state, Basis::PerKg);
-  return MeltsAtOneTemperature(state) ? SMixph(&gas, Basis::PerKg, p, h) : Entropy(gas, p, state.t);
+  if (BoilsAtOneTemperature(gas, state) || MeltsAtOneTemperature(state)) return SMixed(phases, state, Basis::PerKg);
+  return Entropy(gas, p, state.t);
 }
 
 double VolumeAtEnthalpy(TComposition& gas, double p, double h) {
@@ -231,8 +230,8 @@ double VolumeAtEnthalpy(TComposition& gas, double p, double h) {
   }
   const TemporaryPhases phases(gas);
   const MixState state = StateAtEnthalpy(gas, p, h, phases);
-  if (BoilsAtOneTemperature(gas, state)) return VMixed(phases, state, Basis::PerKg);
-  return MeltsAtOneTemperature(state) ? gas.VMixph(Basis::PerKg, p, h) : Volume(gas, p, state.t).value;
+  if (BoilsAtOneTemperature(gas, state) || MeltsAtOneTemperature(state)) return VMixed(phases, state, Basis::PerKg);
+  return Volume(gas, p, state.t).value;
 }
 
 double VapourFractionAtEnthalpy(TComposition& gas, double p, double h) {
@@ -248,8 +247,8 @@ double EnthalpyAtEntropy(TComposition& gas, double p, double s) {
   }
   const TemporaryPhases phases(gas);
   const MixState state = StateAtEntropy(gas, p, s, phases);
-  if (BoilsAtOneTemperature(gas, state)) return HMixed(phases, state, Basis::PerKg);
-  return MeltsAtOneTemperature(state) ? HMixps(&gas, Basis::PerKg, p, s) : GasEnthalpy(gas, p, state.t);
+  if (BoilsAtOneTemperature(gas, state) || MeltsAtOneTemperature(state)) return HMixed(phases, state, Basis::PerKg);
+  return GasEnthalpy(gas, p, state.t);
 }
 
 // ---- Dew and bubble points ----

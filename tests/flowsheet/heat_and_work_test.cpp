@@ -243,6 +243,20 @@ TEST_F(Machines, AWetFlueGasAboveTheCriticalPressureOfWaterComesBackThroughIdeal
   }
 }
 
+// Wet syngas expanded without loss onto the melting line, where part of its condensate freezes, leaves with the share
+// of ice that keeps its entropy, and a compressor without loss takes it back to its inlet.
+TEST_F(Machines, AWetGasExpandedOntoTheMeltingLineComesBackThroughIdealMachines) {
+  BuildMixture("Syngas", {{id::kH2, 45.0}, {id::kCO, 20.0}, {id::kCO2, 10.0}, {id::kH2O, 25.0}});
+  const double p1 = 70.0, h1 = HGas_(Arg("Syngas"), p1, 20.0);
+  for (const double p2 : {28.0, 40.0, 42.0}) {
+    SCOPED_TRACE(testing::Message() << "to " << p2 << " bar");
+    const Cell& feed = cells.Add(Feed_, 1, "Syngas", 1.0, p1, h1);
+    cells.Add(Compressor_, 3, "ISENTROPIC", cells.Add(Expander_, 2, "ISENTROPIC", feed, 1.0, p2), 1.0, p1);
+    ASSERT_EQ(TEquip_(2, 1), tMeltC(p2));
+    EXPECT_NEAR(HEquip_(3, 1), h1, 0.01);
+  }
+}
+
 // Each stage of a compressor heats the gas that the next compresses, and each of an expander leaves heat that the next
 // recovers, so a compression's isentropic efficiency lies below its polytropic one and an expansion's above; at 1 both
 // are the isentrope.

@@ -1300,6 +1300,38 @@ TEST_F(GasProperties, ACondensateThatFreezesIsFoundOnTheMeltingLine) {
   EXPECT_NEAR(VGasph_(mix, kAtmosphere, h), quarter(VGas_), 1e-4 * quarter(VGas_));
 }
 
+// Wet syngas expanded without loss onto the melting line, where its enthalpy and entropy run along a plateau as the
+// condensate freezes: the share of ice fixes the state, and that which holds the entropy is the lever between the
+// line's ends. Within a hundredth of a kelvin of the line the condensate is all water or all ice, at its own
+// temperature.
+TEST_F(GasProperties, AnIsentropeOntoTheMeltingLineEndsAtTheShareOfIceThatHoldsItsEntropy) {
+  Build("Mix", {{"H2", 45}, {"CO", 20}, {"CO2", 10}, {"H2O", 25}});
+  const double p1 = 70, p2 = 40, h1 = HGas_(mix, p1, 20), s1 = SGas_(mix, p1, 20), tMelt = tMeltC(p2);
+  const double kEdge = 2e-4;  // K, just outside the band in which a flash finds both ice and water
+  const double hIce = HGas_(mix, p2, tMelt - kEdge), hWater = HGas_(mix, p2, tMelt + kEdge);
+  const double share =
+      (s1 - SGas_(mix, p2, tMelt + kEdge)) / (SGas_(mix, p2, tMelt - kEdge) - SGas_(mix, p2, tMelt + kEdge));
+  ASSERT_GT(hWater - hIce, 90) << "the heat of fusion of the condensate";
+  ASSERT_GT(share, 0.05);
+  ASSERT_LT(share, 0.95);
+  const double h2 = HGasps_(mix, p2, s1);
+  EXPECT_NEAR(h2, hWater + share * (hIce - hWater), 1e-3);  // within the sensible heat of 2e-4 K
+  EXPECT_NEAR(SGasph_(mix, p2, h2), s1, 1e-7);
+  EXPECT_EQ(TGasps_(mix, p2, s1), tMelt);
+  // The expansion takes its own route, on which the gases dissolve in the water, and comes back along it.
+  EXPECT_NEAR(HGasExpan_(0, 1, mix, p2, HGasExpan_(0, 1, mix, p1, h1, p2), p1), h1, 0.01);
+  for (const double dt : {-0.01, -0.005, 0.005, 0.01}) {
+    SCOPED_TRACE(testing::Message() << dt << " K from the melting line");
+    const double h = HGas_(mix, p2, tMelt + dt), s = SGas_(mix, p2, tMelt + dt);
+    EXPECT_NEAR(TGasph_(mix, p2, h), tMelt + dt, 1e-5);
+    EXPECT_NEAR(SGasph_(mix, p2, h), s, 1e-7);
+    EXPECT_NEAR(HGasps_(mix, p2, s), h, 1e-3);
+  }
+  // Where the target rounds to the value of the flash beside the line, whose chord to it has no length.
+  const double sWater = SGas_(mix, 1, tMeltC(1) + 0.01);
+  for (const double ds : {1e-16, 1e-15, 1e-14}) EXPECT_NEAR(TGasps_(mix, 1, sWater + ds), tMeltC(1) + 0.01, 1e-9) << ds;
+}
+
 TEST_F(GasProperties, TheWetBulbIsFoundAcrossTheJumpsOfTheDewPoint) {
   for (const auto& [t, RH] : {std::pair{0.28, 95},
                               {2.0, 80},

@@ -22,7 +22,7 @@ double FromPhasesFound(const PropertyFamily& family, Basis unit, const MixState&
 
 /// The same from a new flash at its temperature, unless that cannot tell: a pure compound boils and melts at one
 /// temperature, and a mixture that is nearly one compound across a band that the search could not resolve. A mixture
-/// that a search puts on the melting line keeps the share of its condensate that is ice.
+/// that a search puts on the melting line has the phases of the flash there that holds the target.
 double FromNewFlash(const PropertyFamily& family, TComposition& mixture, Basis unit, MixState state,
                     const TemporaryPhases& split) {
   const bool twoPhases = (state.xVapour > 0.0 && state.xVapour < 1.0) || state.xIce > 0.0;
@@ -32,8 +32,7 @@ double FromNewFlash(const PropertyFamily& family, TComposition& mixture, Basis u
   if (mixture.IsPureWater() || state.t != steam::tMelt(state.p)) {
     return (mixture.*family.flashAndSum)(unit, state, StateKey::Temperature, split, /*xIceSpec=*/0.0);
   }
-  const double iceShare = state.xIce > 0.0 ? LimitToRange(0.0, 1.0, DivDbl(state.xIce, 1.0 - state.xVapour)) : 0.0;
-  return (mixture.*family.flashAndSum)(unit, state, StateKey::MeltingLine, split, iceShare);
+  return FromPhasesFound(family, unit, state, split);
 }
 
 MixState FindState(const SearchRules& rules, ExtraOutput given, TComposition& mixture, Basis unit, double p, double y,

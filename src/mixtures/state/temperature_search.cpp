@@ -64,6 +64,9 @@ class Search {
   MixState BelowCriticalTemperature();
   Trial HottestCondensing() const;
   MixState BelowStart(const Trial& start, bool startIsDewPoint);
+  Trial AtIceShare(double share) const;
+  MixState OnMeltingLine(const Trial& frozen, const Trial& thawed);
+  MixState BesideMeltingLine(const Trial& beside);
   MixState Between(const Trial& first, const Trial& second);
   double EvaporationWidth() const;
   void StepAcrossTarget(double step);
@@ -173,14 +176,69 @@ MixState Search::BelowStart(const Trial& start, bool startIsDewPoint) {
   const auto secondEnd = [&](const Trial& usual) { return rules_.secondEnd ? Flash(*rules_.secondEnd) : usual; };
   const double tMelt = steam::tMelt(p_);
   const Trial thawed = Flash(tMelt + kBesideMeltingPoint);
-  if (Target() > thawed.y) return Between(start, secondEnd(thawed));
+  // A target that the thawed trial holds to the rounding of its flash is that trial's state: a chord from it to a trial
+  // beside it would have no length.
+  constexpr double kRounding = 1e-12;
+  if (Target() > thawed.y + kRounding * std::max(1.0, std::abs(thawed.y))) return Between(start, secondEnd(thawed));
 
   Trial frozen = Flash(tMelt - kBesideMeltingPoint);
-  if (Target() >= frozen.y) {
-    return {p_, tMelt, frozen.xVapour, LinInterpol(Target(), frozen.y, thawed.y, 1.0 - frozen.xVapour, 0.0)};
-  }
+  if (Target() >= frozen.y) return OnMeltingLine(frozen, thawed);
   if (startIsDewPoint) frozen = {std::min(tMelt, start.t), std::min(frozen.y, start.y)};
   return Between(Flash(kColdestAqueousLiquid), secondEnd(frozen));
+}
+
+/// The flash on the melting line with the given share of the condensed water as ice.
+Trial Search::AtIceShare(double share) const {
+  MixState state{p_, steam::tMelt(p_)};
+  const double y = (mixture_.*rules_.family.flashAndSum)(unit_, state, StateKey::MeltingLine, split_, share);
+  return {state.t, y, state.xVapour, state.xIce};
+}
+
+/// On the melting line the share of the condensed water that is ice, not the temperature, fixes the state. The property
+/// runs straight in that share where nothing dissolves in the water, and nearly so where the gases do, whose liquid
+/// shrinks as it freezes: a secant from the chord between the trials beside the line finds the share of the target.
+/// Those trials lie a hundredth of a kelvin off the line, whose sensible heat (up to 0.03 kJ/kg for wet syngas) the
+/// line's own ends lack, and a target between an end and its trial is a state of the water or the ice alone, next to
+/// the line. So is one that would leave less ice or water than the sums over the phases count: they step there by its
+/// heat of fusion.
+MixState Search::OnMeltingLine(const Trial& frozen, const Trial& thawed) {
+  constexpr double kTolerance = 1e-6;   // of the property's rise across the line
+  constexpr double kLeastPhase = 2e-6;  // of the mixture, twice what the sums leave out
+  constexpr int kMaxPasses = 10;
+  const auto onLine = [](const Trial& trial) {
+    return trial.xIce > kLeastPhase && 1.0 - trial.xVapour - trial.xIce > kLeastPhase;
+  };
+  const double rise = thawed.y - frozen.y;
+  double share = LinInterpol(Target(), frozen.y, thawed.y, 1.0, 0.0);
+  double slope = -rise;
+  const std::optional<Trial> first =
+      share > 0.0 && share < 1.0 ? Attempt([&] { return AtIceShare(share); }) : std::nullopt;
+  if (!first) return BesideMeltingLine(share > 0.5 ? frozen : thawed);
+  Trial found = *first;
+  for (int pass = 0;
+       !(onLine(found) && std::abs(found.y - Target()) < kTolerance * std::abs(rise)) && pass < kMaxPasses; ++pass) {
+    const double next = share + DivDbl(Target() - found.y, slope);
+    // All the ice of the condensate leaves a liquid of the gases dissolved in it alone, which has no state.
+    const std::optional<Trial> trial =
+        next > 0.0 && next < 1.0 ? Attempt([&] { return AtIceShare(next); }) : std::nullopt;
+    if (!trial || !onLine(*trial)) return BesideMeltingLine(next > share ? frozen : thawed);
+    if (trial->y != found.y) slope = (trial->y - found.y) / (next - share);
+    share = next;
+    found = *trial;
+  }
+  if (!onLine(found)) return BesideMeltingLine(share > 0.5 ? frozen : thawed);
+  return {p_, found.t, found.xVapour, found.xIce};
+}
+
+/// A target between the line and the trial beside it: the condensate is all water or all ice, and the property runs
+/// straight in the temperature from the edge of the melting band, where the flash leaves the line, to that trial. In
+/// the band's width itself, 2e-4 K, the edge's state is taken.
+MixState Search::BesideMeltingLine(const Trial& beside) {
+  const double tMelt = steam::tMelt(p_);
+  const Trial edge = Flash(beside.t > tMelt ? tMelt + 2.0 * kMeltingBand : tMelt - 2.0 * kMeltingBand);
+  const double t = LimitToRange(std::min(edge.t, beside.t), std::max(edge.t, beside.t), OnChord(edge, beside));
+  const Trial found = Flash(t);
+  return {p_, found.t, found.xVapour, found.xIce};
 }
 
 MixState Search::Between(const Trial& first, const Trial& second) {

@@ -150,19 +150,24 @@ TEST(StateProperties, AnInverseLeavesOnlyThePropertiesAskedFor) {
   }
 }
 
+// The state on the melting line that holds an enthalpy holds its entropy too. Just beside the line, where the flashes
+// that bracket it lie, the condensate is all ice or all water, at its own temperature.
 TEST(StateProperties, OnTheMeltingLineLessEnthalpyMeansMoreIce) {
   for (const Thermo route : kCallerRoutes) {
     const ScopedValue scoped(Thermodynamics, route);
     TComposition flue = sample::Flue();
-    const double t = steam::tMelt(1) - 0.005;
-    const double h = flue.HMix(kKg, 1, t);
-    const double s = flue.SMix(kKg, 1, t);
+    const double tMelt = steam::tMelt(1);
+    const double h = 0.75 * flue.HMix(kKg, 1, tMelt - 0.01) + 0.25 * flue.HMix(kKg, 1, tMelt + 0.01);
     const MixState state = flue.TMixph(kKg, 1, h);
-    EXPECT_EQ(state.t, steam::tMelt(1));
-    EXPECT_GT(state.xIce, flue.TMixph(kKg, 1, flue.HMix(kKg, 1, t + 0.01)).xIce);
+    EXPECT_EQ(state.t, tMelt);
+    EXPECT_GT(state.xIce, flue.TMixph(kKg, 1, h + 1).xIce);
     EXPECT_LT(state.xIce, 1 - state.xVapour);
-    EXPECT_NEAR(flue.HMixps(kKg, 1, s), h, 0.02);
-    EXPECT_NEAR(flue.SMixph(kKg, 1, h), s, 1e-4);
+    EXPECT_NEAR(flue.HMixps(kKg, 1, flue.SMixph(kKg, 1, h)), h, 1e-4);  // a millionth of the heat of fusion
+
+    const double t = tMelt - 0.005, hIce = flue.HMix(kKg, 1, t), sIce = flue.SMix(kKg, 1, t);
+    EXPECT_NEAR(flue.TMixph(kKg, 1, hIce).t, t, 1e-5);
+    EXPECT_NEAR(flue.SMixph(kKg, 1, hIce), sIce, 1e-7);
+    EXPECT_NEAR(flue.HMixps(kKg, 1, sIce), hIce, 1e-3);
   }
 }
 
