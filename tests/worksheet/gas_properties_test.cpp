@@ -919,6 +919,45 @@ TEST_F(GasProperties, TheExponentOfAGasOfOneCompoundRunsOnAcrossHalfItsCriticalP
   }
 }
 
+// From 0.96 Tc to Tc the Lee-Kesler gas of a mixture steps at half its pseudo-critical pressure, and a compound's own
+// gas at half the compound's; a gas that is nearly one compound has both. Its exponent keeps to the slopes of its own
+// s and v, kappa = -(v/p) / ((dv/dp)T - (dv/dT)p (ds/dp)T / (ds/dT)p), on the side of the state that is free of them,
+// and is refused between two steps too close for a difference to fit.
+TEST_F(GasProperties, TheExponentOfAGasAtHalfItsCriticalPressureKeepsOffTheStepsOfItsProperties) {
+  Build("CO2 with 1 % N2", {{"CO2", 99}, {"N2", 1}});
+  Build("CO2 with 5 % N2", {{"CO2", 95}, {"N2", 5}});
+  Build("Propane with 1 % ethane", {{"C3H8", 99}, {"C2H6", 1}});
+  const struct {
+    const char* name;
+    int fluid;
+    double Tr, pr;  // of the largest compound
+  } kStates[] = {
+      {"CO2 with 1 % N2", 6, 0.985, 0.489},
+      {"CO2 with 1 % N2", 6, 0.985, 0.4925},  // the model's step
+      {"CO2 with 1 % N2", 6, 0.985, 0.4985},
+      {"CO2 with 1 % N2", 6, 0.985, 0.502},  // the compound's
+      {"CO2 with 5 % N2", 6, 0.95, 0.48},
+      {"CO2 with 5 % N2", 6, 0.95, 0.483},
+      {"Propane with 1 % ethane", 8, 0.985, 0.4985},
+      {"Propane with 1 % ethane", 8, 0.985, 0.506},
+  };
+  for (const auto& [name, fluid, Tr, pr] : kStates) {
+    const Arg gas(name);
+    const double p = pr * pCritC(fluid), t = Tr * TCritC(fluid) - 273.15;
+    const double dt = 0.01, dp = 1e-4 * p;
+    const auto slope = [](const auto& f, double x, double dx) { return (f(x + dx) - f(x - dx)) / (2 * dx); };
+    const auto vAtT = [&](double tAt) { return VGas_(gas, p, tAt); };
+    const auto vAtP = [&](double pAt) { return VGas_(gas, pAt, t); };
+    const auto sAtT = [&](double tAt) { return SGas_(gas, p, tAt); };
+    const auto sAtP = [&](double pAt) { return SGas_(gas, pAt, t); };
+    const double dvdps = slope(vAtP, p, dp) - slope(vAtT, t, dt) * slope(sAtP, p, dp) / slope(sAtT, t, dt);
+    const double kappa = -VGas_(gas, p, t) / p / dvdps;
+    EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 0.02 * kappa) << name << " at " << pr << " pc, " << Tr << " Tc";
+  }
+  // Its model's step lies 0.36 % of the pressure above the compound's.
+  EXPECT_EQ(KappaGas_(Arg("Propane with 1 % ethane"), 0.5025 * pCritC(8), 0.985 * TCritC(8) - 273.15), -9999);
+}
+
 TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   Build("Mix", {{"C3H8", 1}, {"n-C4H10", 1}});
   const double dew = TGasDew_(mix, 5), bubble = TGasBubble_(mix, 5);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "compounds/compound.h"
+#include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/gas_constant.h"
 #include "compounds/properties/root_shifts.h"
 #include "compounds/switches.h"
@@ -295,12 +296,31 @@ bool TComposition::NearlyOneCompound(int& position) const {
   return y > kOwnPropertiesFadeIn && position != id::kH2O;
 }
 
-bool TComposition::OwnGasStepsBetween(double p1, double p2, double t) const {
-  const TCompound* pure = IsPureCompound();
+bool TComposition::GasStepsBetween(double p1, double p2, double t) const {
+  if (Thermodynamics == Thermo::IdealGas) return false;
+  const auto ownGasSteps = [&](int position) {
+    return position != id::kH2O && Kelvin(t) <= kHottestPureCompound &&
+           PassesShiftOfRoot(CompoundAt(position), FluidSide::Gas, {p1, t}, {p2, t});
+  };
   int position = 0;
-  if (pure == nullptr || !PureCompound(position) || position == id::kH2O) return false;
-  if (Thermodynamics == Thermo::IdealGas || Kelvin(t) > kHottestPureCompound) return false;
-  return PassesShiftOfRoot(*pure, FluidSide::Gas, {p1, t}, {p2, t});
+  if (IsPureCompound() != nullptr) return PureCompound(position) && ownGasSteps(position);
+  // A gas that is nearly one compound takes the share w of that compound's own properties less the model's for the
+  // compound alone. The latter is read at the state that corresponds to the gas's, so it steps where the gas's model
+  // does: the model's step is left at 1 - w of itself, and the compound's comes in by w. A step of a hundredth of
+  // itself or less moves the exponent by under 0.2 %, less than the searches along the isentrope leave.
+  constexpr double kNegligibleShare = 0.01;
+  const double own = Thermodynamics != Thermo::PureFugacity && NearlyOneCompound(position)
+                         ? OwnPropertiesWeight(Fractions[position])
+                         : 0.0;
+  // A dry gas, and a gas that is losing its water, take a share of Lee-Kesler's gas.
+  const double water = RouteWaterFraction.value_or(Fractions[id::kH2O]);
+  if (1.0 - own > kNegligibleShare &&
+      (Thermodynamics == Thermo::EquationOfState || (OnWetRoute() && DryRouteWeight(water) > 0.0))) {
+    const PseudoCritical critical = PseudoCriticals();
+    const double Tr = Kelvin(t) / critical.TcMix;
+    if (lee_kesler::GasRootStepsBetween(Tr, p1 / critical.pcMix, p2 / critical.pcMix)) return true;
+  }
+  return own > kNegligibleShare && ownGasSteps(position);
 }
 
 const TPhaseModel& TComposition::LiquidModelInUse() const {
