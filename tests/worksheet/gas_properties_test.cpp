@@ -1134,17 +1134,23 @@ TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExpo
   });
 }
 
-// Where the search for h steps coarsely, as it does for water with a trace of gas, a gas not rich in water ends
-// within the search's 0.01 kJ/kg too: steam-rich CO2 below water's critical pressure, and hydrogen with a trace of
-// water that freezes out, whose h rises by 0.14 kJ/kg over the coarse steps' 0.01 K.
+// Where the search for h steps coarsely, as it does for water with a trace of gas, a gas whose h has no step there ends
+// within the search's 0.01 kJ/kg too: steam-rich CO2 below water's critical pressure, hydrogen with a trace of water
+// that freezes out, whose h rises by 0.14 kJ/kg over the coarse steps' 0.01 K, and gases rich in water, which condense
+// over bands of their own.
 TEST_F(GasProperties, AWetGasThatTheSearchStepsCoarselyIsFoundAtItsEnthalpy) {
   Build("CO2 with half water", {{"CO2", 50}, {"H2O", 50}});
   Build("N2 with 60 % water", {{"N2", 40}, {"H2O", 60}});
   Build("H2 with 100 ppm water", {{"H2", 1 - 1e-4}, {"H2O", 1e-4}});
-  const NamedState kStates[] = {{"CO2 with half water", 150, 65},
-                                {"N2 with 60 % water", 100, 40},
-                                {"H2 with 100 ppm water", 150, -15},
-                                {"H2 with 100 ppm water", 400, -15}};
+  // Rich in water, condensing over bands of their own.
+  Build("CO2 with 80 % water", {{"CO2", 20}, {"H2O", 80}});
+  Build("Steam with 1 % CO2", {{"CO2", 1}, {"H2O", 99}});
+  const NamedState kStates[] = {
+      {"CO2 with half water", 150, 65},    {"N2 with 60 % water", 100, 40},     {"H2 with 100 ppm water", 150, -15},
+      {"H2 with 100 ppm water", 400, -15}, {"CO2 with 80 % water", 1, 92.5},    {"CO2 with 80 % water", 1, 93.2},
+      {"CO2 with 80 % water", 70, 240.2},  {"CO2 with 80 % water", 120, 135.5}, {"CO2 with 80 % water", 210, 272.7},
+      {"Steam with 1 % CO2", 30, 87.8},    {"Steam with 1 % CO2", 150, 161.9},
+  };
   AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double h = HGas_(gas, p, t);
     ASSERT_LT(XGas_(gas, p, t), 1) << "holds condensate";
