@@ -51,22 +51,25 @@ double TComposition::KappaMix(double p, double t) {
   CheckPressure(p, t);
   CheckTemperature(t, p);
   const double s = SMix(Basis::PerKmol, p, t);
-  const double v = VMix(Basis::PerKmol, p, t);
+  MixState state{p, t};
+  const double v = VMix(Basis::PerKmol, state, StateKey::Temperature);
   const double dp = 0.005 * p;
   // The gas's properties step at half the critical pressure from 0.96 Tc to Tc: those of its Lee-Kesler model at half
   // its pseudo-critical pressure, and the compound's own, which a gas of one compound has, and one that is nearly one
   // compound in part, at half the compound's. A difference that spans a step gives the exponent too high by up to a
-  // sixth, so it is taken on the side of the state that is free of them all, or refused where neither side is.
-  const bool stepsBelow = GasStepsBetween(p - dp, p, t);
-  const bool stepsAbove = p + dp > kMaxMixturePressure || GasStepsBetween(p, p + dp, t);
+  // sixth, so it is taken on the side of the state that is free of them all, or refused where neither side is. The
+  // vapour of a mixture in two phases has another composition, whose steps lie elsewhere.
+  const auto steps = [&](double p1, double p2) { return state.xVapour == 1.0 && GasStepsBetween(p1, p2, t); };
+  const bool stepsBelow = steps(p - dp, p);
+  const bool stepsAbove = p + dp > kMaxMixturePressure || steps(p, p + dp);
   double vExpanded = 0.0, vCompressed = 0.0;
   if (!stepsBelow && !stepsAbove) {
     vExpanded = VMixps(Basis::PerKmol, p - dp, s);
     vCompressed = VMixps(Basis::PerKmol, p + dp, s);
-  } else if (!stepsBelow && !GasStepsBetween(p - 2.0 * dp, p, t)) {
+  } else if (!stepsBelow && !steps(p - 2.0 * dp, p)) {
     vExpanded = VMixps(Basis::PerKmol, p - dp, s);
     vCompressed = CompressedBeyondTheRange(*this, p, dp, s, v, vExpanded);
-  } else if (!stepsAbove && p + 2.0 * dp <= kMaxMixturePressure && !GasStepsBetween(p, p + 2.0 * dp, t)) {
+  } else if (!stepsAbove && p + 2.0 * dp <= kMaxMixturePressure && !steps(p, p + 2.0 * dp)) {
     vCompressed = VMixps(Basis::PerKmol, p + dp, s);
     vExpanded = ExpandedAcrossAStep(*this, p, dp, s, v, vCompressed);
   } else {
