@@ -372,6 +372,10 @@ BENCHMARK_CAPTURE(Gas, CpGas_dry_natural_gas, "CpGas_", "DryGas", {50, 14, 16}, 
 BENCHMARK_CAPTURE(Gas, CpGas_dense_nitrogen, "CpGas_", "Nitrogen", {67.88, -140, -100}, 160);
 BENCHMARK_CAPTURE(Gas, KappaGas_dry_natural_gas, "KappaGas_", "DryGas", {50, 14, 16}, 8000);
 BENCHMARK_CAPTURE(Gas, KappaGas_dry_natural_gas_at_499_bar, "KappaGas_", "DryGas", {499, 14, 16}, 40000);
+// Just above half the critical pressure of its CO2, from 0.97 to 0.99 of the CO2's critical temperature, where the gas
+// steps just below the state: the difference along the isentrope is taken from above alone.
+BENCHMARK_CAPTURE(Gas, KappaGas_CO2_with_half_a_percent_of_nitrogen_at_half_pc, "KappaGas_", "CO2WithNitrogen",
+                  {37, 22, 28}, 12000);
 BENCHMARK_CAPTURE(Gas, HGas_steam_rich_gas, "HGas_", "ReformerFeed", {30, 250, 600}, 160);
 BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12800, 13600}, 800);
 // Its water beyond its own saturation line, between the dew point and the water's boiling point at its partial

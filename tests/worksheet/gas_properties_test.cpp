@@ -1053,6 +1053,45 @@ TEST_F(GasProperties, TheExponentOfAGasOfOneCompoundRunsOnAcrossHalfItsCriticalP
   }
 }
 
+// From 0.96 Tc to Tc the Lee-Kesler gas of a mixture steps at half its pseudo-critical pressure, and a compound's own
+// gas at half the compound's; a gas that is nearly one compound has both. Its exponent keeps to the slopes of its own
+// s and v, kappa = -(v/p) / ((dv/dp)T - (dv/dT)p (ds/dp)T / (ds/dT)p), on the side of the state that is free of them,
+// and is refused between two steps too close for a difference to fit.
+TEST_F(GasProperties, TheExponentOfAGasAtHalfItsCriticalPressureKeepsOffTheStepsOfItsProperties) {
+  Build("CO2 with 1 % N2", {{"CO2", 99}, {"N2", 1}});
+  Build("CO2 with 5 % N2", {{"CO2", 95}, {"N2", 5}});
+  Build("Propane with 1 % ethane", {{"C3H8", 99}, {"C2H6", 1}});
+  const struct {
+    const char* name;
+    int fluid;
+    double Tr, pr;  // of the largest compound
+  } kStates[] = {
+      {"CO2 with 1 % N2", 6, 0.985, 0.489},
+      {"CO2 with 1 % N2", 6, 0.985, 0.4925},  // the model's step
+      {"CO2 with 1 % N2", 6, 0.985, 0.4985},
+      {"CO2 with 1 % N2", 6, 0.985, 0.502},  // the compound's
+      {"CO2 with 5 % N2", 6, 0.95, 0.48},
+      {"CO2 with 5 % N2", 6, 0.95, 0.483},
+      {"Propane with 1 % ethane", 8, 0.985, 0.4985},
+      {"Propane with 1 % ethane", 8, 0.985, 0.506},
+  };
+  for (const auto& [name, fluid, Tr, pr] : kStates) {
+    const Arg gas(name);
+    const double p = pr * pCritC(fluid), t = Tr * TCritC(fluid) - 273.15;
+    const double dt = 0.01, dp = 1e-4 * p;
+    const auto slope = [](const auto& f, double x, double dx) { return (f(x + dx) - f(x - dx)) / (2 * dx); };
+    const auto vAtT = [&](double tAt) { return VGas_(gas, p, tAt); };
+    const auto vAtP = [&](double pAt) { return VGas_(gas, pAt, t); };
+    const auto sAtT = [&](double tAt) { return SGas_(gas, p, tAt); };
+    const auto sAtP = [&](double pAt) { return SGas_(gas, pAt, t); };
+    const double dvdps = slope(vAtP, p, dp) - slope(vAtT, t, dt) * slope(sAtP, p, dp) / slope(sAtT, t, dt);
+    const double kappa = -VGas_(gas, p, t) / p / dvdps;
+    EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 0.02 * kappa) << name << " at " << pr << " pc, " << Tr << " Tc";
+  }
+  // Its model's step lies 0.36 % of the pressure above the compound's.
+  EXPECT_EQ(KappaGas_(Arg("Propane with 1 % ethane"), 0.5025 * pCritC(8), 0.985 * TCritC(8) - 273.15), -9999);
+}
+
 TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   Build("Mix", {{"C3H8", 1}, {"n-C4H10", 1}});
   const double dew = TGasDew_(mix, 5), bubble = TGasBubble_(mix, 5);
@@ -1229,17 +1268,23 @@ TEST_F(GasProperties, AWetGasAboveTheCriticalPressureOfWaterFindsItsStateAndExpo
   });
 }
 
-// Where the search for h steps coarsely, as it does for water with a trace of gas, a gas not rich in water ends
-// within the search's 0.01 kJ/kg too: steam-rich CO2 below water's critical pressure, and hydrogen with a trace of
-// water that freezes out, whose h rises by 0.14 kJ/kg over the coarse steps' 0.01 K.
+// Where the search for h steps coarsely, as it does for water with a trace of gas, a gas whose h has no step there ends
+// within the search's 0.01 kJ/kg too: steam-rich CO2 below water's critical pressure, hydrogen with a trace of water
+// that freezes out, whose h rises by 0.14 kJ/kg over the coarse steps' 0.01 K, and gases rich in water, which condense
+// over bands of their own.
 TEST_F(GasProperties, AWetGasThatTheSearchStepsCoarselyIsFoundAtItsEnthalpy) {
   Build("CO2 with half water", {{"CO2", 50}, {"H2O", 50}});
   Build("N2 with 60 % water", {{"N2", 40}, {"H2O", 60}});
   Build("H2 with 100 ppm water", {{"H2", 1 - 1e-4}, {"H2O", 1e-4}});
-  const NamedState kStates[] = {{"CO2 with half water", 150, 65},
-                                {"N2 with 60 % water", 100, 40},
-                                {"H2 with 100 ppm water", 150, -15},
-                                {"H2 with 100 ppm water", 400, -15}};
+  // Rich in water, condensing over bands of their own.
+  Build("CO2 with 80 % water", {{"CO2", 20}, {"H2O", 80}});
+  Build("Steam with 1 % CO2", {{"CO2", 1}, {"H2O", 99}});
+  const NamedState kStates[] = {
+      {"CO2 with half water", 150, 65},    {"N2 with 60 % water", 100, 40},     {"H2 with 100 ppm water", 150, -15},
+      {"H2 with 100 ppm water", 400, -15}, {"CO2 with 80 % water", 1, 92.5},    {"CO2 with 80 % water", 1, 93.2},
+      {"CO2 with 80 % water", 70, 240.2},  {"CO2 with 80 % water", 120, 135.5}, {"CO2 with 80 % water", 210, 272.7},
+      {"Steam with 1 % CO2", 30, 87.8},    {"Steam with 1 % CO2", 150, 161.9},
+  };
   AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double h = HGas_(gas, p, t);
     ASSERT_LT(XGas_(gas, p, t), 1) << "holds condensate";

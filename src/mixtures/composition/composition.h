@@ -182,9 +182,10 @@ class TComposition : public TGenComposition {
   /// Whether one compound other than water makes up so much of the mixture that it takes a share of that compound's
   /// own properties; `position` receives that compound's.
   bool NearlyOneCompound(int& position) const;
-  /// Whether the gas's own properties step between the pressures p1 and p2 at t, C: those of a mixture of one compound
-  /// other than water, which are the compound's, where the compound's gas does.
-  bool OwnGasStepsBetween(double p1, double p2, double t) const;
+  /// Whether the gas's properties step between the pressures p1 and p2 at t, C, by more than a trace of a step: where
+  /// the Lee-Kesler gas of the mixture does, at half its pseudo-critical pressure, and where the gas has a share of one
+  /// compound's own properties, or those alone, where that compound's gas does, at half its critical pressure.
+  bool GasStepsBetween(double p1, double p2, double t) const;
   /// A property of the whole mixture as that phase, whether or not it is stable. An aqueous liquid has its properties
   /// from `HSolution` and its kin instead; here they are 0.
   virtual double FluidProp(MixPhase phase, MixProperty property, double p, double t, Basis unit);

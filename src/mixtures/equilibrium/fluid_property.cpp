@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "compounds/compound.h"
+#include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/gas_constant.h"
 #include "compounds/properties/root_shifts.h"
 #include "compounds/switches.h"
@@ -299,12 +300,37 @@ bool TComposition::NearlyOneCompound(int& position) const {
   return y > kOwnPropertiesFadeIn && position != id::kH2O;
 }
 
-bool TComposition::OwnGasStepsBetween(double p1, double p2, double t) const {
-  const TCompound* pure = IsPureCompound();
+bool TComposition::GasStepsBetween(double p1, double p2, double t) const {
+  // A gas that is nearly one compound takes the share w of that compound's own properties less the model's for the
+  // compound alone. The latter is read at the state that corresponds to the gas's, so it steps where the gas's model
+  // does: the model's step is left at 1 - w of itself, and the compound's comes in by w. Each grows and fades with the
+  // shift of its root. A step of a hundredth of the whole or less moves the exponent by under 0.2 %, less than the
+  // searches along the isentrope leave, and less than a difference taken from one side where the central one would do.
+  constexpr double kNegligibleStep = 0.01;
+  if (Thermodynamics == Thermo::IdealGas) return false;
+  const double T = Kelvin(t);
+  const auto ownGasSteps = [&](int position, double weight) {
+    const TCompound& compound = CompoundAt(position);
+    return position != id::kH2O && T <= kHottestPureCompound &&
+           weight * lee_kesler::GasShiftShare(T / compound.GetTCrit()) > kNegligibleStep &&
+           PassesShiftOfRoot(compound, FluidSide::Gas, {p1, t}, {p2, t});
+  };
   int position = 0;
-  if (pure == nullptr || !PureCompound(position) || position == id::kH2O) return false;
-  if (Thermodynamics == Thermo::IdealGas || Kelvin(t) > kHottestPureCompound) return false;
-  return PassesShiftOfRoot(*pure, FluidSide::Gas, {p1, t}, {p2, t});
+  if (IsPureCompound() != nullptr) return PureCompound(position) && ownGasSteps(position, 1.0);
+  const double own = Thermodynamics != Thermo::PureFugacity && NearlyOneCompound(position)
+                         ? OwnPropertiesWeight(Fractions[position])
+                         : 0.0;
+  // A dry gas, and a gas that is losing its water, take a share of Lee-Kesler's gas.
+  const double water = RouteWaterFraction.value_or(Fractions[id::kH2O]);
+  if (Thermodynamics == Thermo::EquationOfState || (OnWetRoute() && DryRouteWeight(water) > 0.0)) {
+    const PseudoCritical critical = PseudoCriticals();
+    const double Tr = T / critical.TcMix;
+    if ((1.0 - own) * lee_kesler::GasShiftShare(Tr) > kNegligibleStep &&
+        lee_kesler::GasRootStepsBetween(Tr, p1 / critical.pcMix, p2 / critical.pcMix)) {
+      return true;
+    }
+  }
+  return own > 0.0 && ownGasSteps(position, own);
 }
 
 const TPhaseModel& TComposition::LiquidModelInUse() const {

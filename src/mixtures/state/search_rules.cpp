@@ -57,6 +57,7 @@ constexpr SearchRules kEnthalpySearch{
     .coarseResolution = 0.01,
     .coarseHit = [](Progress s) { return s.Miss() < 0.1 * s.scale; },
     .fallsShort = [](Progress s) { return !NewtonEnthalpyDone(s); },
+    .closesInWithinBand = [](Progress s) { return !NewtonEnthalpyDone(s); },
     .regulaFalsiDone = [](Progress s) { return (s.passes > 2 && NearEnthalpy(s)) || SettledInLiquid(s); },
     .stepsInLiquid = {.down = 5.0, .up = 50.0},
     .stepsInVapour = {.down = 10.0, .up = 10.0},
@@ -80,6 +81,7 @@ constexpr SearchRules kEntropySearch{
     .coarseResolution = 0.001,
     .coarseHit = [](Progress s) { return s.Miss() < 1e-5 * s.scale; },
     .fallsShort = Never,  // a hit within 1e-5 is as close as the refinement's steps of 0.01 K come
+    .closesInWithinBand = Never,
     .regulaFalsiDone =
         [](Progress s) {
           const bool close = s.LastStep() < kHandOverStep && s.Miss() * Kelvin(s.current.t) < 1.0 * s.scale;
@@ -107,6 +109,7 @@ constexpr SearchRules kVolumeSearch{
     .coarseResolution = 0.01,
     .coarseHit = [](Progress s) { return s.Miss() < 0.001 * std::abs(s.target); },
     .fallsShort = [](Progress s) { return !NewtonVolumeDone(s); },
+    .closesInWithinBand = Never,
     .regulaFalsiDone =
         [](Progress s) { return (s.LastStep() < kHandOverStep && RelativeMiss(s) < 0.1) || SettledInLiquid(s); },
     .stepsInLiquid = {.down = HUGE_VAL, .up = HUGE_VAL},

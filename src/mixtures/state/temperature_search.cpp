@@ -72,6 +72,7 @@ class Search {
   void StepAcrossTarget(double step);
   void StepCoarsely(const Trial& first);
   bool ClosedInWithoutStep();
+  void CloseInWithinBand();
   void CloseInOnLiquid();
   bool BothMostlyLiquid() const { return progress_.MostlyLiquid() && progress_.previous.MostlyLiquid(); }
   void RegulaFalsi(Trial first, Trial second);
@@ -291,7 +292,7 @@ void Search::StepCoarsely(const Trial& first) {
     StepAcrossTarget(step);
     if (rules_.coarseHit(progress_)) {
       CloseInOnLiquid();
-      ClosedInWithoutStep();
+      if (!ClosedInWithoutStep()) CloseInWithinBand();
       return;
     }
   } while (progress_.LastStep() >= rules_.coarseResolution);
@@ -310,6 +311,37 @@ bool Search::ClosedInWithoutStep() {
   if (!(mixture_[id::kH2O] < kWaterRich) || !rules_.fallsShort(progress_)) return false;
   Newton();
   return true;
+}
+
+/// A mixture rich in water but for a share of gas, as steam with 1 % CO2, condenses most of its vapour within a band
+/// of its own, a tenth of it within 0.03 to 0.1 K of its dew point, where its property is steep but runs without a
+/// step, and the coarse hit lies anywhere within its tolerance of the target. The last two trials enclose the target,
+/// and regula falsi between them closes in on it, the end that stays halved in its distance from the target so that
+/// the curvature does not hold it back (Illinois). Where the property of steam with a trace of gas is all but a step
+/// within the bracket, a trial on the chord may come out beyond its ends; the search then keeps the closest trial,
+/// whose phases a flash at its temperature gives again where later trials have taken their place.
+void Search::CloseInWithinBand() {
+  constexpr int kMaxChords = 30;
+  if (mixture_[id::kH2O] < kWaterRich || !rules_.closesInWithinBand(progress_) || !progress_.Crossed()) return;
+  Trial a = progress_.previous, b = progress_.current;
+  double ya = a.y - Target(), yb = b.y - Target();  // the ends' misses, a retained end's halved
+  bool phasesOfClosest = true;
+  for (int chord = 0; chord < kMaxChords && rules_.closesInWithinBand(progress_); ++chord) {
+    const Trial trial = Flash(a.t + ya * (b.t - a.t) / (ya - yb));
+    phasesOfClosest = false;
+    if (!(std::min(a.y, b.y) < trial.y && trial.y < std::max(a.y, b.y))) break;
+    const double miss = trial.y - Target();
+    if (std::abs(miss) < progress_.Miss()) {
+      progress_.previous = std::exchange(progress_.current, trial);
+      phasesOfClosest = true;
+    }
+    if ((miss < 0.0) == (ya < 0.0)) {
+      a = trial, ya = miss, yb /= 2.0;
+    } else {
+      b = trial, yb = miss, ya /= 2.0;
+    }
+  }
+  if (!phasesOfClosest) progress_.current = Flash(progress_.current.t);
 }
 
 /// A hit of the coarse steps may lie anywhere within their tolerance of the target: in a liquid, up to a fortieth of a
@@ -351,7 +383,8 @@ void Search::StepFinely() {
     step /= 5.0;
     StepAcrossTarget(progress_.current.y < Target() ? step : -step);
   } while (progress_.LastStep() >= rules_.fineResolution);
-  if (rules_.jumps(progress_)) JoinLastTwoFlashes();
+  if (rules_.jumps(progress_)) return JoinLastTwoFlashes();
+  CloseInWithinBand();
 }
 
 double Search::InterpolatedVapourFraction() const {

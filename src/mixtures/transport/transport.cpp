@@ -31,8 +31,9 @@ void RefuseUnresolvedExponent(double p, double dp, double v, double vCompressed,
   }
 }
 
-/// The volume at p + dp along the isentrope where that lies above the range: the parabola through the volumes at
-/// p - 2 dp, p - dp and p, continued, so that the difference about p is that of second order from below alone.
+/// The volume at p + dp along the isentrope where that lies above the range, or where the gas steps between it and
+/// p: the parabola through the volumes at p - 2 dp, p - dp and p, continued, so that the difference about p is that of
+/// second order from below alone.
 double CompressedBeyondTheRange(TComposition& mixture, double p, double dp, double s, double v, double vExpanded) {
   return 3.0 * (v - vExpanded) + mixture.VMixps(Basis::PerKmol, p - 2.0 * dp, s);
 }
@@ -50,19 +51,30 @@ double TComposition::KappaMix(double p, double t) {
   CheckPressure(p, t);
   CheckTemperature(t, p);
   const double s = SMix(Basis::PerKmol, p, t);
-  const double v = VMix(Basis::PerKmol, p, t);
+  MixState state{p, t};
+  const double v = VMix(Basis::PerKmol, state, StateKey::Temperature);
   const double dp = 0.005 * p;
-  // A mixture of one compound has the compound's own properties, whose gas steps at half its critical pressure from
-  // 0.96 Tc to Tc; the difference is then taken on the state's side of the step.
+  // The gas's properties step at half the critical pressure from 0.96 Tc to Tc: those of its Lee-Kesler model at half
+  // its pseudo-critical pressure, and the compound's own, which a gas of one compound has, and one that is nearly one
+  // compound in part, at half the compound's. A difference that spans a step gives the exponent too high by up to a
+  // sixth, so it is taken on the side of the state that is free of them all, or refused where neither side is. The
+  // vapour of a mixture in two phases has another composition, whose steps lie elsewhere.
+  const auto steps = [&](double p1, double p2) { return state.xVapour == 1.0 && GasStepsBetween(p1, p2, t); };
+  const bool stepsBelow = steps(p - dp, p);
+  const bool stepsAbove = p + dp > kMaxMixturePressure || steps(p, p + dp);
   double vExpanded = 0.0, vCompressed = 0.0;
-  if (OwnGasStepsBetween(p - dp, p, t)) {
+  if (!stepsBelow && !stepsAbove) {
+    vExpanded = VMixps(Basis::PerKmol, p - dp, s);
+    vCompressed = VMixps(Basis::PerKmol, p + dp, s);
+  } else if (!stepsBelow && !steps(p - 2.0 * dp, p)) {
+    vExpanded = VMixps(Basis::PerKmol, p - dp, s);
+    vCompressed = CompressedBeyondTheRange(*this, p, dp, s, v, vExpanded);
+  } else if (!stepsAbove && p + 2.0 * dp <= kMaxMixturePressure && !steps(p, p + 2.0 * dp)) {
     vCompressed = VMixps(Basis::PerKmol, p + dp, s);
     vExpanded = ExpandedAcrossAStep(*this, p, dp, s, v, vCompressed);
   } else {
-    vExpanded = VMixps(Basis::PerKmol, p - dp, s);
-    vCompressed = p + dp > kMaxMixturePressure || OwnGasStepsBetween(p, p + dp, t)
-                      ? CompressedBeyondTheRange(*this, p, dp, s, v, vExpanded)
-                      : VMixps(Basis::PerKmol, p + dp, s);
+    throw ESimError("ERROR IN KAPPAMIX.",
+                    {"No isentropic exponent: the gas's properties step on both sides of the state."});
   }
   // A gas's volume moves by some 0.7 % of it over the pressure step; only a dense phase moves by less than 1e-3, and
   // there a trace of vapour more or less at either end of the step outweighs what the pressure does. So it does where
