@@ -920,7 +920,7 @@ TEST_F(GasProperties, EveryFunctionOfAGasKeepsToTheRangeOfTemperature) {
   Build("CO2", {{"CO2", 1}});
   Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
   Build("Humid air", {{"N2", 78}, {"O2", 21}, {"H2O", 1}});
-  using Function = double (*)(KalvorVariant, double, double);
+  using Function = double(KALVOR_CALL*)(KalvorVariant, double, double);
   const Function kFunctions[] = {HGas_,    SGas_, VGas_, CpGas_, KappaGas_, ViscGas_,
                                  CondGas_, XGas_, ZGas_, UGas_,  PrGas_};
   const NamedState kOutside[] = {{"Simple air", 1, -273},  {"Simple air", 1, -200.5}, {"Simple air", 10, 3500.5},
