@@ -420,6 +420,11 @@ BENCHMARK_CAPTURE(Gas, pGasvt_CO2_with_1ppm_nitrogen_next_to_the_critical_point,
 BENCHMARK_CAPTURE(Gas, HGasps_wet_syngas_on_the_melting_line, "HGasps_", "WetSyngas", {40, 4.46, 4.80}, 1'500);
 // From 70 bar and 2 to 24 C to 40 bar, onto that line.
 BENCHMARK_CAPTURE(GasExpansion, HGasExpan_wet_syngas_onto_the_melting_line, "WetSyngas", {70, 2, 24}, 40, 100'000);
+// Holding condensate: the flue gas at 40 bar from 20 to 60 C, CO2 with 80 % steam at 50 bar from 150 to 250 C.
+BENCHMARK_CAPTURE(Gas, TGasps_flue_gas_holding_condensate_at_40_bar, "TGasps_", "Flue", {40, -0.7596, -0.5799}, 1'500);
+BENCHMARK_CAPTURE(Gas, HGasps_flue_gas_holding_condensate_at_40_bar, "HGasps_", "Flue", {40, -0.7596, -0.5799}, 1'500);
+BENCHMARK_CAPTURE(Gas, TGasps_CO2_with_80_percent_steam_at_50_bar, "TGasps_", "SteamyCO2", {50, 1.101, 3.7929}, 8'000);
+BENCHMARK_CAPTURE(Gas, HGasps_CO2_with_80_percent_steam_at_50_bar, "HGasps_", "SteamyCO2", {50, 1.101, 3.7929}, 8'000);
 BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_100ppm_water, "HGas_", "MoistGas", {50, 14, 16}, 160);
 BENCHMARK_CAPTURE(Gas, HGas_natural_gas_with_half_a_percent_of_water, "HGas_", "WetGas", {50, 14, 16}, 160);
 // A tank of liquid nitrogen, 0.00155 m3/kg, from -175 to -165 C.

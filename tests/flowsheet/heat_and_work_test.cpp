@@ -247,10 +247,18 @@ TEST_F(Machines, AWetFlueGasAboveTheCriticalPressureOfWaterComesBackThroughIdeal
 // of ice that keeps its entropy, and a compressor without loss takes it back to its inlet.
 TEST_F(Machines, AWetGasExpandedOntoTheMeltingLineComesBackThroughIdealMachines) {
   BuildMixture("Syngas", {{id::kH2, 45.0}, {id::kCO, 20.0}, {id::kCO2, 10.0}, {id::kH2O, 25.0}});
-  const double p1 = 70.0, h1 = HGas_(Arg("Syngas"), p1, 20.0);
-  for (const double p2 : {28.0, 40.0, 42.0}) {
-    SCOPED_TRACE(testing::Message() << "to " << p2 << " bar");
-    const Cell& feed = cells.Add(Feed_, 1, "Syngas", 1.0, p1, h1);
+  BuildMixture("Flue gas", {{id::kN2, 72.0}, {id::kCO2, 9.0}, {id::kH2O, 16.0}, {id::kO2, 3.0}});
+  BuildMixture("Humid air", {{id::kN2, 76.0}, {id::kO2, 20.0}, {id::kH2O, 4.0}});
+  // The compressor finds its inlet again holding condensate, the flue gas and the humid air by kelvins above 0 C.
+  const struct {
+    const char* gas;
+    double p1, t1, p2;  // bar, C
+  } kPaths[] = {{"Syngas", 70, 20, 28},   {"Syngas", 70, 20, 40},   {"Syngas", 70, 20, 42},
+                {"Flue gas", 40, 24, 24}, {"Flue gas", 40, 26, 24}, {"Humid air", 20, 10, 16}};
+  for (const auto& [gas, p1, t1, p2] : kPaths) {
+    SCOPED_TRACE(testing::Message() << gas << " from " << p1 << " bar, " << t1 << " C to " << p2 << " bar");
+    const double h1 = HGas_(Arg(gas), p1, t1);
+    const Cell& feed = cells.Add(Feed_, 1, gas, 1.0, p1, h1);
     cells.Add(Compressor_, 3, "ISENTROPIC", cells.Add(Expander_, 2, "ISENTROPIC", feed, 1.0, p2), 1.0, p1);
     ASSERT_EQ(TEquip_(2, 1), tMeltC(p2));
     EXPECT_NEAR(HEquip_(3, 1), h1, 0.01);

@@ -1293,6 +1293,25 @@ TEST_F(GasProperties, AWetGasThatTheSearchStepsCoarselyIsFoundAtItsEnthalpy) {
   });
 }
 
+// A wet gas holding condensate is found at its entropy to within what the miss would cost an isentrope in enthalpy,
+// T ds, of 0.001 kJ/kg: the search's last step of the temperature left flue gas, humid air and biogas, which condense
+// over kelvins, up to 0.015 kJ/kg off, and CO2 with 67 % water 0.02, so that an isentrope came back short of its inlet.
+TEST_F(GasProperties, AWetGasHoldingCondensateIsFoundAtItsEntropy) {
+  Build("Flue gas", {{"N2", 72}, {"CO2", 9}, {"H2O", 16}, {"O2", 3}});
+  Build("Humid air", {{"N2", 76}, {"O2", 20}, {"H2O", 4}});
+  Build("Biogas", {{"CH4", 60}, {"CO2", 35}, {"H2O", 5}});
+  Build("CO2 with 67 % water", {{"CO2", 33}, {"H2O", 67}});
+  const NamedState kStates[] = {
+      {"Flue gas", 40, 26}, {"Flue gas", 70, 24},           {"Humid air", 20, 10},           {"Humid air", 100, 25},
+      {"Biogas", 10, 8},    {"CO2 with 67 % water", 1, 85}, {"CO2 with 67 % water", 20, 185}};
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
+    const double h = HGas_(gas, p, t);
+    ASSERT_LT(XGas_(gas, p, t), 1) << "holds condensate";
+    EXPECT_NEAR(HGasps_(gas, p, SGas_(gas, p, t)), h, 0.002);
+    EXPECT_NEAR(HGasps_(gas, p, SGasph_(gas, p, h)), h, 0.01);
+  });
+}
+
 // Where the water of a gas alone lies above 220.64 bar, or within a few bar of it, the gas is one phase hotter than
 // water's critical temperature, and colder holds condensate as long as its vapour's water stays under that pressure. In
 // between the gas would be water's vapour continued far beyond any saturation line, which joins nothing at the critical

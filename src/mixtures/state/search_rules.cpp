@@ -24,6 +24,10 @@ bool NearEnthalpy(Progress s) { return s.LastStep() < kHandOverStep && s.Miss() 
 bool Never(Progress) { return false; }
 bool NewtonEnthalpyDone(Progress s) { return s.Miss() < 0.01 * s.scale; }
 bool NewtonVolumeDone(Progress s) { return RelativeMiss(s) < 1e-6; }
+/// Where a search of the entropy ends on a step of the temperature, it is held to what its miss costs an isentrope in
+/// enthalpy, T ds: 0.001 kJ/kg, so that the state at an entropy taken from an enthalpy gives back that enthalpy within
+/// the enthalpy search's own tolerance.
+bool EntropyOffAsHeat(Progress s) { return !(s.Miss() * Kelvin(s.current.t) < 0.001 * s.scale); }
 
 double EnthalpySlope(Progress s, double /*p*/, bool first) {
   return s.LastChange() > ShortestChord(s, first) ? std::min(0.5, InverseChord(s)) : 0.1;
@@ -81,7 +85,7 @@ constexpr SearchRules kEntropySearch{
     .coarseResolution = 0.001,
     .coarseHit = [](Progress s) { return s.Miss() < 1e-5 * s.scale; },
     .fallsShort = Never,  // a hit within 1e-5 is as close as the refinement's steps of 0.01 K come
-    .closesInWithinBand = Never,
+    .closesInWithinBand = EntropyOffAsHeat,
     .regulaFalsiDone =
         [](Progress s) {
           const bool close = s.LastStep() < kHandOverStep && s.Miss() * Kelvin(s.current.t) < 1.0 * s.scale;

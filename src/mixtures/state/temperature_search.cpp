@@ -76,7 +76,7 @@ class Search {
   void CloseInOnLiquid();
   bool BothMostlyLiquid() const { return progress_.MostlyLiquid() && progress_.previous.MostlyLiquid(); }
   void RegulaFalsi(Trial first, Trial second);
-  void Refine() { mixture_[id::kH2O] < kWaterRich ? Newton() : StepFinely(); }
+  void Refine();
   void Newton();
   void StepFinely();
   Trial PreviousInto(const TemporaryPhases& phases) const;
@@ -315,17 +315,32 @@ bool Search::ClosedInWithoutStep() {
 
 /// A mixture rich in water but for a share of gas, as steam with 1 % CO2, condenses most of its vapour within a band
 /// of its own, a tenth of it within 0.03 to 0.1 K of its dew point, where its property is steep but runs without a
-/// step, and the coarse hit lies anywhere within its tolerance of the target. The last two trials enclose the target,
-/// and regula falsi between them closes in on it, the end that stays halved in its distance from the target so that
-/// the curvature does not hold it back (Illinois). Where the property of steam with a trace of gas is all but a step
-/// within the bracket, a trial on the chord may come out beyond its ends; the search then keeps the closest trial,
-/// whose phases a flash at its temperature gives again where later trials have taken their place.
+/// step, and the coarse hit lies anywhere within its tolerance of the target. So does the entropy where its search
+/// ends on a step of the temperature: a step of 0.001 K, or Newton's of 0.01 K in a mixture that condenses its water
+/// over kelvins, leaves it up to some 1e-4 kJ/(kg K) off, which is more than 0.01 kJ/kg as T ds, and an isentrope
+/// that far off its inlet's entropy. The last two trials enclose the target, or else a trial twice as far along their
+/// chord as the target is taken to lie does, and regula falsi between them closes in on it, the end that stays halved
+/// in its distance from the target so that the curvature does not hold it back (Illinois). Where the property of steam
+/// with a trace of gas is all but a step within the bracket, a trial on the chord may come out beyond its ends; the
+/// search then keeps the closest trial, whose phases a flash at its temperature gives again where later trials have
+/// taken their place.
 void Search::CloseInWithinBand() {
   constexpr int kMaxChords = 30;
-  if (mixture_[id::kH2O] < kWaterRich || !rules_.closesInWithinBand(progress_) || !progress_.Crossed()) return;
+  if (!rules_.closesInWithinBand(progress_)) return;
   Trial a = progress_.previous, b = progress_.current;
-  double ya = a.y - Target(), yb = b.y - Target();  // the ends' misses, a retained end's halved
   bool phasesOfClosest = true;
+  if (!progress_.Crossed()) {
+    const double beyond = b.t + 2.0 * DivDbl((Target() - b.y) * (b.t - a.t), b.y - a.y);
+    const std::optional<Trial> across = std::isfinite(beyond) ? Attempt([&] { return Flash(beyond); }) : std::nullopt;
+    phasesOfClosest = across && std::abs(across->y - Target()) < progress_.Miss();
+    if (phasesOfClosest) progress_.previous = std::exchange(progress_.current, *across);
+    if (!across || (across->y - Target()) * (b.y - Target()) > 0.0) {
+      if (!phasesOfClosest) progress_.current = Flash(progress_.current.t);
+      return;
+    }
+    a = *across;
+  }
+  double ya = a.y - Target(), yb = b.y - Target();  // the ends' misses, a retained end's halved
   for (int chord = 0; chord < kMaxChords && rules_.closesInWithinBand(progress_); ++chord) {
     const Trial trial = Flash(a.t + ya * (b.t - a.t) / (ya - yb));
     phasesOfClosest = false;
@@ -361,6 +376,12 @@ void Search::RegulaFalsi(Trial first, Trial second) {
     MoveTo(OnChord(first, second));
     if (rules_.regulaFalsiDone(progress_) || progress_.passes > kMaxPasses) return;
   }
+}
+
+void Search::Refine() {
+  if (!(mixture_[id::kH2O] < kWaterRich)) return StepFinely();
+  Newton();
+  CloseInWithinBand();
 }
 
 void Search::Newton() {

@@ -68,8 +68,10 @@ struct SearchRules {
   /// Whether the trial on which the coarse steps end lies farther from the target than the refinement would end. In a
   /// mixture that is not rich in water, whose property has no step, the refinement then goes on from there.
   Test fallsShort;
-  /// Whether such a trial of a mixture rich in water lies so far from the target that a chord between the last two
-  /// trials is to close in on it, where the mixture condenses over a band too narrow for the coarse steps to resolve.
+  /// Whether the trial on which the steps end lies so far from the target that a chord between the last two trials is
+  /// to close in on it: where a mixture rich in water condenses over a band too narrow for the coarse steps to
+  /// resolve, and where the entropy's miss on its last step of the temperature would cost an isentrope more than its
+  /// tolerance in enthalpy.
   Test closesInWithinBand;
 
   Test regulaFalsiDone;
