@@ -363,33 +363,62 @@ void CheckOnePressureNextToTc(const TCompound& c, Basis basis, double v, double 
 /// (`side` -1) down to `end`, or on the warmer (1) up to it. The isochore is sampled in steps of a kelvin, finer over
 /// the first kelvin, where the other temperatures of a (v, u) close to a turn of the energy lie, and where the samples
 /// turn back towards u, the turn's extreme is sought between them. A temperature that the compound refuses at this
-/// volume (compressed past its range, or a volume that the liquid does not resolve there) reaches nothing.
+/// volume (compressed past its range, or a volume that the liquid does not resolve there) reaches nothing. Colder
+/// than where the isochore meets the saturation line the vessel holds the saturated liquid and a trace of vapour,
+/// whose energy falls as it cools; warmer, the liquid's pressure rises, and once past the range's top it stays past.
 bool ReachesEnergyBeside(const TCompound& c, Basis basis, double v, double u, double t, double side, double end) {
   constexpr double kStep = 1.0;    // K
   constexpr int kFineSamples = 8;  // over the first step
   constexpr int kMostSamples = 1000;
-  constexpr int kSections = 40;  // to 1e-8 of the samples' spacing
-  // Positive where the isochore stays clear of u on this side.
-  const auto clearance = [&](double at) {
+  constexpr int kSections = 40;    // to 1e-8 of the samples' spacing
+  constexpr double kNudge = 0.01;  // K, for the slope of the energy
+  // The equation puts a cold liquid's volume on the saturation line now and then along its isochore, where the volume
+  // settles no pressure; the saturated liquid holds the vessel where it does so at a run of samples.
+  constexpr int kWetSamples = 3;
+  int wetSamples = 0;
+  bool lastWasLiquid = false;
+  const auto stateAt = [&](double at) -> std::optional<WithPressureAndQuality> {
     try {
-      return side * (c.Uvt(basis, v, at).value - u);
+      return c.Uvt(basis, v, at);
     } catch (const ESimError&) {
-      return std::numeric_limits<double>::infinity();
+      return std::nullopt;
     }
   };
-  // The last two samples and where they lie, the first of them t itself, where the clearance is nothing.
+  // Positive where the isochore stays clear of u on this side.
+  const auto clearance = [&](double at) {
+    const auto state = stateAt(at);
+    return state ? side * (state->value - u) : std::numeric_limits<double>::infinity();
+  };
+  // The last two samples and where they lie, the first of them t itself, where the clearance is nothing; and the last
+  // pressure found, with its rise per kelvin.
   double before = -std::numeric_limits<double>::infinity(), last = 0.0;
   double beforeAt = t, lastAt = t;
+  double pressure = std::numeric_limits<double>::quiet_NaN(), pressureAt = t, rise = 0.0;
   for (int sample = 1; sample <= kMostSamples; ++sample) {
     const double distance =
         sample <= kFineSamples ? sample * kStep / kFineSamples : (sample - kFineSamples + 1) * kStep;
     const double at = t + side * distance;
     if (!(side * (end - at) >= 0.0)) return false;
-    const double now = clearance(at);
+    const auto state = stateAt(at);
+    if (!state && side > 0.0 && pressure + rise * (at - pressureAt) > c.pHigh) return false;
+    const double now = state ? side * (state->value - u) : std::numeric_limits<double>::infinity();
     if (!(now > 0.0)) return true;
     const bool turned = last < before && last < now;
     if (turned && !(ExtremeValue(clearance, std::min(beforeAt, at), std::max(beforeAt, at), 1.0, kSections) > 0.0)) {
       return true;
+    }
+    // Where the isochore meets the saturation line, between a liquid's sample and a wet one, the energy peaks if it
+    // falls as the liquid warms there, and the fall may be narrower than the samples' spacing.
+    const bool meets = side < 0.0 && state && state->x > 0.0 && lastWasLiquid;
+    if (meets && clearance(lastAt - kNudge) < last && !(ExtremeValue(clearance, at, lastAt, 1.0, kSections) > 0.0)) {
+      return true;
+    }
+    lastWasLiquid = state && state->x == 0.0;
+    wetSamples = state && state->x > 0.0 ? wetSamples + 1 : 0;
+    if (side < 0.0 && wetSamples == kWetSamples) return false;
+    if (state) {
+      rise = std::isnan(pressure) ? 0.0 : (state->p - pressure) / (at - pressureAt);
+      pressure = state->p, pressureAt = at;
     }
     before = last, last = now;
     beforeAt = lastAt, lastAt = at;
