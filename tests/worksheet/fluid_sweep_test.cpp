@@ -173,7 +173,8 @@ TEST(FluidSweep, AColdLiquidWhoseEnergyComesBackWarmerIsRefused) {
     int fluid;
     double p, t;
   };
-  for (const auto& [fluid, p, t] : {State{7, 50.0, -175.0}, State{9, 50.0, -177.0}, State{10, 50.0, -166.0}}) {
+  for (const auto& [fluid, p, t] :
+       {State{7, 50.0, -175.0}, State{9, 50.0, -177.0}, State{9, 0.5, -165.5}, State{10, 50.0, -166.0}}) {
     SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << p << " bar, " << t << " C");
     const double v = VptC(fluid, p, t), u = UptC(fluid, p, t);
     ASSERT_LT(UvtC(fluid, v, t + 0.5), u);
