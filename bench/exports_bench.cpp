@@ -20,6 +20,7 @@ constexpr int kWater = 0;
 constexpr int kR22 = 2;
 constexpr int kR134a = 3;
 constexpr int kCO2 = 6;
+constexpr int kPropane = 8;
 
 class Library {
  public:
@@ -352,6 +353,9 @@ BENCHMARK_CAPTURE(PureFluid, TvuC_CO2_gas, "TvuC", kCO2, {0.0124444, -38, 24}, 4
 BENCHMARK_CAPTURE(PureFluid, pvuC_CO2_gas, "pvuC", kCO2, {0.0124444, -38, 24}, 40000);
 BENCHMARK_CAPTURE(PureFluid, TvuC_R134a_liquid, "TvuC", kR134a, {0.00081454, 226.7, 240.3}, 60000);
 BENCHMARK_CAPTURE(PureFluid, pvuC_R134a_liquid, "pvuC", kR134a, {0.00081454, 226.7, 240.3}, 60000);
+// A vessel of propane's liquid filled at 50 bar and -170 C, warmed to -165 C (0.28 Tc), whose isochore is looked along
+// on both sides of the answer for the energy at another temperature.
+BENCHMARK_CAPTURE(PureFluid, TvuC_propane_cold_liquid, "TvuC", kPropane, {0.00134258, -751.16, -750.21}, 40000);
 BENCHMARK_CAPTURE(StagedExpansion, HExpanSmallC_CO2, 50000);
 BENCHMARK_CAPTURE(Gas, HGas_humid_air, "HGas_", "Air", {1.01325, 15, 400}, 80);
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 400);

@@ -165,6 +165,35 @@ TEST(FluidSweep, TheVolumeAndEnergyOfAStateGiveItBack) {
   EXPECT_NEAR(UvtC(6, VptC(6, 50.0, 100.0), 100.0), UptC(6, 50.0, 100.0), 1e-3);
 }
 
+// Far below Tc the energy of the liquids of ethane, ethylene and propylene falls along an isochore as they warm, and
+// then rises: a cold liquid's (v, u) belongs to a warmer temperature too, and neither is sound. Cold liquids whose
+// energy rises all along their isochores, up to where that fall ends and beyond, are found.
+TEST(FluidSweep, AColdLiquidWhoseEnergyComesBackWarmerIsRefused) {
+  struct State {
+    int fluid;
+    double p, t;
+  };
+  for (const auto& [fluid, p, t] :
+       {State{7, 50.0, -175.0}, State{9, 50.0, -177.0}, State{9, 0.5, -165.5}, State{10, 50.0, -166.0}}) {
+    SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << p << " bar, " << t << " C");
+    const double v = VptC(fluid, p, t), u = UptC(fluid, p, t);
+    ASSERT_LT(UvtC(fluid, v, t + 0.5), u);
+    bool heldWarmer = false;  // the energy comes back past u, within the range
+    for (double warmer = t + 1.0; warmer < t + 16.0; warmer += 1.0) heldWarmer |= UvtC(fluid, v, warmer) > u;
+    ASSERT_TRUE(heldWarmer);
+    EXPECT_EQ(TvuC(fluid, v, u), kFailed);
+    EXPECT_EQ(pvuC(fluid, v, u), kFailed);
+    EXPECT_EQ(XvuC(fluid, v, u), kFailed);
+  }
+  for (const auto& [fluid, p, t] : {State{6, 50.0, -50.0}, State{7, 50.0, -150.0}, State{8, 50.0, -170.0},
+                                    State{9, 50.0, -140.0}, State{10, 10.0, -140.0}, State{12, 2.0, -50.0}}) {
+    SCOPED_TRACE(testing::Message() << "fluid " << fluid << " at " << p << " bar, " << t << " C");
+    const double v = VptC(fluid, p, t), u = UptC(fluid, p, t);
+    EXPECT_NEAR(TvuC(fluid, v, u), t, 1e-3);
+    EXPECT_NEAR(pvuC(fluid, v, u), p, 1e-5 * p);
+  }
+}
+
 // Far below their triple points, where the energy is so steep along an isochore that the vapour fraction comes from a
 // line between two temperatures.
 TEST(FluidSweep, TheVapourFractionOfAColdLiquidIsNoLessThanZero) {

@@ -270,21 +270,20 @@ WithQuality ClosedOnLiquid(const TCompound& c, Basis basis, double v, double t, 
 // isotherm outruns the compression, and there the liquid's volume rises with its pressure (by up to 2.4 % of itself),
 // so that one volume belongs to up to three pressures, up to 1.2 % apart: no pressure found for it is sound.
 
-/// The least (`sense` 1) or greatest (-1) volume `volumeAt(p)` of the liquid over the pressures [low, high], bar, by
-/// golden sections.
-template <class Volume>
-double ExtremeVolume(const Volume& volumeAt, double low, double high, double sense) {
-  constexpr int kSections = 20;
+/// The least (`sense` 1) or greatest (-1) value of `valueAt` over [low, high], by golden sections, each of which
+/// narrows the interval to 0.618 of itself.
+template <class Value>
+double ExtremeValue(const Value& valueAt, double low, double high, double sense, int sections = 20) {
   constexpr double kGolden = 0.6180339887498949;
   double a = high - kGolden * (high - low), b = low + kGolden * (high - low);
-  double atA = sense * volumeAt(a), atB = sense * volumeAt(b);
-  for (int section = 1; section <= kSections; ++section) {
+  double atA = sense * valueAt(a), atB = sense * valueAt(b);
+  for (int section = 1; section <= sections; ++section) {
     if (atA < atB) {
       high = b, b = a, atB = atA;
-      a = high - kGolden * (high - low), atA = sense * volumeAt(a);
+      a = high - kGolden * (high - low), atA = sense * valueAt(a);
     } else {
       low = a, a = b, atA = atB;
-      b = low + kGolden * (high - low), atB = sense * volumeAt(b);
+      b = low + kGolden * (high - low), atB = sense * valueAt(b);
     }
   }
   return sense * std::min(atA, atB);
@@ -340,8 +339,8 @@ bool VolumeRecursNextToTc(const TCompound& c, Basis basis, double v, double t) {
     const double change = std::max(
         {std::abs(volumes[j] - volumes[i]), volumes[before] - volumes[i], volumes[j] - volumes[after], kRounding * v});
     const bool near = !(v < volumes[i] - change) && !(v > volumes[j] + change);
-    if (near && !(v < (1.0 - kRounding) * ExtremeVolume(volumeAt, p[before], p[i + 1], 1.0)) &&
-        !(v > (1.0 + kRounding) * ExtremeVolume(volumeAt, p[j - 1], p[after], -1.0))) {
+    if (near && !(v < (1.0 - kRounding) * ExtremeValue(volumeAt, p[before], p[i + 1], 1.0)) &&
+        !(v > (1.0 + kRounding) * ExtremeValue(volumeAt, p[j - 1], p[after], -1.0))) {
       return true;
     }
     i = j;
@@ -352,6 +351,92 @@ bool VolumeRecursNextToTc(const TCompound& c, Basis basis, double v, double t) {
 /// Refuses a volume v at t that is no gas where the liquid's volume belongs to more than one pressure (see above).
 void CheckOnePressureNextToTc(const TCompound& c, Basis basis, double v, double t, double x) {
   if (x < 1.0 && c.LiquidVolumeRecurs(basis, v, t)) c.RaiseCompoundError(CompoundError::VolumeOutOfBounds, {v});
+}
+
+// Far below Tc the generalised equation gives the liquid of some compounds (ethane, ethylene and propylene, up to about
+// 0.39 Tc) an energy that falls along its isochore as the liquid warms, and then rises; colder, where the isochore
+// meets the saturation line, the energy falls steeply again. One (v, u) then belongs to two or three temperatures,
+// up to 16 K apart, and none of them is sound. Both searches end where the energy rises through u; where it falls as
+// the liquid warms instead, the energy next to the answer on its colder side reaches u already.
+
+/// Whether the energy along the isochore v reaches u again beside t, at which it rises through u: on the colder side
+/// (`side` -1) down to `end`, or on the warmer (1) up to it. The isochore is sampled in steps of a kelvin, finer over
+/// the first kelvin, where the other temperatures of a (v, u) close to a turn of the energy lie, and where the samples
+/// turn back towards u, the turn's extreme is sought between them. A temperature that the compound refuses at this
+/// volume (compressed past its range, or a volume that the liquid does not resolve there) reaches nothing. Colder
+/// than where the isochore meets the saturation line the vessel holds the saturated liquid and a trace of vapour,
+/// whose energy falls as it cools; warmer, the liquid's pressure rises, and once past the range's top it stays past.
+bool ReachesEnergyBeside(const TCompound& c, Basis basis, double v, double u, double t, double side, double end) {
+  constexpr double kStep = 1.0;    // K
+  constexpr int kFineSamples = 8;  // over the first step
+  constexpr int kMostSamples = 1000;
+  constexpr int kSections = 40;    // to 1e-8 of the samples' spacing
+  constexpr double kNudge = 0.01;  // K, for the slope of the energy
+  // The equation puts a cold liquid's volume on the saturation line now and then along its isochore, where the volume
+  // settles no pressure; the saturated liquid holds the vessel where it does so at a run of samples.
+  constexpr int kWetSamples = 3;
+  int wetSamples = 0;
+  bool lastWasLiquid = false;
+  const auto stateAt = [&](double at) -> std::optional<WithPressureAndQuality> {
+    try {
+      return c.Uvt(basis, v, at);
+    } catch (const ESimError&) {
+      return std::nullopt;
+    }
+  };
+  // Positive where the isochore stays clear of u on this side.
+  const auto clearance = [&](double at) {
+    const auto state = stateAt(at);
+    return state ? side * (state->value - u) : std::numeric_limits<double>::infinity();
+  };
+  // The last two samples and where they lie, the first of them t itself, where the clearance is nothing; and the last
+  // pressure found, with its rise per kelvin.
+  double before = -std::numeric_limits<double>::infinity(), last = 0.0;
+  double beforeAt = t, lastAt = t;
+  double pressure = std::numeric_limits<double>::quiet_NaN(), pressureAt = t, rise = 0.0;
+  for (int sample = 1; sample <= kMostSamples; ++sample) {
+    const double distance =
+        sample <= kFineSamples ? sample * kStep / kFineSamples : (sample - kFineSamples + 1) * kStep;
+    const double at = t + side * distance;
+    if (!(side * (end - at) >= 0.0)) return false;
+    const auto state = stateAt(at);
+    if (!state && side > 0.0 && pressure + rise * (at - pressureAt) > c.pHigh) return false;
+    const double now = state ? side * (state->value - u) : std::numeric_limits<double>::infinity();
+    if (!(now > 0.0)) return true;
+    const bool turned = last < before && last < now;
+    if (turned && !(ExtremeValue(clearance, std::min(beforeAt, at), std::max(beforeAt, at), 1.0, kSections) > 0.0)) {
+      return true;
+    }
+    // Where the isochore meets the saturation line, between a liquid's sample and a wet one, the energy peaks if it
+    // falls as the liquid warms there, and the fall may be narrower than the samples' spacing.
+    const bool meets = side < 0.0 && state && state->x > 0.0 && lastWasLiquid;
+    if (meets && clearance(lastAt - kNudge) < last && !(ExtremeValue(clearance, at, lastAt, 1.0, kSections) > 0.0)) {
+      return true;
+    }
+    lastWasLiquid = state && state->x == 0.0;
+    wetSamples = state && state->x > 0.0 ? wetSamples + 1 : 0;
+    if (side < 0.0 && wetSamples == kWetSamples) return false;
+    if (state) {
+      rise = std::isnan(pressure) ? 0.0 : (state->p - pressure) / (at - pressureAt);
+      pressure = state->p, pressureAt = at;
+    }
+    before = last, last = now;
+    beforeAt = lastAt, lastAt = at;
+  }
+  return false;
+}
+
+/// Refuses the cold liquid found where its isochore reaches u at another temperature in the compound's range (see
+/// above), or the saturated liquid with a trace of vapour, into which such an isochore runs.
+void CheckOneTemperature(const TCompound& c, Basis basis, double v, double u, const WithPressureAndQuality& found) {
+  constexpr double kColdLiquidTr = 0.5;  // clear of the warmest 0.39 Tc at which the energy falls
+  constexpr double kTrace = 1.0e-7;      // of vapour
+  const double t = found.value;
+  const double warmest = Celsius(kColdLiquidTr * c.GetTCrit());
+  if (!(found.x < kTrace) || !(t < warmest)) return;
+  if (ReachesEnergyBeside(c, basis, v, u, t, -1.0, c.tLow) || ReachesEnergyBeside(c, basis, v, u, t, 1.0, warmest)) {
+    c.RaiseCompoundError(CompoundError::VolumeOutOfBounds, {v});
+  }
 }
 
 }  // namespace
@@ -469,13 +554,17 @@ WithPressureAndQuality TCompound::Cvvt(Basis basis, double v, double t) const {
 
 WithPressureAndQuality TCompound::tvu(Basis basis, double v, double u) const {
   KALVOR_ROUTINE("TCompound.tvu");
+  WithPressureAndQuality found;
   try {
-    return StepAlongIsochore(*this, basis, v, u);
+    found = StepAlongIsochore(*this, basis, v, u);
   } catch (const ESimError&) {
     // Warmed at its volume to the boiling point, where the steps start, a cold liquid exceeds the highest pressure.
-    if (const auto found = BisectIsochore(*this, basis, v, u)) return *found;
-    throw;
+    const auto bisected = BisectIsochore(*this, basis, v, u);
+    if (!bisected) throw;
+    found = *bisected;
   }
+  CheckOneTemperature(*this, basis, v, u, found);
+  return found;
 }
 
 }  // namespace kalvor
