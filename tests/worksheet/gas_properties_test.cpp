@@ -1103,6 +1103,7 @@ TEST_F(GasProperties, TheDerivativesOfADenseGasKeepOffTheEdgeOfItsModelsTables) 
   Build("Air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
   Build("Syngas", {{"H2", 60}, {"CO", 25}, {"CO2", 10}, {"CH4", 5}});
   Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  Build("Moist air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 0.001}});
   const struct {
     const char* name;
     double p, t;  // bar, C; the edge lies near 253.0, 83.9 and 574.4 C
@@ -1115,9 +1116,12 @@ TEST_F(GasProperties, TheDerivativesOfADenseGasKeepOffTheEdgeOfItsModelsTables) 
     const double kappa = ExponentOfSlopes(gas, p, t);
     EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 0.02 * kappa) << name << " at " << p << " bar, " << t << " C";
   }
-  // h steps there by a tenth of a kJ/kg; the heat capacity is its slope on the side of the state.
-  for (const auto& [name, p, t] :
-       {std::tuple{"Air", 150.0, 253.035}, {"Syngas", 100.0, 83.895}, {"Natural gas", 200.0, 574.375}}) {
+  // h steps there by a tenth of a kJ/kg; the heat capacity is its slope on the side of the state, on the route of a
+  // wet gas too, whose share of the dry route's model has the same edge.
+  for (const auto& [name, p, t] : {std::tuple{"Air", 150.0, 253.035},
+                                   {"Syngas", 100.0, 83.895},
+                                   {"Natural gas", 200.0, 574.375},
+                                   {"Moist air", 150.0, 253.03}}) {
     const Arg gas(name);
     const double cp = (HGas_(gas, p, t) - HGas_(gas, p, t - 0.01)) / 0.01;
     EXPECT_NEAR(CpGas_(gas, p, t), cp, 0.02 * cp) << name << " at " << p << " bar, " << t << " C";
