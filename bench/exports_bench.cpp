@@ -380,6 +380,10 @@ BENCHMARK_CAPTURE(Gas, KappaGas_dry_natural_gas_at_499_bar, "KappaGas_", "DryGas
 // steps just below the state: the difference along the isentrope is taken from above alone.
 BENCHMARK_CAPTURE(Gas, KappaGas_CO2_with_half_a_percent_of_nitrogen_at_half_pc, "KappaGas_", "CO2WithNitrogen",
                   {37, 22, 28}, 12000);
+// Dense dry air at 150 bar within 0.8 K of four times its pseudo-critical temperature, where the Lee-Kesler tables end
+// and the isentrope's temperature would cross the edge: the difference along it is taken from one side alone.
+BENCHMARK_CAPTURE(Gas, KappaGas_dense_air_at_the_edge_of_its_models_tables, "KappaGas_", "DryAir", {150, 252.3, 253.7},
+                  1000);
 BENCHMARK_CAPTURE(Gas, HGas_steam_rich_gas, "HGas_", "ReformerFeed", {30, 250, 600}, 160);
 BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12800, 13600}, 800);
 // Its water beyond its own saturation line, between the dew point and the water's boiling point at its partial

@@ -1057,6 +1057,18 @@ TEST_F(GasProperties, TheExponentOfAGasOfOneCompoundRunsOnAcrossHalfItsCriticalP
 // gas at half the compound's; a gas that is nearly one compound has both. Its exponent keeps to the slopes of its own
 // s and v, kappa = -(v/p) / ((dv/dp)T - (dv/dT)p (ds/dp)T / (ds/dT)p), on the side of the state that is free of them,
 // and is refused between two steps too close for a difference to fit.
+// The isentropic exponent -v/p (dp/dv)_s of the slopes of the gas's own s and v at fixed composition.
+double ExponentOfSlopes(const Arg& gas, double p, double t) {
+  const double dt = 0.01, dp = 1e-4 * p;
+  const auto slope = [](const auto& f, double x, double dx) { return (f(x + dx) - f(x - dx)) / (2 * dx); };
+  const auto vAtT = [&](double tAt) { return VGas_(gas, p, tAt); };
+  const auto vAtP = [&](double pAt) { return VGas_(gas, pAt, t); };
+  const auto sAtT = [&](double tAt) { return SGas_(gas, p, tAt); };
+  const auto sAtP = [&](double pAt) { return SGas_(gas, pAt, t); };
+  const double dvdps = slope(vAtP, p, dp) - slope(vAtT, t, dt) * slope(sAtP, p, dp) / slope(sAtT, t, dt);
+  return -VGas_(gas, p, t) / p / dvdps;
+}
+
 TEST_F(GasProperties, TheExponentOfAGasAtHalfItsCriticalPressureKeepsOffTheStepsOfItsProperties) {
   Build("CO2 with 1 % N2", {{"CO2", 99}, {"N2", 1}});
   Build("CO2 with 5 % N2", {{"CO2", 95}, {"N2", 5}});
@@ -1078,18 +1090,42 @@ TEST_F(GasProperties, TheExponentOfAGasAtHalfItsCriticalPressureKeepsOffTheSteps
   for (const auto& [name, fluid, Tr, pr] : kStates) {
     const Arg gas(name);
     const double p = pr * pCritC(fluid), t = Tr * TCritC(fluid) - 273.15;
-    const double dt = 0.01, dp = 1e-4 * p;
-    const auto slope = [](const auto& f, double x, double dx) { return (f(x + dx) - f(x - dx)) / (2 * dx); };
-    const auto vAtT = [&](double tAt) { return VGas_(gas, p, tAt); };
-    const auto vAtP = [&](double pAt) { return VGas_(gas, pAt, t); };
-    const auto sAtT = [&](double tAt) { return SGas_(gas, p, tAt); };
-    const auto sAtP = [&](double pAt) { return SGas_(gas, pAt, t); };
-    const double dvdps = slope(vAtP, p, dp) - slope(vAtT, t, dt) * slope(sAtP, p, dp) / slope(sAtT, t, dt);
-    const double kappa = -VGas_(gas, p, t) / p / dvdps;
+    const double kappa = ExponentOfSlopes(gas, p, t);
     EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 0.02 * kappa) << name << " at " << pr << " pc, " << Tr << " Tc";
   }
   // Its model's step lies 0.36 % of the pressure above the compound's.
   EXPECT_EQ(KappaGas_(Arg("Propane with 1 % ethane"), 0.5025 * pCritC(8), 0.985 * TCritC(8) - 273.15), -9999);
+}
+
+// Where the Lee-Kesler tables end at four times the pseudo-critical temperature the gas's Z kinks, and the isentrope
+// over the exponent's pressure step moves the temperature across it by a kelvin or so.
+TEST_F(GasProperties, TheDerivativesOfADenseGasKeepOffTheEdgeOfItsModelsTables) {
+  Build("Air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
+  Build("Syngas", {{"H2", 60}, {"CO", 25}, {"CO2", 10}, {"CH4", 5}});
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  Build("Moist air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 0.001}});
+  const struct {
+    const char* name;
+    double p, t;  // bar, C; the edge lies near 253.0, 83.9 and 574.4 C
+  } kStates[] = {
+      {"Air", 150, 252.5},   {"Air", 150, 253.5},         {"Air", 200, 253.3},         {"Syngas", 100, 83.6},
+      {"Syngas", 100, 84.2}, {"Natural gas", 200, 574.1}, {"Natural gas", 200, 574.7},
+  };
+  for (const auto& [name, p, t] : kStates) {
+    const Arg gas(name);
+    const double kappa = ExponentOfSlopes(gas, p, t);
+    EXPECT_NEAR(KappaGas_(gas, p, t), kappa, 0.02 * kappa) << name << " at " << p << " bar, " << t << " C";
+  }
+  // h steps there by a tenth of a kJ/kg; the heat capacity is its slope on the side of the state, on the route of a
+  // wet gas too, whose share of the dry route's model has the same edge.
+  for (const auto& [name, p, t] : {std::tuple{"Air", 150.0, 253.035},
+                                   {"Syngas", 100.0, 83.895},
+                                   {"Natural gas", 200.0, 574.375},
+                                   {"Moist air", 150.0, 253.03}}) {
+    const Arg gas(name);
+    const double cp = (HGas_(gas, p, t) - HGas_(gas, p, t - 0.01)) / 0.01;
+    EXPECT_NEAR(CpGas_(gas, p, t), cp, 0.02 * cp) << name << " at " << p << " bar, " << t << " C";
+  }
 }
 
 TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {

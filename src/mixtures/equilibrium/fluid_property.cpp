@@ -20,6 +20,7 @@
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/models/aqueous_model.h"
+#include "mixtures/models/lee_kesler_phase.h"
 
 namespace kalvor {
 
@@ -300,15 +301,41 @@ bool TComposition::NearlyOneCompound(int& position) const {
   return y > kOwnPropertiesFadeIn && position != id::kH2O;
 }
 
-bool TComposition::GasStepsBetween(double p1, double p2, double t) const {
+namespace {
+
+// The Lee-Kesler tables are read in the gas for 0.3 < Tr < 4 and pr < 10; at those outer edges the gas's Z, h and
+// ln phi pass from the tables to the equation at once (from kTablesFromReducedPressure up the tables come in smoothly,
+// by the pressure). Along an isentrope the temperature moves with the pressure, so a difference can cross the edge in
+// Tr as well as in pr.
+constexpr double kTablesColdestTr = 0.3, kTablesHottestTr = 4.0, kTablesHighestPr = 10.0;
+
+/// Whether the closed span from `low` to `high` reaches `edge`.
+constexpr bool Reaches(double low, double high, double edge) { return low <= edge && edge <= high; }
+
+/// Whether the reduced states from (prLow, TrLow) to (prHigh, TrHigh) reach an outer edge of the Lee-Kesler tables
+/// where the tables are in force.
+constexpr bool ReachesEdgeOfTables(double prLow, double prHigh, double TrLow, double TrHigh) {
+  const bool tablesByPressure = prHigh > kTablesFromReducedPressure && prLow < kTablesHighestPr;
+  const bool tablesByTemperature = TrHigh > kTablesColdestTr && TrLow < kTablesHottestTr;
+  return (tablesByPressure && (Reaches(TrLow, TrHigh, kTablesColdestTr) || Reaches(TrLow, TrHigh, kTablesHottestTr))) ||
+         (tablesByTemperature && Reaches(prLow, prHigh, kTablesHighestPr));
+}
+
+}  // namespace
+
+bool TComposition::GasStepsBetween(double p, double t, double pEnd, double tEnd) const {
   // A gas that is nearly one compound takes the share w of that compound's own properties less the model's for the
   // compound alone. The latter is read at the state that corresponds to the gas's, so it steps where the gas's model
   // does: the model's step is left at 1 - w of itself, and the compound's comes in by w. Each grows and fades with the
   // shift of its root. A step of a hundredth of the whole or less moves the exponent by under 0.2 %, less than the
   // searches along the isentrope leave, and less than a difference taken from one side where the central one would do.
+  // Above the hottest state of a compound's own properties their share is held at that temperature, and the model's
+  // steps stand whole.
   constexpr double kNegligibleStep = 0.01;
   if (Thermodynamics == Thermo::IdealGas) return false;
+  const double p1 = std::min(p, pEnd), p2 = std::max(p, pEnd);
   const double T = Kelvin(t);
+  const bool held = std::max(T, Kelvin(tEnd)) > kHottestPureCompound;
   const auto ownGasSteps = [&](int position, double weight) {
     const TCompound& compound = CompoundAt(position);
     return position != id::kH2O && T <= kHottestPureCompound &&
@@ -316,17 +343,25 @@ bool TComposition::GasStepsBetween(double p1, double p2, double t) const {
            PassesShiftOfRoot(compound, FluidSide::Gas, {p1, t}, {p2, t});
   };
   int position = 0;
-  if (IsPureCompound() != nullptr) return PureCompound(position) && ownGasSteps(position, 1.0);
-  const double own = Thermodynamics != Thermo::PureFugacity && NearlyOneCompound(position)
+  const TCompound* pure = IsPureCompound();
+  if (pure != nullptr && PureCompound(position) && ownGasSteps(position, 1.0)) return true;
+  const double own = pure == nullptr && Thermodynamics != Thermo::PureFugacity && NearlyOneCompound(position)
                          ? OwnPropertiesWeight(Fractions[position])
                          : 0.0;
-  // A dry gas, and a gas that is losing its water, take a share of Lee-Kesler's gas.
+  // A dry gas, and a gas that is losing its water, take a share of Lee-Kesler's gas; a gas of one compound takes it
+  // alone where it is hotter than its own properties reach.
   const double water = RouteWaterFraction.value_or(Fractions[id::kH2O]);
-  if (Thermodynamics == Thermo::EquationOfState || (OnWetRoute() && DryRouteWeight(water) > 0.0)) {
+  const bool leeKesler = Thermodynamics == Thermo::EquationOfState || (OnWetRoute() && DryRouteWeight(water) > 0.0);
+  if (leeKesler && (pure == nullptr || held)) {
     const PseudoCritical critical = PseudoCriticals();
-    const double Tr = T / critical.TcMix;
-    if ((1.0 - own) * lee_kesler::GasShiftShare(Tr) > kNegligibleStep &&
-        lee_kesler::GasRootStepsBetween(Tr, p1 / critical.pcMix, p2 / critical.pcMix)) {
+    const double Tr = T / critical.TcMix, TrEnd = Kelvin(tEnd) / critical.TcMix;
+    const double model = held ? 1.0 : 1.0 - own;
+    const double pr1 = p1 / critical.pcMix, pr2 = p2 / critical.pcMix;
+    if (pure == nullptr && model * lee_kesler::GasShiftShare(Tr) > kNegligibleStep &&
+        lee_kesler::GasRootStepsBetween(Tr, pr1, pr2)) {
+      return true;
+    }
+    if (model > kNegligibleStep && ReachesEdgeOfTables(pr1, pr2, std::min(Tr, TrEnd), std::max(Tr, TrEnd))) {
       return true;
     }
   }

@@ -152,7 +152,16 @@ double TComposition::CpGas(Basis unit, double p, double t) {
   // gas's root, which jumps there. Such a slope, like one that is not positive, is no heat capacity.
   constexpr double kSmoothAtMost = 1.0;
   if (!(chordError <= kSmoothAtMost)) RefuseHeatCapacity();
-  const double central = (h(t + kStep) - h(t - kStep)) / (2.0 * kStep);
+  // Where the model's tables end, h steps by a tenth of a kJ/kg over nothing (air with 10 ppm of water at 150 bar:
+  // a heat capacity of 0.13 kJ/(kg K) for 1.10 over the step): the slope is taken on the side of t clear of it.
+  double central = 0.0;
+  if (gas->GasStepsBetween(p, t, p, t + kStep)) {
+    central = (here - h(t - kStep)) / kStep;
+  } else if (gas->GasStepsBetween(p, t, p, t - kStep)) {
+    central = (h(t + kStep) - here) / kStep;
+  } else {
+    central = (h(t + kStep) - h(t - kStep)) / (2.0 * kStep);
+  }
   const double share = std::min(1.0, (chordError - kChordStands) / (kChordFails - kChordStands));
   const double weight = share * share * (3.0 - 2.0 * share);
   const double cp = overKelvin + weight * (central - overKelvin);

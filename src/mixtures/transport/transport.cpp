@@ -31,18 +31,10 @@ void RefuseUnresolvedExponent(double p, double dp, double v, double vCompressed,
   }
 }
 
-/// The volume at p + dp along the isentrope where that lies above the range, or where the gas steps between it and
-/// p: the parabola through the volumes at p - 2 dp, p - dp and p, continued, so that the difference about p is that of
-/// second order from below alone.
-double CompressedBeyondTheRange(TComposition& mixture, double p, double dp, double s, double v, double vExpanded) {
-  return 3.0 * (v - vExpanded) + mixture.VMixps(Basis::PerKmol, p - 2.0 * dp, s);
-}
-
-/// The volume at p - dp along the isentrope where the gas steps between it and p: the parabola through the volumes at
-/// p, p + dp and p + 2 dp, continued, so that the difference about p is that of second order from above alone.
-double ExpandedAcrossAStep(TComposition& mixture, double p, double dp, double s, double v, double vCompressed) {
-  return 3.0 * (v - vCompressed) + mixture.VMixps(Basis::PerKmol, p + 2.0 * dp, s);
-}
+/// The volume at one end of the pressure step about p where that end is not to be taken: the parabola through the
+/// volumes at the other end, vNear, at the far end a step further on, vFar, and at p, continued, so that the difference
+/// about p is that of second order from the other side alone.
+constexpr double ContinuedAcross(double v, double vNear, double vFar) { return 3.0 * (v - vNear) + vFar; }
 
 }  // namespace
 
@@ -56,25 +48,34 @@ double TComposition::KappaMix(double p, double t) {
   const double dp = 0.005 * p;
   // The gas's properties step at half the critical pressure from 0.96 Tc to Tc: those of its Lee-Kesler model at half
   // its pseudo-critical pressure, and the compound's own, which a gas of one compound has, and one that is nearly one
-  // compound in part, at half the compound's. A difference that spans a step gives the exponent too high by up to a
-  // sixth, so it is taken on the side of the state that is free of them all, or refused where neither side is. The
-  // vapour of a mixture in two phases has another composition, whose steps lie elsewhere.
-  const auto steps = [&](double p1, double p2) { return state.xVapour == 1.0 && GasStepsBetween(p1, p2, t); };
-  const bool stepsBelow = steps(p - dp, p);
-  const bool stepsAbove = p + dp > kMaxMixturePressure || steps(p, p + dp);
-  double vExpanded = 0.0, vCompressed = 0.0;
-  if (!stepsBelow && !stepsAbove) {
-    vExpanded = VMixps(Basis::PerKmol, p - dp, s);
-    vCompressed = VMixps(Basis::PerKmol, p + dp, s);
-  } else if (!stepsBelow && !steps(p - 2.0 * dp, p)) {
-    vExpanded = VMixps(Basis::PerKmol, p - dp, s);
-    vCompressed = CompressedBeyondTheRange(*this, p, dp, s, v, vExpanded);
-  } else if (!stepsAbove && p + 2.0 * dp <= kMaxMixturePressure && !steps(p, p + 2.0 * dp)) {
-    vCompressed = VMixps(Basis::PerKmol, p + dp, s);
-    vExpanded = ExpandedAcrossAStep(*this, p, dp, s, v, vCompressed);
-  } else {
-    throw ESimError("ERROR IN KAPPAMIX.",
-                    {"No isentropic exponent: the gas's properties step on both sides of the state."});
+  // compound in part, at half the compound's. They step too where the model's tables end, at 4 Tc, 0.3 Tc and 10 pc,
+  // which the isentrope can cross by its temperature (air at 150 bar moves by 0.8 K over the pressure step). A
+  // difference that spans a step gives the exponent off by up to a sixth, so it is taken on the side of the state that
+  // is free of them all, or refused where neither side is. The steps in pressure are looked for before the search
+  // along the isentrope, those that its temperature reaches after it. The vapour of a mixture in two phases has
+  // another composition, whose steps lie elsewhere.
+  const auto steps = [&](double pEnd, double tEnd) {
+    return state.xVapour == 1.0 && GasStepsBetween(p, t, pEnd, tEnd);
+  };
+  // The volume at pEnd along the isentrope, where the gas does not step on the way there.
+  const auto freeTo = [&](double pEnd, double& vEnd) {
+    if (pEnd > kMaxMixturePressure || steps(pEnd, t)) return false;
+    MixState end;
+    vEnd = VMixps(Basis::PerKmol, pEnd, s, {}, &end);
+    return !steps(pEnd, end.t);
+  };
+  double vExpanded = 0.0, vCompressed = 0.0, vFar = 0.0;
+  const bool freeBelow = freeTo(p - dp, vExpanded);
+  const bool freeAbove = freeTo(p + dp, vCompressed);
+  if (!(freeBelow && freeAbove)) {
+    if (freeBelow && freeTo(p - 2.0 * dp, vFar)) {
+      vCompressed = ContinuedAcross(v, vExpanded, vFar);
+    } else if (freeAbove && freeTo(p + 2.0 * dp, vFar)) {
+      vExpanded = ContinuedAcross(v, vCompressed, vFar);
+    } else {
+      throw ESimError("ERROR IN KAPPAMIX.",
+                      {"No isentropic exponent: the gas's properties step on both sides of the state."});
+    }
   }
   // A gas's volume moves by some 0.7 % of it over the pressure step; only a dense phase moves by less than 1e-3, and
   // there a trace of vapour more or less at either end of the step outweighs what the pressure does. So it does where
