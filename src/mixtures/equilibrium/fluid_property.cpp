@@ -303,11 +303,9 @@ bool TComposition::NearlyOneCompound(int& position) const {
 
 namespace {
 
-// The Lee-Kesler tables are read in the gas for 0.3 < Tr < 4 and pr < 10; at those outer edges the gas's Z, h and
-// ln phi pass from the tables to the equation at once (from kTablesFromReducedPressure up the tables come in smoothly,
-// by the pressure). Along an isentrope the temperature moves with the pressure, so a difference can cross the edge in
-// Tr as well as in pr.
-constexpr double kTablesColdestTr = 0.3, kTablesHottestTr = 4.0, kTablesHighestPr = 10.0;
+// The Lee-Kesler tables are read in the gas between their outer edges, where the gas's Z, h and ln phi pass from the
+// tables to the equation at once (from kTablesFromReducedPressure up the tables come in smoothly, by the pressure).
+// Along an isentrope the temperature moves with the pressure, so a difference can cross an edge in Tr as well as in pr.
 
 /// Whether the closed span from `low` to `high` reaches `edge`.
 constexpr bool Reaches(double low, double high, double edge) { return low <= edge && edge <= high; }

@@ -41,8 +41,9 @@ Root SolveLiquid(const Isotherm& fluid, const ReducedState& state, const Reduced
 
 bool WithinTables(MixPhase phase, double pr, double Tr) {
   constexpr double kFirstPr = kTablesFromReducedPressure;
-  const bool aboveLowerBounds = phase == MixPhase::Gas ? pr > kFirstPr && Tr > 0.3 : pr >= kFirstPr && Tr >= 0.3;
-  return aboveLowerBounds && pr < 10.0 && Tr < 4.0;
+  const bool aboveLowerBounds =
+      phase == MixPhase::Gas ? pr > kFirstPr && Tr > kTablesColdestTr : pr >= kFirstPr && Tr >= kTablesColdestTr;
+  return aboveLowerBounds && pr < kTablesHighestPr && Tr < kTablesHottestTr;
 }
 
 /// 0 up to s = 0 and 1 from s = 1, and 3 s^2 - 2 s^3 between them, level at both ends.

@@ -12,6 +12,9 @@ namespace kalvor {
 
 /// The reduced pressure from which a phase is read from the Lee-Kesler tables, which come in over the tenth above it.
 inline constexpr double kTablesFromReducedPressure = 0.7;
+/// The outer edges of the tables, in reduced temperature and pressure: at these a phase passes from the tables to the
+/// equation at once.
+inline constexpr double kTablesColdestTr = 0.3, kTablesHottestTr = 4.0, kTablesHighestPr = 10.0;
 
 /// The gas or the liquid root of a mixture at p (bar) and T (K). It is read from the tables in the dense region, where
 /// the equation is hard to solve, and solved elsewhere. The tables are not quite the equation: a cold liquid's volume
