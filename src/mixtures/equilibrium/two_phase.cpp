@@ -90,7 +90,11 @@ class StandInWatch {
   StandInWatch(const TComposition& Liq, double p, double t) : p_(p), t_(t) { Takes(Liq); }
 
   /// Takes the trial liquid of a step, and whether the step `crossesJump`.
-  bool AstrayAfter(const TComposition& Liq, bool crossesJump) { return Takes(Liq) && crossesJump; }
+  bool AstrayAfter(const TComposition& Liq, bool crossesJump) {
+    const bool astray = Takes(Liq) && crossesJump;
+    if (astray) ++SaturatedLiquidStandIns;
+    return astray;
+  }
 
  private:
   bool Takes(const TComposition& Liq) {
@@ -406,7 +410,8 @@ double SplitPhases(const SplitSearch& search, const TComposition& feed, double p
                    TComposition& Liq, PositionVector& K) {
   const auto split = [&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); };
   const auto stands = [&](std::optional<double> x) { return x && !IsSuperheated(Liq, p, t); };
-  const auto x = Attempt([&] { return SearchPastSuperheat(K, split, stands); }).value_or(std::nullopt);
+  const auto x =
+      Attempt([&] { return SearchPastSuperheat(K, split, stands, Repeat::WhereStoodIn); }).value_or(std::nullopt);
   if (x) return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
   return SplitWithoutEstimate(search, feed, p, t, Vap, Liq, K);
 }

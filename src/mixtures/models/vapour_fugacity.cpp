@@ -103,6 +103,7 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
   const double byOmega = fluid.LnFugByOmega();
 
   PositionVector sensitivity{};
+  if (fluid.PressureRatio() != 1.0) ++SaturatedLiquidStandIns;
   double lnPhi = fluid.LnFug() + (SaturatedLiquidCoefficients ? 0.0 : ELog(fluid.PressureRatio()));
   double total = 0.0;
   for (const int k : mix.Present()) {

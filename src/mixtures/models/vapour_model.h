@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "mixtures/models/phase_model.h"
 
 namespace kalvor {
@@ -7,6 +9,11 @@ namespace kalvor {
 /// While this is on, a liquid below its boiling pressure has the Lee-Kesler fugacity coefficients of the saturated
 /// liquid. Otherwise it has that liquid's fugacities.
 inline bool SaturatedLiquidCoefficients = false;
+
+/// Rises wherever that setting decides a value: a liquid below its boiling pressure whose fugacity coefficients are
+/// those of the saturated liquid or its fugacities, or a search that gives up on a split it cannot leave while its
+/// liquids lie there. Only differences are read.
+inline std::int64_t SaturatedLiquidStandIns = 0;
 
 /// While this is on, Soave's fugacity coefficients of a gas are taken as the equation gives them. Otherwise they are
 /// held at no less than a floor, which keeps the searches of the flash away from unphysical trials.

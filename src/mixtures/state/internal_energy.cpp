@@ -16,6 +16,7 @@
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/equilibrium/work_limit.h"
+#include "mixtures/state/energy_search.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
 #include "steam/steam.h"
@@ -32,51 +33,18 @@ constexpr double kEnergyTolerance = 0.01;  // kJ/kg for the secant; in the unit 
 constexpr double kGasStart = 60.0;
 /// The work that the search of a dry gas may take before the search on the vessel takes over: some thirty flashes.
 constexpr double kGasWork = WorkLimit::kFlashes / 10.0;
-/// Where the search on the vessel's energy starts, degrees Celsius.
-constexpr double kVesselStart = 10.0;
 /// A pressure at which a gas is nearly ideal, bar.
 constexpr double kReferencePressure = 1.01;
 /// The search for the pressure at the vessel's volume and a temperature.
 constexpr double kVolumeTolerance = 1e-4;  // relative
 constexpr std::string_view kPressureLimit = "Too many iteration in determining pressure in TMixvu.";
 
-/// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on.
-enum class Persistence { GivesUp, PressesOn };
-
-/// How the search on the vessel's energy fills the vessels of its trials: each from its dew point, or, for a dry
-/// mixture, once the search has grown dear, from the pressure of a trial close by in temperature, the answer then being
-/// checked on the vessel filled from its dew point.
-enum class Filling { FromDewPoint, FromNearbyPressure };
-
 /// A solution's vessel is mostly its water: the heat capacity of liquid water where the search on the vessel starts,
 /// kJ/(kmol K), sizes that search's first step from a vessel that falls short of its energy, which would otherwise take
 /// a second trial in the cold liquid, where a solution's vessel is dearest.
 double SolutionHeatCapacity() { return steam::Cpptl(kAtmosphere, kVesselStart) * Compound(id::kH2O).GetMW(); }
 
-/// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
-struct EnergySearch {
-  TComposition& mixture;
-  const TemporaryPhases& split;
-  double v;
-  double u;
-  double tolerance;  ///< of the stepping search, kJ/kmol
-  /// Each trial is a search for the pressure of its own. Over a solution of ammonia or hydrogen chloride every flash
-  /// costs some ten of a dry gas, and a vessel of sour water takes up to 1.25e7.
-  WorkLimit work{"Too many iterations in TMixvu", 10.0 * WorkLimit::kFlashes};
-
-  MixState Run() const;
-  bool MayBeGas() const;
-  double PressureFromVolume(double t, Persistence persistence) const;
-  double BisectPressure(double t, double below, double above) const;
-  MixState AsGas(Persistence persistence) const;
-  MixState ByStepping() const;
-  double BelowAllGas() const;
-  MixState OnVessel(double heatCapacity = 0.0, double start = kVesselStart,
-                    Filling filling = Filling::FromDewPoint) const;
-  bool Overfilled(double t) const;
-  MixState Single(const MixState& state) const;
-  void HeldOnceAcrossTheCriticalPressure(const MixState& state) const;
-};
+}  // namespace
 
 MixState EnergySearch::Run() const {
   const RouteChoice route(mixture, RouteChoice::kNestedCallsChooseAgain);
@@ -420,185 +388,7 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   return state;
 }
 
-// A liquid vessel's energy need not rise with its temperature everywhere. In the cold liquid of a dry mixture the phase
-// model's heat capacity at constant volume falls below zero, its pressure rising by 50 bar and more a kelvin there
-// (methane with 20 % propane below -177 C, ethane with propane below -160 C): from the vessel's bubble point, where
-// the vapour over its liquid has gone, its energy falls with its temperature before it rises. Next to the critical
-// point a liquid read at its own saturation pressure dips likewise (air's at 0.00165 m3/kg, 0.9 kJ/kg over -148.7 to
-// -148 C). An energy is then held at two temperatures or three, and the search finds one of them, not always that of
-// the state which had it. Down to the bubble point, where the saturated liquid fills the vessel, the vessel holds the
-// liquid alone, whose energy at the vessel's volume is read along the way; where it comes back up to the energy sought
-// after falling below it, or falls as the answer warms, the vessel has no single temperature for it.
-MixState EnergySearch::Single(const MixState& state) const {
-  constexpr double kColder = 1.0;       // K, the second point of the secant on the bubble volume
-  constexpr double kResolution = 1e-4;  // K
-  constexpr int kMaxSecantSteps = 8;
-  constexpr double kStep = 0.1;  // K, finer than the dips
-  constexpr int kMaxSamples = 400;
-  // A fluid of one compound or nearly one has that compound's own liquid, not the phase model's.
-  int largest = 0;
-  if (!(state.xVapour == 0.0) || mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest)) {
-    HeldOnceAcrossTheCriticalPressure(state);
-    return state;
-  }
-  const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
-  const auto liquidEnergy = [this](double t) {
-    const double p = mixture.FluidPressure(MixPhase::Liquid, v, t, Basis::PerKmol);
-    return mixture.FluidProp(MixPhase::Liquid, MixProperty::U, p, t, Basis::PerKmol);
-  };
-  const auto fallsAsItWarms = Attempt([&] { return liquidEnergy(state.t + kStep) < liquidEnergy(state.t); });
-  // Next to the critical point the search for the bubble point can fail; the walk then goes on while the liquid has a
-  // pressure, or for as many steps as it may take.
-  const auto tBubble = Attempt([&] {
-    const auto excess = [&](double t) {
-      const Temporary vapour(mixture);
-      PositionVector K;
-      const SaturatedVolume bubble = mixture.vBubbleLK(Basis::PerKmol, t, vapour, K);
-      if (bubble.state != PhaseState::Found) CompositionError(CompositionFault::Stated, {}, "No bubble point.");
-      return bubble.v / v - 1.0;
-    };
-    Secant secant(excess, state.t, state.t - kColder);
-    for (int step = 0; step < kMaxSecantSteps && !(secant.Step() < kResolution); ++step) {
-      secant.MoveTo(secant.Proposal());
-      secant.RenewSlope();
-    }
-    return secant.X();
-  });
-  const double step = tBubble ? std::max(kStep, (state.t - *tBubble) / kMaxSamples) : kStep;
-  // A temperature at which the liquid has no state at the vessel's volume tells nothing.
-  const auto heldColder = [&] {
-    bool fellBelow = false;
-    for (int sample = 1; sample <= kMaxSamples; ++sample) {
-      const double t = tBubble ? std::max(state.t - sample * step, *tBubble) : state.t - sample * step;
-      const auto energy = Attempt([&] {
-        const double p = mixture.FluidPressure(MixPhase::Liquid, v, t, Basis::PerKmol);
-        return p > 0.0 ? mixture.FluidProp(MixPhase::Liquid, MixProperty::U, p, t, Basis::PerKmol) : NAN;
-      });
-      if (energy && *energy < u - tolerance) fellBelow = true;
-      if (energy && *energy >= u - tolerance && fellBelow) return true;
-      if (tBubble && t == *tBubble) return false;
-    }
-    return false;
-  };
-  if (fallsAsItWarms.value_or(false) || heldColder()) {
-    throw ESimError("Too many iterations in TMixvu", {"The vessel holds the energy at more than one temperature."});
-  }
-  HeldOnceAcrossTheCriticalPressure(state);
-  return state;
-}
-
-// Next to its pseudo-critical point, where its pressure passes 0.99 to 1.01 of its pseudo-critical pressure, a
-// liquid's energy at a fixed volume by the phase model falls as it warms, by up to 1.7 kJ/kg over a few tenths of a
-// kelvin: methane with 30 % nitrogen at 0.00274 m3/kg from -113.2 to -112.9 C (42.1 to 42.9 bar), ethane with
-// propane at 0.00694 m3/kg, a little vapour over its liquid, from 67.25 to 67.65 C (44.7 to 45.2 bar), methane with 1
-// ppm of nitrogen at 0.00459 m3/kg from -83.9 to -83.75 C (46.0 to 46.4 bar). Such a vessel holds an energy just below
-// the fall, or just above it, at a second temperature a kelvin or so away, and the search finds either one. A vessel
-// whose liquid's pressure lies near that band is therefore walked from the answer towards it, and on through it until
-// its energy has run past the one sought: where it comes back to that energy, the vessel has no single temperature for
-// it.
-void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) const {
-  constexpr double kStep = 0.1;  // K
-  // Where the energy falls back from one step to the next, the stretch about the later one is walked again in steps
-  // finer than the falls' troughs, a tenth of a step.
-  constexpr int kMaxSamples = 40;   // a side
-  constexpr int kFineSamples = 20;  // over a step either way
-  // Of the liquid's pseudo-critical pressure and temperature, about the band: the fall begins at 0.987 (ethane with
-  // propane) and ends by 1.01.
-  constexpr double kBelowBand = 0.98, kAboveBand = 1.02;
-  constexpr double kLowestPr = 0.85, kHighestPr = 1.15;
-  constexpr double kLowestTr = 0.9, kHighestTr = 1.1;
-  constexpr double kDeepestFall = 2.0;  // kJ/kg
-  // A vessel in one phase holds the feed in both.
-  const auto reduced = [](const TComposition& liquid, const MixState& at) {
-    const PseudoCritical critical = liquid.PseudoCriticals();
-    return std::pair{at.p / critical.pcMix, Kelvin(at.t) / critical.TcMix};
-  };
-  const auto [pr, Tr] = reduced(*split.Liq, state);
-  if (!(pr > kLowestPr && pr < kHighestPr && Tr > kLowestTr && Tr < kHighestTr)) return;
-  // Above its critical temperature the dense fluid that the vessel calls a gas runs on from the liquid.
-  if (!(state.xVapour < 1.0 || Tr > 1.0)) return;
-  const double pastAnyFall = kDeepestFall * mixture.MW();
-  // The vessel of a fluid that is its compound but for a trace refuses a volume that the compound's liquid has at more
-  // than one pressure, one of which, amid a fall, may hold the energy sought.
-  const bool refusesRecurringVolumes = CompoundButForATrace(mixture) != nullptr;
-  const TemporaryPhases probe(mixture);
-  // A vessel in two phases next to the critical point filled from its dew point takes dozens of dear flashes, and
-  // filled from the pressure of the step before it a few. One of a dry mixture that is not nearly one compound is so
-  // filled; where that fill fails or would tell the energy held twice, the vessel is filled from its dew point, whose
-  // state is the vessel's own.
-  int largest = 0;
-  const bool fillsNearby = mixture.IsPureCompound() == nullptr && !mixture.NearlyOneCompound(largest);
-  MixState last = state;
-  // How far the vessel's energy at t has run on from the one sought, on the side of the answer that t lies, where it
-  // has not come back to that energy after running farther; empty where the vessel has no state there.
-  double farthest = 0.0;
-  const auto heldTwice = [&](double onwards) {
-    return onwards < -tolerance || (onwards < tolerance && farthest > 2.0 * tolerance);
-  };
-  const auto onwardsAt = [&](double t, double side, MixState& found, bool amidFall) -> std::optional<double> {
-    std::optional<double> energy;
-    if (fillsNearby && last.xVapour > 0.0 && last.xVapour < 1.0) {
-      energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, last.p, probe, &found); });
-    }
-    if (!energy || heldTwice(side * (*energy - u))) {
-      energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, probe, &found); });
-    }
-    if (!energy && amidFall && refusesRecurringVolumes) {
-      throw ESimError("Too many iterations in TMixvu", {"The vessel has no single pressure next to the answer."});
-    }
-    if (!energy) return std::nullopt;
-    last = found;
-    const double onwards = side * (*energy - u);
-    if (heldTwice(onwards)) {
-      throw ESimError("Too many iterations in TMixvu", {"The vessel holds the energy at more than one temperature."});
-    }
-    farthest = std::max(farthest, onwards);
-    return onwards;
-  };
-  // At a fixed volume the pressure rises with the temperature. Short of the band the walk strides half the way to it at
-  // the rate at which the liquid's pressure ran over its last step; a stride that lands past the band is walked again
-  // step by step.
-  constexpr double kHalfWay = 0.5;
-  for (const double side : {-1.0, 1.0}) {
-    if (side > 0.0 ? !(pr < kAboveBand) : !(pr > kBelowBand)) continue;
-    farthest = 0.0;
-    last = state;
-    double tBefore = state.t, before = 0.0, prBefore = pr, step = kStep;
-    bool strides = true;
-    for (int sample = 1; sample <= kMaxSamples; ++sample) {
-      const double t = tBefore + side * step;
-      const double farthestBefore = farthest;
-      MixState found;
-      const auto onwards = onwardsAt(t, side, found, false);
-      if (!onwards) {
-        tBefore = t;
-        step = kStep;
-        continue;
-      }
-      const double prFound = reduced(*probe.Liq, found).first;
-      const bool pastBand = side > 0.0 ? prFound > kAboveBand : prFound < kBelowBand;
-      const double toBand = side > 0.0 ? kBelowBand - prFound : prFound - kAboveBand;
-      if (pastBand && step > kStep) {
-        strides = false;
-        step = kStep;
-        farthest = farthestBefore;
-        continue;
-      }
-      if (*onwards < before) {
-        MixState fine;
-        for (int k = 1; k < kFineSamples; ++k) {
-          if (2 * k != kFineSamples) onwardsAt(tBefore + (t - tBefore) * 2.0 * k / kFineSamples, side, fine, true);
-        }
-      }
-      if (*onwards > pastAnyFall || (pastBand && *onwards > tolerance)) break;
-      const double towards = side * (prFound - prBefore) / std::abs(t - tBefore);  // per kelvin
-      step = strides && toBand > 0.0 && towards > 0.0 ? std::max(kStep, kHalfWay * toBand / towards) : kStep;
-      tBefore = t;
-      before = *onwards;
-      prBefore = prFound;
-    }
-  }
-}
+namespace {
 
 /// The energy in the vessel of a dry mixture in the state `state` (per kmol), whose phases `split` holds. The flash of
 /// a dry mixture sums its phases per kmol and gives that per kg of the feed. Its phases close the balance of mass only

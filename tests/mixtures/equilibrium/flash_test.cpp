@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "foundation/missing_value.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/superheated_liquid.h"
 #include "mixtures/models/aqueous_model.h"
+#include "mixtures/models/vapour_model.h"
 #include "steam/steam.h"
 #include "tests/mixtures/test_mixtures.h"
 #include "tests/support/errors.h"
@@ -705,6 +709,29 @@ TEST(Flash, DissolvesAmmoniaAndHydrogenChlorideInTheWaterOfTheFastRoute) {
     EXPECT_LT(x, 0.002);
     EXPECT_EQ(x, at(Thermo::DefaultThermo).first);
     EXPECT_NEAR(h, at(Thermo::DefaultThermo).second, 0.001);  // kJ/kg, to the tolerance of the search for the pH
+  }
+}
+
+// A run with the saturated liquid's coefficients that took no stand-in for a liquid below its boiling pressure is what
+// the run with its fugacities would be, step for step: the split is sought again only where one took part, and then
+// from the K values that came in.
+TEST(Flash, ASplitIsSoughtAgainOnlyWhereALiquidBelowItsBoilingPressureTookPart) {
+  const auto neverStands = [](std::optional<double>) { return false; };
+  for (const bool standIn : {false, true}) {
+    PositionVector K{};
+    std::vector<double> startsFrom;
+    const auto search = [&] {
+      startsFrom.push_back(K[0]);
+      if (standIn && SaturatedLiquidCoefficients) ++SaturatedLiquidStandIns;
+      K[0] = 3.0;
+      return std::optional(SaturatedLiquidCoefficients ? 0.25 : 0.5);
+    };
+    K[0] = 2.0;
+    EXPECT_EQ(SearchPastSuperheat(K, search, neverStands, Repeat::WhereStoodIn), standIn ? 0.5 : 0.25);
+    EXPECT_EQ(startsFrom, std::vector<double>(standIn ? 2 : 1, 2.0)) << standIn;
+    // The searches whose starts rest on more than the K values are always repeated.
+    K[0] = 2.0;
+    EXPECT_EQ(SearchPastSuperheat(K, search, neverStands), 0.5);
   }
 }
 

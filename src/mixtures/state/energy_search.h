@@ -1,0 +1,47 @@
+// The search for the temperature at which a mixture in a closed vessel holds a given internal energy, shared by the
+// files that hold its parts.
+#pragma once
+
+#include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/work_limit.h"
+#include "mixtures/state/property_family.h"
+
+namespace kalvor {
+
+/// Where the search on the vessel's energy starts, degrees Celsius.
+constexpr double kVesselStart = 10.0;
+
+/// Whether the iteration for the pressure at the vessel's volume gives up where it first fails, or presses on.
+enum class Persistence { GivesUp, PressesOn };
+
+/// How the search on the vessel's energy fills the vessels of its trials: each from its dew point, or, for a dry
+/// mixture, once the search has grown dear, from the pressure of a trial close by in temperature, the answer then being
+/// checked on the vessel filled from its dew point.
+enum class Filling { FromDewPoint, FromNearbyPressure };
+
+/// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
+struct EnergySearch {
+  TComposition& mixture;
+  const TemporaryPhases& split;
+  double v;
+  double u;
+  double tolerance;  ///< of the stepping search, kJ/kmol
+  /// Each trial is a search for the pressure of its own. Over a solution of ammonia or hydrogen chloride every flash
+  /// costs some ten of a dry gas, and a vessel of sour water takes up to 1.25e7.
+  WorkLimit work{"Too many iterations in TMixvu", 10.0 * WorkLimit::kFlashes};
+
+  MixState Run() const;
+  bool MayBeGas() const;
+  double PressureFromVolume(double t, Persistence persistence) const;
+  double BisectPressure(double t, double below, double above) const;
+  MixState AsGas(Persistence persistence) const;
+  MixState ByStepping() const;
+  double BelowAllGas() const;
+  MixState OnVessel(double heatCapacity = 0.0, double start = kVesselStart,
+                    Filling filling = Filling::FromDewPoint) const;
+  bool Overfilled(double t) const;
+  MixState Single(const MixState& state) const;
+  void HeldOnceAcrossTheCriticalPressure(const MixState& state) const;
+};
+
+}  // namespace kalvor
