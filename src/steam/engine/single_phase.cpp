@@ -135,7 +135,9 @@ Location Holding(Side side, const Location& found, double p, double t) {
   const Location at = IF97Region(p, t);
   SteamErrorFlag = false;
   if (Failed(at.region)) return found;
-  return at.side == side || at.region == Region::HighTemperature ? at : found;
+  return at.side == side || at.region == Region::HighTemperature || (side == Side::Liquid && LiquidNotPastItsLine(p, t))
+             ? at
+             : found;
 }
 
 /// Where the phase `side` at (p, t) is tested: the margin past (p, t) on its own side.
@@ -159,6 +161,8 @@ double PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
 }
 
 }  // namespace
+
+bool LiquidNotPastItsLine(double p, double t) { return p < kCriticalPressure && t <= SatTemperature(p); }
 
 int TestPhase(Side expected, Side found) {
   if (found != expected && SteamPhaseTest) return PhaseError(expected);
