@@ -106,11 +106,10 @@ bool DescribesAState(Side side, double p, double t) {
   const Location found = IF97Region(p, t);
   if (Failed(found.region) || found.region == Region::HighTemperature) return true;
   if (found.side == side || p >= kCriticalPressure) return true;
-  if (side == Side::Liquid && LiquidNotPastItsLine(p, t)) return true;
   if (side == Side::Liquid) {
     if (t < kSurelyStableLiquid) return true;
-    return t <= kRegion3Temperature && Region1Property(Cp, p, t) > 0.0 && Region1Property(DvDp, p, t) < 0.0 &&
-           Region1Property(Kappa, p, t) > 0.0;
+    if (t > kRegion3Temperature) return LiquidNotPastItsLine(p, t);
+    return Region1Property(Cp, p, t) > 0.0 && Region1Property(DvDp, p, t) < 0.0 && Region1Property(Kappa, p, t) > 0.0;
   }
   const double h = UntestedProperty(Enthalpy, Side::Vapour, p, t);
   if (SteamErrorFlag) return false;
