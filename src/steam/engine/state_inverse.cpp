@@ -17,7 +17,8 @@ using enum SteamPropertyCode;
 /// bar. The searches at given (v, t) above the critical temperature keep just clear of the triple pressure.
 constexpr double kLowestPressure = 0.00612657;
 
-/// The saturated phase that x names at p, as the saturated-state routines give it.
+/// The saturated phase that x names at p, as the saturated-state routines give it: its volume is region 3's from 350 C,
+/// its other properties from 351 C.
 double SaturatedPhase(SteamPropertyCode code, double p, double x) {
   const bool liquid = x < 0.5;
   if (code == Volume) return (liquid ? VpSatlSub(p) : VpSatgSub(p)).value;
