@@ -42,6 +42,22 @@ TEST_F(Machines, AnIdealPumpTakesTheIsentropicWorkOfWater) {
   EXPECT_NEAR(PowerEquip_(2), 1.0899, 1e-4);
 }
 
+TEST_F(Machines, AnIdealPumpTakesTheIsentropicWorkOfADrumsSaturatedWater) {
+  // A boiler's circulation pump on the water of its drum, saturated at 170 to 210 bar, where region 3 holds it: dh = v
+  // dp along the isentrope, by Simpson's rule over its volumes, which shrink by up to 3 % over the rise.
+  int number = 1;
+  for (const double p1 : {170.0, 190.0, 200.0, 210.0}) {
+    constexpr double kRise = 20.0;  // bar
+    const double s1 = SpSatlC(kWater, p1);
+    const double work =
+        (VpsC(kWater, p1, s1) + 4.0 * VpsC(kWater, p1 + 0.5 * kRise, s1) + VpsC(kWater, p1 + kRise, s1)) / 6.0 * kRise *
+        100.0;
+    cells.Add(Pump_, number + 1, cells.Add(PCFeed_, number, "H2O", 1.0, p1, HpSatlC(kWater, p1)), 1.0, p1 + kRise);
+    EXPECT_NEAR(PowerEquip_(number + 1), work, 1e-3 * work) << p1 << " bar";
+    number += 2;
+  }
+}
+
 TEST_F(Machines, AnIdealPumpTakesTheIsentropicWorkOfARefrigerantLiquid) {
   // A refrigerant's pump takes a few tenths of a kJ/kg, of the order of the searches' tolerance on h: its work must
   // still be v dp along the isentrope, by Simpson's rule over the fluid's own volumes.

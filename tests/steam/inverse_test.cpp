@@ -92,6 +92,27 @@ TEST(SteamInverses, GiveTheSaturatedPhasesTheSaturationTemperature) {
   }
 }
 
+TEST(SteamInverses, GiveTheSaturatedPhasesOfRegion3BackAsThemselves) {
+  // Region 3's saturated phases are its own, of equal Gibbs energy, a few millikelvin off the saturation temperature:
+  // the single phases at that temperature miss them by up to 0.3 kJ/kg, and the liquid there may lie a rounding past
+  // its line, which happens on about two isobars in three. A trace into the wet steam meets them.
+  for (double p = 165.3; p <= 220.6; p += 0.1) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    for (const bool vapour : {false, true}) {
+      const double h = vapour ? HpSatg(p) : HpSatl(p);
+      const double s = vapour ? SpSatg(p) : SpSatl(p);
+      const double v = vapour ? VpSatg(p) : VpSatl(p);
+      const double inward = vapour ? -1.0 : 1.0;
+      EXPECT_DOUBLE_EQ(Sph(p, h), s);
+      EXPECT_DOUBLE_EQ(Vph(p, h), v);
+      EXPECT_DOUBLE_EQ(Hps(p, s), h);
+      EXPECT_DOUBLE_EQ(Vps(p, s), v);
+      EXPECT_NEAR(Sph(p, h + inward * 1e-9), s, 1e-11);
+      EXPECT_NEAR(Hps(p, s + inward * 1e-12), h, 1e-9);
+    }
+  }
+}
+
 TEST(SteamInverses, GiveAMachineItsIsentropicWork) {
   // dh = v dp along the isentrope: Simpson's rule over the volumes on it. A pump of liquid, and turbines in the dense
   // fluid above the critical pressure, where the density is found by a search at each state.

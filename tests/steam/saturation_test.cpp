@@ -32,6 +32,17 @@ TEST(SteamSaturation, WetSteamFollowsTheLeverRule) {
   }
 }
 
+TEST(SteamSaturation, TheLiquidAtItsSaturationTemperatureLiesOnItsLine) {
+  // Hotter than 350 C the liquid past its line is refused, and its saturation temperature may give back a saturation
+  // pressure a rounding above p, which happens on about two isobars in three.
+  for (double p = 165.3; p <= 220.6; p += 0.1) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    const double t = tSat(p);
+    EXPECT_NEAR(Hmptx(p, t, 0.0), Hmptx(p, t - 1e-10, 0.0), 1e-5);
+    EXPECT_NEAR(Smptx(p, t, 0.0), Smptx(p, t - 1e-10, 0.0), 1e-8);
+  }
+}
+
 TEST(SteamSaturation, WetSteamExpandsWithZeunersExponent) {
   const double kappa = Kappamptx(5.0, 0.0, 0.9);
   EXPECT_NEAR(kappa, 1.035 + 0.1 * 0.9, 0.01);

@@ -129,13 +129,16 @@ bool StillThatPhase(Side side, double t, double h) {
 
 /// Where a phase that passed the test at `found` is evaluated. The margin serves the test alone: within it of the end
 /// of a region, a state on its own side takes the equation of the region that holds it, as `PropertyPtSub` does, and
-/// not the next one's, which there differs by up to 0.02 kJ/kg (vapour at 799.99 C is region 2's, not region 5's). Nor
-/// is a liquid evaluated beyond 800 C, where region 5 holds no liquid.
+/// not the next one's, which there differs by up to 0.02 kJ/kg (vapour at 799.99 C is region 2's, not region 5's; the
+/// liquid at its saturation temperature just above 350 C region 3's, not region 1's). Nor is a liquid evaluated beyond
+/// 800 C, where region 5 holds no liquid.
 Location Holding(Side side, const Location& found, double p, double t) {
   const Location at = IF97Region(p, t);
   SteamErrorFlag = false;
   if (Failed(at.region)) return found;
-  return at.side == side || at.region == Region::HighTemperature ? at : found;
+  const bool ownSide =
+      at.side == side || (side == Side::Liquid && t > kRegion3Temperature && LiquidNotPastItsLine(p, t));
+  return ownSide || at.region == Region::HighTemperature ? at : found;
 }
 
 /// Where the phase `side` at (p, t) is tested: the margin past (p, t) on its own side.
@@ -159,6 +162,8 @@ double PhaseProperty(SteamPropertyCode code, Side side, double p, double t) {
 }
 
 }  // namespace
+
+bool LiquidNotPastItsLine(double p, double t) { return p < kCriticalPressure && t <= SatTemperature(p); }
 
 int TestPhase(Side expected, Side found) {
   if (found != expected && SteamPhaseTest) return PhaseError(expected);

@@ -31,6 +31,10 @@ double Region3PhaseProperty(SteamPropertyCode code, Side side, double p, double 
 /// (dh/dp) = v - T (dv/dT) at constant p, with (dv/dT) = -(dp/dT) (dv/dp). Fails as the property routines do.
 double JouleThomsonSub(Side side, double p, double t);
 
+/// Whether the liquid at (p, t), below the critical pressure, is no hotter than the saturation temperature of p: on its
+/// own side of the line, where by pressure that temperature may give back a saturation pressure a rounding above p.
+bool LiquidNotPastItsLine(double p, double t);
+
 /// Whether (p, t) lies in region 3, whose equation gives a state at (p, t) only by a search for its density.
 bool NearCriticalSub(double p, double t);
 

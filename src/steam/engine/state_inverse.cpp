@@ -17,15 +17,24 @@ using enum SteamPropertyCode;
 /// bar. The searches at given (v, t) above the critical temperature keep just clear of the triple pressure.
 constexpr double kLowestPressure = 0.00612657;
 
+/// The saturated phase that x names at p, as the saturated-state routines give it: its volume is region 3's from 350 C,
+/// its other properties from 351 C.
+double SaturatedPhase(SteamPropertyCode code, double p, double x) {
+  const bool liquid = x < 0.5;
+  if (code == Volume) return (liquid ? VpSatlSub(p) : VpSatgSub(p)).value;
+  return (liquid ? PropertypSatlSub(code, p) : PropertypSatgSub(code, p)).value;
+}
+
 /// A property of the state that a temperature inverse found at p. A failure is flagged, since an entropy can be
-/// negative.
-WithTemperatureAndQuality AtStateFound(SteamPropertyCode code, double p, WithQuality found) {
-  const auto [t, x] = found;
+/// negative. At the ends of region 3's lever, where the quality reads as one phase, the state is the saturated phase.
+WithTemperatureAndQuality AtStateFound(SteamPropertyCode code, double p, IsobarState state) {
+  const auto [t, x] = state.found;
   if (IsFailureCode(t)) {
     SteamErrorFlag = true;
     return {t, t, x};
   }
-  return {PropertymptxSub(code, p, t, x), t, x};
+  const bool saturated = state.onRegion3Lever && !IsWet(x);
+  return {saturated ? SaturatedPhase(code, p, x) : PropertymptxSub(code, p, t, x), t, x};
 }
 
 /// The largest volume of water at t in the searches at given (v, t). Below the critical temperature the vapour reaches
@@ -128,10 +137,10 @@ class Isochore {
 
 }  // namespace
 
-WithTemperatureAndQuality SphSub(double p, double h) { return AtStateFound(Entropy, p, TphSub(p, h)); }
-WithTemperatureAndQuality VphSub(double p, double h) { return AtStateFound(Volume, p, TphSub(p, h)); }
-WithTemperatureAndQuality HpsSub(double p, double s) { return AtStateFound(Enthalpy, p, TpsSub(p, s)); }
-WithTemperatureAndQuality VpsSub(double p, double s) { return AtStateFound(Volume, p, TpsSub(p, s)); }
+WithTemperatureAndQuality SphSub(double p, double h) { return AtStateFound(Entropy, p, StateOnIsobar(Enthalpy, p, h)); }
+WithTemperatureAndQuality VphSub(double p, double h) { return AtStateFound(Volume, p, StateOnIsobar(Enthalpy, p, h)); }
+WithTemperatureAndQuality HpsSub(double p, double s) { return AtStateFound(Enthalpy, p, StateOnIsobar(Entropy, p, s)); }
+WithTemperatureAndQuality VpsSub(double p, double s) { return AtStateFound(Volume, p, StateOnIsobar(Entropy, p, s)); }
 
 WithTemperatureAndQuality phsSub(double h, double s) {
   constexpr double kLowest = 0.00621657;  // bar

@@ -47,17 +47,17 @@ class IsobarSearch {
     return {NotBelowFreezing() ? InRegion1(ts) : kTemperatureOutOfRange, 0.0};
   }
 
-  WithQuality ThroughRegion3() const {
+  IsobarState ThroughRegion3() const {
     // At no pressure does region 1 end below these values.
     const double surelyLiquid = ByProperty(1553.92, 3.3978);
-    if (!NotBelowFreezing()) return {kTemperatureOutOfRange, 0.0};
+    if (!NotBelowFreezing()) return {{kTemperatureOutOfRange, 0.0}};
     if (y_ <= surelyLiquid || y_ <= Region1Property(code_, p_, kRegion3Temperature)) {
-      return {InRegion1(kRegion3Temperature), 0.0};
+      return {{InRegion1(kRegion3Temperature), 0.0}};
     }
-    if (y_ > Region2Property(code_, p_, kRegion5Temperature)) return {kTemperatureOutOfRange, 1.0};
+    if (y_ > Region2Property(code_, p_, kRegion5Temperature)) return {{kTemperatureOutOfRange, 1.0}};
     const double b23 = B23Temperature(p_);
-    if (y_ > Region2Property(code_, p_, b23)) return {InRegion2(b23), 1.0};
-    return p_ <= kCriticalPressure ? InSubcriticalRegion3() : InSupercriticalRegion3();
+    if (y_ > Region2Property(code_, p_, b23)) return {{InRegion2(b23), 1.0}};
+    return p_ <= kCriticalPressure ? InSubcriticalRegion3() : IsobarState{InSupercriticalRegion3()};
   }
 
  private:
@@ -115,7 +115,7 @@ class IsobarSearch {
   /// The saturated phases are those of the saturated-state routines, so that each comes back at the saturation
   /// temperature, though their equilibrium lies some thousandths of a kelvin off it. A state well clear of them, by
   /// the phases at the saturation temperature itself, needs no search for that equilibrium.
-  WithQuality InSubcriticalRegion3() const {
+  IsobarState InSubcriticalRegion3() const {
     constexpr double kClear = 0.05;  // of the difference between the phases
     const double ts = SatTemperature(p_);
     double liquid = Region3Property(code_, 1.0 / VptlSub(p_, ts), ts);
@@ -126,14 +126,14 @@ class IsobarSearch {
       liquid = saturated.liquid;
       vapour = saturated.vapour;
     }
-    if (y_ >= liquid && y_ <= vapour) return Wet(ts, liquid, vapour);
+    if (y_ >= liquid && y_ <= vapour) return {Wet(ts, liquid, vapour), true};
 
     const Side side = y_ < liquid ? Side::Liquid : Side::Vapour;
     const Region3Path path = side == Side::Liquid ? Region3Path{ts - 0.1, 10.0, kRegion3Temperature, ts}
                                                   : Region3Path{ts + 0.1, 10.0, ts, 400.0};
-    if (const Attempt attempt = Region3Secant(path); attempt.converged) return attempt.state;
+    if (const Attempt attempt = Region3Secant(path); attempt.converged) return {attempt.state};
     const auto volume = [&](double t) { return UntestedProperty(Volume, side, p_, t); };
-    return {Region3Bisection(volume, path.lowest, path.highest), QualityOf(side)};
+    return {{Region3Bisection(volume, path.lowest, path.highest), QualityOf(side)}};
   }
 
   WithQuality InSupercriticalRegion3() const {
@@ -210,11 +210,13 @@ class IsobarSearch {
 
 }  // namespace
 
-WithQuality TpySub(SteamPropertyCode code, double p, double y) {
-  if (!(p > kTriplePressure && p <= kMaxPressure)) return {kPressureOutOfRange};
+IsobarState StateOnIsobar(SteamPropertyCode code, double p, double y) {
+  if (!(p > kTriplePressure && p <= kMaxPressure)) return {{kPressureOutOfRange}};
   const IsobarSearch search(code, p, y);
-  return p <= kRegion3Pressure ? search.BelowRegion3() : search.ThroughRegion3();
+  return p <= kRegion3Pressure ? IsobarState{search.BelowRegion3()} : search.ThroughRegion3();
 }
+
+WithQuality TpySub(SteamPropertyCode code, double p, double y) { return StateOnIsobar(code, p, y).found; }
 
 WithQuality TpvSub(double p, double v) {
   constexpr double kLowest = 0.011;    // C

@@ -12,6 +12,15 @@ namespace kalvor::steam {
 /// saturation temperature, nor the vapour colder.
 WithQuality TpySub(SteamPropertyCode code, double p, double y);
 
+/// A state that `TpySub` finds, and whether it is wet steam between the saturated phases of region 3, which are that
+/// region's own of equal Gibbs energy: at the lever's ends, x 0 and 1, the state is that saturated phase, not the one
+/// phase at (p, t), which misses it by up to 0.3 kJ/kg.
+struct IsobarState {
+  WithQuality found;
+  bool onRegion3Lever = false;
+};
+IsobarState StateOnIsobar(SteamPropertyCode code, double p, double y);
+
 inline WithQuality TphSub(double p, double h) { return TpySub(SteamPropertyCode::Enthalpy, p, h); }
 inline WithQuality TpsSub(double p, double s) { return TpySub(SteamPropertyCode::Entropy, p, s); }
 

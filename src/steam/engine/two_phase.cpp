@@ -108,8 +108,8 @@ bool DescribesAState(Side side, double p, double t) {
   if (found.side == side || p >= kCriticalPressure) return true;
   if (side == Side::Liquid) {
     if (t < kSurelyStableLiquid) return true;
-    return t <= kRegion3Temperature && Region1Property(Cp, p, t) > 0.0 && Region1Property(DvDp, p, t) < 0.0 &&
-           Region1Property(Kappa, p, t) > 0.0;
+    if (t > kRegion3Temperature) return LiquidNotPastItsLine(p, t);
+    return Region1Property(Cp, p, t) > 0.0 && Region1Property(DvDp, p, t) < 0.0 && Region1Property(Kappa, p, t) > 0.0;
   }
   const double h = UntestedProperty(Enthalpy, Side::Vapour, p, t);
   if (SteamErrorFlag) return false;
