@@ -50,7 +50,8 @@ double ByQuality(const TCompound& c, const SideOperations& sides, Basis basis, d
 /// The operations of the property that is given.
 struct GivenProperty {
   SideOperations sides;
-  WithQuality (TGenCompound::*stable)(Basis, double p, double t) const;
+  /// Also where the liquid's volume recurs, which the isobar's search may pass on its way.
+  WithQuality (TCompound::*stable)(Basis, double p, double t) const;
   WithTemperature (TGenCompound::*saturatedLiquid)(Basis, double p) const;
   WithTemperature (TGenCompound::*saturatedGas)(Basis, double p) const;
   CompoundError outOfBounds;
@@ -61,8 +62,8 @@ constexpr GivenProperty kEnthalpy = {
     kEnthalpySides, &C::Hpt, &C::HpSatl, &C::HpSatg, CompoundError::EnthalpyOutOfBounds, ExtraOutput::H};
 constexpr GivenProperty kEntropy = {kEntropySides, &C::Spt, &C::SpSatl, &C::SpSatg, CompoundError::EntropyOutOfBounds,
                                     ExtraOutput::S};
-constexpr GivenProperty kVolume = {kVolumeSides,  &C::Vpt, &C::VpSatl, &C::VpSatg, CompoundError::VolumeOutOfBounds,
-                                   ExtraOutput::V};
+constexpr GivenProperty kVolume = {kVolumeSides, &TCompound::VptAnywhere,          &C::VpSatl,
+                                   &C::VpSatg,   CompoundError::VolumeOutOfBounds, ExtraOutput::V};
 
 /// Whether the ends of the compound's solver range at p hold a liquid and a gas.
 struct IsobarEnds {
@@ -553,7 +554,7 @@ double AtStateFound(const TCompound& c, PropertyAtState property, Basis basis, d
     case PropertyAtState::Gibbs: return c.Gpt(basis, p, t).value;
     case PropertyAtState::Enthalpy: return c.Hpt(basis, p, t).value;
     case PropertyAtState::Entropy: return c.Spt(basis, p, t).value;
-    case PropertyAtState::Volume: return c.Vpt(basis, p, t).value;
+    case PropertyAtState::Volume: return c.VptAnywhere(basis, p, t).value;
   }
   return 0.0;
 }
@@ -600,7 +601,10 @@ WithQuality TCompound::Tpv(Basis basis, double p, double v, ExtraOutput first, E
   KALVOR_ROUTINE("TCompound.Tpv");
   const double tolerance = 1.0e-6 * v;
   const Isobar isobar(*this, kVolume, basis, p, v);
-  return isobar.Publish(isobar.Boils() ? TpvSub(isobar, tolerance) : TpvSuper(isobar, tolerance), first, second);
+  const WithQuality found = isobar.Boils() ? TpvSub(isobar, tolerance) : TpvSuper(isobar, tolerance);
+  // A liquid's volume that recurs at the temperature found is no state of the fluid, as the (p, t) functions have it.
+  if (found.x == 0.0) CheckLiquidVolumeFalls(p, found.value);
+  return isobar.Publish(found, first, second);
 }
 
 WithQuality TCompound::Sph(Basis basis, double p, double h) const {
@@ -619,6 +623,7 @@ WithQuality TCompound::Vph(Basis basis, double p, double h) const {
   KALVOR_ROUTINE("TCompound.Vph");
   CheckPressure(p);
   const WithQuality found = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
+  if (found.x == 0.0) CheckLiquidVolumeFalls(p, found.value);
   return {AtStateFound(*this, PropertyAtState::Volume, basis, p, found, InversesBoil(*this, p)), found.x};
 }
 
@@ -638,6 +643,7 @@ WithQuality TCompound::Vps(Basis basis, double p, double s) const {
   KALVOR_ROUTINE("TCompound.Vps");
   CheckPressure(p);
   const WithQuality found = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
+  if (found.x == 0.0) CheckLiquidVolumeFalls(p, found.value);
   return {AtStateFound(*this, PropertyAtState::Volume, basis, p, found, InversesBoil(*this, p)), found.x};
 }
 

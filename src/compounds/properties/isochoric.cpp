@@ -186,7 +186,7 @@ std::optional<WithQuality> PressureOnIsotherm(const TCompound& c, Basis basis, d
   for (int halving = 0; halving < kHalvings && high - low > kNarrowest; ++halving) {
     const double lnP = (low + high) / 2.0;
     p = Expon(lnP);
-    atP = c.Vpt(basis, p, t).value;
+    atP = c.VptAnywhere(basis, p, t).value;
     (atP > v ? low : high) = lnP;
   }
   if (!(std::abs(atP - v) < kTolerance * v)) return std::nullopt;
@@ -267,8 +267,17 @@ WithQuality ClosedOnLiquid(const TCompound& c, Basis basis, double v, double t, 
 
 // Above pc the shift of the liquid's root fades towards Tc, and so does the pressure a little into the liquid's side at
 // which it is read, over bands that narrow to nothing at pc. Within about a kelvin below Tc the fading along an
-// isotherm outruns the compression, and there the liquid's volume rises with its pressure (by up to 2.4 % of itself),
-// so that one volume belongs to up to three pressures, up to 1.2 % apart: no pressure found for it is sound.
+// isotherm outruns the compression, and there the liquid's volume rises with its pressure (by up to 6 % of itself),
+// so that one volume belongs to up to three pressures, up to 1.2 % apart: no pressure found for it is sound. At 1.05
+// pc the shift ends at once, and within about a kelvin below Tc, where it has nearly faded, the volume steps up there
+// (by up to 0.03 %).
+
+/// The pressure at t, reduced, at which the liquid's read pressure passes the edge of its root's shift at 1.05 pc. The
+/// factor into the liquid's side no longer depends on the pressure there.
+double EdgeOfShiftPr(const TCompound& c, double t) {
+  const double Tr = Kelvin(t) / c.GetTCrit();
+  return lee_kesler::kShiftedLiquidPr / SidePressureFactor(kIntoLiquid, Tr, lee_kesler::kShiftedLiquidPr);
+}
 
 /// The least (`sense` 1) or greatest (-1) value of `valueAt` over [low, high], by golden sections, each of which
 /// narrows the interval to 0.618 of itself.
@@ -306,19 +315,25 @@ bool VolumeRecursNextToTc(const TCompound& c, Basis basis, double v, double t) {
       std::max(kSmallestRung, kFirstRung * belowTc * lee_kesler::kLiquidFadeNarrowing / lee_kesler::kLiquidFadeBand);
   const double last = lee_kesler::kLiquidFadeNarrowing + (kIntoLiquid - 1.0);
   const double ratio = std::pow(last / first, 1.0 / (kRungs - 1));
-  std::array<double, 2 * kRungs + 1> pressures{};
+  // The edge of the shift is sampled on either side of it, once next to it and once a little further, so that a step
+  // there counts as a run of its own and its ends' volumes are sought over a short span.
+  constexpr std::array kAroundTheEdge = {-1.0e-4, -1.0e-10, 1.0e-10, 1.0e-4};  // relative
+  constexpr int kSamples = 2 * kRungs + static_cast<int>(kAroundTheEdge.size()) + 1;
+  std::array<double, kSamples> pressures{};
   double rung = first;
   for (int k = 0; k < kRungs; ++k, rung *= ratio) {
     pressures[2 * k] = (1.0 + rung) * c.GetpCrit();
     pressures[2 * k + 1] = (1.0 / kIntoLiquid + rung) * c.GetpCrit();
   }
+  const double edge = EdgeOfShiftPr(c, t) * c.GetpCrit();
+  for (std::size_t k = 0; k < kAroundTheEdge.size(); ++k) pressures[2 * kRungs + k] = (1.0 + kAroundTheEdge[k]) * edge;
   // Below the saturation pressure the fluid is no liquid; the liquid's branch starts there.
   const double saturation = c.pSat(t);
   pressures.back() = saturation;
   std::ranges::sort(pressures);
   const auto* const start = std::ranges::lower_bound(pressures, saturation);
   const auto volumeAt = [&](double p) { return c.Vptl(basis, p, t); };
-  std::array<double, 2 * kRungs + 1> volumes{};
+  std::array<double, kSamples> volumes{};
   const auto count = static_cast<int>(pressures.end() - start);
   const double* const p = start;
   for (int i = 0; i < count; ++i) volumes[i] = volumeAt(p[i]);
@@ -443,6 +458,39 @@ void CheckOneTemperature(const TCompound& c, Basis basis, double v, double u, co
 
 bool TCompound::LiquidVolumeRecurs(Basis basis, double v, double t) const {
   return VolumeRecursNextToTc(*this, basis, v, t);
+}
+
+namespace {
+
+/// Whether the liquid at (p, t) lies where its volume may rise with the pressure, within the fade band below Tc: up to
+/// the pressure from which none does (`highestPr`, reduced), or next to the edge of its shift, where `andAtTheEdge`.
+bool MayRiseWithPressure(const TCompound& c, double p, double t, double highestPr, bool andAtTheEdge) {
+  constexpr double kEdgeStrip = 1.0e-3;  // relative
+  const double belowTc = 1.0 - Kelvin(t) / c.GetTCrit();
+  if (!c.SidesFadeAbovePc() || !(belowTc > 0.0 && belowTc < lee_kesler::kLiquidFadeBand)) return false;
+  const double pr = p / c.GetpCrit();
+  return pr < highestPr || (andAtTheEdge && std::abs(pr / EdgeOfShiftPr(c, t) - 1.0) < kEdgeStrip);
+}
+
+}  // namespace
+
+void TCompound::CheckLiquidVolumeFalls(double p, double t) const {
+  // Measured on fluids 6 to 12 (0.001 K by 0.01 bar and finer): the liquid whose volume recurs lies within 1.2 K below
+  // Tc, from its saturation pressure up to 1.0117 pc, and within 4e-4 of the edge of its shift.
+  constexpr double kHighestRecurringPr = 1.02;
+  if (!MayRiseWithPressure(*this, p, t, kHighestRecurringPr, true)) return;
+  const double v = Vptl(Basis::PerKmol, p, t);
+  if (LiquidVolumeRecurs(Basis::PerKmol, v, t)) RaiseCompoundError(CompoundError::VolumeOutOfBounds, {v});
+}
+
+void TCompound::CheckLiquidCompresses(double p, double t) const {
+  // Measured as above: the liquid's volume rises with the pressure up to 1.0059 pc.
+  constexpr double kHighestRisingPr = 1.01;
+  constexpr double kStep = 1.0e-6;  // relative, each way
+  if (!MayRiseWithPressure(*this, p, t, kHighestRisingPr, false)) return;
+  if (!(Vptl(Basis::PerKmol, (1.0 + kStep) * p, t) < Vptl(Basis::PerKmol, (1.0 - kStep) * p, t))) {
+    RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
+  }
 }
 
 WithQuality TCompound::pvt(Basis basis, double v, double t) const {
