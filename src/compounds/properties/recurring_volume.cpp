@@ -111,7 +111,7 @@ bool TCompound::LiquidVolumeRecurs(Basis basis, double v, double t) const {
 }
 void TCompound::CheckLiquidVolumeFalls(double p, double t) const {
   // Measured on fluids 6 to 12 (0.001 K by 0.01 bar and finer): the liquid whose volume recurs lies within 1.2 K below
-  // Tc, from its saturation pressure up to 1.0117 pc, and within 4e-4 of the edge of its shift.
+  // Tc, from its saturation pressure up to 1.0117 pc, and within 5e-4 of the edge of its shift.
   constexpr double kHighestRecurringPr = 1.02;
   if (!MayRiseWithPressure(*this, p, t, kHighestRecurringPr, true)) return;
   const double v = Vptl(Basis::PerKmol, p, t);
