@@ -334,6 +334,10 @@ BENCHMARK_CAPTURE(PureFluid, WptC_CO2_next_to_the_critical_point, "WptC", kCO2, 
 BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_gas, "pvtC", kCO2, {0.025, 0, 100}, 400);
 // A liquid of 0.00086 m3/kg from -50 to -30 C, 80 to 430 bar.
 BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_liquid, "pvtC", kCO2, {0.00086, -50, -30}, 400);
+// The liquid at 70 bar from 23 to 28 C, and at 74.8 bar within 1.5 K below Tc, where it is checked that no other
+// pressure has its volume.
+BENCHMARK_CAPTURE(PureFluid, VptC_CO2_liquid, "VptC", kCO2, {70, 23, 28}, 200);
+BENCHMARK_CAPTURE(PureFluid, VptC_CO2_next_to_the_critical_point, "VptC", kCO2, {74.8, 29.5, 30.98}, 10000);
 // A liquid of 0.0015 m3/kg within 1.5 K below Tc, 73 to 78 bar, where it is checked that no other pressure has it.
 BENCHMARK_CAPTURE(PureFluid, pvtC_CO2_next_to_the_critical_point, "pvtC", kCO2, {0.0015, 29.5, 30.98}, 15000);
 BENCHMARK_CAPTURE(PureFluid, TphC_CO2_hot_gas, "TphC", kCO2, {10, 1141, 1783}, 4000);

@@ -273,6 +273,16 @@ class TCompound : public TGenCompound {
   /// pressure: pvt and Uvt refuse such a volume, and a fluid that has this compound's volume but for a trace has no one
   /// pressure there either.
   bool LiquidVolumeRecurs(Basis basis, double v, double t) const;
+  /// Refuses the liquid at (p, t) whose volume recurs (see above): the (p, t) functions that give its volume give none
+  /// there, as a volume that rises with the pressure is no state of a fluid, and pvt has no one pressure for it. Its
+  /// enthalpy and entropy, and the slopes of those, stand.
+  void CheckLiquidVolumeFalls(double p, double t) const;
+  /// Refuses the liquid at (p, t) where its volume rises with the pressure, for the speed of sound and the isentropic
+  /// exponent, which build on that slope.
+  void CheckLiquidCompresses(double p, double t) const;
+  /// The volume of the stable phase at (p, t) as the equation gives it, for the searches along an isotherm or an isobar
+  /// that pass where it recurs.
+  WithQuality VptAnywhere(Basis basis, double p, double t) const;
 
   // Transport properties.
   double Viscptg(double p, double t) const override;

@@ -204,7 +204,7 @@ double TemperatureAtEntropy(TComposition& gas, double p, double s) {
 
 /// Whether the compound is in one phase at the temperature found, and in the same one when asked at that temperature.
 bool FixedByTemperature(const TCompound& compound, double p, WithQuality found) {
-  return (found.x == 0.0 || found.x == 1.0) && compound.Vpt(Basis::PerKg, p, found).x == found.x;
+  return (found.x == 0.0 || found.x == 1.0) && compound.VptAnywhere(Basis::PerKg, p, found).x == found.x;
 }
 
 /// Whether the vapour fraction of the state found is not that of a flash at its temperature.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "kalvor/kalvor.h"
@@ -235,10 +236,16 @@ TEST(FluidSeams, WhereTheHeatCapacityIsSteepTheJouleThomsonCoefficientKeepsToThe
 }
 
 /// The slopes of the stable phase's own h, s and v at (p, t), per kg and Pa, over 0.1 mK and a millionth of p.
+/// The volume of the stable phase, also where `VptC` refuses a liquid's volume that the isotherm has at another
+/// pressure too: its slopes there are still the fluid's.
+double StableVolume(int fluid, double p, double t) {
+  return XptC(fluid, p, t) < 0.5 ? VptlC(fluid, p, t) : VptgC(fluid, p, t);
+}
+
 struct OwnSlopes {
   double v, cp, dhdp, dvdT, dvdp, dsdT, dsdp;
 
-  OwnSlopes(int fluid, double p, double t) : v(VptC(fluid, p, t)) {
+  OwnSlopes(int fluid, double p, double t) : v(StableVolume(fluid, p, t)) {
     constexpr double dt = 1.0e-4, dp = 1.0e-6;  // K; relative
     const auto alongT = [&](auto f) { return (f(fluid, p, t + dt) - f(fluid, p, t - dt)) / (2.0 * dt); };
     const auto alongP = [&](auto f) {
@@ -246,8 +253,8 @@ struct OwnSlopes {
     };
     cp = 1000.0 * alongT(HptC);
     dhdp = 1000.0 * alongP(HptC);
-    dvdT = alongT(VptC);
-    dvdp = alongP(VptC);
+    dvdT = alongT(StableVolume);
+    dvdp = alongP(StableVolume);
     dsdT = alongT(SptC);
     dsdp = alongP(SptC);
   }
@@ -489,8 +496,48 @@ TEST(FluidSeams, JustAbovePcBelowTcAVolumeGivesBackItsOwnPressureOrIsRefused) {
     }
   }
   const double t = TCritC(6) - 273.15 - 0.215;
-  EXPECT_EQ(pvtC(6, VptC(6, 73.797, t), t), kFailed);
-  EXPECT_EQ(UvtC(6, VptC(6, 73.797, t), t), kFailed);
+  EXPECT_EQ(pvtC(6, VptlC(6, 73.797, t), t), kFailed);
+  EXPECT_EQ(UvtC(6, VptlC(6, 73.797, t), t), kFailed);
+}
+
+TEST(FluidSeams, JustAbovePcBelowTcTheLiquidsVolumeFallsAsItIsCompressedOrIsRefused) {
+  // There the liquid's volume rose with its pressure along the isotherm, by up to 6 % of itself (CO2 0.215 K below Tc:
+  // 0.0016030 m3/kg at 73.797 bar, 0.0016172 at 73.871), and at 1.05 pc, where the shift of its root ends, it stepped
+  // up by up to 0.03 %. Along each isotherm every volume of the liquid that VptC gives lies below those it gives at
+  // lower pressures, and pvtC and TpvC give its state back.
+  for (int fluid = kFirstCompoundFluid; fluid <= kLastFluid; ++fluid) {
+    const double tc = TCritC(fluid) - 273.15, pc = pCritC(fluid);
+    for (const double belowTc : {0.01, 0.05, 0.215, 0.5, 1.1}) {
+      const double t = tc - belowTc, pSat = pSatC(fluid, t);
+      for (const auto& [from, to] : {std::pair{0.998, 1.015}, {1.0485, 1.0505}}) {
+        double least = std::numeric_limits<double>::infinity();
+        for (double pr = from; pr < to; pr += 0.0001) {
+          const double p = pr * pc, v = VptC(fluid, p, t);
+          if (v == kFailed || p < pSat) continue;
+          EXPECT_LT(v, least) << fluid << " at " << p << " bar, " << t;
+          least = std::min(least, v);
+          EXPECT_NEAR(pvtC(fluid, v, t) / p, 1.0, 1.0e-5) << fluid << " at " << p << " bar, " << t;
+          EXPECT_NEAR(TpvC(fluid, p, v), t, 1.0e-3) << fluid << " at " << p << " bar, " << t;
+        }
+      }
+    }
+  }
+  // Where the volume rises, its speed of sound and exponent are refused with it, and so are the functions that give the
+  // volume; the enthalpy and entropy, and their inverses, stand.
+  const double p = 73.797, t = TCritC(6) - 273.15 - 0.215, h = HptC(6, p, t), s = SptC(6, p, t);
+  for (const double refused : {VptC(6, p, t), ZptC(6, p, t), UptC(6, p, t), WptC(6, p, t), KappaptC(6, p, t),
+                               VphC(6, p, h), VpsC(6, p, s), TpvC(6, p, VptlC(6, p, t))}) {
+    EXPECT_EQ(refused, kFailed);
+  }
+  EXPECT_NE(h, kFailed);
+  EXPECT_NE(CpptC(6, p, t), kFailed);
+  EXPECT_NEAR(TphC(6, p, h), t, 1.0e-3);
+  EXPECT_NEAR(TpsC(6, p, s), t, 1.0e-3);
+  // Further up the same isotherm the volume falls again, through those it had on the rise: refused, though its speed of
+  // sound, from the slopes there, stands (ethylene 0.116 K below Tc at 1.0075 pc).
+  const double pAbove = 50.796135, tAbove = 9.084;
+  EXPECT_EQ(VptC(9, pAbove, tAbove), kFailed);
+  EXPECT_NE(WptC(9, pAbove, tAbove), kFailed);
 }
 
 TEST(FluidSeams, AVolumeNextToTheSaturatedVapoursOrLiquidsIsAtTheSaturationPressure) {

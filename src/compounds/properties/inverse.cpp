@@ -1,5 +1,4 @@
-// The temperature of a compound from its pressure and its enthalpy, entropy or volume, and its pressure from the
-// enthalpy and the entropy.
+// The temperature of a compound from its pressure and its enthalpy, entropy or volume.
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -50,7 +49,8 @@ double ByQuality(const TCompound& c, const SideOperations& sides, Basis basis, d
 /// The operations of the property that is given.
 struct GivenProperty {
   SideOperations sides;
-  WithQuality (TGenCompound::*stable)(Basis, double p, double t) const;
+  /// Also where the liquid's volume recurs, which the isobar's search may pass on its way.
+  WithQuality (TCompound::*stable)(Basis, double p, double t) const;
   WithTemperature (TGenCompound::*saturatedLiquid)(Basis, double p) const;
   WithTemperature (TGenCompound::*saturatedGas)(Basis, double p) const;
   CompoundError outOfBounds;
@@ -61,8 +61,8 @@ constexpr GivenProperty kEnthalpy = {
     kEnthalpySides, &C::Hpt, &C::HpSatl, &C::HpSatg, CompoundError::EnthalpyOutOfBounds, ExtraOutput::H};
 constexpr GivenProperty kEntropy = {kEntropySides, &C::Spt, &C::SpSatl, &C::SpSatg, CompoundError::EntropyOutOfBounds,
                                     ExtraOutput::S};
-constexpr GivenProperty kVolume = {kVolumeSides,  &C::Vpt, &C::VpSatl, &C::VpSatg, CompoundError::VolumeOutOfBounds,
-                                   ExtraOutput::V};
+constexpr GivenProperty kVolume = {kVolumeSides, &TCompound::VptAnywhere,          &C::VpSatl,
+                                   &C::VpSatg,   CompoundError::VolumeOutOfBounds, ExtraOutput::V};
 
 /// Whether the ends of the compound's solver range at p hold a liquid and a gas.
 struct IsobarEnds {
@@ -473,67 +473,6 @@ WithQuality TpvSuper(const Isobar& isobar, double tolerance) {
   return isobar.BisectRange(tolerance);
 }
 
-/// The line of constant enthalpy on which the pressure is sought where the entropy is s.
-class Isenthalp {
- public:
-  Isenthalp(const TCompound& compound, Basis basis, double h, double s) : c_(compound), basis_(basis), h_(h), s_(s) {}
-
-  /// Starts from 1 and 10 bar. The entropy of a gas is a straight line over ln p.
-  WithTemperatureAndQuality FollowSecants() {
-    constexpr double kLargestLogStep = 2.0;
-    constexpr double kTolerance = 1.0e-4;  // relative
-    const double floor = std::log(kLowestPressure);
-    Secant search([this](double lnP) { return MissingEntropy(lnP); }, 0.0, std::log(10.0));
-    for (int step = 1;; ++step) {
-      CheckStepCount("Too many Iterations in Compound-phs calculations", step, kMaxSteps);
-      const double lnP = LimitToRange(search.X() - kLargestLogStep, search.X() + kLargestLogStep, search.Proposal());
-      // Held at the floor, the search would stand still and seem to have converged.
-      if (search.X() == floor && lnP < floor - kTolerance) {
-        c_.RaiseCompoundError(CompoundError::PressureOutOfRange, {Expon(lnP)});
-      }
-      search.MoveTo(std::max(lnP, floor));
-      if (std::abs(Expon(search.X() - search.PreviousX()) - 1.0) < kTolerance) return last_;
-      search.RenewSlope();
-    }
-  }
-
-  /// Halves the compound's range of ln p, over which the entropy falls. A pressure at which no state has the enthalpy
-  /// counts as too high.
-  std::optional<WithTemperatureAndQuality> Bisect() {
-    constexpr int kHalvings = 20;
-    const double tolerance = 1.0e-4 * c_.MassBasisFactor(basis_);  // kJ/(kg K)
-    double low = std::log(kLowestPressure), high = ELog(c_.pHigh);
-    bool met = false;
-    for (int halving = 0; halving < kHalvings; ++halving) {
-      const double lnP = (low + high) / 2.0;
-      try {
-        const double missing = MissingEntropy(lnP);
-        met = std::abs(missing) < tolerance;
-        (missing < 0.0 ? low : high) = lnP;
-      } catch (const ESimError&) {
-        high = lnP;
-      }
-    }
-    return met ? std::optional(last_) : std::nullopt;
-  }
-
- private:
-  static constexpr double kLowestPressure = 0.0062;
-
-  double MissingEntropy(double lnP) {
-    const double p = Expon(lnP);
-    const WithQuality found = c_.Tph(basis_, p, h_, ExtraOutput::None, ExtraOutput::None);
-    const double s = AtStateFound(c_, PropertyAtState::Entropy, basis_, p, found, InversesBoil(c_, p));
-    last_ = {p, found.value, found.x};
-    return s_ - s;
-  }
-
-  const TCompound& c_;
-  Basis basis_;
-  double h_, s_;
-  WithTemperatureAndQuality last_{};  ///< the state last evaluated, with its pressure
-};
-
 }  // namespace
 
 bool InversesBoil(const TCompound& c, double p) { return IsobarBoils(c, p, EndsOfIsobar(c, p)); }
@@ -553,7 +492,7 @@ double AtStateFound(const TCompound& c, PropertyAtState property, Basis basis, d
     case PropertyAtState::Gibbs: return c.Gpt(basis, p, t).value;
     case PropertyAtState::Enthalpy: return c.Hpt(basis, p, t).value;
     case PropertyAtState::Entropy: return c.Spt(basis, p, t).value;
-    case PropertyAtState::Volume: return c.Vpt(basis, p, t).value;
+    case PropertyAtState::Volume: return c.VptAnywhere(basis, p, t).value;
   }
   return 0.0;
 }
@@ -600,7 +539,10 @@ WithQuality TCompound::Tpv(Basis basis, double p, double v, ExtraOutput first, E
   KALVOR_ROUTINE("TCompound.Tpv");
   const double tolerance = 1.0e-6 * v;
   const Isobar isobar(*this, kVolume, basis, p, v);
-  return isobar.Publish(isobar.Boils() ? TpvSub(isobar, tolerance) : TpvSuper(isobar, tolerance), first, second);
+  const WithQuality found = isobar.Boils() ? TpvSub(isobar, tolerance) : TpvSuper(isobar, tolerance);
+  // A liquid's volume that recurs at the temperature found is no state of the fluid, as the (p, t) functions have it.
+  if (found.x == 0.0) CheckLiquidVolumeFalls(p, found.value);
+  return isobar.Publish(found, first, second);
 }
 
 WithQuality TCompound::Sph(Basis basis, double p, double h) const {
@@ -619,6 +561,7 @@ WithQuality TCompound::Vph(Basis basis, double p, double h) const {
   KALVOR_ROUTINE("TCompound.Vph");
   CheckPressure(p);
   const WithQuality found = Tph(basis, p, h, ExtraOutput::None, ExtraOutput::None);
+  if (found.x == 0.0) CheckLiquidVolumeFalls(p, found.value);
   return {AtStateFound(*this, PropertyAtState::Volume, basis, p, found, InversesBoil(*this, p)), found.x};
 }
 
@@ -638,25 +581,8 @@ WithQuality TCompound::Vps(Basis basis, double p, double s) const {
   KALVOR_ROUTINE("TCompound.Vps");
   CheckPressure(p);
   const WithQuality found = Tps(basis, p, s, ExtraOutput::None, ExtraOutput::None);
+  if (found.x == 0.0) CheckLiquidVolumeFalls(p, found.value);
   return {AtStateFound(*this, PropertyAtState::Volume, basis, p, found, InversesBoil(*this, p)), found.x};
-}
-
-WithTemperatureAndQuality TCompound::phs(Basis basis, double h, double s) const {
-  KALVOR_ROUTINE("TCompound.phs");
-  Isenthalp isenthalp(*this, basis, h, s);
-  try {
-    return isenthalp.FollowSecants();
-  } catch (const ESimError&) {
-    // The entropy of a liquid hardly changes with pressure, so a secant may lead out of the compound's range.
-    if (const auto found = isenthalp.Bisect()) return *found;
-    throw;
-  }
-}
-
-WithPressureAndTemperature TCompound::Xhs(Basis basis, double h, double s) const {
-  KALVOR_ROUTINE("TCompound.Xhs");
-  const auto [p, t, x] = phs(basis, h, s);
-  return {x, p, t};
 }
 
 }  // namespace kalvor

@@ -1,6 +1,5 @@
 // The state of a compound from its volume and its temperature or internal energy.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -8,6 +7,7 @@
 #include "compounds/compound.h"
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/gas_constant.h"
+#include "compounds/properties/extreme_value.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "compounds/properties/state_found.h"
 #include "compounds/secant.h"
@@ -186,7 +186,7 @@ std::optional<WithQuality> PressureOnIsotherm(const TCompound& c, Basis basis, d
   for (int halving = 0; halving < kHalvings && high - low > kNarrowest; ++halving) {
     const double lnP = (low + high) / 2.0;
     p = Expon(lnP);
-    atP = c.Vpt(basis, p, t).value;
+    atP = c.VptAnywhere(basis, p, t).value;
     (atP > v ? low : high) = lnP;
   }
   if (!(std::abs(atP - v) < kTolerance * v)) return std::nullopt;
@@ -265,90 +265,7 @@ WithQuality ClosedOnLiquid(const TCompound& c, Basis basis, double v, double t, 
   return found;
 }
 
-// Above pc the shift of the liquid's root fades towards Tc, and so does the pressure a little into the liquid's side at
-// which it is read, over bands that narrow to nothing at pc. Within about a kelvin below Tc the fading along an
-// isotherm outruns the compression, and there the liquid's volume rises with its pressure (by up to 2.4 % of itself),
-// so that one volume belongs to up to three pressures, up to 1.2 % apart: no pressure found for it is sound.
-
-/// The least (`sense` 1) or greatest (-1) value of `valueAt` over [low, high], by golden sections, each of which
-/// narrows the interval to 0.618 of itself.
-template <class Value>
-double ExtremeValue(const Value& valueAt, double low, double high, double sense, int sections = 20) {
-  constexpr double kGolden = 0.6180339887498949;
-  double a = high - kGolden * (high - low), b = low + kGolden * (high - low);
-  double atA = sense * valueAt(a), atB = sense * valueAt(b);
-  for (int section = 1; section <= sections; ++section) {
-    if (atA < atB) {
-      high = b, b = a, atB = atA;
-      a = high - kGolden * (high - low), atA = sense * valueAt(a);
-    } else {
-      low = a, a = b, atA = atB;
-      b = low + kGolden * (high - low), atB = sense * valueAt(b);
-    }
-  }
-  return sense * std::min(atA, atB);
-}
-
-/// Whether the liquid's volume v at t, within the band below Tc over which its root's shift fades above pc, lies in the
-/// range of a run of pressures over which the volume rises, and so belongs to more than one pressure. The isotherm is
-/// sampled on two ladders of pressure, growing geometrically from where the band has narrowed to the state's distance
-/// from Tc up to where it stops narrowing: one from pc, where the pressure factor into the liquid fades, and one a
-/// pressure shift below it, from which up the liquid is read above pc. Each run's least and greatest volumes are found
-/// between the samples next to its ends.
-bool VolumeRecursNextToTc(const TCompound& c, Basis basis, double v, double t) {
-  constexpr int kRungs = 32;                // on each ladder
-  constexpr double kFirstRung = 0.25;       // of the pressure, reduced, from which the band fades at this distance
-  constexpr double kSmallestRung = 1.0e-9;  // reduced
-  const double belowTc = 1.0 - Kelvin(t) / c.GetTCrit();
-  if (!(belowTc > 0.0) || !(belowTc < lee_kesler::kLiquidFadeBand)) return false;
-
-  const double first =
-      std::max(kSmallestRung, kFirstRung * belowTc * lee_kesler::kLiquidFadeNarrowing / lee_kesler::kLiquidFadeBand);
-  const double last = lee_kesler::kLiquidFadeNarrowing + (kIntoLiquid - 1.0);
-  const double ratio = std::pow(last / first, 1.0 / (kRungs - 1));
-  std::array<double, 2 * kRungs + 1> pressures{};
-  double rung = first;
-  for (int k = 0; k < kRungs; ++k, rung *= ratio) {
-    pressures[2 * k] = (1.0 + rung) * c.GetpCrit();
-    pressures[2 * k + 1] = (1.0 / kIntoLiquid + rung) * c.GetpCrit();
-  }
-  // Below the saturation pressure the fluid is no liquid; the liquid's branch starts there.
-  const double saturation = c.pSat(t);
-  pressures.back() = saturation;
-  std::ranges::sort(pressures);
-  const auto* const start = std::ranges::lower_bound(pressures, saturation);
-  const auto volumeAt = [&](double p) { return c.Vptl(basis, p, t); };
-  std::array<double, 2 * kRungs + 1> volumes{};
-  const auto count = static_cast<int>(pressures.end() - start);
-  const double* const p = start;
-  for (int i = 0; i < count; ++i) volumes[i] = volumeAt(p[i]);
-
-  // Where the rise ends the isotherm turns flat, and a rise narrower than the samples' spacing may hide in it: a step
-  // over which the volume falls by less than this share of the pressure's change counts as rising, and its ends are
-  // sought between the samples as well. A volume is taken for an end's within the searches' rounding of it.
-  constexpr double kFlat = 1.0e-3;      // -(d ln v / d ln p)
-  constexpr double kRounding = 1.0e-9;  // relative
-  const auto rises = [&](int i) { return volumes[i + 1] > volumes[i] * (1.0 - kFlat * (p[i + 1] / p[i] - 1.0)); };
-  for (int i = 0; i + 1 < count; ++i) {
-    if (!rises(i)) continue;
-    int j = i + 1;
-    while (j + 1 < count && rises(j)) ++j;
-    // The samples resolve the run: its ends lie no further beyond them than the volume changes from one sample to the
-    // next there, or over the run, and a volume further off needs them no closer.
-    const int before = std::max(0, i - 1), after = std::min(count - 1, j + 1);
-    const double change = std::max(
-        {std::abs(volumes[j] - volumes[i]), volumes[before] - volumes[i], volumes[j] - volumes[after], kRounding * v});
-    const bool near = !(v < volumes[i] - change) && !(v > volumes[j] + change);
-    if (near && !(v < (1.0 - kRounding) * ExtremeValue(volumeAt, p[before], p[i + 1], 1.0)) &&
-        !(v > (1.0 + kRounding) * ExtremeValue(volumeAt, p[j - 1], p[after], -1.0))) {
-      return true;
-    }
-    i = j;
-  }
-  return false;
-}
-
-/// Refuses a volume v at t that is no gas where the liquid's volume belongs to more than one pressure (see above).
+/// Refuses a volume v at t that is no gas where the liquid's volume belongs to more than one pressure.
 void CheckOnePressureNextToTc(const TCompound& c, Basis basis, double v, double t, double x) {
   if (x < 1.0 && c.LiquidVolumeRecurs(basis, v, t)) c.RaiseCompoundError(CompoundError::VolumeOutOfBounds, {v});
 }
@@ -440,10 +357,6 @@ void CheckOneTemperature(const TCompound& c, Basis basis, double v, double u, co
 }
 
 }  // namespace
-
-bool TCompound::LiquidVolumeRecurs(Basis basis, double v, double t) const {
-  return VolumeRecursNextToTc(*this, basis, v, t);
-}
 
 WithQuality TCompound::pvt(Basis basis, double v, double t) const {
   KALVOR_ROUTINE("TCompound.pvt");

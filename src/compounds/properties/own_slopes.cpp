@@ -116,8 +116,8 @@ WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p,
   constexpr double kLeastCoefficient = 0.02;
   if (derivative == Derivative::JouleThomson) return refuseUnless(-kPascalPerBar * dhdp / cp, kLeastCoefficient);
 
-  const auto v = [&](double pAt, double tAt) { return c.Vpt(Basis::PerKg, pAt, tAt); };
-  const double volume = c.Vpt(Basis::PerKg, p, t).value, dvdT = alongT(v), dvdp = alongP(v);
+  const auto v = [&](double pAt, double tAt) { return c.VptAnywhere(Basis::PerKg, pAt, tAt); };
+  const double volume = c.VptAnywhere(Basis::PerKg, p, t).value, dvdT = alongT(v), dvdp = alongP(v);
   // (dv/dp) along the isentrope: of s and v, or of h and v through dh = v dp.
   double dvdpAlong = dvdp + dvdT * (volume - dhdp) / cp;
   if (AlongIsentropeOfEntropy(c, p, t, gas)) {

@@ -208,7 +208,7 @@ double HandedOverNearTc(const TCompound& c, double p, double t, Own own) {
     const FluidSide side = Kelvin(t) > c.GetTCrit() ? FluidSide::Gas : FluidSide::Liquid;
     return ExponentFromSlopes(
         c, side, p, t, SlopesOf::Entropy, [&](double pAt, double tAt) { return c.Spt(Basis::PerKmol, pAt, tAt).value; },
-        [&](double pAt, double tAt) { return c.Vpt(Basis::PerKmol, pAt, tAt).value; });
+        [&](double pAt, double tAt) { return c.VptAnywhere(Basis::PerKmol, pAt, tAt).value; });
   };
   return HandedOver(share, slopes, own);
 }
@@ -517,7 +517,9 @@ double TCompound::JTCoefptl(double p, double t) const {
 
 WithQuality TCompound::Zpt(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Zpt");
-  return LiquidIsStable(p, t) ? WithQuality{Zptl(p, t), 0.0} : WithQuality{Zptg(p, t), 1.0};
+  if (!LiquidIsStable(p, t)) return {Zptg(p, t), 1.0};
+  CheckLiquidVolumeFalls(p, t);
+  return {Zptl(p, t), 0.0};
 }
 
 WithQuality TCompound::Gpt(Basis basis, double p, double t) const {
@@ -537,20 +539,27 @@ WithQuality TCompound::Spt(Basis basis, double p, double t) const {
 
 WithQuality TCompound::Vpt(Basis basis, double p, double t) const {
   KALVOR_ROUTINE("TCompound.Vpt");
+  if (!LiquidIsStable(p, t)) return {Vptg(basis, p, t), 1.0};
+  CheckLiquidVolumeFalls(p, t);
+  return {Vptl(basis, p, t), 0.0};
+}
+
+WithQuality TCompound::VptAnywhere(Basis basis, double p, double t) const {
   return LiquidIsStable(p, t) ? WithQuality{Vptl(basis, p, t), 0.0} : WithQuality{Vptg(basis, p, t), 1.0};
 }
 
 WithQuality TCompound::Wpt(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Hpt");
-  const WithQuality w = LiquidIsStable(p, t) ? WithQuality{Wptl(p, t), 0.0} : WithQuality{Wptg(p, t), 1.0};
-  return KeptToOwnSlopes(*this, Derivative::SpeedOfSound, p, t, w);
+  if (!LiquidIsStable(p, t)) return KeptToOwnSlopes(*this, Derivative::SpeedOfSound, p, t, {Wptg(p, t), 1.0});
+  CheckLiquidCompresses(p, t);
+  return KeptToOwnSlopes(*this, Derivative::SpeedOfSound, p, t, {Wptl(p, t), 0.0});
 }
 
 WithQuality TCompound::Kappapt(double p, double t) const {
   KALVOR_ROUTINE("TCompound.Kappapt");
-  const WithQuality exponent =
-      LiquidIsStable(p, t) ? WithQuality{Kappaptl(p, t), 0.0} : WithQuality{Kappaptg(p, t), 1.0};
-  return KeptToOwnSlopes(*this, Derivative::Exponent, p, t, exponent);
+  if (!LiquidIsStable(p, t)) return KeptToOwnSlopes(*this, Derivative::Exponent, p, t, {Kappaptg(p, t), 1.0});
+  CheckLiquidCompresses(p, t);
+  return KeptToOwnSlopes(*this, Derivative::Exponent, p, t, {Kappaptl(p, t), 0.0});
 }
 
 WithQuality TCompound::JTCoefpt(double p, double t) const {
