@@ -370,6 +370,16 @@ BENCHMARK_CAPTURE(Gas, TGasph_hot_humid_air, "TGasph_", "Air", {1.01325, 2102, 3
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas_at_260_bar, "TGasph_", "Flue", {260, -16, 141}, 1600);
 BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);
 BENCHMARK_CAPTURE(Gas, HGas_dry_natural_gas, "HGas_", "DryGas", {50, 14, 16}, 2000);
+// The natural gas's liquid at 1 atm, as stored: far below its bubble point, and within the two bands below it in which
+// the flash tests a liquid for a split, where much of it splits.
+BENCHMARK_CAPTURE(Gas, HGas_LNG_far_below_its_bubble_point, "HGas_", "NaturalGas", {1.01325, -195, -175}, 4000);
+BENCHMARK_CAPTURE(Gas, HGas_LNG_within_6_K_of_its_bubble_point, "HGas_", "NaturalGas", {1.01325, -171, -165.1}, 10000);
+BENCHMARK_CAPTURE(Gas, TGasph_LNG_far_below_its_bubble_point, "TGasph_", "NaturalGas", {1.01325, 50705.7, 50769.1},
+                  8000);
+BENCHMARK_CAPTURE(Gas, TGasph_LNG_within_3_K_of_its_bubble_point, "TGasph_", "NaturalGas", {1.01325, 50798.0, 50812.1},
+                  80000);
+BENCHMARK_CAPTURE(Gas, TGasph_LNG_within_6_K_of_its_bubble_point, "TGasph_", "NaturalGas", {1.01325, 50782.0, 50812.1},
+                  80000);
 BENCHMARK_CAPTURE(GasSaturation, TGasDew_LPG_into_its_critical_region, "TGasDew_", "LPG", 25, 36.5, 4000);
 // Nearly one compound, up to the compound's critical region: the dew temperature settled onto its root, the dew
 // pressure sought from starts off the compound's line.

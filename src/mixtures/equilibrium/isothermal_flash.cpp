@@ -61,6 +61,12 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
     const bool gas = Kelvin(t) > feed.PseudoCriticals().TcMix;
     // Next to the critical point the bubble point can be one of several, and one phase lie below a split.
     if (NearCritical(feed, p, t) || t > bubble->t - kTestedBand) return gas ? Side::GasToTest : Side::LiquidToTest;
+    // A fluid of nearly one compound is placed by that compound's own line instead.
+    int position = 0;
+    if (!gas && t > bubble->t - kTestedBands * kTestedBand && !feed.NearlyOneCompound(position)) {
+      const auto splitsAt = [&](double edge) { return LiquidSplits(kSplit, feed, p, edge, K); };
+      if (t > TestedBandBelowBubble(bubble->t, splitsAt)) return Side::LiquidToTest;
+    }
     return gas ? Side::Gas : Side::Liquid;
   }
   return t > dew->t - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;

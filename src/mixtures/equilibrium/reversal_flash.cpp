@@ -98,7 +98,7 @@ class Reversal {
 
   std::optional<Side> SolveAsItsCompound();
   Side SolveOnFlashes(Tried cold, Tried warm);
-  Side SolveBelow(double coldest, Tried warm);
+  Side SolveBelow(double coldest, Tried warm, double farthest = kMinMixtureTemperature);
   void JoinAcrossStep(double t);
   /// Where the flash tests a single phase: a single phase found is solved by its own inverse.
   Side Tested(Side side) const {
@@ -164,11 +164,17 @@ Reversal::Side Reversal::Solve() {
   // Near the critical point the flash tests every state below the bubble point.
   const bool nearCritical = NearCritical(feed_, p_, result.tBubble);
   const double tBelowBubble = nearCritical ? kMinMixtureTemperature : result.tBubble - kTestedBand;
+  // Where the flash splits the liquid at the band's edge as well, the band reaches on (`TestedBandBelowBubble`).
+  const double tFarthest = nearCritical ? kMinMixtureTemperature : result.tBubble - kTestedBands * kTestedBand;
   std::optional<FlashProperty> atBubble;
-  if (nearCritical || target_ > AsPhase(MixPhase::Liquid, tBelowBubble)) {
-    atBubble = FlashAt(result.tBubble);
-    if (Splits(*atBubble) && given_ <= atBubble->value) {
-      return Tested(SolveBelow(tBelowBubble, Excess(result.tBubble, *atBubble)));
+  if (nearCritical || target_ > AsPhase(MixPhase::Liquid, tFarthest)) {
+    if (nearCritical || target_ > AsPhase(MixPhase::Liquid, tBelowBubble)) {
+      atBubble = FlashAt(result.tBubble);
+      if (Splits(*atBubble) && given_ <= atBubble->value) {
+        return Tested(SolveBelow(tBelowBubble, Excess(result.tBubble, *atBubble), tFarthest));
+      }
+    } else if (const FlashProperty atEdge = FlashAt(tBelowBubble); Splits(atEdge)) {
+      return Tested(SolveBelow(tFarthest, Excess(tBelowBubble, atEdge)));
     }
   }
   const double bubbleValue = AsPhase(MixPhase::Liquid, bubble->t);
@@ -290,11 +296,21 @@ void Reversal::JoinAcrossStep(double t) {
 }
 
 /// The same where the flash at the cold end is not known, and may not be had: halves the way from `warm` towards
-/// `coldest` until a flash lies below the value.
-Reversal::Side Reversal::SolveBelow(double coldest, Tried warm) {
+/// `coldest` until a flash lies below the value. A value within the resolution of `coldest` lies between the flash
+/// there and the last one tried, as a liquid's just above the edge of the band in which the flash tests it: halving
+/// alone found no flash below it, and refused it. Where the flash at that edge splits and lies above the value too, the
+/// band reaches on, a band at a time, down to `farthest`.
+Reversal::Side Reversal::SolveBelow(double coldest, Tried warm, double farthest) {
   Tried cold = warm;
   while (cold.excess > 0.0) {
-    if (!(cold.t - coldest >= kResolution)) CompositionError(CompositionFault::TemperatureOutOfRange, {cold.t, p_});
+    if (!(cold.t - coldest >= kResolution)) {
+      const Tried atColdest = FlashedAt(coldest);
+      const bool splits = atColdest.xVapour > 0.0 && atColdest.xVapour < 1.0;
+      if (atColdest.excess > 0.0 && splits && coldest > farthest) {
+        return SolveBelow(std::max(farthest, coldest - kTestedBand), atColdest, farthest);
+      }
+      return SolveOnFlashes(atColdest, cold);
+    }
     warm = cold;
     cold = FlashedAt((coldest + warm.t) / 2.0);
   }

@@ -11,6 +11,7 @@
 #include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
+#include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
 
@@ -404,6 +405,12 @@ std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposit
   if (Thermodynamics != Thermo::EquationOfState) return std::nullopt;
   const auto x = SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K);
   return x ? std::optional(WithFuel(*x, Vap, Liq)) : std::nullopt;
+}
+
+bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p, double t, PositionVector K) {
+  const TemporaryPhases phases(feed);
+  ShareFuel(feed, phases.Vap, phases.Liq);
+  return SplitIfUnstable(search, feed, p, t, 0.0, phases.Vap, phases.Liq, K).has_value();
 }
 
 double SplitPhases(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,

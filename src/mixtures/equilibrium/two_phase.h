@@ -43,6 +43,21 @@ inline double WithoutTracePhase(double xVapour) {
 /// call a single phase, so the flash tests its stability there.
 inline constexpr double kTestedBand = 3.0;
 
+/// Where the liquid at the cold edge of that band splits as well, the band below the bubble point reaches on by
+/// another `kTestedBand`, up to this many bands in all. The flash's own bubble point can lie more than a band under
+/// Soave's: a natural gas at 1 bar still split 4.5 K under it, so that its liquid stepped from 0.9 % vapour to none at
+/// the band's edge, 2.6 kJ/kg.
+inline constexpr int kTestedBands = 2;
+
+/// The cold edge, C, of the band below Soave's bubble temperature `tBubble` in which the flash tests a liquid for a
+/// split: a band below it, and on by a band while `splitsAt` the edge says that the flash splits the liquid there.
+template <class SplitsAt>
+double TestedBandBelowBubble(double tBubble, const SplitsAt& splitsAt) {
+  double edge = tBubble - kTestedBand;
+  for (int band = 1; band < kTestedBands && splitsAt(edge); ++band) edge -= kTestedBand;
+  return edge;
+}
+
 /// Whether the state lies where the split has several solutions, next to the feed's pseudo-critical point. Only there,
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.
 bool NearCritical(const TComposition& feed, double p, double t);
@@ -61,6 +76,10 @@ bool GasStablerColder(const TComposition& feed, double p, double t);
 /// nothing, with the phases and K as they came.
 std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposition& feed, double p, double t,
                                       double single, TComposition& Vap, TComposition& Liq, PositionVector& K);
+
+/// Whether the feed, taken as a liquid, splits at (p, t) by `SplitIfUnstable`, from the estimate K; on phases of its
+/// own.
+bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p, double t, PositionVector K);
 
 /// A property per kmol of the two phases together.
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap, TComposition& Liq);

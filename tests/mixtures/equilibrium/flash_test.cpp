@@ -353,6 +353,45 @@ TEST(Flash, AtSoavesDewPointTheGasSplitsAsItsNeighboursDo) {
   }
 }
 
+// The flash's own bubble point of the natural gas at 1 to 3 bar lies up to 4.5 K under Soave's, farther than the band
+// in which the flash tests a liquid for a split: the liquid split down to the band's edge and not beyond it, so that at
+// the edge h stepped by up to 2.6 kJ/kg and the vapour fraction from 0.9 % to none, and the reversal, which searched
+// the split only within the band, gave the splits beyond it another temperature.
+TEST(Flash, BelowSoavesBubblePointTheLiquidSplitsOnToTheFlashsOwnBubblePoint) {
+  TComposition feed = sample::NaturalGasOfSixCompounds();
+  constexpr double kBand = 3.0, kApart = 0.002;  // K
+  for (const double p : {1.0, 2.0, 3.0}) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    const double edge = feed.CheckSaturationPoint(feed.TBubbleMix(p)).t - kBand;
+    Split split;
+    const auto at = [&](double t) { return feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq); };
+    const FlashProperty colder = at(edge - kApart), warmer = at(edge + kApart);
+    EXPECT_NEAR(warmer.value, colder.value, 0.1);  // the slope of h is 0.02 kJ/kg over the 4 mK
+    EXPECT_GT(colder.xVapour, 0.0);
+    EXPECT_NEAR(warmer.xVapour, colder.xVapour, 1e-3);
+    for (const double t : {edge - 0.1, edge - 0.3}) {
+      EXPECT_NEAR(feed.TMixph(PerKg, p, feed.HMix(PerKg, p, t)).t, t, 0.01) << t << " C";
+    }
+  }
+}
+
+// A liquid just above the cold edge of that band, within the reversal's resolution of a thousandth of a kelvin, lies
+// below every flash that halving the way from the bubble point towards the edge tries, and was refused.
+TEST(Flash, ReversalFindsALiquidJustAboveTheEdgeOfTheTestedBand) {
+  const struct {
+    TComposition (*make)();
+    double p, belowBubble;
+  } kStates[] = {
+      {LiquefiedPetroleumGas, 10, 3}, {sample::AirOfFourCompounds, 20, 3}, {sample::NaturalGasOfSixCompounds, 1, 6}};
+  for (const auto& [make, p, belowBubble] : kStates) {
+    TComposition feed = make();
+    const double t = feed.CheckSaturationPoint(feed.TBubbleMix(p)).t - belowBubble + 1e-4;
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    EXPECT_NEAR(feed.TMixph(PerKg, p, feed.HMix(PerKg, p, t)).t, t, 0.01);
+    EXPECT_NEAR(feed.TMixps(PerKg, p, feed.SMix(PerKg, p, t)).t, t, 0.01);
+  }
+}
+
 // Just below its dew point air condenses a trace of its CO2, a ten-thousandth of its mass. The split's search from
 // Soave's K values was pressed against the end of its range at every other state a few millikelvin apart and read
 // all gas, so that x flicked between 1 and 0.9999 and h by 0.03 to 0.05 kJ/kg.
