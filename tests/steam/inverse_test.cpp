@@ -149,6 +149,26 @@ TEST(SteamInverses, FindThePressureFromEnthalpyAndEntropy) {
   EXPECT_RAISES(phs(9000.0, 7.0), "Enthalpy out of bounds");
 }
 
+// At a condenser's pressures too, where a halving on a grid of 0.002 bar alone put 0.01 bar 10 % off; a liquid's s
+// hardly changes with p there, and the quality that the search for t gives wet steam is a trace off the lever rule's.
+TEST(SteamInverses, FindThePressureFromEnthalpyAndEntropyAtEveryPressure) {
+  for (const double p : {0.0061166, 0.0062, 0.008, 0.01, 0.05, 1.0, 10.0, 100.0, 165.0, 400.0, 1000.0}) {
+    for (const double t : Isobar(p)) {
+      if (t < kTripleTemperature) continue;  // supercooled
+      EXPECT_NEAR(phs(Hpt(p, t), Spt(p, t)).value, p, 1e-5 * p) << p << " bar, " << t << " C";
+    }
+    if (p > kCriticalPressure) continue;
+    for (const double x : {0.0, 0.5, 0.9, 1.0}) {
+      const auto found = phs(Hpx(p, x), Spx(p, x));
+      EXPECT_NEAR(found.value, p, 1e-5 * p) << p << " bar, x " << x;
+      EXPECT_NEAR(found.x, x, 1e-5) << p << " bar, x " << x;
+    }
+  }
+  // Wetter than the driest steam of its enthalpy at the triple pressure, and hotter than 800 C above 100 bar.
+  EXPECT_RAISES(phs(Hpx(0.0062, 0.9), Spx(0.0062, 0.9) + 0.02), "out of");
+  EXPECT_RAISES(phs(4160.0, 7.45), "out of");
+}
+
 TEST(SteamInverses, FindTheStateFromVolumeAndTemperature) {
   const struct {
     double p, t;
