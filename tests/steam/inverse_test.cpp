@@ -133,8 +133,21 @@ TEST(SteamInverses, ReachTheColdestWater) {
     EXPECT_NEAR(Tps(p, Spt(p, kTripleTemperature)), kTripleTemperature, 1e-8) << p;
   }
   EXPECT_NEAR(Vph(1.0, 0.12), Vptl(1.0, 0.014), 1e-8);
-  EXPECT_NEAR(Tpv(1.0, Vptl(1.0, 0.011)), 0.011, 1e-4);
+  EXPECT_NEAR(Tpv(200.0, Vptl(200.0, 0.011)), 0.011, 1e-4);
   EXPECT_RAISES(Hps(1.0, -0.1), "out of bounds");
+}
+
+// Water is densest near 4 C: up to 189 bar the liquid has each volume no larger than its triple point's at two
+// temperatures, and below 0.0108 bar the other is the saturation temperature, as wet steam with a trace of vapour.
+TEST(SteamInverses, RefuseAVolumeThatTheLiquidHasAtTwoTemperatures) {
+  for (const double p : {0.0062, 0.01, 1.0, 100.0, 180.0}) {
+    EXPECT_RAISES(Tpv(p, Vptl(p, kTripleTemperature)), "ROUTINE: Tpv") << p;
+    EXPECT_RAISES(Tpv(p, Vptl(p, 0.02)), "ROUTINE: Tpv") << p;
+  }
+  // The same volume at 8.09 C, and the first volumes that only one temperature has.
+  EXPECT_RAISES(Tpv(1.0, Vptl(1.0, 8.09)), "ROUTINE: Tpv");
+  EXPECT_NEAR(Tpv(1.0, Vptl(1.0, 8.1)), 8.1, 1e-4);
+  EXPECT_NEAR(Tpv(190.0, Vptl(190.0, 0.02)), 0.02, 1e-4);
 }
 
 TEST(SteamInverses, FindThePressureFromEnthalpyAndEntropy) {
