@@ -92,6 +92,26 @@ void StagedExpansion(benchmark::State& state, double allowed) {
   state.counters["allowed"] = allowed;
 }
 
+/// Water's pressure from the enthalpy and entropy of its states along an isobar, given by quality or by temperature.
+void WaterPressureFromEnthalpyAndEntropy(benchmark::State& state, const char* enthalpyName, const char* entropyName,
+                                         Isobar isobar, double allowed) {
+  constexpr int kStates = 1000;
+  const Library library;
+  const auto enthalpy = reinterpret_cast<decltype(&HptC)>(library.Address(enthalpyName));
+  const auto entropy = reinterpret_cast<decltype(&SptC)>(library.Address(entropyName));
+  const auto pressure = EXPORT(library, PhsC);
+  std::vector<std::pair<double, double>> states;
+  for (int i = 0; i <= kStates; ++i) {
+    const double y = isobar.lowest + (isobar.highest - isobar.lowest) * i / kStates;
+    states.emplace_back(enthalpy(kWater, isobar.p, y), entropy(kWater, isobar.p, y));
+  }
+  Sweep(state, 0.0, kStates, [&](double i) {
+    const auto [h, s] = states[static_cast<size_t>(i)];
+    return pressure(kWater, h, s);
+  });
+  state.counters["allowed"] = allowed;
+}
+
 /// Lithium bromide at 40 C of boiling water: the concentration of a solution from 60 to 100 C, and that after a
 /// regenerator that adds 150 to 400 kJ/kg to 55 % at 40 C.
 void Solution(benchmark::State& state, double allowed) {
@@ -312,6 +332,9 @@ BENCHMARK_CAPTURE(PureFluid, TpsC_steam, "TpsC", kWater, {10, 6.6, 7.9}, 25);
 BENCHMARK_CAPTURE(PureFluid, TphC_dense_water, "TphC", kWater, {250, 1700, 2500}, 500);
 BENCHMARK_CAPTURE(PureFluid, TpsC_dense_water, "TpsC", kWater, {250, 3.9, 5.1}, 500);
 BENCHMARK_CAPTURE(PureFluid, TphC_water_next_to_its_critical_point, "TphC", kWater, {221, 1900, 2300}, 500);
+// A condensing turbine's exhaust at 0.05 bar, 80 % to 100 % steam; steam at 10 bar from 200 to 500 C.
+BENCHMARK_CAPTURE(WaterPressureFromEnthalpyAndEntropy, PhsC_wet_steam, "HpxC", "SpxC", {0.05, 0.8, 1}, 1'500);
+BENCHMARK_CAPTURE(WaterPressureFromEnthalpyAndEntropy, PhsC_steam, "HptC", "SptC", {10, 200, 500}, 600);
 BENCHMARK_CAPTURE(PureFluid, HptC_R134a_gas, "HptC", kR134a, {5, 20, 100}, 60);
 BENCHMARK_CAPTURE(PureFluid, TphC_R134a_gas, "TphC", kR134a, {5, 415, 480}, 500);
 // Wet, from x 0.01 to 0.99 at 5 bar.

@@ -438,8 +438,8 @@ KALVOR_API double KALVOR_CALL HpsC(int32_t Comp, double p, double s);
 KALVOR_API double KALVOR_CALL VphC(int32_t Comp, double p, double h);
 /// Specific volume at p and s, m3/kg.
 KALVOR_API double KALVOR_CALL VpsC(int32_t Comp, double p, double s);
-/// Pressure at h and s. These hardly fix the pressure of a liquid, which may be a bar or two off. Near the critical
-/// point the fluids 1 to 12 may be 30 % off.
+/// Pressure at h and s. These hardly fix the pressure of a liquid, which for the fluids 1 to 12 may be a bar or two
+/// off. Near the critical point those fluids may be 30 % off.
 KALVOR_API double KALVOR_CALL PhsC(int32_t Comp, double h, double s);
 /// Vapour fraction at h and s.
 KALVOR_API double KALVOR_CALL XhsC(int32_t Comp, double h, double s);

@@ -103,7 +103,7 @@ double tSat(double p) {
   KALVOR_ROUTINE("tSat");
   Admit(P(p));
   const double t = tSatSub(p);
-  RefuseUnless(p > 0.0 && t >= -90.0, P(p));
+  RefuseUnless(p > 0.0 && t != kNoSaturationTemperature, P(p));
   return t;
 }
 

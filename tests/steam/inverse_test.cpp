@@ -154,8 +154,21 @@ TEST(SteamInverses, ReachTheColdestWater) {
     EXPECT_NEAR(Tps(p, Spt(p, kTripleTemperature)), kTripleTemperature, 1e-8) << p;
   }
   EXPECT_NEAR(Vph(1.0, 0.12), Vptl(1.0, 0.014), 1e-8);
-  EXPECT_NEAR(Tpv(1.0, Vptl(1.0, 0.011)), 0.011, 1e-4);
+  EXPECT_NEAR(Tpv(200.0, Vptl(200.0, 0.011)), 0.011, 1e-4);
   EXPECT_RAISES(Hps(1.0, -0.1), "out of bounds");
+}
+
+// Water is densest near 4 C: up to 189 bar the liquid has each volume no larger than its triple point's at two
+// temperatures, and below 0.0108 bar the other is the saturation temperature, as wet steam with a trace of vapour.
+TEST(SteamInverses, RefuseAVolumeThatTheLiquidHasAtTwoTemperatures) {
+  for (const double p : {0.0062, 0.01, 1.0, 100.0, 180.0}) {
+    EXPECT_RAISES(Tpv(p, Vptl(p, kTripleTemperature)), "ROUTINE: Tpv") << p;
+    EXPECT_RAISES(Tpv(p, Vptl(p, 0.02)), "ROUTINE: Tpv") << p;
+  }
+  // The same volume at 8.09 C, and the first volumes that only one temperature has.
+  EXPECT_RAISES(Tpv(1.0, Vptl(1.0, 8.09)), "ROUTINE: Tpv");
+  EXPECT_NEAR(Tpv(1.0, Vptl(1.0, 8.1)), 8.1, 1e-4);
+  EXPECT_NEAR(Tpv(190.0, Vptl(190.0, 0.02)), 0.02, 1e-4);
 }
 
 TEST(SteamInverses, FindThePressureFromEnthalpyAndEntropy) {
@@ -168,6 +181,26 @@ TEST(SteamInverses, FindThePressureFromEnthalpyAndEntropy) {
   EXPECT_NEAR(phs(Hpx(2.0, 0.8), Spx(2.0, 0.8)).x, 0.8, 1e-4);
   EXPECT_RAISES(phs(3000.0, 4.0), "Enthalpy out of bounds");
   EXPECT_RAISES(phs(9000.0, 7.0), "Enthalpy out of bounds");
+}
+
+// At a condenser's pressures too, where a halving on a grid of 0.002 bar alone put 0.01 bar 10 % off; a liquid's s
+// hardly changes with p there, and the quality that the search for t gives wet steam is a trace off the lever rule's.
+TEST(SteamInverses, FindThePressureFromEnthalpyAndEntropyAtEveryPressure) {
+  for (const double p : {0.0061166, 0.0062, 0.008, 0.01, 0.05, 1.0, 10.0, 100.0, 165.0, 400.0, 1000.0}) {
+    for (const double t : Isobar(p)) {
+      if (t < kTripleTemperature) continue;  // supercooled
+      EXPECT_NEAR(phs(Hpt(p, t), Spt(p, t)).value, p, 1e-5 * p) << p << " bar, " << t << " C";
+    }
+    if (p > kCriticalPressure) continue;
+    for (const double x : {0.0, 0.5, 0.9, 1.0}) {
+      const auto found = phs(Hpx(p, x), Spx(p, x));
+      EXPECT_NEAR(found.value, p, 1e-5 * p) << p << " bar, x " << x;
+      EXPECT_NEAR(found.x, x, 1e-5) << p << " bar, x " << x;
+    }
+  }
+  // Wetter than the driest steam of its enthalpy at the triple pressure, and hotter than 800 C above 100 bar.
+  EXPECT_RAISES(phs(Hpx(0.0062, 0.9), Spx(0.0062, 0.9) + 0.02), "out of");
+  EXPECT_RAISES(phs(4160.0, 7.45), "out of");
 }
 
 TEST(SteamInverses, FindTheStateFromVolumeAndTemperature) {

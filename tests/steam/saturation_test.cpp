@@ -63,8 +63,9 @@ TEST(SteamSaturation, FugacityFollowsTheGibbsEnergy) {  // d ln f = dg / (R T) a
 
 TEST(SteamSaturation, IceSublimesAndMelts) {
   EXPECT_NEAR(pSat(-20.0), 0.0010326, 0.01 * 0.0010326);  // IAPWS (1993)
-  for (const double t : {-80.0, -20.0, -0.5}) EXPECT_NEAR(tSat(pSat(t)), t, 2e-3);
-  EXPECT_EQ(tSat(1e-8), -89.92) << "where the sublimation line stops";
+  // Down to the coldest ice of the published equation, 50 K; below its vapour pressure there no temperature has it.
+  for (const double t : {-223.15, -200.0, -100.0, -89.9, -80.0, -20.0, -0.5}) EXPECT_NEAR(tSat(pSat(t)), t, 2e-3);
+  EXPECT_RAISES(tSat(0.99 * pSat(kIceLineEnd)), "Pressure out of bounds");
   for (const double p : {0.0, -5.0}) EXPECT_RAISES(tSat(p), "Pressure out of bounds");
   EXPECT_NEAR(tMelt(101.0), -0.76, 1e-12);
   for (const double p : {-0.1, 700.0, 1200.0}) EXPECT_RAISES(tMelt(p), "Pressure out of bounds");

@@ -122,10 +122,9 @@ double pSatSub(double t) {
 }
 
 double tSatSub(double p) {
-  constexpr double kLowestPressure = 1e-7;
-  constexpr double kLowestTemperature = -89.92;
   if (p > kTriplePressure) return Failed(PressureClass(p)) ? kNoSaturationTemperature : SatTemperature(p);
-  return p < kLowestPressure ? kLowestTemperature : SublimationTemperature(p);
+  static const double kLowestPressure = SublimationPressure(kIceLineEnd);
+  return p >= kLowestPressure ? SublimationTemperature(p) : kNoSaturationTemperature;
 }
 
 double tMeltSub(double p) { return OnMeltingLine(p) ? -0.0076 * (p - 1.0) : kPressureOutOfRange; }

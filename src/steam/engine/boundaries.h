@@ -53,7 +53,8 @@ double B2bcPressure(double h);
 
 /// Saturation pressure; at and below the triple point the sublimation pressure.
 double pSatSub(double t);
-/// Saturation or sublimation temperature; -89.92 below 1e-7 bar, `kNoSaturationTemperature` above the critical point.
+/// Saturation or sublimation temperature; `kNoSaturationTemperature` above the critical point and below the pressure of
+/// the ice at `kIceLineEnd`.
 double tSatSub(double p);
 
 /// Whether the melting line covers p. Its failure code is also a melting temperature, so the result cannot tell.

@@ -24,6 +24,8 @@ inline constexpr double kCriticalPressure = 220.64;      ///< bar
 inline constexpr double kCriticalDensity = 322.0;        ///< kg/m3
 inline constexpr double kTripleTemperature = 0.01;       ///< C
 inline constexpr double kTriplePressure = 0.00611657;    ///< bar
+/// C, 50 K: the coldest ice whose vapour pressure the published equation gives (1.9e-45 bar).
+inline constexpr double kIceLineEnd = -223.15;
 
 inline constexpr double kRegion3Temperature = 350.0;   ///< C, where region 3 begins
 inline constexpr double kRegion3Pressure = 165.29164;  ///< bar, the saturation pressure there

@@ -1,6 +1,7 @@
 #include "steam/engine/state_inverse.h"
 
 #include <limits>
+#include <optional>
 
 #include "foundation/error.h"
 #include "steam/engine/boundaries.h"
@@ -135,6 +136,93 @@ class Isochore {
   double v_, u_;
 };
 
+/// kJ/(kg K). The entropy that a pressure from (h, s) must give back: near the critical point the temperature at
+/// (p, h) is found to 1e-4 kJ/kg in h, which leaves s up to 2e-7 off.
+constexpr double kIsenthalpEntropyTolerance = 1e-6;
+
+/// The isenthalp h, on which the pressure is sought where the entropy is s. Along it ds = -v dp / T, in two phases
+/// too, so that s falls as p rises, and nearly as -R ln p in a gas: Newton's method on ln p closes on the root.
+class Isenthalp {
+ public:
+  struct Point {
+    double p = 0.0;
+    WithQuality state;      ///< t and x at (p, h)
+    double residual = 0.0;  ///< s - s(p, h), which rises with p
+    bool valid = false;     ///< whether h has a state at p; where it has none, p lies above the root
+  };
+
+  Isenthalp(double h, double s) : h_(h), s_(s) {}
+
+  /// The state at (p, h) as the search for the temperature finds it, and the residual of its entropy.
+  Point At(double p) const {
+    const WithQuality state = TphSub(p, h_);
+    const double entropy = SmptxSub(p, state.value, state.x);
+    return {p, state, s_ - entropy, !IsFailureCode(state.value) && !SteamErrorFlag};
+  }
+
+  /// The point with wet steam's entropy taken on the line of the lever rule between the saturated phases through h.
+  /// The search for the temperature weighs the phases at the saturation temperature itself, which puts s up to
+  /// 1.5e-7 kJ/(kg K) off where a phase appears: at low pressures, where a liquid's s hardly changes with p, that is a
+  /// root a few per cent off. In region 3 it takes as wet some states beyond the saturated phases, for which the line
+  /// runs on.
+  Point OnLeverRule(Point point) const {
+    const double p = point.p;
+    if (IsFailureCode(point.state.value) || !(point.state.x > 0.0 && point.state.x < 1.0)) return point;
+    point.valid = true;
+    const double hL = HpxSub(p, 0.0).value;
+    const double sL = SpxSub(p, 0.0).value;
+    point.residual = s_ - (sL + (h_ - hL) * (SpxSub(p, 1.0).value - sL) / (HpxSub(p, 1.0).value - hL));
+    return point;
+  }
+
+  /// Closes on the root from `point` inside the range, each point narrowing the bracket from one too low to one too
+  /// high; a Newton step that would leave it halves it on ln p instead, but for one that would leave the range, which
+  /// tries its end first: where that lies on the same side, no pressure has s. Where s lies within a step between the
+  /// equations of two regions, the bracket closes on the step, and its nearer side is the state.
+  std::optional<Point> Closed(Point point) const {
+    constexpr int kMaxPasses = 60;
+    constexpr double kTolerance = 1e-10;  // in ln p
+    constexpr double kAcrossStep = 1e-9;  // in ln p, a bracket narrow enough to hold only a step
+    // The search for the temperature starts above the triple pressure.
+    constexpr double kLowestPoint = kTriplePressure * (1.0 + 1e-12);
+    Point below{kTriplePressure, {}, 0.0, false};
+    Point above{kMaxPressure, {}, 0.0, false};
+    Point best = point;
+    for (int pass = 1; pass <= kMaxPasses; ++pass) {
+      if (point.valid && (!best.valid || std::abs(point.residual) < std::abs(best.residual))) best = point;
+      (point.valid && point.residual < 0.0 ? below : above) = point;
+      double next = std::sqrt(below.p * above.p);
+      if (const double slope = point.valid ? Slope(point) : 0.0; slope > 0.0) {
+        const double newton = point.p * std::exp(-point.residual / slope);
+        if (newton > below.p && newton < above.p) {
+          next = newton;
+        } else if (!below.valid && !(newton > below.p)) {
+          next = kLowestPoint;
+        } else if (above.p == kMaxPressure && !(newton < above.p)) {
+          next = kMaxPressure;
+        }
+      }
+      if (!(std::abs(std::log(next / point.p)) >= kTolerance)) break;
+      point = OnLeverRule(At(next));
+    }
+    if (best.valid && std::abs(best.residual) <= kIsenthalpEntropyTolerance) return best;
+    if (below.valid && above.valid && std::log(above.p / below.p) < kAcrossStep) {
+      return std::abs(below.residual) < std::abs(above.residual) ? below : above;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  /// d(s - s(p, h)) / d ln p = p v / T.
+  static double Slope(const Point& point) {
+    constexpr double kKJPerM3Bar = 100.0;
+    const auto [t, x] = point.state;
+    return kKJPerM3Bar * point.p * VmptxSub(point.p, t, x) / Kelvin(t);
+  }
+
+  double h_, s_;
+};
+
 }  // namespace
 
 WithTemperatureAndQuality SphSub(double p, double h) { return AtStateFound(Entropy, p, StateOnIsobar(Enthalpy, p, h)); }
@@ -148,22 +236,22 @@ WithTemperatureAndQuality phsSub(double h, double s) {
   constexpr double kTolerance = 0.001;    // bar
   constexpr int kMaxPasses = 201;
 
-  WithQuality found;
-  const auto residual = [&found, h, s](double p) {
-    found = TphSub(p, h);
-    return s - SmptxSub(p, found.value, found.x);
+  const Isenthalp isenthalp(h, s);
+  Isenthalp::Point last;
+  const auto residual = [&](double p) {
+    last = isenthalp.At(p);
+    return last.residual;
   };
   Bisection bisection(residual, kLowest, kHighest, residual(kLowest));
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     if (bisection.Halve() < kTolerance) break;
   }
 
-  // A bisection also ends where no state has (h, s). The second term is what the tolerance in p does to a gas's
-  // entropy.
-  const double p = bisection.x();
-  const auto [t, x] = found;
-  const bool matches = std::abs(bisection.residual()) <= 0.01 + kTolerance / p;
-  return {matches && !IsFailureCode(t) && p <= HighestPressure(t) ? p : kPressureOutOfRange, t, x};
+  // The halving ends on a grid of 0.002 bar, a third of the lowest pressures, and meets no root beyond its bounds.
+  const std::optional<Isenthalp::Point> found = isenthalp.Closed(isenthalp.OnLeverRule(last));
+  if (!found) return {kPressureOutOfRange, last.state.value, last.state.x};
+  const auto [t, x] = found->state;
+  return {found->p <= HighestPressure(t) ? found->p : kPressureOutOfRange, t, x};
 }
 
 WithQuality pvtSub(double v, double t) {

@@ -11,7 +11,7 @@ WithTemperatureAndQuality VphSub(double p, double h);
 WithTemperatureAndQuality HpsSub(double p, double s);
 WithTemperatureAndQuality VpsSub(double p, double s);
 
-/// Pressure from enthalpy and entropy, to 0.001 bar.
+/// Pressure from enthalpy and entropy: a halving to 0.001 bar, closed on by Newton's method to 1e-10 of p.
 WithTemperatureAndQuality phsSub(double h, double s);
 
 /// Pressure from volume and temperature. The one routine of the engine that raises: when its bisection above the

@@ -208,6 +208,16 @@ class IsobarSearch {
   double y_;
 };
 
+/// Whether v is no larger than the liquid's volume at p at the triple point's temperature. Water is densest near 4 C:
+/// up to 189 bar its volume falls as it warms from the triple point, so that it has each such volume at two
+/// temperatures, the warmer up to 8.13 C; below 0.0108 bar, where it boils colder than that, the warmer is its
+/// saturation temperature, as wet steam with a trace of vapour. Neither temperature is the answer. Where the liquid
+/// only expands as it warms, no state has a smaller volume.
+bool HasTwoTemperatures(double p, double v) {
+  constexpr double kAboveEveryColdLiquid = 1.001e-3;  // m3/kg; the triple point's liquid has 1.0002e-3
+  return v < kAboveEveryColdLiquid && !(v > Region1Property(Volume, p, kTripleTemperature));
+}
+
 }  // namespace
 
 IsobarState StateOnIsobar(SteamPropertyCode code, double p, double y) {
@@ -229,14 +239,19 @@ WithQuality TpvSub(double p, double v) {
     const double ts = SatTemperature(p);
     const double vL = VptlSub(p, ts);
     const double vV = VptgSub(p, ts);
-    if (v > vL && v < vV) return {ts, (v - vL) / (vV - vL)};
+    if (v > vL && v < vV) {
+      return HasTwoTemperatures(p, v) ? WithQuality{kTemperatureOutOfRange, 0.0}
+                                      : WithQuality{ts, (v - vL) / (vV - vL)};
+    }
     x = v > vL ? 1.0 : 0.0;
   }
 
   const double highest = p > kRegion5MaxPressure ? kRegion5Temperature : kMaxTemperature;
   const auto residual = [p, v](double t) { return v - VptSub(p, t).value; };
   const double lowestResidual = residual(kLowest);
-  if (lowestResidual < 0.0 || residual(highest) > 0.0) return {kTemperatureOutOfRange, x};
+  if (lowestResidual < 0.0 || residual(highest) > 0.0 || HasTwoTemperatures(p, v)) {
+    return {kTemperatureOutOfRange, x};
+  }
   Bisection bisection(residual, kLowest, highest, lowestResidual);
   bisection.NarrowTo(kTolerance);
   return {bisection.upper(), subcritical ? x : SupercriticalQuality(bisection.upper())};
