@@ -182,11 +182,12 @@ class TComposition : public TGenComposition {
   /// Whether one compound other than water makes up so much of the mixture that it takes a share of that compound's
   /// own properties; `position` receives that compound's.
   bool NearlyOneCompound(int& position) const;
-  /// Whether the gas's properties step, by more than a trace of a step, between the state (p, t), bar and C, and the
-  /// end (pEnd, tEnd) of a difference along its isentrope: where the Lee-Kesler gas of the mixture does, at half its
-  /// pseudo-critical pressure and at the outer edges of its tables, and where the gas has a share of one compound's own
-  /// properties, or those alone, where that compound's gas does, at half its critical pressure. The steps at half the
-  /// critical pressure are looked for between p and pEnd at t.
+  /// Whether the gas's properties step, by more than a trace of a step, or their slopes bend, between the state (p, t),
+  /// bar and C, and the end (pEnd, tEnd) of a difference along its isentrope: where the Lee-Kesler gas of the mixture
+  /// does, at half its pseudo-critical pressure, at the outer edges of its tables and where it passes from one cell of
+  /// them to the next, and where the gas has a share of one compound's own properties, or those alone, where that
+  /// compound's gas does, at half its critical pressure. The steps at half the critical pressure are looked for between
+  /// p and pEnd at t.
   bool GasStepsBetween(double p, double t, double pEnd, double tEnd) const;
   /// A property of the whole mixture as that phase, whether or not it is stable. An aqueous liquid has its properties
   /// from `HSolution` and its kin instead; here they are 0.

@@ -86,6 +86,12 @@ double Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothF
 
 }  // namespace
 
+bool GasBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2) {
+  constexpr double kFirstPr = kTablesFromReducedPressure;
+  return std::max(pr1, pr2) > kFirstPr &&
+         !GasInOneCellOfTables(std::max(pr1, kFirstPr), Tr1, std::max(pr2, kFirstPr), Tr2);
+}
+
 LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, double p, double T, LightLiquid light)
     : Tc_(critical.TcMix),
       omega_(critical.OmegaMix),

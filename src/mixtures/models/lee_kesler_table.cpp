@@ -146,7 +146,31 @@ Reading SaturatedLiquidOfItsTemperature(double Tr) {
   return {1.0, TrCritical, OnWholeColumn(FirstAbove(PrGrid, 1.0) - 1, TrCritical)};
 }
 
+/// Where the tables read a gas: the first column above it, the first row above it on each of the two columns it lies
+/// between (on a column's vapour branch its first vapour row, for the whole span from the saturated vapour), and
+/// whether the whole columns are read or their vapour branches, and whether it is held on the saturation curve.
+struct GasCell {
+  int upper, lowerRow, upperRow;
+  bool wholeColumns, onSaturation;
+  bool operator==(const GasCell&) const = default;
+};
+
+GasCell CellOfGas(double pr, double Tr) {
+  const bool wholeColumns = pr > 1.0;
+  const bool onSaturation = !wholeColumns && Tr < TrSatEstimate(pr);
+  if (onSaturation) Tr = TrSatEstimate(pr);
+  const int upper = FirstAbove(PrGrid, pr), row = FirstAbove(TrGrid, Tr);
+  const auto rowOn = [&](int column) {
+    return wholeColumns || column < 0 ? row : std::max(row, LastLiquidRow[column]);
+  };
+  return {upper, rowOn(upper - 1), rowOn(upper), wholeColumns, onSaturation};
+}
+
 }  // namespace
+
+bool GasInOneCellOfTables(double pr1, double Tr1, double pr2, double Tr2) {
+  return CellOfGas(pr1, Tr1) == CellOfGas(pr2, Tr2);
+}
 
 LeeKeslerRoots LKPTableInterpolation(MixPhase phase, double pr, double Tr) {
   KALVOR_ROUTINE("TVapourModel.LKPTableInterpolation");

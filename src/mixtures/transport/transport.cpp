@@ -49,28 +49,40 @@ double TComposition::KappaMix(double p, double t) {
   // The gas's properties step at half the critical pressure from 0.96 Tc to Tc: those of its Lee-Kesler model at half
   // its pseudo-critical pressure, and the compound's own, which a gas of one compound has, and one that is nearly one
   // compound in part, at half the compound's. They step too where the model's tables end, at 4 Tc, 0.3 Tc and 10 pc,
-  // which the isentrope can cross by its temperature (air at 150 bar moves by 0.8 K over the pressure step). A
-  // difference that spans a step gives the exponent off by up to a sixth, so it is taken on the side of the state that
-  // is free of them all, or refused where neither side is. The steps in pressure are looked for before the search
+  // which the isentrope can cross by its temperature (air at 150 bar moves by 0.8 K over the pressure step), and their
+  // slopes bend where the tables pass from one column or row to the next, so that the exponent changes at once there,
+  // by a fifth at 7 pc. A difference that spans a step gives the exponent off by up to a sixth, and one that spans a
+  // bend by up to a third, so it is taken on the side of the state that is free of them all, or refused where neither
+  // side is. The steps in pressure are looked for before the search
   // along the isentrope, those that its temperature reaches after it. The vapour of a mixture in two phases has
   // another composition, whose steps lie elsewhere.
   const auto steps = [&](double pEnd, double tEnd) {
     return state.xVapour == 1.0 && GasStepsBetween(p, t, pEnd, tEnd);
   };
-  // The volume at pEnd along the isentrope, where the gas does not step on the way there.
-  const auto freeTo = [&](double pEnd, double& vEnd) {
+  // The volume at pEnd along the isentrope, where the gas does not step on the way there; `inPhase`, whether the end
+  // lies in the state's phase.
+  const auto freeTo = [&](double pEnd, double& vEnd, bool& inPhase) {
+    inPhase = false;
     if (pEnd > kMaxMixturePressure || steps(pEnd, t)) return false;
     MixState end;
     vEnd = VMixps(Basis::PerKmol, pEnd, s, {}, &end);
+    inPhase = end.xVapour == state.xVapour;
     return !steps(pEnd, end.t);
   };
   double vExpanded = 0.0, vCompressed = 0.0, vFar = 0.0;
-  const bool freeBelow = freeTo(p - dp, vExpanded);
-  const bool freeAbove = freeTo(p + dp, vCompressed);
+  bool belowInPhase = false, aboveInPhase = false, farInPhase = false;
+  const bool freeBelow = freeTo(p - dp, vExpanded, belowInPhase);
+  const bool freeAbove = freeTo(p + dp, vCompressed, aboveInPhase);
+  // A difference from one side alone keeps to the state's phase as well: next to its dew line the gas condenses along
+  // the expanding side, and that side's slope is not the gas's (syngas at 100 bar, -59 C, whose tables bend just above:
+  // 1.91 for 1.667).
+  const auto fromSide = [&](bool free, bool inPhase, double pFar) {
+    return free && inPhase && freeTo(pFar, vFar, farInPhase) && farInPhase;
+  };
   if (!(freeBelow && freeAbove)) {
-    if (freeBelow && freeTo(p - 2.0 * dp, vFar)) {
+    if (fromSide(freeBelow, belowInPhase, p - 2.0 * dp)) {
       vCompressed = ContinuedAcross(v, vExpanded, vFar);
-    } else if (freeAbove && freeTo(p + 2.0 * dp, vFar)) {
+    } else if (fromSide(freeAbove, aboveInPhase, p + 2.0 * dp)) {
       vExpanded = ContinuedAcross(v, vCompressed, vFar);
     } else {
       throw ESimError("ERROR IN KAPPAMIX.",
