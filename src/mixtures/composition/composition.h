@@ -189,6 +189,12 @@ class TComposition : public TGenComposition {
   /// compound's gas does, at half its critical pressure. The steps at half the critical pressure are looked for between
   /// p and pEnd at t.
   bool GasStepsBetween(double p, double t, double pEnd, double tEnd) const;
+  /// Whether the slopes of the liquid's properties bend, or the properties step, between (p, t) and (pEnd, tEnd), where
+  /// its Lee-Kesler model passes from one cell of its tables to the next, or from them to its equation at 10 pc.
+  bool LiquidBendsBetween(double p, double t, double pEnd, double tEnd) const;
+  /// The one of these two for the phase of a fluid with the vapour fraction x, 1 or 0; false in two phases, whose
+  /// phases have other compositions.
+  bool OnePhaseStepsBetween(double x, double p, double t, double pEnd, double tEnd) const;
   /// A property of the whole mixture as that phase, whether or not it is stable. An aqueous liquid has its properties
   /// from `HSolution` and its kin instead; here they are 0.
   virtual double FluidProp(MixPhase phase, MixProperty property, double p, double t, Basis unit);

@@ -59,9 +59,12 @@ double TableShareByPressure(double pr) {
   return SmoothStep((pr - kTablesFromReducedPressure) / kPrBand);
 }
 
+/// The reduced temperature from which a liquid takes in the tables, over the band above it.
+constexpr double kColdLiquidTr = 0.9;
+
 /// The share of the tables in a state within their range, 0 to 1. See the class.
 double TableShare(MixPhase phase, double pr, double Tr) {
-  constexpr double kColdLiquidTr = 0.9, kTrBand = 0.05;
+  constexpr double kTrBand = 0.05;
   const double byPressure = TableShareByPressure(pr);
   return phase == MixPhase::Gas ? byPressure : byPressure * SmoothStep((Tr - kColdLiquidTr) / kTrBand);
 }
@@ -90,6 +93,16 @@ bool GasBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2) {
   constexpr double kFirstPr = kTablesFromReducedPressure;
   return std::max(pr1, pr2) > kFirstPr &&
          !GasInOneCellOfTables(std::max(pr1, kFirstPr), Tr1, std::max(pr2, kFirstPr), Tr2);
+}
+
+bool LiquidBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2) {
+  constexpr double kFirstPr = kTablesFromReducedPressure;
+  const bool beyond1 = !(pr1 < kTablesHighestPr), beyond2 = !(pr2 < kTablesHighestPr);
+  if (beyond1 || beyond2) return beyond1 != beyond2;
+  const auto taken = [](double pr, double Tr) { return pr > kFirstPr && Tr > kColdLiquidTr; };
+  if (!taken(pr1, Tr1) && !taken(pr2, Tr2)) return false;
+  return !LiquidInOneCellOfTables(std::max(pr1, kFirstPr), std::max(Tr1, kColdLiquidTr), std::max(pr2, kFirstPr),
+                                  std::max(Tr2, kColdLiquidTr));
 }
 
 LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, double p, double T, LightLiquid light)

@@ -5,7 +5,10 @@
 
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
+#include "foundation/units.h"
 #include "mixtures/composition/composition.h"
+#include "mixtures/equilibrium/phase_property.h"
+#include "mixtures/models/lee_kesler_phase.h"
 #include "mixtures/models/phase_model.h"
 
 namespace kalvor {
@@ -36,6 +39,8 @@ void RefuseUnresolvedExponent(double p, double dp, double v, double vCompressed,
 /// about p is that of second order from the other side alone.
 constexpr double ContinuedAcross(double v, double vNear, double vFar) { return 3.0 * (v - vNear) + vFar; }
 
+constexpr bool OnePhase(double x) { return x == 0.0 || x == 1.0; }
+
 }  // namespace
 
 double TComposition::KappaMix(double p, double t) {
@@ -53,28 +58,27 @@ double TComposition::KappaMix(double p, double t) {
   // slopes bend where the tables pass from one column or row to the next, so that the exponent changes at once there,
   // by a fifth at 7 pc. A difference that spans a step gives the exponent off by up to a sixth, and one that spans a
   // bend by up to a third, so it is taken on the side of the state that is free of them all, or refused where neither
-  // side is. The steps in pressure are looked for before the search
-  // along the isentrope, those that its temperature reaches after it. The vapour of a mixture in two phases has
+  // side is. A liquid read from the tables bends and steps there too. The steps in pressure are looked for before the
+  // search along the isentrope, those that its temperature reaches after it. The vapour of a mixture in two phases has
   // another composition, whose steps lie elsewhere.
-  const auto steps = [&](double pEnd, double tEnd) {
-    return state.xVapour == 1.0 && GasStepsBetween(p, t, pEnd, tEnd);
-  };
+  const auto steps = [&](double pEnd, double tEnd) { return OnePhaseStepsBetween(state.xVapour, p, t, pEnd, tEnd); };
   // The volume at pEnd along the isentrope, where the gas does not step on the way there; `inPhase`, whether the end
-  // lies in the state's phase.
+  // lies in one phase where the state does, or in two where it does (a dense fluid above its pseudo-critical point may
+  // be called a liquid at one end and a gas at the other).
   const auto freeTo = [&](double pEnd, double& vEnd, bool& inPhase) {
     inPhase = false;
     if (pEnd > kMaxMixturePressure || steps(pEnd, t)) return false;
     MixState end;
     vEnd = VMixps(Basis::PerKmol, pEnd, s, {}, &end);
-    inPhase = end.xVapour == state.xVapour;
+    inPhase = OnePhase(end.xVapour) == OnePhase(state.xVapour);
     return !steps(pEnd, end.t);
   };
   double vExpanded = 0.0, vCompressed = 0.0, vFar = 0.0;
   bool belowInPhase = false, aboveInPhase = false, farInPhase = false;
   const bool freeBelow = freeTo(p - dp, vExpanded, belowInPhase);
   const bool freeAbove = freeTo(p + dp, vCompressed, aboveInPhase);
-  // A difference from one side alone keeps to the state's phase as well: next to its dew line the gas condenses along
-  // the expanding side, and that side's slope is not the gas's (syngas at 100 bar, -59 C, whose tables bend just above:
+  // A difference from one side alone keeps to one phase as well: next to its dew line the gas condenses along the
+  // expanding side, and that side's slope is not the gas's (syngas at 100 bar, -59 C, whose tables bend just above:
   // 1.91 for 1.667).
   const auto fromSide = [&](bool free, bool inPhase, double pFar) {
     return free && inPhase && freeTo(pFar, vFar, farInPhase) && farInPhase;
@@ -104,6 +108,26 @@ double TComposition::KappaMix(double p, double t) {
     throw ESimError("ERROR IN KAPPAMIX.", {"No isentropic exponent: the volume does not fall with the pressure."});
   }
   return kappa;
+}
+
+bool TComposition::LiquidBendsBetween(double p, double t, double pEnd, double tEnd) const {
+  // The liquid of a dry mixture is its model's, on whichever route it is asked for; one that is nearly one compound has
+  // the share w of that compound's own properties, which do not bend there, and the model's by 1 - w; one compound
+  // alone has its own properties. A wet mixture's liquid is a solution.
+  constexpr double kNegligibleBend = 0.01;
+  const bool model = Thermodynamics == Thermo::EquationOfState || !(DryRouteShare(*this) < 1.0);
+  if (!model || IsPureCompound() != nullptr) return false;
+  int position = 0;
+  if (NearlyOneCompound(position) && !(1.0 - OwnPropertiesWeight(Fractions[position]) > kNegligibleBend)) return false;
+  const PseudoCritical critical = PseudoCriticals();
+  const auto pr = [&](double at) { return at / critical.pcMix; };
+  const auto Tr = [&](double at) { return Kelvin(at) / critical.TcMix; };
+  return LiquidBendsInTablesBetween(pr(p), Tr(t), pr(pEnd), Tr(tEnd));
+}
+
+bool TComposition::OnePhaseStepsBetween(double x, double p, double t, double pEnd, double tEnd) const {
+  if (x == 1.0) return GasStepsBetween(p, t, pEnd, tEnd);
+  return x == 0.0 && LiquidBendsBetween(p, t, pEnd, tEnd);
 }
 
 double TComposition::ViscGas(double p, double t) {

@@ -184,6 +184,7 @@ TEST(KappaMix, KeepsToTheSideOfTheStateWhereItsModelsTablesBend) {
       {sample::NaturalGasOfSixCompounds(), 3.163, 1.1 * 1.0001},
       {sample::AirOfFourCompounds(), 3 * 1.001, 1.315},
       {Mixture({{kCH4, 80}, {kC3H8, 20}}), 3 * 1.0003, 1.17},
+      {sample::AirOfFourCompounds(), 0.8 * 0.999, 0.936},  // a liquid, which the tables read as well
   };
   for (auto [fluid, pr, Tr] : kStates) {
     const PseudoCritical critical = fluid.PseudoCriticals();
