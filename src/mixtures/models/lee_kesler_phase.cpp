@@ -87,20 +87,26 @@ double Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothF
   return simple + share * (bothFluids() - simple);
 }
 
+/// Whether a reduced state lies within the outer edges of the tables, beyond which the equation is solved.
+constexpr bool WithinEdges(double pr, double Tr) {
+  return pr < kTablesHighestPr && Tr > kTablesColdestTr && Tr < kTablesHottestTr;
+}
+
 }  // namespace
 
 bool GasBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2) {
   constexpr double kFirstPr = kTablesFromReducedPressure;
-  return std::max(pr1, pr2) > kFirstPr &&
-         !GasInOneCellOfTables(std::max(pr1, kFirstPr), Tr1, std::max(pr2, kFirstPr), Tr2);
+  // An end beyond an edge steps there, and that step is looked for on its own.
+  if (!(WithinEdges(pr1, Tr1) && WithinEdges(pr2, Tr2) && std::max(pr1, pr2) > kFirstPr)) return false;
+  return !GasInOneCellOfTables(std::max(pr1, kFirstPr), Tr1, std::max(pr2, kFirstPr), Tr2);
 }
 
 bool LiquidBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2) {
   constexpr double kFirstPr = kTablesFromReducedPressure;
-  const bool beyond1 = !(pr1 < kTablesHighestPr), beyond2 = !(pr2 < kTablesHighestPr);
-  if (beyond1 || beyond2) return beyond1 != beyond2;
   const auto taken = [](double pr, double Tr) { return pr > kFirstPr && Tr > kColdLiquidTr; };
   if (!taken(pr1, Tr1) && !taken(pr2, Tr2)) return false;
+  const bool within1 = WithinEdges(pr1, Tr1), within2 = WithinEdges(pr2, Tr2);
+  if (!(within1 && within2)) return within1 != within2;
   return !LiquidInOneCellOfTables(std::max(pr1, kFirstPr), std::max(Tr1, kColdLiquidTr), std::max(pr2, kFirstPr),
                                   std::max(Tr2, kColdLiquidTr));
 }

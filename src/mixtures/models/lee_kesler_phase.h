@@ -21,7 +21,7 @@ inline constexpr double kTablesColdestTr = 0.3, kTablesHottestTr = 4.0, kTablesH
 /// property read from it, bend. The tables come in level in their share, so the pressure from which they do is none.
 bool GasBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2);
 /// The same for the liquid, which takes in the tables level in its share from 0.9 of the critical temperature up, and
-/// also where the liquid reaches the tables' highest pressure, at which it passes from them to the equation at once.
+/// also where it passes an outer edge of the tables, at which it goes over from them to the equation at once.
 bool LiquidBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2);
 
 /// The gas or the liquid root of a mixture at p (bar) and T (K). It is read from the tables in the dense region, where

@@ -39,6 +39,7 @@ void RefuseUnresolvedExponent(double p, double dp, double v, double vCompressed,
 /// about p is that of second order from the other side alone.
 constexpr double ContinuedAcross(double v, double vNear, double vFar) { return 3.0 * (v - vNear) + vFar; }
 
+/// Whether a fluid of the vapour fraction x is in one phase.
 constexpr bool OnePhase(double x) { return x == 0.0 || x == 1.0; }
 
 }  // namespace
@@ -62,7 +63,7 @@ double TComposition::KappaMix(double p, double t) {
   // search along the isentrope, those that its temperature reaches after it. The vapour of a mixture in two phases has
   // another composition, whose steps lie elsewhere.
   const auto steps = [&](double pEnd, double tEnd) { return OnePhaseStepsBetween(state.xVapour, p, t, pEnd, tEnd); };
-  // The volume at pEnd along the isentrope, where the gas does not step on the way there; `inPhase`, whether the end
+  // The volume at pEnd along the isentrope, where the fluid does not step on the way there; `inPhase`, whether the end
   // lies in one phase where the state does, or in two where it does (a dense fluid above its pseudo-critical point may
   // be called a liquid at one end and a gas at the other).
   const auto freeTo = [&](double pEnd, double& vEnd, bool& inPhase) {
