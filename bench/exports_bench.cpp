@@ -421,6 +421,13 @@ BENCHMARK_CAPTURE(Gas, KappaGas_CO2_with_half_a_percent_of_nitrogen_at_half_pc, 
 // and the isentrope's temperature would cross the edge: the difference along it is taken from one side alone.
 BENCHMARK_CAPTURE(Gas, KappaGas_dense_air_at_the_edge_of_its_models_tables, "KappaGas_", "DryAir", {150, 252.3, 253.7},
                   1000);
+// The natural gas at 332 bar, just above seven times its pseudo-critical pressure, where the tables' columns meet and
+// the difference along the isentrope is taken from above alone; and at 150 bar next to 1.1 times its pseudo-critical
+// temperature, where their rows meet and the isentrope's temperature would cross that row from the colder side.
+BENCHMARK_CAPTURE(Gas, KappaGas_dense_natural_gas_where_its_models_tables_bend, "KappaGas_", "NaturalGas",
+                  {332, -50.5, -45}, 80'000);
+BENCHMARK_CAPTURE(Gas, KappaGas_dense_natural_gas_below_a_row_of_its_models_tables, "KappaGas_", "NaturalGas",
+                  {150, -40.5, -40.1}, 80'000);
 BENCHMARK_CAPTURE(Gas, HGas_steam_rich_gas, "HGas_", "ReformerFeed", {30, 250, 600}, 160);
 BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12800, 13600}, 800);
 // Its water beyond its own saturation line, between the dew point and the water's boiling point at its partial

@@ -62,9 +62,10 @@ bool TakesTheEquationOfState(TComposition& gas) {
   return gas.ChooseThermodynamics(route);
 }
 
-/// The slope of the enthalpy at p within the one phase of the state, away from t on whichever side stays in it, and a
-/// gas on the side its properties do not step on (where its model's tables end, h steps by a tenth of a kJ/kg over
-/// nothing, which over the step would give air at 150 bar a heat capacity of -8.6 kJ/(kg K)); none in two phases, ice
+/// The slope of the enthalpy at p within the one phase of the state, away from t on whichever side stays in it, and on
+/// the side its properties do not step or bend on (where its model's tables end, h steps by a tenth of a kJ/kg over
+/// nothing, which over the step would give air at 150 bar a heat capacity of -8.6 kJ/(kg K); where they pass from one
+/// row to the next, the heat capacity changes at once, by 15 % for the natural gas at 150 bar); none in two phases, ice
 /// and water included.
 std::optional<double> SlopeInOnePhase(TComposition& gas, double p, double t) {
   constexpr double kStep = 0.01;  // K
@@ -81,7 +82,7 @@ std::optional<double> SlopeInOnePhase(TComposition& gas, double p, double t) {
   if ((phase.x != 0.0 && phase.x != 1.0) || (phase.ice != 0.0 && phase.ice != 1.0)) return std::nullopt;
   // At the hot end of the range the warmer side has no state.
   if (t + kStep <= kMaxMixtureTemperature) {
-    const bool steps = phase.x == 1.0 && gas.GasStepsBetween(p, t, p, t + kStep);
+    const bool steps = gas.OnePhaseStepsBetween(phase.x, p, t, p, t + kStep);
     if (const auto [hWarmer, warmer] = at(t + kStep); warmer == phase && !steps) return (hWarmer - h) / kStep;
   }
   if (const auto [hColder, colder] = at(t - kStep); colder == phase) return (h - hColder) / kStep;

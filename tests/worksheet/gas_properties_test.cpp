@@ -1128,6 +1128,20 @@ TEST_F(GasProperties, TheDerivativesOfADenseGasKeepOffTheEdgeOfItsModelsTables) 
   }
 }
 
+// Inside the tables their rows bend h, so that the heat capacity changes at once: that of the natural gas at 150 bar
+// from 3.82 to 4.41 kJ/(kg K) at 1.1 times its pseudo-critical temperature (-40.08 C), that of liquid air at 40 bar
+// from 2.07 to 2.37 at 0.93 of it (-150.81 C). Within a hundredth of a kelvin below such a row the slope of h is the
+// colder side's, where the forward slope over the row gave up to 13 % more.
+TEST_F(GasProperties, TheHeatCapacityOfADenseFluidIsTheSlopeOnItsSideOfTheRowsOfItsModelsTables) {
+  Build("Air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  for (const auto& [name, p, t] : {std::tuple{"Natural gas", 150.0, -40.085}, {"Air", 40.0, -150.816}}) {
+    const Arg fluid(name);
+    const double cp = (HGas_(fluid, p, t) - HGas_(fluid, p, t - 0.001)) / 0.001;
+    EXPECT_NEAR(CpGas_(fluid, p, t), cp, 0.005 * cp) << name << " at " << p << " bar, " << t << " C";
+  }
+}
+
 TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   Build("Mix", {{"C3H8", 1}, {"n-C4H10", 1}});
   const double dew = TGasDew_(mix, 5), bubble = TGasBubble_(mix, 5);

@@ -182,12 +182,19 @@ class TComposition : public TGenComposition {
   /// Whether one compound other than water makes up so much of the mixture that it takes a share of that compound's
   /// own properties; `position` receives that compound's.
   bool NearlyOneCompound(int& position) const;
-  /// Whether the gas's properties step, by more than a trace of a step, between the state (p, t), bar and C, and the
-  /// end (pEnd, tEnd) of a difference along its isentrope: where the Lee-Kesler gas of the mixture does, at half its
-  /// pseudo-critical pressure and at the outer edges of its tables, and where the gas has a share of one compound's own
-  /// properties, or those alone, where that compound's gas does, at half its critical pressure. The steps at half the
-  /// critical pressure are looked for between p and pEnd at t.
+  /// Whether the gas's properties step, by more than a trace of a step, or their slopes bend, between the state (p, t),
+  /// bar and C, and the end (pEnd, tEnd) of a difference along its isentrope: where the Lee-Kesler gas of the mixture
+  /// does, at half its pseudo-critical pressure, at the outer edges of its tables and where it passes from one cell of
+  /// them to the next, and where the gas has a share of one compound's own properties, or those alone, where that
+  /// compound's gas does, at half its critical pressure. The steps at half the critical pressure are looked for between
+  /// p and pEnd at t.
   bool GasStepsBetween(double p, double t, double pEnd, double tEnd) const;
+  /// Whether the slopes of the liquid's properties bend, or the properties step, between (p, t) and (pEnd, tEnd), where
+  /// its Lee-Kesler model passes from one cell of its tables to the next, or from them to its equation at 10 pc.
+  bool LiquidBendsBetween(double p, double t, double pEnd, double tEnd) const;
+  /// The one of these two for the phase of a fluid with the vapour fraction x, 1 or 0; false in two phases, whose
+  /// phases have other compositions.
+  bool OnePhaseStepsBetween(double x, double p, double t, double pEnd, double tEnd) const;
   /// A property of the whole mixture as that phase, whether or not it is stable. An aqueous liquid has its properties
   /// from `HSolution` and its kin instead; here they are 0.
   virtual double FluidProp(MixPhase phase, MixProperty property, double p, double t, Basis unit);

@@ -359,7 +359,8 @@ bool TComposition::GasStepsBetween(double p, double t, double pEnd, double tEnd)
         lee_kesler::GasRootStepsBetween(Tr, pr1, pr2)) {
       return true;
     }
-    if (model > kNegligibleStep && ReachesEdgeOfTables(pr1, pr2, std::min(Tr, TrEnd), std::max(Tr, TrEnd))) {
+    if (model > kNegligibleStep && (ReachesEdgeOfTables(pr1, pr2, std::min(Tr, TrEnd), std::max(Tr, TrEnd)) ||
+                                    GasBendsInTablesBetween(p / critical.pcMix, Tr, pEnd / critical.pcMix, TrEnd))) {
       return true;
     }
   }

@@ -59,9 +59,12 @@ double TableShareByPressure(double pr) {
   return SmoothStep((pr - kTablesFromReducedPressure) / kPrBand);
 }
 
+/// The reduced temperature from which a liquid takes in the tables, over the band above it.
+constexpr double kColdLiquidTr = 0.9;
+
 /// The share of the tables in a state within their range, 0 to 1. See the class.
 double TableShare(MixPhase phase, double pr, double Tr) {
-  constexpr double kColdLiquidTr = 0.9, kTrBand = 0.05;
+  constexpr double kTrBand = 0.05;
   const double byPressure = TableShareByPressure(pr);
   return phase == MixPhase::Gas ? byPressure : byPressure * SmoothStep((Tr - kColdLiquidTr) / kTrBand);
 }
@@ -84,7 +87,29 @@ double Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothF
   return simple + share * (bothFluids() - simple);
 }
 
+/// Whether a reduced state lies within the outer edges of the tables, beyond which the equation is solved.
+constexpr bool WithinEdges(double pr, double Tr) {
+  return pr < kTablesHighestPr && Tr > kTablesColdestTr && Tr < kTablesHottestTr;
+}
+
 }  // namespace
+
+bool GasBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2) {
+  constexpr double kFirstPr = kTablesFromReducedPressure;
+  // An end beyond an edge steps there, and that step is looked for on its own.
+  if (!(WithinEdges(pr1, Tr1) && WithinEdges(pr2, Tr2) && std::max(pr1, pr2) > kFirstPr)) return false;
+  return !GasInOneCellOfTables(std::max(pr1, kFirstPr), Tr1, std::max(pr2, kFirstPr), Tr2);
+}
+
+bool LiquidBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2) {
+  constexpr double kFirstPr = kTablesFromReducedPressure;
+  const auto taken = [](double pr, double Tr) { return pr > kFirstPr && Tr > kColdLiquidTr; };
+  if (!taken(pr1, Tr1) && !taken(pr2, Tr2)) return false;
+  const bool within1 = WithinEdges(pr1, Tr1), within2 = WithinEdges(pr2, Tr2);
+  if (!(within1 && within2)) return within1 != within2;
+  return !LiquidInOneCellOfTables(std::max(pr1, kFirstPr), std::max(Tr1, kColdLiquidTr), std::max(pr2, kFirstPr),
+                                  std::max(Tr2, kColdLiquidTr));
+}
 
 LeeKeslerPhase::LeeKeslerPhase(const PseudoCritical& critical, MixPhase phase, double p, double T, LightLiquid light)
     : Tc_(critical.TcMix),

@@ -16,6 +16,14 @@ inline constexpr double kTablesFromReducedPressure = 0.7;
 /// equation at once.
 inline constexpr double kTablesColdestTr = 0.3, kTablesHottestTr = 4.0, kTablesHighestPr = 10.0;
 
+/// Whether the gas's Z, where it is read from the tables, bends between the reduced states (pr1, Tr1) and (pr2, Tr2)
+/// within their outer edges: where it passes from one cell of the tables to the next, its slopes, and those of every
+/// property read from it, bend. The tables come in level in their share, so the pressure from which they do is none.
+bool GasBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2);
+/// The same for the liquid, which takes in the tables level in its share from 0.9 of the critical temperature up, and
+/// also where it passes an outer edge of the tables, at which it goes over from them to the equation at once.
+bool LiquidBendsInTablesBetween(double pr1, double Tr1, double pr2, double Tr2);
+
 /// The gas or the liquid root of a mixture at p (bar) and T (K). It is read from the tables in the dense region, where
 /// the equation is hard to solve, and solved elsewhere. The tables are not quite the equation: a cold liquid's volume
 /// lies up to 0.2 % off, a gas's next to the critical temperature up to 4 %. So from 0.7 of the critical pressure the

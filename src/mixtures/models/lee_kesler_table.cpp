@@ -146,7 +146,64 @@ Reading SaturatedLiquidOfItsTemperature(double Tr) {
   return {1.0, TrCritical, OnWholeColumn(FirstAbove(PrGrid, 1.0) - 1, TrCritical)};
 }
 
+/// Where the tables read a gas: the first column above it, the first row above it on each of the two columns it lies
+/// between (on a column's vapour branch its first vapour row, for the whole span from the saturated vapour), and
+/// whether the whole columns are read or their vapour branches, and whether it is held on the saturation curve.
+struct GasCell {
+  int upper, lowerRow, upperRow;
+  bool wholeColumns, onSaturation;
+  bool operator==(const GasCell&) const = default;
+};
+
+GasCell CellOfGas(double pr, double Tr) {
+  const bool wholeColumns = pr > 1.0;
+  const bool onSaturation = !wholeColumns && Tr < TrSatEstimate(pr);
+  if (onSaturation) Tr = TrSatEstimate(pr);
+  const int upper = FirstAbove(PrGrid, pr), row = FirstAbove(TrGrid, Tr);
+  const auto rowOn = [&](int column) {
+    return wholeColumns || column < 0 ? row : std::max(row, LastLiquidRow[column]);
+  };
+  return {upper, rowOn(upper - 1), rowOn(upper), wholeColumns, onSaturation};
+}
+
+/// Where the tables read a liquid: whether at its own pressure or, hotter than that pressure's saturation, as the
+/// saturated liquid of its own temperature; the first column above the pressure read, and on each of the two columns
+/// the first row above the temperature read (on a column's liquid branch, its saturated liquid for the last span), and
+/// whether that temperature lies beyond the column's saturation, where the column is read at it.
+struct LiquidCell {
+  bool ofItsTemperature;
+  int upper, lowerRow, upperRow;
+  bool lowerSaturated, upperSaturated;
+  bool operator==(const LiquidCell&) const = default;
+};
+
+LiquidCell CellOfLiquid(double pr, double Tr) {
+  const bool ofItsTemperature = pr < 1.0 && Tr > TrSatEstimate(pr);
+  if (ofItsTemperature) {
+    pr = PrSatEstimate(Tr);
+    if (!(pr < 1.0)) return {true, FirstAbove(PrGrid, 1.0), FirstAbove(TrGrid, std::min(Tr, 1.0)), -1, false, false};
+    Tr = std::min(Tr, TrSatEstimate(pr));
+  }
+  const int upper = FirstAbove(PrGrid, pr);
+  const auto rowOn = [&](int column) {
+    if (pr > 1.0 || column < 0) return std::pair{FirstAbove(TrGrid, Tr), false};
+    const double TrSaturated = TrSatEstimate(PrGrid[column]);
+    return std::pair{std::min(FirstAbove(TrGrid, std::min(Tr, TrSaturated)), LastLiquidRow[column]), Tr > TrSaturated};
+  };
+  const auto [lowerRow, lowerSaturated] = rowOn(upper - 1);
+  const auto [upperRow, upperSaturated] = rowOn(upper);
+  return {ofItsTemperature, upper, lowerRow, upperRow, lowerSaturated, upperSaturated};
+}
+
 }  // namespace
+
+bool LiquidInOneCellOfTables(double pr1, double Tr1, double pr2, double Tr2) {
+  return CellOfLiquid(pr1, Tr1) == CellOfLiquid(pr2, Tr2);
+}
+
+bool GasInOneCellOfTables(double pr1, double Tr1, double pr2, double Tr2) {
+  return CellOfGas(pr1, Tr1) == CellOfGas(pr2, Tr2);
+}
 
 LeeKeslerRoots LKPTableInterpolation(MixPhase phase, double pr, double Tr) {
   KALVOR_ROUTINE("TVapourModel.LKPTableInterpolation");

@@ -17,4 +17,11 @@ struct LeeKeslerRoots {
 /// outside 0 < pr < 10 and 0.3 <= Tr < 4.
 LeeKeslerRoots LKPTableInterpolation(MixPhase phase, double pr, double Tr);
 
+/// Whether the tables read the gas at the reduced states (pr1, Tr1) and (pr2, Tr2) between the same two columns and,
+/// on each of these, between the same two rows, where its Z is linear in pr and in Tr: within one cell of the tables.
+bool GasInOneCellOfTables(double pr1, double Tr1, double pr2, double Tr2);
+/// The same for the liquid, whose tables end in its saturated liquid, and which hotter than its pressure's saturation
+/// is read as the saturated liquid of its own temperature.
+bool LiquidInOneCellOfTables(double pr1, double Tr1, double pr2, double Tr2);
+
 }  // namespace kalvor

@@ -146,14 +146,19 @@ double TComposition::CpGas(Basis unit, double p, double t) {
   const double overKelvin = DivDbl(h(warmer) - here, warmer - t);
   const double overHalf = (h(t + 0.5) - here) / 0.5;
   const double chordError = DivDbl(2.0 * std::abs(overKelvin - overHalf), std::abs(overHalf));
-  if (chordError <= kChordStands) return overKelvin;
+  // Where the model's tables bend h within the kelvin, its heat capacity changes there at once, by up to 15 % (the
+  // natural gas at 150 bar and 1.1 times its pseudo-critical temperature), and the chords say nothing of the slope at
+  // t: the more of the kelvin lies beyond the bend, the less they differ.
+  const bool chordBends = gas->GasStepsBetween(p, t, p, warmer);
+  if (chordError <= kChordStands && !chordBends) return overKelvin;
   // Where the two chords differ by as much as the heat capacity itself, the gas's enthalpy does not run smoothly over
   // the kelvin: a dry mixture in two phases, taken as a gas next to its pseudo-critical point, lies past the end of the
   // gas's root, which jumps there. Such a slope, like one that is not positive, is no heat capacity.
   constexpr double kSmoothAtMost = 1.0;
   if (!(chordError <= kSmoothAtMost)) RefuseHeatCapacity();
   // Where the model's tables end, h steps by a tenth of a kJ/kg over nothing (air with 10 ppm of water at 150 bar:
-  // a heat capacity of 0.13 kJ/(kg K) for 1.10 over the step): the slope is taken on the side of t clear of it.
+  // a heat capacity of 0.13 kJ/(kg K) for 1.10 over the step), and where they bend its slope changes: the slope is
+  // taken on the side of t clear of them.
   double central = 0.0;
   if (gas->GasStepsBetween(p, t, p, t + kStep)) {
     central = (here - h(t - kStep)) / kStep;
@@ -162,7 +167,7 @@ double TComposition::CpGas(Basis unit, double p, double t) {
   } else {
     central = (h(t + kStep) - h(t - kStep)) / (2.0 * kStep);
   }
-  const double share = std::min(1.0, (chordError - kChordStands) / (kChordFails - kChordStands));
+  const double share = chordBends ? 1.0 : std::min(1.0, (chordError - kChordStands) / (kChordFails - kChordStands));
   const double weight = share * share * (3.0 - 2.0 * share);
   const double cp = overKelvin + weight * (central - overKelvin);
   if (!(cp > 0.0)) RefuseHeatCapacity();

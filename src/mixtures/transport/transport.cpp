@@ -5,7 +5,10 @@
 
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
+#include "foundation/units.h"
 #include "mixtures/composition/composition.h"
+#include "mixtures/equilibrium/phase_property.h"
+#include "mixtures/models/lee_kesler_phase.h"
 #include "mixtures/models/phase_model.h"
 
 namespace kalvor {
@@ -36,6 +39,9 @@ void RefuseUnresolvedExponent(double p, double dp, double v, double vCompressed,
 /// about p is that of second order from the other side alone.
 constexpr double ContinuedAcross(double v, double vNear, double vFar) { return 3.0 * (v - vNear) + vFar; }
 
+/// Whether a fluid of the vapour fraction x is in one phase.
+constexpr bool OnePhase(double x) { return x == 0.0 || x == 1.0; }
+
 }  // namespace
 
 double TComposition::KappaMix(double p, double t) {
@@ -49,28 +55,39 @@ double TComposition::KappaMix(double p, double t) {
   // The gas's properties step at half the critical pressure from 0.96 Tc to Tc: those of its Lee-Kesler model at half
   // its pseudo-critical pressure, and the compound's own, which a gas of one compound has, and one that is nearly one
   // compound in part, at half the compound's. They step too where the model's tables end, at 4 Tc, 0.3 Tc and 10 pc,
-  // which the isentrope can cross by its temperature (air at 150 bar moves by 0.8 K over the pressure step). A
-  // difference that spans a step gives the exponent off by up to a sixth, so it is taken on the side of the state that
-  // is free of them all, or refused where neither side is. The steps in pressure are looked for before the search
-  // along the isentrope, those that its temperature reaches after it. The vapour of a mixture in two phases has
+  // which the isentrope can cross by its temperature (air at 150 bar moves by 0.8 K over the pressure step), and their
+  // slopes bend where the tables pass from one column or row to the next, so that the exponent changes at once there,
+  // by a fifth at 7 pc. A difference that spans a step gives the exponent off by up to a sixth, and one that spans a
+  // bend by up to a third, so it is taken on the side of the state that is free of them all, or refused where neither
+  // side is. A liquid read from the tables bends and steps there too. The steps in pressure are looked for before the
+  // search along the isentrope, those that its temperature reaches after it. The vapour of a mixture in two phases has
   // another composition, whose steps lie elsewhere.
-  const auto steps = [&](double pEnd, double tEnd) {
-    return state.xVapour == 1.0 && GasStepsBetween(p, t, pEnd, tEnd);
-  };
-  // The volume at pEnd along the isentrope, where the gas does not step on the way there.
-  const auto freeTo = [&](double pEnd, double& vEnd) {
+  const auto steps = [&](double pEnd, double tEnd) { return OnePhaseStepsBetween(state.xVapour, p, t, pEnd, tEnd); };
+  // The volume at pEnd along the isentrope, where the fluid does not step on the way there; `inPhase`, whether the end
+  // lies in one phase where the state does, or in two where it does (a dense fluid above its pseudo-critical point may
+  // be called a liquid at one end and a gas at the other).
+  const auto freeTo = [&](double pEnd, double& vEnd, bool& inPhase) {
+    inPhase = false;
     if (pEnd > kMaxMixturePressure || steps(pEnd, t)) return false;
     MixState end;
     vEnd = VMixps(Basis::PerKmol, pEnd, s, {}, &end);
+    inPhase = OnePhase(end.xVapour) == OnePhase(state.xVapour);
     return !steps(pEnd, end.t);
   };
   double vExpanded = 0.0, vCompressed = 0.0, vFar = 0.0;
-  const bool freeBelow = freeTo(p - dp, vExpanded);
-  const bool freeAbove = freeTo(p + dp, vCompressed);
+  bool belowInPhase = false, aboveInPhase = false, farInPhase = false;
+  const bool freeBelow = freeTo(p - dp, vExpanded, belowInPhase);
+  const bool freeAbove = freeTo(p + dp, vCompressed, aboveInPhase);
+  // A difference from one side alone keeps to one phase as well: next to its dew line the gas condenses along the
+  // expanding side, and that side's slope is not the gas's (syngas at 100 bar, -59 C, whose tables bend just above:
+  // 1.91 for 1.667).
+  const auto fromSide = [&](bool free, bool inPhase, double pFar) {
+    return free && inPhase && freeTo(pFar, vFar, farInPhase) && farInPhase;
+  };
   if (!(freeBelow && freeAbove)) {
-    if (freeBelow && freeTo(p - 2.0 * dp, vFar)) {
+    if (fromSide(freeBelow, belowInPhase, p - 2.0 * dp)) {
       vCompressed = ContinuedAcross(v, vExpanded, vFar);
-    } else if (freeAbove && freeTo(p + 2.0 * dp, vFar)) {
+    } else if (fromSide(freeAbove, aboveInPhase, p + 2.0 * dp)) {
       vExpanded = ContinuedAcross(v, vCompressed, vFar);
     } else {
       throw ESimError("ERROR IN KAPPAMIX.",
@@ -92,6 +109,26 @@ double TComposition::KappaMix(double p, double t) {
     throw ESimError("ERROR IN KAPPAMIX.", {"No isentropic exponent: the volume does not fall with the pressure."});
   }
   return kappa;
+}
+
+bool TComposition::LiquidBendsBetween(double p, double t, double pEnd, double tEnd) const {
+  // The liquid of a dry mixture is its model's, on whichever route it is asked for; one that is nearly one compound has
+  // the share w of that compound's own properties, which do not bend there, and the model's by 1 - w; one compound
+  // alone has its own properties. A wet mixture's liquid is a solution.
+  constexpr double kNegligibleBend = 0.01;
+  const bool model = Thermodynamics == Thermo::EquationOfState || !(DryRouteShare(*this) < 1.0);
+  if (!model || IsPureCompound() != nullptr) return false;
+  int position = 0;
+  if (NearlyOneCompound(position) && !(1.0 - OwnPropertiesWeight(Fractions[position]) > kNegligibleBend)) return false;
+  const PseudoCritical critical = PseudoCriticals();
+  const auto pr = [&](double at) { return at / critical.pcMix; };
+  const auto Tr = [&](double at) { return Kelvin(at) / critical.TcMix; };
+  return LiquidBendsInTablesBetween(pr(p), Tr(t), pr(pEnd), Tr(tEnd));
+}
+
+bool TComposition::OnePhaseStepsBetween(double x, double p, double t, double pEnd, double tEnd) const {
+  if (x == 1.0) return GasStepsBetween(p, t, pEnd, tEnd);
+  return x == 0.0 && LiquidBendsBetween(p, t, pEnd, tEnd);
 }
 
 double TComposition::ViscGas(double p, double t) {

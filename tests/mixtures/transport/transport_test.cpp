@@ -157,5 +157,58 @@ TEST(KappaMix, OfASolutionRunsOnFromItsNeighbours) {
   }
 }
 
+// The isentropic exponent -v/p (dp/dv)_s of the slopes of the fluid's own s and v at fixed composition, over steps
+// small enough to stay on the state's side of any bend of its properties.
+double ExponentOfSlopes(TComposition& fluid, double p, double t) {
+  const double dp = 1e-5 * p, dt = 1e-3;
+  const auto v = [&](double pAt, double tAt) { return fluid.VMix(Basis::PerKmol, pAt, tAt); };
+  const auto s = [&](double pAt, double tAt) { return fluid.SMix(Basis::PerKmol, pAt, tAt); };
+  const double vByP = (v(p + dp, t) - v(p - dp, t)) / (2 * dp), vByT = (v(p, t + dt) - v(p, t - dt)) / (2 * dt);
+  const double sByP = (s(p + dp, t) - s(p - dp, t)) / (2 * dp), sByT = (s(p, t + dt) - s(p, t - dt)) / (2 * dt);
+  return -v(p, t) / p / (vByP - vByT * sByP / sByT);
+}
+
+// The Lee-Kesler tables are read linearly between their columns in the reduced pressure and their rows in the reduced
+// temperature, so that the slopes of Z, and the exponent with them, change at once where the fluid passes from one
+// cell of the tables to the next: the natural gas's from 12.83 to 10.31 at seven times its pseudo-critical pressure
+// (332 bar, -50 C), from 7.44 to 8.54 at 1.1 times its pseudo-critical temperature (150 bar, -40.1 C). A difference
+// about the state that reaches across such a bend gave it up to a third off.
+TEST(KappaMix, KeepsToTheSideOfTheStateWhereItsModelsTablesBend) {
+  const struct {
+    TComposition fluid;
+    double pr, Tr;  // of the pseudo-critical point
+  } kStates[] = {
+      {sample::NaturalGasOfSixCompounds(), 7 * 0.998, 1.0532},
+      {sample::NaturalGasOfSixCompounds(), 7 * 1.002, 1.0532},
+      {sample::NaturalGasOfSixCompounds(), 3.163, 1.1 * 0.9999},
+      {sample::NaturalGasOfSixCompounds(), 3.163, 1.1 * 1.0001},
+      {sample::AirOfFourCompounds(), 3 * 1.001, 1.315},
+      {Mixture({{kCH4, 80}, {kC3H8, 20}}), 3 * 1.0003, 1.17},
+      {sample::AirOfFourCompounds(), 0.8 * 0.999, 0.936},  // a liquid, which the tables read as well
+  };
+  for (auto [fluid, pr, Tr] : kStates) {
+    const PseudoCritical critical = fluid.PseudoCriticals();
+    const double p = pr * critical.pcMix, t = Celsius(Tr * critical.TcMix);
+    const double kappa = ExponentOfSlopes(fluid, p, t);
+    EXPECT_NEAR(fluid.KappaMix(p, t), kappa, 0.02 * kappa) << p << " bar, " << t << " C";
+  }
+  // Where only the side away from the bend is left, its ends keep to the state's phase: syngas at 100 bar lies between
+  // its dew point, which the expanding side passes, and a row of the tables within reach of the compressing side.
+  TComposition syngas = sample::Syngas();
+  const double kappa = ExponentOfSlopes(syngas, 100, -59);
+  double exponent = 0.0;
+  if (!Raises([&] { exponent = syngas.KappaMix(100, -59); }, "No isentropic exponent")) {
+    EXPECT_NEAR(exponent, kappa, 0.02 * kappa);
+  }
+  // The heat capacity of a gas losing its water, which has a share of the tables, is the slope of h on the state's side
+  // of such a bend, a fiftieth of a kelvin below it, where the chords over the kelvin above gave 4.38 for 3.82.
+  TComposition moist = WithWater(sample::NaturalGasOfSixCompounds(), 1e-5);
+  const RouteChoice route(moist);
+  const PseudoCritical critical = moist.PseudoCriticals();
+  const double p = 150, t = Celsius(1.1 * critical.TcMix) - 0.02;
+  const double cp = (moist.HGas(Basis::PerKg, p, t) - moist.HGas(Basis::PerKg, p, t - 1e-3)) / 1e-3;
+  EXPECT_NEAR(moist.CpGas(Basis::PerKg, p, t), cp, 0.005 * cp);
+}
+
 }  // namespace
 }  // namespace kalvor
