@@ -1,0 +1,122 @@
+// A mixture in a closed vessel at a temperature, and the fill of it on the flash at (p, t), shared by the files that
+// seek its pressure.
+#pragma once
+
+#include <optional>
+
+#include "compounds/compound.h"
+#include "compounds/eos/lee_kesler_roots.h"
+#include "compounds/gas_constant.h"
+#include "compounds/properties/saturation_shifts.h"
+#include "compounds/registry.h"
+#include "compounds/switches.h"
+#include "foundation/guarded_math.h"
+#include "foundation/scoped_value.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/two_phase.h"
+#include "mixtures/state/property_family.h"
+
+namespace kalvor {
+
+/// A molar volume, m3/kmol, to be met at a temperature, and the phases that meet it. The states have molar fractions.
+struct Vessel {
+  TComposition& mixture;
+  const TemporaryPhases& split;
+  double v;
+  double t;
+
+  /// On the routes of a wet gas its volume is not that of the phase model alone: water by itself, for one, follows the
+  /// steam tables; and a gas of one compound has that compound's own volume. The pressure of the gas is then sought on
+  /// the volume that its properties are given with.
+  bool ownGasVolume = false;
+  /// On the routes of a wet gas the flash keeps its phases from one trial to the next, its condensing water meets the
+  /// volume less closely than the flash of a dry mixture, and a solution's volume can jump across one pressure.
+  bool wet = false;
+
+  double RelativeExcess(double volume) const { return (volume - v) / v; }
+
+  /// A gas lies at or below its dew pressure `highest`.
+  StateAtVolume SinglePhase(MixPhase phase, PhaseState saturation = PhaseState::Found,
+                            double highest = kUnlimited) const {
+    CopyToBothPhases(mixture, split.Vap, split.Liq);
+    const double p = Pressure(phase, highest);
+    // A fluid pressed into a small volume soon lies beyond the range of the mixtures.
+    CheckFlashPressure(p, t);
+    return {{p, t, phase == MixPhase::Gas ? 1.0 : 0.0}, saturation};
+  }
+
+  double Pressure(MixPhase phase, double highest) const {
+    if (phase == MixPhase::Liquid) return LiquidPressure();
+    if (!ownGasVolume) return mixture.FluidPressure(phase, v, t, Basis::PerKmol);
+    // The phase model's pressure is where the search starts. A gas rich in steam can be denser than the model's gas
+    // ever is; the search then starts from the ideal gas, if that lies in the range of the mixtures.
+    const auto ofModel = [this, phase] { return mixture.FluidPressure(phase, v, t, Basis::PerKmol); };
+    const bool idealGasInRange = DivDbl(kGasConstant * Kelvin(t), v) / kPascalPerBar < kMaxMixturePressure;
+    const std::optional<double> start = idealGasInRange ? Attempt(ofModel) : ofModel();
+    const auto volumeAt = [this](double p) { return split.Vap->VGas(Basis::PerKmol, p, t); };
+    return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, start, highest);
+  }
+
+  /// The liquid of one compound, water aside, has that compound's own volume too, from the equation that the
+  /// compound's properties come from, and that of nearly one compound a share of it; the phase model's pressure is
+  /// where the search on it starts, where there is one.
+  double LiquidPressure() const {
+    const auto ofModel = [this] { return mixture.FluidPressure(MixPhase::Liquid, v, t, Basis::PerKmol); };
+    const TCompound* pure = mixture.IsPureCompound();
+    int largest = 0;
+    if (!ownGasVolume || (pure == nullptr && !mixture.NearlyOneCompound(largest)) || mixture.IsPureWater()) {
+      return ofModel();
+    }
+    // The search may try a pressure below the saturation pressure, where the liquid is metastable.
+    const ScopedValue metastable(SuppressCompoundErrors, true);
+    const auto volumeAt = [this, pure](double p) {
+      if (pure == nullptr) return mixture.FluidProp(MixPhase::Liquid, MixProperty::V, p, t, Basis::PerKmol);
+      return pure->FluidProp(FluidSide::Liquid, FluidProperty::Volume, kIntoLiquid * p, t).value;
+    };
+    return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, Attempt(ofModel));
+  }
+
+  /// The state of a gas that fills the vessel, if the dew point allows one.
+  std::optional<StateAtVolume> AsGas(const SaturatedVolume& dew) const {
+    if (dew.state == PhaseState::SinglePhase) return SinglePhase(MixPhase::Gas, PhaseState::SinglePhase);
+    if (v >= dew.v)
+      return SinglePhase(MixPhase::Gas, PhaseState::Found, dew.state == PhaseState::Found ? dew.p : kUnlimited);
+    return std::nullopt;
+  }
+
+  /// The flashes of the search are per kmol, and so are their vapour and their ice, which is water.
+  StateAtVolume InUnit(Basis unit, StateAtVolume state) const {
+    if (unit == Basis::PerKg) {
+      state.xVapour = DivDbl(state.xVapour * split.Vap->MW(), mixture.MW());
+      state.xIce = DivDbl(state.xIce * Compound(id::kH2O).GetMW(), mixture.MW());
+    }
+    return state;
+  }
+};
+
+/// The vessel's volume as the flash at its temperature and ln p gives it, with the state of that flash.
+double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state);
+
+/// A flash just made at the vessel's temperature.
+struct Flashed {
+  MixState state;
+  double v;
+};
+
+/// The flashes that the caller of a fill has just made at the vessel's temperature: the one at the pressure where the
+/// fill starts, whose phases the vessel still holds, and the one above it that filled less than the vessel.
+struct FlashedEnds {
+  std::optional<Flashed> atStart, above;
+};
+
+/// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure. Where the
+/// caller has just flashed the mixture there and above, the search starts from those flashes and takes the step
+/// between them first.
+StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed = {});
+
+/// A state of the vessel of a dry mixture sought on its flash from a pressure near the one that fills it, such as that
+/// of a vessel just filled at a temperature close by: it walks to a change of sign and closes by chords on ln v.
+StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear);
+
+}  // namespace kalvor

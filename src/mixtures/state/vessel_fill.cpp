@@ -1,0 +1,383 @@
+// The fill of a closed vessel on the flash at its temperature: upwards from the dew pressure between the saturation
+// points, and from a pressure nearby.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "compounds/compound.h"
+#include "compounds/eos/lee_kesler_roots.h"
+#include "compounds/gas_constant.h"
+#include "compounds/properties/saturation_shifts.h"
+#include "compounds/registry.h"
+#include "compounds/secant.h"
+#include "compounds/switches.h"
+#include "foundation/guarded_math.h"
+#include "foundation/scoped_value.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/two_phase.h"
+#include "mixtures/equilibrium/work_limit.h"
+#include "mixtures/state/property_family.h"
+#include "mixtures/state/stepping_search.h"
+#include "mixtures/state/vessel.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+// ---- Between the saturation points: the flash at (p, t) ----
+
+double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state) {
+  KALVOR_ROUTINE("TComposition.pvtDef.VolumeAtLnP");
+  state = {std::exp(lnp), vessel.t};
+  // On the equation of state each trial is flashed afresh, as a call at (p, t) is, so that its volume is that one's.
+  if (!vessel.wet) CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  return vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, vessel.split);
+}
+
+namespace {
+
+/// Mixes the phases of two flashes in the shares `first` and `second` of the feed, which each of them splits whole.
+void BlendPhases(const Temporary& fromVap, const Temporary& fromLiq, double xFrom, double first, TComposition& Vap,
+                 TComposition& Liq, double xTo, double second) {
+  const auto blend = [](const TComposition& from, double a, TComposition& to, double b) {
+    if (!(a > 0.0)) return;
+    const double mixed = a + b;
+    for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) to[i] = (a * from[i] + b * to[i]) / mixed;
+    to.SelfNormalise();
+  };
+  blend(*fromVap, first * xFrom, Vap, second * xTo);
+  blend(*fromLiq, first * (1.0 - xFrom), Liq, second * (1.0 - xTo));
+}
+
+/// Where the pressure is fixed closer than the flash can tell, the volume may still jump across it: a solution that
+/// takes up a gas which keeps no vapour of its own condenses whole at one pressure, and so, as far as the flash can
+/// tell, does a fluid that is nearly one compound. The vessel then holds the states on either side of the jump side by
+/// side, in the shares that fill it.
+StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, double fAbove, const MixState& above) {
+  const double share = fBelow / (fBelow - fAbove);  // of the state above
+  const TemporaryPhases below(vessel.mixture);
+  MixState state{std::exp(lnpBelow), vessel.t};
+  vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, below);
+  BlendPhases(below.Vap, below.Liq, state.xVapour, 1.0 - share, vessel.split.Vap, vessel.split.Liq, above.xVapour,
+              share);
+  const double x = (1.0 - share) * state.xVapour + share * above.xVapour;
+  return {{above.p, vessel.t, x, above.xIce}};
+}
+
+/// A bracket on a residual: its ends and their residuals, the first end where the search started.
+struct Bracket {
+  double xFirst, fFirst, xSecond, fSecond;
+  double Width() const { return std::abs(xSecond - xFirst); }
+};
+
+/// How a chord's end that stays put twice running has its residual scaled, so that the next chord reaches past the
+/// root: halved (the Illinois rule), or by as much as the moving end's fell (Anderson and Bjorck), which lands next to
+/// the root of a residual that runs nearly straight; where the moving end's did not fall, as at a kink, it is halved.
+enum class StayingEnd { Halved, ScaledByFall };
+
+/// What chords do with a bracket that straddles a jump of the residual: draw it together onto the jump, or give it
+/// back as soon as it shows one, where the caller finds the jump otherwise and has no use for a bracket drawn onto it.
+enum class AtJump { CloseOnIt, GiveUp };
+
+/// Draws the ends of a bracket on a smooth residual together by chords, scaling a staying end as `staying` says. Where
+/// the residual has a kink, as a solution's volume at its bubble point, chords creep along the flat side: after
+/// `stallsBeforeHalving` stays of one end running the bracket is halved instead, from then on. Empty once a residual
+/// falls within `tolerance`, which the point evaluated last then has; else the bracket it has drawn together.
+template <class Residual>
+std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest,
+                                     StayingEnd staying, int stallsBeforeHalving = std::numeric_limits<int>::max(),
+                                     AtJump atJump = AtJump::CloseOnIt) {
+  constexpr int kMaxChords = 40;
+  // Across a smooth residual the change from one end of the bracket to the other falls with its width; across a jump
+  // it stays, and both ends miss the root by much more than the tolerance.
+  constexpr double kNarrowing = 10.0;
+  constexpr double kKeptAcrossJump = 0.9;  // of the change across the bracket
+  constexpr double kFarFromRoot = 1e-5;
+  const auto spread = [&bracket] { return std::abs(bracket.fFirst - bracket.fSecond); };
+  double widthBefore = bracket.Width(), spreadBefore = spread();
+  enum class End { None, First, Second } kept = End::None;
+  double weightFirst = 1.0, weightSecond = 1.0;
+  int stalls = 0;
+  for (int chord = 0; chord < kMaxChords && bracket.Width() > narrowest; ++chord) {
+    if (atJump == AtJump::GiveUp && bracket.Width() < widthBefore / kNarrowing) {
+      if (spread() > kKeptAcrossJump * spreadBefore &&
+          std::min(std::abs(bracket.fFirst), std::abs(bracket.fSecond)) > kFarFromRoot) {
+        return bracket;
+      }
+      widthBefore = bracket.Width();
+      spreadBefore = spread();
+    }
+    const double fFirst = weightFirst * bracket.fFirst, fSecond = weightSecond * bracket.fSecond;
+    const double x = stalls >= stallsBeforeHalving
+                         ? (bracket.xFirst + bracket.xSecond) / 2.0
+                         : bracket.xFirst + fFirst * (bracket.xSecond - bracket.xFirst) / (fFirst - fSecond);
+    const double f = residual(x);
+    if (std::abs(f) < tolerance) return std::nullopt;
+    const End stays = f * bracket.fFirst < 0.0 ? End::First : End::Second;
+    double& fMoved = stays == End::First ? bracket.fSecond : bracket.fFirst;
+    const double share = 1.0 - f / fMoved;
+    (stays == End::First ? bracket.xSecond : bracket.xFirst) = x;
+    fMoved = f;
+    (stays == End::First ? weightSecond : weightFirst) = 1.0;
+    const bool byFall = staying == StayingEnd::ScaledByFall && share > 0.0;
+    if (stays == kept) (stays == End::First ? weightFirst : weightSecond) *= byFall ? share : 0.5;
+    if (stalls < stallsBeforeHalving) stalls = stays == kept ? stalls + 1 : 0;
+    kept = stays;
+  }
+  return bracket;
+}
+
+}  // namespace
+
+/// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure. Where the
+/// caller has just flashed the mixture there and above, the search starts from those flashes and takes the step
+/// between them first.
+StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed) {
+  constexpr double kFirstRatio = 1.5;
+  // On the relative volume. The flash of a dry mixture meets its volume closely, and the searches over the vessel's
+  // temperature need that; a wet gas's condensing water allows less.
+  constexpr double kWetTolerance = 1e-5, kDryTolerance = 1e-8;
+  const double tolerance = vessel.wet ? kWetTolerance : kDryTolerance;
+  // A dense gas over its condensate lies as many steps of the walk above its dew point as a dry mixture.
+  constexpr int kMaxSteps = 100;
+  constexpr double kNarrowest = 1e-9;  // in ln p: a bracket this narrow has met the volume as far as the flash can
+  // A wet gas's volume jumps where a solution takes up a gas whole: a bracket narrower than any boiling range of a
+  // solution, across which the change of volume is kept as it narrows, straddles such a jump. So does that of a fluid
+  // that is nearly one compound, whose flash goes from its liquid to its gas within a bracket as narrow as the flash
+  // can tell.
+  constexpr double kWetResolution = 1e-7;  // in ln p
+  constexpr double kKept = 0.9;            // of the change of volume across the bracket, as it narrows
+  // On the relative volume: a bracket that narrow whose ends still miss the volume by more straddles a jump of the
+  // flash's volume, and no pressure inside it fills the vessel. In a vessel of mostly liquid the few per mille of
+  // vapour that the flash leaves, and with them the volume, come only to its tolerance.
+  constexpr double kMissed = 1e-3, kMissedMostlyLiquid = 0.02;
+  constexpr double kMostlyLiquid = 0.05;  // vapour fraction
+  constexpr double kWidestMean = 0.01;    // in ln p
+  // Across a bracket that narrow the vapour fraction of a flash whose phases run on changes by far less than half; a
+  // change of more is a jump, as from the gas to the liquid of a fluid that is nearly one compound, whose ends the
+  // vessel holds side by side: the mean of their fractions is the state of neither.
+  constexpr double kJumpOfFraction = 0.5;
+  constexpr int kStepsBelowJump = 10;
+  constexpr int kStallsBeforeHalving = 2;
+
+  const auto missedBy = [](const MixState& state) {
+    return state.xVapour < kMostlyLiquid ? kMissedMostlyLiquid : kMissed;
+  };
+
+  const bool solution = DissolvesStrongly(vessel.mixture);
+  // A dry fluid that is its compound but for a trace boils where the compound does, not at its phase model's dew
+  // point, which can lie above the compound's vapour pressure (by 0.12 bar for CO2 with 1 ppm of nitrogen at 71 bar):
+  // a flash there that fills less than the vessel is the compound's liquid, and tells only that the vessel's state
+  // lies below it, which the fill from the compound's own dew point finds.
+  const bool asItsCompound = !vessel.wet && CompoundButForATrace(vessel.mixture) != nullptr;
+  const bool closeBracket = flashed.above.has_value();
+  ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  MixState last;
+  double xBefore = 1.0;
+  // On the equation of state the flash at (p, t) is the same each time it is made afresh, so one made already is taken
+  // again: the caller's, and those of the search itself, whose walk in shorter steps comes back to the end across the
+  // root, after at most four other flashes, whenever the root lies in the last third of the bracket. That end can stay
+  // put over many shorter walks, so a flash taken again is kept as if just made. Such a step, as one up to the
+  // caller's flash above, comes back to its pressure only to within a few units of the last place.
+  constexpr double kSamePressure = 1e-14;  // relative
+  constexpr int kKeptFlashes = 6;
+  std::array<Flashed, kKeptFlashes> made{};
+  int madeCount = 0;
+  const auto keep = [&](const Flashed& flash) { made[madeCount++ % kKeptFlashes] = flash; };
+  // The vessel holds the phases of the flash made last, which for the caller's flashes is the one at the start.
+  double pHeld = NAN;
+  if (!vessel.wet && flashed.above) keep(*flashed.above);
+  if (!vessel.wet && flashed.atStart) {
+    keep(*flashed.atStart);
+    pHeld = flashed.atStart->state.p;
+  }
+  bool phasesHeld = true;
+  const auto residual = [&](double lnp) {
+    xBefore = last.xVapour;
+    for (int back = 0; back < std::min(madeCount, kKeptFlashes); ++back) {
+      const Flashed flash = made[(madeCount - 1 - back) % kKeptFlashes];
+      if (std::abs(std::exp(lnp) / flash.state.p - 1.0) < kSamePressure) {
+        if (back > 0) keep(flash);
+        last = flash.state;
+        phasesHeld = flash.state.p == pHeld;
+        return vessel.RelativeExcess(flash.v);
+      }
+    }
+    phasesHeld = true;
+    const double volume = VolumeAtLnP(vessel, lnp, last);
+    pHeld = last.p;
+    if (!vessel.wet) keep({last, volume});
+    return vessel.RelativeExcess(volume);
+  };
+  const auto held = [&] {
+    if (!phasesHeld) VolumeAtLnP(vessel, ELog(last.p), last);
+    phasesHeld = true;
+    pHeld = last.p;
+    return StateAtVolume{last};
+  };
+  double lnpJump = 0.0;
+  // An ideal gas fills as many times the vessel as the vessel's pressure lies above its own, so the walk from a dew
+  // point far below that pressure, as of a trace that condenses first, strides over as many of its steps as fit in half
+  // what the flash fills too much in ln v: a gas there still fills some square root of as many times the vessel, and
+  // each step the walk takes is one it would take anyway. Solutions, gases that condense their water and fluids of
+  // nearly one compound, whose volumes can jump, walk every step.
+  constexpr double kStride = 0.5;
+  const bool strides = !vessel.wet && !vessel.ownGasVolume;
+  const auto reach = [](double f) { return f > 0.0 ? kStride * std::log1p(f) : 0.0; };
+  const auto seek = [&](double step, bool striding) -> std::optional<StateAtVolume> {
+    // The walk's near end, where the flash fills more than the vessel, is the last of its own flashes that did.
+    double xNear = NAN;
+    const auto walked = [&](double lnp) {
+      const double f = residual(lnp);
+      if (!(f <= 0.0)) xNear = last.xVapour;
+      return f;
+    };
+    SteppingSearch search(walked, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
+    // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
+    // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
+    if (search.Near().f <= 0.0) {
+      if (std::abs(search.Near().f) < (asItsCompound ? tolerance : missedBy(last))) return held();
+      CompositionError(CompositionFault::Stated, {}, "The flash at the dew point fills less than the vessel.");
+    }
+    // The caller's flash above is the first step of the first walk.
+    const std::optional<Flashed> above = std::exchange(flashed.above, std::nullopt);
+    if (above) {
+      search.Bracket(ELog(above->state.p) - ELog(pDew));
+    } else if (striding) {
+      search.Bracket(step, reach);
+    } else {
+      search.Bracket(step);
+    }
+    // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
+    // flashes, where walks in ever shorter steps take some forty. So is that of a solution, each of whose flashes
+    // solves its speciation; a gas that only its water condenses from keeps the walk.
+    if (!vessel.wet || solution) {
+      // A solution's gas fills hundreds of times the vessel where its liquid fills a little less, and chords on the
+      // logarithm of the volume reach its bubble point in a few flashes. Between the caller's two flashes, next to a
+      // mixture's critical point where each flash is dear, the logarithm of the volume runs nearly straight in that of
+      // the pressure, and chords scaled by the fall of their residual close on it in two or three.
+      const auto onChords = [solution, closeBracket](double f) { return solution || closeBracket ? std::log1p(f) : f; };
+      const auto chordResidual = [&](double lnp) { return onChords(residual(lnp)); };
+      const auto chords = CloseByChords(
+          chordResidual, {search.Near().x, onChords(search.Near().f), search.Far().x, onChords(search.Far().f)},
+          tolerance, vessel.wet ? kWetResolution : kNarrowest,
+          closeBracket ? StayingEnd::ScaledByFall : StayingEnd::Halved,
+          solution ? kStallsBeforeHalving : std::numeric_limits<int>::max(),
+          solution ? AtJump::CloseOnIt : AtJump::GiveUp);
+      if (!chords) return held();
+      // Chords drawn together onto a jump of a solution's volume, across which the change of volume stays as the
+      // bracket halves, have found where it jumps: walking the bracket again would only find it once more. Those on a
+      // dry mixture's flash give up on a jump as soon as they meet it: the walk below looks for the lowest pressure
+      // that fills the vessel, which may lie below the jump.
+      if (solution && chords->Width() < kWetResolution) {
+        const double lnpMiddle = (chords->xFirst + chords->xSecond) / 2.0;
+        const double fMiddle = residual(lnpMiddle);
+        if (std::abs(fMiddle) < tolerance) return held();
+        const double fFirst = std::expm1(chords->fFirst), fSecond = std::expm1(chords->fSecond);
+        const bool upper = fMiddle * fFirst > 0.0;  // whether the jump lies in the half above the middle
+        const Bracket half = upper ? Bracket{lnpMiddle, fMiddle, chords->xSecond, fSecond}
+                                   : Bracket{chords->xFirst, fFirst, lnpMiddle, fMiddle};
+        if (std::abs(half.fFirst - half.fSecond) > kKept * std::abs(fFirst - fSecond)) {
+          if (upper) VolumeAtLnP(vessel, half.xSecond, last);  // the vessel keeps the phases of the state above
+          return AcrossJump(vessel, half.xFirst, half.fFirst, half.fSecond, last);
+        }
+      }
+    }
+    // A boiling liquid is steep, its volume rising fast with its first bubbles, but the change of volume across the
+    // bracket falls with its width; across a jump it stays.
+    double spread = std::abs(search.Near().f - search.Far().f);
+    do {
+      search.Narrow(3.0);
+      const double wider = std::exchange(spread, std::abs(search.Near().f - search.Far().f));
+      if (search.Width() < (vessel.wet ? kWetResolution : kNarrowest) && spread > kKept * wider &&
+          !(std::abs(search.Far().f) < tolerance)) {
+        held();  // the vessel keeps the phases of the state above
+        return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
+      }
+    } while (!(std::abs(search.Far().f) < tolerance) && (vessel.wet || !(search.Width() < kNarrowest)));
+    if (!(std::min(std::abs(search.Near().f), std::abs(search.Far().f)) < missedBy(last))) {
+      lnpJump = search.Near().x;
+      return std::nullopt;
+    }
+    // A step that hits the volume while the bracket is still wide is better than the mean of its ends.
+    const StateAtVolume far = held();
+    if (search.Width() > kWidestMean) return far;
+    if (std::abs(far.xVapour - xNear) > kJumpOfFraction) {
+      return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
+    }
+    return StateAtVolume{{std::exp(search.Middle()), vessel.t, (far.xVapour + xBefore) / 2.0, far.xIce}};
+  };
+  if (const auto state = seek(std::log(kFirstRatio), strides)) return *state;
+  // Where the flash's volume jumps, the first step can have passed over a lower pressure that fills the vessel, on the
+  // states that run on from the dew point; shorter steps below the jump look for it.
+  const double stepBelowJump = (lnpJump - ELog(pDew)) / kStepsBelowJump;
+  if (stepBelowJump > 0.0) {
+    if (const auto state = seek(stepBelowJump, false)) return *state;
+  }
+  CompositionError(CompositionFault::Stated, {}, "The flash at the vessel's temperature jumps past its volume.");
+}
+
+/// A state of the vessel of a dry mixture sought on its flash from a pressure near the one that fills it, such as that
+/// of a vessel just filled at a temperature close by. It walks to a change of sign, first by the excess of the flash's
+/// volume in ln v, which next to a mixture's critical point steps across it at once, then along the secant of its last
+/// two steps and half as far again, which crosses it in a liquid; and closes by chords on ln v. It need not be the
+/// lowest pressure above the dew point that fills the vessel, which the fill from the dew point gives. Where the chords
+/// draw together onto a jump of the flash's volume, or onto its root as closely as a search over the temperature
+/// needs, the vessel holds the states at the ends side by side.
+StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear) {
+  constexpr double kLongestStep = 0.405465108108164;  // ln 1.5, in ln p
+  constexpr double kShortestStep = 1e-4;              // in ln p
+  constexpr double kBeyondSecant = 1.5;
+  // On the relative volume: the energy of the vessel then misses by a thousandth of the tolerance of the search over
+  // its temperature, which takes its answer from the fill from the dew point.
+  constexpr double kTolerance = 1e-6;
+  constexpr double kNarrowest = 1e-5;  // in ln p: the states at the ends differ by traces
+  constexpr int kMaxSteps = 20;
+  // Where the flashes near the pressure are dear, as across a jump of the flash's volume between two splits, the fill
+  // from the dew point may cost less.
+  const WorkLimit work("Too many iterations in pVtmix", WorkLimit::kFlashes / 8.0);
+  ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  MixState last;
+  const auto residual = [&](double lnp) {
+    work.Check();
+    return std::log1p(vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last)));
+  };
+  Bracket bracket{ELog(pNear), residual(ELog(pNear)), 0.0, 0.0};
+  if (!(std::abs(bracket.fFirst) >= kTolerance)) return {last};
+  // A vessel that the flash overfills is filled at a higher pressure: ln v falls with ln p.
+  double fall = 1.0;
+  for (int step = 1;; ++step) {
+    CheckStepCount("Too many iterations in pVtmix", step, kMaxSteps);
+    const double reach = step == 1 ? std::abs(bracket.fFirst) : kBeyondSecant * std::abs(bracket.fFirst) / fall;
+    const double length = std::clamp(reach, kShortestStep, kLongestStep);
+    bracket.xSecond = bracket.xFirst + std::copysign(length, bracket.fFirst);
+    bracket.fSecond = residual(bracket.xSecond);
+    if (!(std::abs(bracket.fSecond) >= kTolerance)) return {last};
+    if (bracket.fSecond * bracket.fFirst < 0.0) break;
+    const double slope = (bracket.fFirst - bracket.fSecond) / (bracket.xSecond - bracket.xFirst);
+    if (slope > 0.0) fall = slope;
+    bracket.xFirst = bracket.xSecond;
+    bracket.fFirst = bracket.fSecond;
+  }
+  const auto closed = CloseByChords(residual, bracket, kTolerance, kNarrowest, StayingEnd::ScaledByFall);
+  if (!closed) return {last};
+  if (!(closed->Width() <= kNarrowest)) {
+    CompositionError(CompositionFault::Stated, {}, "The flash near the vessel's pressure does not fill it.");
+  }
+  const bool firstBelow = closed->xFirst < closed->xSecond;
+  const double lnpBelow = firstBelow ? closed->xFirst : closed->xSecond;
+  const double fBelow = std::expm1(firstBelow ? closed->fFirst : closed->fSecond);
+  const double fAbove = std::expm1(firstBelow ? closed->fSecond : closed->fFirst);
+  // The vessel holds the phases of the state above, with the state below beside them.
+  const double lnpAbove = firstBelow ? closed->xSecond : closed->xFirst;
+  if (last.p != std::exp(lnpAbove)) VolumeAtLnP(vessel, lnpAbove, last);
+  return AcrossJump(vessel, lnpBelow, fBelow, fAbove, last);
+}
+
+}  // namespace kalvor
