@@ -427,6 +427,25 @@ TEST_F(GasProperties, TheLiquidAtTheFootOfTheBandOfNearlyOneCompoundStaysALiquid
   }
 }
 
+// Above its band, next to the critical point, the phase model has the liquid of CO2 with 1.5 % N2 the stabler single
+// phase over 2 K but for a patch of less than a tenth of a kelvin at the band's top, which the look for a colder gas in
+// steps of 0.1 K hit or missed: the fluid was a liquid, 26 to 50 kJ/kg under the gas, by turns over every tenth of a
+// kelvin from the band's top up to the gas beyond CO2's line.
+TEST_F(GasProperties, AGasOfNearlyOneCompoundStaysAGasAboveItsBandWhereTheModelsLiquidLeadsByItsError) {
+  Build("CO2 with 1.5 % of nitrogen", {{"CO2", 0.985}, {"N2", 0.015}});
+  const Arg gas("CO2 with 1.5 % of nitrogen");
+  constexpr double kFrom = 28.7, kTo = 31.0, kStep = 0.01;  // C, above the band's top at 28.6 C
+  for (const double p : {72.2, 72.25}) {
+    double previous = HGas_(gas, p, kFrom);
+    for (double t = kFrom + kStep; t <= kTo; t += kStep) {
+      const double h = HGas_(gas, p, t);
+      EXPECT_GT(h, previous) << p << " bar, " << t << " C";
+      EXPECT_EQ(XGas_(gas, p, t), 1.0) << p << " bar, " << t << " C";
+      previous = h;
+    }
+  }
+}
+
 // From 98 % of the compound's critical pressure up to it the phase model's saturation of the compound alone has ended,
 // and its split of the fluid had no ground: CO2 with 0.5 % N2 at 72.4 bar split again amid its gas (h falling by 20.8
 // kJ/kg at 30.80 C), with 1 % N2 at 72.3 to 72.5 bar and 1 % CH4 at 72.4 bar the split came and went over hundredths

@@ -270,25 +270,6 @@ WithQuality ClosedOnLiquid(const TCompound& c, Basis basis, double v, double t, 
 // isotherm outruns the compression, and there the liquid's volume rises with its pressure (by up to 2.4 % of itself),
 // so that one volume belongs to up to three pressures, up to 1.2 % apart: no pressure found for it is sound.
 
-/// The least (`sense` 1) or greatest (-1) value of `valueAt` over [low, high], by golden sections, each of which
-/// narrows the interval to 0.618 of itself.
-template <class Value>
-double ExtremeValue(const Value& valueAt, double low, double high, double sense, int sections = 20) {
-  constexpr double kGolden = 0.6180339887498949;
-  double a = high - kGolden * (high - low), b = low + kGolden * (high - low);
-  double atA = sense * valueAt(a), atB = sense * valueAt(b);
-  for (int section = 1; section <= sections; ++section) {
-    if (atA < atB) {
-      high = b, b = a, atB = atA;
-      a = high - kGolden * (high - low), atA = sense * valueAt(a);
-    } else {
-      low = a, a = b, atA = atB;
-      b = low + kGolden * (high - low), atB = sense * valueAt(b);
-    }
-  }
-  return sense * std::min(atA, atB);
-}
-
 /// Whether the liquid's volume v at t, within the band below Tc over which its root's shift fades above pc, lies in the
 /// range of a run of pressures over which the volume rises, and so belongs to more than one pressure. The isotherm is
 /// sampled on two ladders of pressure, growing geometrically from where the band has narrowed to the state's distance

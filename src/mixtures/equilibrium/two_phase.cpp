@@ -29,6 +29,10 @@ constexpr double kAnotherSplit = 1e-5;
 /// follows it up to 1.1 K (CO2 with 0.5 % N2 at 72.28 bar).
 constexpr double kColderStep = 0.1;
 constexpr int kColderSteps = 20;
+/// How far a lead of the liquid that still shrinks as the temperature falls is followed, in steps.
+constexpr int kFurthestStep = 2 * kColderSteps;
+/// Golden sections that narrow two steps to some 1e-3 K, in seeking the least lead of the liquid between them.
+constexpr int kLeadSections = 12;
 
 /// Whether all K values are so close to 1 that the two phases are one.
 bool IsTrivial(const TComposition& feed, const PositionVector& K) {
@@ -378,14 +382,34 @@ double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double
 // bar has the gas the stabler from the band's top up to 0.6 K above it, then the liquid by up to 3.6e-5 over another
 // 0.5 K, and the fluid was a liquid amid its gas, h falling by 69 kJ/kg. Where the gas is the stabler a little colder,
 // the liquid's lead at t is the model's own error, and the fluid is the gas of its colder side.
+//
+//
+// The gas's lead there can be narrower than a step: CO2 with 1.5 % N2 at 72.2 bar has the liquid the stabler from the
+// band's top at 28.4 C up to 30.4 C, except for 0.07 K at 28.4 C, and a fluid whose steps missed that patch was a
+// liquid, some 30 kJ/kg under the gas beside it, by turns over every tenth of a kelvin. A liquid's lead that shrinks
+// as the temperature falls is itself against the rule: where it still shrinks at the last step it is followed further,
+// and where it shrinks towards a step and grows beyond it, the least lead between the steps next to that one is sought.
 bool GasStablerColder(const TComposition& feed, double p, double t) {
-  for (int step = 1; step <= kColderSteps; ++step) {
-    const double colder = t - step * kColderStep;
-    const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, colder);
-    const auto liquid = SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, colder);
-    if (gas && liquid && *gas < *liquid) return true;
+  // G / RT of the gas less that of the liquid; none where either root is missing.
+  const auto gasLead = [&](double at) {
+    const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, at);
+    const auto liquid = SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, at);
+    return gas && liquid ? *gas - *liquid : std::numeric_limits<double>::infinity();
+  };
+  std::array<double, kFurthestStep + 2> lead{};
+  int least = 1;
+  int step = 1;
+  for (; step <= kFurthestStep; ++step) {
+    lead[step] = gasLead(t - step * kColderStep);
+    if (lead[step] < 0.0) return true;
+    if (lead[step] < lead[least]) least = step;
+    if (step >= kColderSteps && !(lead[step] < lead[step - 1])) break;
   }
-  return false;
+  if (least == kFurthestStep || !(lead[least] < lead[least + 1])) return false;
+  if (least == 1) lead[0] = gasLead(t);
+  if (!(lead[least] < lead[least - 1])) return false;
+  const double warm = t - (least - 1) * kColderStep, cold = t - (least + 1) * kColderStep;
+  return ExtremeValue(gasLead, cold, warm, 1.0, kLeadSections) < 0.0;
 }
 
 bool NearCritical(const TComposition& feed, double p, double t) {
