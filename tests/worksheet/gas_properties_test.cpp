@@ -427,20 +427,39 @@ TEST_F(GasProperties, TheLiquidAtTheFootOfTheBandOfNearlyOneCompoundStaysALiquid
   }
 }
 
-// Above its band, next to the critical point, the phase model has the liquid of CO2 with 1.5 % N2 the stabler single
-// phase over 2 K but for a patch of less than a tenth of a kelvin at the band's top, which the look for a colder gas in
-// steps of 0.1 K hit or missed: the fluid was a liquid, 26 to 50 kJ/kg under the gas, by turns over every tenth of a
-// kelvin from the band's top up to the gas beyond CO2's line.
-TEST_F(GasProperties, AGasOfNearlyOneCompoundStaysAGasAboveItsBandWhereTheModelsLiquidLeadsByItsError) {
+// The moved band of a fluid of nearly one compound next to the critical point, where the phase model's two roots and
+// its split are hard to tell apart, along three isobars of each kind:
+// - At the foot of the band of CO2 with 1.5 % N2 the model's split from Soave's K values ended on its liquid at one
+//   state, and at the next, where its secant circled, Soave's own split stood, of up to 0.75 vapour, which the model's
+//   tangent-plane test finds no instability for: h fell by up to 13 kJ/kg, by turns over thousandths of a kelvin.
+// - Above that band the model has the liquid the stabler single phase over 2 K but for a patch of less than a tenth of
+//   a kelvin at the band's top, which the look for a colder gas in steps of 0.1 K hit or missed: the fluid was a
+//   liquid, 26 to 50 kJ/kg under the gas, by turns every tenth of a kelvin up to the gas beyond CO2's line.
+// - The split's residual is so flat in the vapour fraction that within the search's tolerance the fraction lay some
+//   0.01 off, and h jittered (CO2 with 1 % N2 at 66.94 bar, 25.979 C: x 0.943 and 0.911, h falling by 3.7 kJ/kg).
+TEST_F(GasProperties, TheMovedBandOfNearlyOneCompoundRunsSmoothlyNextToTheCriticalPoint) {
   Build("CO2 with 1.5 % of nitrogen", {{"CO2", 0.985}, {"N2", 0.015}});
-  const Arg gas("CO2 with 1.5 % of nitrogen");
-  constexpr double kFrom = 28.7, kTo = 31.0, kStep = 0.01;  // C, above the band's top at 28.6 C
-  for (const double p : {72.2, 72.25}) {
-    double previous = HGas_(gas, p, kFrom);
-    for (double t = kFrom + kStep; t <= kTo; t += kStep) {
-      const double h = HGas_(gas, p, t);
-      EXPECT_GT(h, previous) << p << " bar, " << t << " C";
-      EXPECT_EQ(XGas_(gas, p, t), 1.0) << p << " bar, " << t << " C";
+  Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  const struct {
+    const char* fluid;
+    double p, from, to, step;     // bar, C, C, K
+    std::optional<double> phase;  // the vapour fraction throughout, if one phase
+  } kIsobars[] = {{"CO2 with 1.5 % of nitrogen", 72.2, 26.5, 27.9, 0.005, 0.0},  // up to the model's own band
+                  {"CO2 with 1.5 % of nitrogen", 72.25, 26.5, 27.9, 0.005, 0.0},
+                  {"CO2 with 1.5 % of nitrogen", 72.2, 28.7, 31.0, 0.01, 1.0},  // from the band's top at 28.6 C
+                  {"CO2 with 1.5 % of nitrogen", 72.25, 28.7, 31.0, 0.01, 1.0},
+                  {"CO2 with 1 % of nitrogen", 66.94, 25.85, 26.05, 0.001, std::nullopt},
+                  {"CO2 with 1 % of nitrogen", 67.9, 25.85, 26.05, 0.001, std::nullopt}};
+  for (const auto& [name, p, from, to, step, phase] : kIsobars) {
+    const Arg fluid(name);
+    double previous = HGas_(fluid, p, from);
+    for (double t = from + step; t <= to; t += step) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+      const double h = HGas_(fluid, p, t);
+      EXPECT_GT(h, previous);
+      if (phase) {
+        EXPECT_EQ(XGas_(fluid, p, t), *phase);
+      }
       previous = h;
     }
   }

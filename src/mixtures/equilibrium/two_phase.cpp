@@ -119,9 +119,13 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   StandInWatch standIn(Liq, p, t);
   int stalls = 0;
   int turns = 0;
+  const auto within = [&](double tolerance) {
+    return std::abs(secant.F()) < tolerance && secant.Steps() >= search.minSteps;
+  };
   bool converged = false;
   bool circling = false;
-  while (!converged && !circling && stalls <= search.maxStalls && turns <= kMaxTurns &&
+  bool polished = false;
+  while (!polished && !circling && stalls <= search.maxStalls && turns <= kMaxTurns &&
          secant.Steps() < kMaxSplitSteps) {
     const double lowest = std::max(search.stepDown * secant.X(), kSmallestPhase);
     const double highest = std::min(search.stepUp * secant.X(), 1.0 - kSmallestPhase);
@@ -130,7 +134,8 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
     const double before = secant.F();
     secant.StepTo(next, search.noise);
     if (secant.Step() < search.stall) ++stalls;
-    converged = std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps;
+    converged = within(search.tolerance);
+    polished = converged && (search.polish == 0.0 || within(search.polish) || secant.Steps() >= search.polishSteps);
     circling = !converged &&
                (jump.Circles(before, secant.F(), turns) || standIn.AstrayAfter(Liq, jump.Crosses(before, secant.F())));
   }
@@ -459,8 +464,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   if (x) return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
   // Next to the critical point Soave's split can lie where these fugacities have none: their phases have run into one,
   // and the tangent-plane test finds the feed stable. It is then the single phase of less Gibbs energy. A feed with
-  // neither root keeps Soave's split.
-  if (NearCritical(feed, p, t) && IsTrivial(feed, K)) {
+  // neither root keeps Soave's split. So does a search that may keep it where the model's secant has circled.
+  if (NearCritical(feed, p, t) && (IsTrivial(feed, K) || !search.keepsSoavesSplit)) {
     const SinglePhase single = StablerSinglePhase(feed, p, t, soave);
     if (single.g && TrialsOfSinglePhase(feed, single.xVapour, p, t).empty()) {
       CopyToBothPhases(feed, Vap, Liq);
