@@ -436,7 +436,8 @@ TEST_F(GasProperties, TheLiquidAtTheFootOfTheBandOfNearlyOneCompoundStaysALiquid
 //   a kelvin at the band's top, which the look for a colder gas in steps of 0.1 K hit or missed: the fluid was a
 //   liquid, 26 to 50 kJ/kg under the gas, by turns every tenth of a kelvin up to the gas beyond CO2's line.
 // - The split's residual is so flat in the vapour fraction that within the search's tolerance the fraction lay some
-//   0.01 off, and h jittered (CO2 with 1 % N2 at 66.94 bar, 25.979 C: x 0.943 and 0.911, h falling by 3.7 kJ/kg).
+//   0.01 off, and h jittered (CO2 with 1 % N2 at 66.94 bar, 25.979 C: x 0.943 and 0.911, h falling by 3.7 kJ/kg); the
+//   search to a tighter residual can fail to settle (66.98 bar, 25.922 C).
 TEST_F(GasProperties, TheMovedBandOfNearlyOneCompoundRunsSmoothlyNextToTheCriticalPoint) {
   Build("CO2 with 1.5 % of nitrogen", {{"CO2", 0.985}, {"N2", 0.015}});
   Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
@@ -449,6 +450,7 @@ TEST_F(GasProperties, TheMovedBandOfNearlyOneCompoundRunsSmoothlyNextToTheCritic
                   {"CO2 with 1.5 % of nitrogen", 72.2, 28.7, 31.0, 0.01, 1.0},  // from the band's top at 28.6 C
                   {"CO2 with 1.5 % of nitrogen", 72.25, 28.7, 31.0, 0.01, 1.0},
                   {"CO2 with 1 % of nitrogen", 66.94, 25.85, 26.05, 0.001, std::nullopt},
+                  {"CO2 with 1 % of nitrogen", 66.98, 25.9, 25.95, 0.001, std::nullopt},
                   {"CO2 with 1 % of nitrogen", 67.9, 25.85, 26.05, 0.001, std::nullopt}};
   for (const auto& [name, p, from, to, step, phase] : kIsobars) {
     const Arg fluid(name);

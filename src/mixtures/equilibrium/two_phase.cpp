@@ -106,6 +106,13 @@ class StandInWatch {
   bool belowBoiling_ = SaturatedLiquidCoefficients;
 };
 
+/// A trial of the split's secant: its vapour fraction and residual, and the K values and phases that it leaves.
+struct SplitTrial {
+  double x, f;
+  PositionVector K;
+  TComposition Vap, Liq;
+};
+
 /// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium.
 std::optional<double> SecantSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
                                   TComposition& Vap, TComposition& Liq, PositionVector& K) {
@@ -125,7 +132,12 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   bool converged = false;
   bool circling = false;
   bool polished = false;
-  while (!polished && !circling && stalls <= search.maxStalls && turns <= kMaxTurns &&
+  // A polish within the tolerance turns back and forth about the root as the K values that each trial leaves to the
+  // next settle, and is not held to the turns of a secant that circles. It can also fail to settle, carried back and
+  // forth by slopes taken between trials whose K values have moved on (CO2 with 1 % N2 at 66.98 bar, 25.922 C), and
+  // it keeps the trial of least residual, so that it leaves the split no worse than it found it.
+  std::optional<SplitTrial> best;
+  while (!polished && !circling && stalls <= search.maxStalls && (converged || turns <= kMaxTurns) &&
          secant.Steps() < kMaxSplitSteps) {
     const double lowest = std::max(search.stepDown * secant.X(), kSmallestPhase);
     const double highest = std::min(search.stepUp * secant.X(), 1.0 - kSmallestPhase);
@@ -135,15 +147,24 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
     secant.StepTo(next, search.noise);
     if (secant.Step() < search.stall) ++stalls;
     converged = within(search.tolerance);
+    if (converged && search.polish != 0.0 && !(best && !(std::abs(secant.F()) < std::abs(best->f))))
+      best.emplace(SplitTrial{secant.X(), secant.F(), K, Vap, Liq});
     polished = converged && (search.polish == 0.0 || within(search.polish) || secant.Steps() >= search.polishSteps);
     circling = !converged &&
                (jump.Circles(before, secant.F(), turns) || standIn.AstrayAfter(Liq, jump.Crosses(before, secant.F())));
   }
 
+  if (best) {
+    K = best->K;
+    best->Vap.AssignTo(Vap);
+    best->Liq.AssignTo(Liq);
+  }
+  const double x = best ? best->x : secant.X(), f = best ? best->f : secant.F();
+  converged = converged || best;
   // The saturation points are Soave's and these fugacities Lee and Kesler's, so next to one the root can lie beyond it.
-  const bool pressedToEnd = secant.F() > 0.0 ? secant.X() >= 1.0 - kSmallestPhase : secant.X() <= kSmallestPhase;
+  const bool pressedToEnd = f > 0.0 ? x >= 1.0 - kSmallestPhase : x <= kSmallestPhase;
   if (!(converged || pressedToEnd) || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
-  return converged ? VapourHeld(secant.X(), secant.F()) : secant.X();
+  return converged ? VapourHeld(x, f) : x;
 }
 
 /// The fluid's vapour fraction by successive substitution of the fugacities: Soave's where `soave` is on, else those
