@@ -1,7 +1,9 @@
-// The bookkeeping of the secant iterations of compounds and mixtures. The limits on a step, the rule for renewing the
-// slope and the test for convergence differ from solver to solver and stay with each.
+// The bookkeeping of the secant iterations of compounds and mixtures, and the golden sections that seek a least or
+// greatest value. The limits on a step, the rule for renewing the slope and the test for convergence differ from solver
+// to solver and stay with each.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -107,6 +109,25 @@ std::optional<double> IllinoisRoot(Residual residual, double low, double fLow, d
     }
   }
   return std::nullopt;
+}
+
+/// The least (`sense` 1) or greatest (-1) value of `valueAt` over [low, high], by golden sections, each of which
+/// narrows the interval to 0.618 of itself.
+template <class Value>
+double ExtremeValue(const Value& valueAt, double low, double high, double sense, int sections = 20) {
+  constexpr double kGolden = 0.6180339887498949;
+  double a = high - kGolden * (high - low), b = low + kGolden * (high - low);
+  double atA = sense * valueAt(a), atB = sense * valueAt(b);
+  for (int section = 1; section <= sections; ++section) {
+    if (atA < atB) {
+      high = b, b = a, atB = atA;
+      a = high - kGolden * (high - low), atA = sense * valueAt(a);
+    } else {
+      low = a, a = b, atA = atB;
+      b = low + kGolden * (high - low), atB = sense * valueAt(b);
+    }
+  }
+  return sense * std::min(atA, atB);
 }
 
 /// Raises the range error, with `message` as its first line, when a step beyond the limit is about to be made.

@@ -427,6 +427,46 @@ TEST_F(GasProperties, TheLiquidAtTheFootOfTheBandOfNearlyOneCompoundStaysALiquid
   }
 }
 
+// The moved band of a fluid of nearly one compound next to the critical point, where the phase model's two roots and
+// its split are hard to tell apart, along three isobars of each kind:
+// - At the foot of the band of CO2 with 1.5 % N2 the model's split from Soave's K values ended on its liquid at one
+//   state, and at the next, where its secant circled, Soave's own split stood, of up to 0.75 vapour, which the model's
+//   tangent-plane test finds no instability for: h fell by up to 13 kJ/kg, by turns over thousandths of a kelvin.
+// - Above that band the model has the liquid the stabler single phase over 2 K but for a patch of less than a tenth of
+//   a kelvin at the band's top, which the look for a colder gas in steps of 0.1 K hit or missed: the fluid was a
+//   liquid, 26 to 50 kJ/kg under the gas, by turns every tenth of a kelvin up to the gas beyond CO2's line.
+// - The split's residual is so flat in the vapour fraction that within the search's tolerance the fraction lay some
+//   0.01 off, and h jittered (CO2 with 1 % N2 at 66.94 bar, 25.979 C: x 0.943 and 0.911, h falling by 3.7 kJ/kg); the
+//   search to a tighter residual can fail to settle (66.98 bar, 25.922 C).
+TEST_F(GasProperties, TheMovedBandOfNearlyOneCompoundRunsSmoothlyNextToTheCriticalPoint) {
+  Build("CO2 with 1.5 % of nitrogen", {{"CO2", 0.985}, {"N2", 0.015}});
+  Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  const struct {
+    const char* fluid;
+    double p, from, to, step;     // bar, C, C, K
+    std::optional<double> phase;  // the vapour fraction throughout, if one phase
+  } kIsobars[] = {{"CO2 with 1.5 % of nitrogen", 72.2, 26.5, 27.9, 0.005, 0.0},  // up to the model's own band
+                  {"CO2 with 1.5 % of nitrogen", 72.25, 26.5, 27.9, 0.005, 0.0},
+                  {"CO2 with 1.5 % of nitrogen", 72.2, 28.7, 31.0, 0.01, 1.0},  // from the band's top at 28.6 C
+                  {"CO2 with 1.5 % of nitrogen", 72.25, 28.7, 31.0, 0.01, 1.0},
+                  {"CO2 with 1 % of nitrogen", 66.94, 25.85, 26.05, 0.001, std::nullopt},
+                  {"CO2 with 1 % of nitrogen", 66.98, 25.9, 25.95, 0.001, std::nullopt},
+                  {"CO2 with 1 % of nitrogen", 67.9, 25.85, 26.05, 0.001, std::nullopt}};
+  for (const auto& [name, p, from, to, step, phase] : kIsobars) {
+    const Arg fluid(name);
+    double previous = HGas_(fluid, p, from);
+    for (double t = from + step; t <= to; t += step) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+      const double h = HGas_(fluid, p, t);
+      EXPECT_GT(h, previous);
+      if (phase) {
+        EXPECT_EQ(XGas_(fluid, p, t), *phase);
+      }
+      previous = h;
+    }
+  }
+}
+
 // From 98 % of the compound's critical pressure up to it the phase model's saturation of the compound alone has ended,
 // and its split of the fluid had no ground: CO2 with 0.5 % N2 at 72.4 bar split again amid its gas (h falling by 20.8
 // kJ/kg at 30.80 C), with 1 % N2 at 72.3 to 72.5 bar and 1 % CH4 at 72.4 bar the split came and went over hundredths

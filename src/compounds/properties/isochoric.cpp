@@ -7,7 +7,6 @@
 #include "compounds/compound.h"
 #include "compounds/eos/lee_kesler_roots.h"
 #include "compounds/gas_constant.h"
-#include "compounds/properties/extreme_value.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "compounds/properties/state_found.h"
 #include "compounds/secant.h"

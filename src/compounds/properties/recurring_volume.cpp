@@ -6,8 +6,8 @@
 
 #include "compounds/compound.h"
 #include "compounds/eos/lee_kesler_roots.h"
-#include "compounds/properties/extreme_value.h"
 #include "compounds/properties/saturation_shifts.h"
+#include "compounds/secant.h"
 #include "foundation/units.h"
 
 namespace kalvor {

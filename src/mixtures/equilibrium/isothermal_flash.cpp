@@ -29,6 +29,23 @@ constexpr double kKSpread = 5.0;
 
 constexpr SplitSearch kSplit{
     .stepDown = 0.8, .stepUp = 1.25, .noise = 1e-6, .stall = 1e-12, .maxStalls = 10, .tolerance = 1e-4, .minSteps = 4};
+/// The split of a fluid of nearly one compound whose band is moved (`SplitTemperature`). Next to the critical point
+/// its residual is so flat in the vapour fraction that within `kSplit`'s tolerance the fraction lies some 0.01 off, and
+/// from one state to the next it jittered by that: CO2 with 1 % N2 at 66.94 bar, 25.979 C, x 0.943 and 0.911 over a
+/// thousandth of a kelvin, h falling by 3.7 kJ/kg.
+constexpr SplitSearch kMovedSplit{.stepDown = 0.8,
+                                  .stepUp = 1.25,
+                                  .noise = 1e-6,
+                                  .stall = 1e-12,
+                                  .maxStalls = 10,
+                                  .tolerance = 1e-4,
+                                  .minSteps = 4,
+                                  .polish = 1e-7,
+                                  .polishSteps = 40,
+                                  .keepsSoavesSplit = false};
+
+/// The split's search of a state at t whose split is sought at `tSplit`.
+const SplitSearch& SearchAt(double t, double tSplit) { return tSplit != t ? kMovedSplit : kSplit; }
 
 /// `GasToTest` and `LiquidToTest` are a single phase by Soave's saturation points that is tested for stability.
 enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown, GasToTest, LiquidToTest };
@@ -318,7 +335,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     const double single = side == Side::LiquidToTest ? 0.0 : 1.0;
     ShareFuel(*this, Vap, Liq);
     const double tSplit = SplitTemperature(*this, p, t, dew);
-    if (const auto x = SplitIfUnstable(kSplit, *this, p, tSplit, single, Vap, Liq, K))
+    if (const auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, single, Vap, Liq, K))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
     if (side != Side::GasAtDewPoint) {
       side = SinglePhaseBesideBand(*this, p, t, tSplit, single, dew) == 1.0 ? Side::Gas : Side::Liquid;
@@ -341,10 +358,11 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   // itself, and lie off the model's where its band has been moved, as do Wilson's: there the split is sought from the
   // model's test of the gas at the moved temperature, where the model has a gas.
   if (tSplit != t) {
-    const auto x = Attempt([&] { return SplitIfUnstable(kSplit, *this, p, tSplit, 1.0, Vap, Liq, K); });
+    const auto x = Attempt([&] { return SplitIfUnstable(kMovedSplit, *this, p, tSplit, 1.0, Vap, Liq, K); });
     if (x && *x) return TwoPhaseResult(*this, property, unit, p, t, **x, Vap, Liq);
   }
-  double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(kSplit, *this, p, tSplit, Vap, Liq, K);
+  double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(SearchAt(t, tSplit), *this, p, tSplit, Vap,
+                                                                            Liq, K);
   // Where the band has been moved and no split is found, the single phase is the model's at the moved temperature, as
   // where a single phase is tested. Wilson's start, which the split takes without Soave's bubble point, is trivial
   // there and says nothing of the phase: CO2 with 1 % CH4 at 62 bar read single states amid its liquid, at the foot of

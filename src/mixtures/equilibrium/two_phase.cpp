@@ -30,6 +30,10 @@ constexpr double kAnotherSplit = 1e-5;
 /// follows it up to 1.1 K (CO2 with 0.5 % N2 at 72.28 bar).
 constexpr double kColderStep = 0.1;
 constexpr int kColderSteps = 20;
+/// How far a lead of the liquid that still shrinks as the temperature falls is followed, in steps.
+constexpr int kFurthestStep = 2 * kColderSteps;
+/// Golden sections that narrow two steps to some 1e-3 K, in seeking the least lead of the liquid between them.
+constexpr int kLeadSections = 12;
 
 /// Whether all K values are so close to 1 that the two phases are one.
 bool IsTrivial(const TComposition& feed, const PositionVector& K) {
@@ -107,6 +111,13 @@ class StandInWatch {
   bool belowBoiling_ = SaturatedLiquidCoefficients;
 };
 
+/// A trial of the split's secant: its vapour fraction and residual, and the K values and phases that it leaves.
+struct SplitTrial {
+  double x, f;
+  PositionVector K;
+  TComposition Vap, Liq;
+};
+
 /// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium.
 std::optional<double> SecantSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
                                   TComposition& Vap, TComposition& Liq, PositionVector& K) {
@@ -120,9 +131,18 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   StandInWatch standIn(Liq, p, t);
   int stalls = 0;
   int turns = 0;
+  const auto within = [&](double tolerance) {
+    return std::abs(secant.F()) < tolerance && secant.Steps() >= search.minSteps;
+  };
   bool converged = false;
   bool circling = false;
-  while (!converged && !circling && stalls <= search.maxStalls && turns <= kMaxTurns &&
+  bool polished = false;
+  // A polish within the tolerance turns back and forth about the root as the K values that each trial leaves to the
+  // next settle, and is not held to the turns of a secant that circles. It can also fail to settle, carried back and
+  // forth by slopes taken between trials whose K values have moved on (CO2 with 1 % N2 at 66.98 bar, 25.922 C), and
+  // it keeps the trial of least residual, so that it leaves the split no worse than it found it.
+  std::optional<SplitTrial> best;
+  while (!polished && !circling && stalls <= search.maxStalls && (converged || turns <= kMaxTurns) &&
          secant.Steps() < kMaxSplitSteps) {
     const double lowest = std::max(search.stepDown * secant.X(), kSmallestPhase);
     const double highest = std::min(search.stepUp * secant.X(), 1.0 - kSmallestPhase);
@@ -131,15 +151,25 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
     const double before = secant.F();
     secant.StepTo(next, search.noise);
     if (secant.Step() < search.stall) ++stalls;
-    converged = std::abs(secant.F()) < search.tolerance && secant.Steps() >= search.minSteps;
+    converged = within(search.tolerance);
+    if (converged && search.polish != 0.0 && !(best && !(std::abs(secant.F()) < std::abs(best->f))))
+      best.emplace(SplitTrial{secant.X(), secant.F(), K, Vap, Liq});
+    polished = converged && (search.polish == 0.0 || within(search.polish) || secant.Steps() >= search.polishSteps);
     circling = !converged &&
                (jump.Circles(before, secant.F(), turns) || standIn.AstrayAfter(Liq, jump.Crosses(before, secant.F())));
   }
 
+  if (best) {
+    K = best->K;
+    best->Vap.AssignTo(Vap);
+    best->Liq.AssignTo(Liq);
+  }
+  const double x = best ? best->x : secant.X(), f = best ? best->f : secant.F();
+  converged = converged || best;
   // The saturation points are Soave's and these fugacities Lee and Kesler's, so next to one the root can lie beyond it.
-  const bool pressedToEnd = secant.F() > 0.0 ? secant.X() >= 1.0 - kSmallestPhase : secant.X() <= kSmallestPhase;
+  const bool pressedToEnd = f > 0.0 ? x >= 1.0 - kSmallestPhase : x <= kSmallestPhase;
   if (!(converged || pressedToEnd) || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
-  return converged ? VapourHeld(secant.X(), secant.F()) : secant.X();
+  return converged ? VapourHeld(x, f) : x;
 }
 
 /// The fluid's vapour fraction by successive substitution of the fugacities: Soave's where `soave` is on, else those
@@ -383,14 +413,34 @@ double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double
 // bar has the gas the stabler from the band's top up to 0.6 K above it, then the liquid by up to 3.6e-5 over another
 // 0.5 K, and the fluid was a liquid amid its gas, h falling by 69 kJ/kg. Where the gas is the stabler a little colder,
 // the liquid's lead at t is the model's own error, and the fluid is the gas of its colder side.
+//
+//
+// The gas's lead there can be narrower than a step: CO2 with 1.5 % N2 at 72.2 bar has the liquid the stabler from the
+// band's top at 28.4 C up to 30.4 C, except for 0.07 K at 28.4 C, and a fluid whose steps missed that patch was a
+// liquid, some 30 kJ/kg under the gas beside it, by turns over every tenth of a kelvin. A liquid's lead that shrinks
+// as the temperature falls is itself against the rule: where it still shrinks at the last step it is followed further,
+// and where it shrinks towards a step and grows beyond it, the least lead between the steps next to that one is sought.
 bool GasStablerColder(const TComposition& feed, double p, double t) {
-  for (int step = 1; step <= kColderSteps; ++step) {
-    const double colder = t - step * kColderStep;
-    const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, colder);
-    const auto liquid = SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, colder);
-    if (gas && liquid && *gas < *liquid) return true;
+  // G / RT of the gas less that of the liquid; none where either root is missing.
+  const auto gasLead = [&](double at) {
+    const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, at);
+    const auto liquid = SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, at);
+    return gas && liquid ? *gas - *liquid : std::numeric_limits<double>::infinity();
+  };
+  std::array<double, kFurthestStep + 2> lead{};
+  int least = 1;
+  int step = 1;
+  for (; step <= kFurthestStep; ++step) {
+    lead[step] = gasLead(t - step * kColderStep);
+    if (lead[step] < 0.0) return true;
+    if (lead[step] < lead[least]) least = step;
+    if (step >= kColderSteps && !(lead[step] < lead[step - 1])) break;
   }
-  return false;
+  if (least == kFurthestStep || !(lead[least] < lead[least + 1])) return false;
+  if (least == 1) lead[0] = gasLead(t);
+  if (!(lead[least] < lead[least - 1])) return false;
+  const double warm = t - (least - 1) * kColderStep, cold = t - (least + 1) * kColderStep;
+  return ExtremeValue(gasLead, cold, warm, 1.0, kLeadSections) < 0.0;
 }
 
 bool NearCritical(const TComposition& feed, double p, double t) {
@@ -447,8 +497,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   if (x) return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
   // Next to the critical point Soave's split can lie where these fugacities have none: their phases have run into one,
   // and the tangent-plane test finds the feed stable. It is then the single phase of less Gibbs energy. A feed with
-  // neither root keeps Soave's split.
-  if (NearCritical(feed, p, t) && IsTrivial(feed, K)) {
+  // neither root keeps Soave's split. So does a search that may keep it where the model's secant has circled.
+  if (NearCritical(feed, p, t) && (IsTrivial(feed, K) || !search.keepsSoavesSplit)) {
     const SinglePhase single = StablerSinglePhase(feed, p, t, soave);
     if (single.g && TrialsOfSinglePhase(feed, single.xVapour, p, t).empty()) {
       CopyToBothPhases(feed, Vap, Liq);

@@ -21,6 +21,13 @@ struct SplitSearch {
   int maxStalls;
   double tolerance;  ///< on the sum of y - x
   int minSteps;
+  /// Where not 0, a search within `tolerance` goes on until it is within this, up to `polishSteps` steps in all, as the
+  /// K values that each trial leaves to the next settle.
+  double polish = 0.0;
+  int polishSteps = 0;
+  /// Whether, next to the critical point, where the secant from Wilson's start finds no split, Soave's split stands
+  /// even where the phase model's tangent-plane test finds the feed stable as its single phase of less Gibbs energy.
+  bool keepsSoavesSplit = true;
 };
 
 /// The vapour mole fraction of the whole, fuel included, at (p, t). K comes in as an estimate; where the search finds
