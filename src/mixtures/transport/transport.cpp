@@ -21,7 +21,7 @@ namespace {
 constexpr double kHalvesAgree = 0.5;
 /// How far the falls of a dense phase's volume over the two halves of a difference from one side may lie apart, of the
 /// nearer, for it to stand.
-constexpr double kOneSidedHalvesAgree = 0.01;
+constexpr double kOneSidedHalvesAgree = 0.005;
 
 // A liquid's volume hardly moves along the isentrope: in water at 12 bar by 5e-6 of it over the pressure step. Where
 // the search at (p, s) ends on the other side of the bubble point than the state itself, on a liquid with a trace less
