@@ -22,6 +22,8 @@ constexpr double kHalvesAgree = 0.5;
 /// How far the falls of a dense phase's volume over the two halves of a difference from one side may lie apart, of the
 /// nearer, for it to stand.
 constexpr double kOneSidedHalvesAgree = 0.005;
+/// The same for a gas, whose volume falls by up to a hundredth more over the expanded half than over the compressed.
+constexpr double kOneSidedGasHalvesAgree = 0.03;
 
 // A liquid's volume hardly moves along the isentrope: in water at 12 bar by 5e-6 of it over the pressure step. Where
 // the search at (p, s) ends on the other side of the bubble point than the state itself, on a liquid with a trace less
@@ -113,16 +115,18 @@ double TComposition::KappaMix(double p, double t) {
   // a liquid next to its bubble point boils along the expanding half of the step alone.
   constexpr double kDense = 1e-3;
   const double denserHalf = std::min(std::abs(vCompressed - v), std::abs(v - vExpanded));
-  if (std::abs(vCompressed - vExpanded) < kDense * std::abs(v) || denserHalf < kDense / 2.0 * std::abs(v)) {
-    RefuseUnresolvedExponent(p, dp, v, vCompressed, vExpanded);
-    // A cold liquid's volume moves along the isentrope by as little as 1e-7 of it over the step (methane with a fifth
-    // of propane at 1 bar), less than the searches at the ends leave, and the difference from one side weighs its three
-    // volumes 4:3:1 where the one about the state weighs two 1:1. Taken for the liquid's phase next to its bubble
-    // point, it stands only where the volume falls alike over its two halves.
-    if (sideForPhase && !(std::abs((v - vNear) - (vNear - vFar)) < kOneSidedHalvesAgree * std::abs(v - vNear))) {
-      throw ESimError("ERROR IN KAPPAMIX.",
-                      {"No isentropic exponent: the liquid's volume along the isentrope is not resolved."});
-    }
+  const bool dense =
+      std::abs(vCompressed - vExpanded) < kDense * std::abs(v) || denserHalf < kDense / 2.0 * std::abs(v);
+  if (dense) RefuseUnresolvedExponent(p, dp, v, vCompressed, vExpanded);
+  // The difference from one side weighs its three volumes 4:3:1 where the one about the state weighs two 1:1, and so
+  // what the searches at its ends leave: a cold liquid's volume moves along the isentrope by as little as 1e-7 of it
+  // over the step (methane with a fifth of propane at 1 bar), less than that, and a gas's next to its dew point at
+  // times by a hundredth of it otherwise than its neighbours' (the same at 100 bar, -15.15 C: 6.52 for 5.63). Taken
+  // for the phase next to its dew or bubble point, it stands only where the volume falls alike over its two halves, as
+  // much as a gas's own curvature allows, which is a hundredth at most.
+  const double halvesAgree = dense ? kOneSidedHalvesAgree : kOneSidedGasHalvesAgree;
+  if (sideForPhase && !(std::abs((v - vNear) - (vNear - vFar)) < halvesAgree * std::abs(v - vNear))) {
+    throw ESimError("ERROR IN KAPPAMIX.", {"No isentropic exponent: the volume along the isentrope is not resolved."});
   }
   const double kappa = DivDbl(-v, p) * DivDbl(2.0 * dp, vCompressed - vExpanded);
   // Along the isentrope the volume of every fluid falls as the pressure rises. Where the difference says otherwise,

@@ -232,11 +232,11 @@ TEST(KappaMix, OfADryFluidNextToItsDewOrBubblePointIsThatOfItsPhase) {
   }
   // Syngas at 100 bar, 0.3 K above its dew point, whose compressed side reaches a row of its model's tables; the cold
   // liquid at 1 bar, 0.03 K below its bubble point, where the difference from the compressed side gave 42,190 for
-  // 39,560.
+  // 39,560; the gas at 100 bar, -15.15 C, where it gave 6.52 for 5.63 between neighbours within 0.1 %.
   const struct {
     TComposition fluid;
     double p, t;
-  } kRefusedOrNear[] = {{sample::Syngas(), 100, -59.3}, {lpg, 1, -159.7}};
+  } kRefusedOrNear[] = {{sample::Syngas(), 100, -59.3}, {lpg, 1, -159.7}, {lpg, 100, -15.15}};
   for (auto [fluid, p, t] : kRefusedOrNear) {
     const double kappa = ExponentOfSlopes(fluid, p, t);
     double exponent = 0.0;
