@@ -22,8 +22,9 @@ constexpr double kHalvesAgree = 0.5;
 /// How far the falls of a dense phase's volume over the two halves of a difference from one side may lie apart, of the
 /// nearer, for it to stand.
 constexpr double kOneSidedHalvesAgree = 0.005;
-/// The same for a gas, whose volume falls by up to a hundredth more over the expanded half than over the compressed.
-constexpr double kOneSidedGasHalvesAgree = 0.03;
+/// The same for a fluid whose volume moves by more, a gas or a liquid next to its critical point, where the isentrope's
+/// own curvature parts the falls over the two halves by about a hundredth, and by more next to the critical point.
+constexpr double kOneSidedGasHalvesAgree = 0.06;
 
 // A liquid's volume hardly moves along the isentrope: in water at 12 bar by 5e-6 of it over the pressure step. Where
 // the search at (p, s) ends on the other side of the bubble point than the state itself, on a liquid with a trace less
@@ -120,10 +121,10 @@ double TComposition::KappaMix(double p, double t) {
   if (dense) RefuseUnresolvedExponent(p, dp, v, vCompressed, vExpanded);
   // The difference from one side weighs its three volumes 4:3:1 where the one about the state weighs two 1:1, and so
   // what the searches at its ends leave: a cold liquid's volume moves along the isentrope by as little as 1e-7 of it
-  // over the step (methane with a fifth of propane at 1 bar), less than that, and a gas's next to its dew point at
-  // times by a hundredth of it otherwise than its neighbours' (the same at 100 bar, -15.15 C: 6.52 for 5.63). Taken
-  // for the phase next to its dew or bubble point, it stands only where the volume falls alike over its two halves, as
-  // much as a gas's own curvature allows, which is a hundredth at most.
+  // over the step (methane with a fifth of propane at 1 bar), less than that, and at single states next to its dew
+  // point a gas's falls otherwise over the two halves than its neighbours' does (the same at 100 bar, -15.15 C: 6.52
+  // for 5.63). Taken for the phase next to its dew or bubble point, it stands only where the volume falls alike over
+  // its two halves, as far as the phase's own curvature allows.
   const double halvesAgree = dense ? kOneSidedHalvesAgree : kOneSidedGasHalvesAgree;
   if (sideForPhase && !(std::abs((v - vNear) - (vNear - vFar)) < halvesAgree * std::abs(v - vNear))) {
     throw ESimError("ERROR IN KAPPAMIX.", {"No isentropic exponent: the volume along the isentrope is not resolved."});
