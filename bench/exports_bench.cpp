@@ -428,6 +428,10 @@ BENCHMARK_CAPTURE(Gas, KappaGas_dense_natural_gas_where_its_models_tables_bend, 
                   {332, -50.5, -45}, 80'000);
 BENCHMARK_CAPTURE(Gas, KappaGas_dense_natural_gas_below_a_row_of_its_models_tables, "KappaGas_", "NaturalGas",
                   {150, -40.5, -40.1}, 80'000);
+// The natural gas at 63 bar within 0.3 K above its dew point, where the expanded end of the difference about the
+// state would condense: the difference along the isentrope is taken from above alone.
+BENCHMARK_CAPTURE(Gas, KappaGas_natural_gas_just_above_its_dew_point, "KappaGas_", "NaturalGas", {63, -8.5, -8.2},
+                  300'000);
 BENCHMARK_CAPTURE(Gas, HGas_steam_rich_gas, "HGas_", "ReformerFeed", {30, 250, 600}, 160);
 BENCHMARK_CAPTURE(Gas, TGasph_steam_rich_gas, "TGasph_", "ReformerFeed", {30, 12800, 13600}, 800);
 // Its water beyond its own saturation line, between the dew point and the water's boiling point at its partial

@@ -19,6 +19,12 @@ namespace {
 
 /// How far the exponents over the two halves of the pressure step may lie apart, of the smaller, for one to stand.
 constexpr double kHalvesAgree = 0.5;
+/// How far the falls of a dense phase's volume over the two halves of a difference from one side may lie apart, of the
+/// nearer, for it to stand.
+constexpr double kOneSidedHalvesAgree = 0.005;
+/// The same for a fluid whose volume moves by more, a gas or a liquid next to its critical point, where the isentrope's
+/// own curvature parts the falls over the two halves by about a hundredth, and by more next to the critical point.
+constexpr double kOneSidedGasHalvesAgree = 0.06;
 
 // A liquid's volume hardly moves along the isentrope: in water at 12 bar by 5e-6 of it over the pressure step. Where
 // the search at (p, s) ends on the other side of the bubble point than the state itself, on a liquid with a trace less
@@ -84,14 +90,25 @@ double TComposition::KappaMix(double p, double t) {
   const auto fromSide = [&](bool free, bool inPhase, double pFar) {
     return free && inPhase && freeTo(pFar, vFar, farInPhase) && farInPhase;
   };
-  if (!(freeBelow && freeAbove)) {
+  // The exponent of a dry fluid in one phase is that phase's, and so is a central difference whose ends both keep to
+  // it. Next to a dew or bubble line one end splits, and its volume there is the two phases', which falls by far more
+  // than the phase's own (methane with a fifth of propane at 101 bar, -10 C, whose expanded end splits: 0.164
+  // for 4.18). A gas holding water, on the wet route, keeps the central difference there.
+  Thermo route = Thermodynamics;
+  const bool dry = Thermodynamics == Thermo::EquationOfState || ChooseThermodynamics(route);
+  const bool dryInOnePhase = dry && OnePhase(state.xVapour);
+  const bool centralInPhase = !dryInOnePhase || (belowInPhase && aboveInPhase);
+  const bool sideForPhase = freeBelow && freeAbove && !centralInPhase;
+  double vNear = 0.0;
+  if (!(freeBelow && freeAbove && centralInPhase)) {
     if (fromSide(freeBelow, belowInPhase, p - 2.0 * dp)) {
-      vCompressed = ContinuedAcross(v, vExpanded, vFar);
+      vCompressed = ContinuedAcross(v, vNear = vExpanded, vFar);
     } else if (fromSide(freeAbove, aboveInPhase, p + 2.0 * dp)) {
-      vExpanded = ContinuedAcross(v, vCompressed, vFar);
+      vExpanded = ContinuedAcross(v, vNear = vCompressed, vFar);
     } else {
-      throw ESimError("ERROR IN KAPPAMIX.",
-                      {"No isentropic exponent: the gas's properties step on both sides of the state."});
+      throw ESimError(
+          "ERROR IN KAPPAMIX.",
+          {"No isentropic exponent: on both sides of the state the fluid's properties step or it leaves its phase."});
     }
   }
   // A gas's volume moves by some 0.7 % of it over the pressure step; only a dense phase moves by less than 1e-3, and
@@ -99,8 +116,19 @@ double TComposition::KappaMix(double p, double t) {
   // a liquid next to its bubble point boils along the expanding half of the step alone.
   constexpr double kDense = 1e-3;
   const double denserHalf = std::min(std::abs(vCompressed - v), std::abs(v - vExpanded));
-  if (std::abs(vCompressed - vExpanded) < kDense * std::abs(v) || denserHalf < kDense / 2.0 * std::abs(v))
-    RefuseUnresolvedExponent(p, dp, v, vCompressed, vExpanded);
+  const bool dense =
+      std::abs(vCompressed - vExpanded) < kDense * std::abs(v) || denserHalf < kDense / 2.0 * std::abs(v);
+  if (dense) RefuseUnresolvedExponent(p, dp, v, vCompressed, vExpanded);
+  // The difference from one side weighs its three volumes 4:3:1 where the one about the state weighs two 1:1, and so
+  // what the searches at its ends leave: a cold liquid's volume moves along the isentrope by as little as 1e-7 of it
+  // over the step (methane with a fifth of propane at 1 bar), less than that, and at single states next to its dew
+  // point a gas's falls otherwise over the two halves than its neighbours' does (the same at 100 bar, -15.15 C: 6.52
+  // for 5.63). Taken for the phase next to its dew or bubble point, it stands only where the volume falls alike over
+  // its two halves, as far as the phase's own curvature allows.
+  const double halvesAgree = dense ? kOneSidedHalvesAgree : kOneSidedGasHalvesAgree;
+  if (sideForPhase && !(std::abs((v - vNear) - (vNear - vFar)) < halvesAgree * std::abs(v - vNear))) {
+    throw ESimError("ERROR IN KAPPAMIX.", {"No isentropic exponent: the volume along the isentrope is not resolved."});
+  }
   const double kappa = DivDbl(-v, p) * DivDbl(2.0 * dp, vCompressed - vExpanded);
   // Along the isentrope the volume of every fluid falls as the pressure rises. Where the difference says otherwise,
   // as where the liquid of a mixture lighter than methane passes on into the gas just above the critical pressure, the

@@ -210,5 +210,41 @@ TEST(KappaMix, KeepsToTheSideOfTheStateWhereItsModelsTablesBend) {
   EXPECT_NEAR(moist.CpGas(Basis::PerKg, p, t), cp, 0.005 * cp);
 }
 
+// Next to its dew or bubble point a dry fluid splits at one end of the pressure step, whose volume is then the two
+// phases', and a difference about the state that takes it gave the exponent of the gas up to 96 % low (methane with a
+// fifth of propane at 101 bar, -10 C: 0.164 for 4.18; syngas at 63 bar, 0.13 K above its dew point: 1.455 for 1.541)
+// and that of the liquid 15 % low (the same at 48.62 bar, 0.15 K below its bubble point: 43.9 for 51.4). It keeps to
+// the phase's side; where that side bends, or a cold liquid's volume along it is not resolved, it is refused.
+TEST(KappaMix, OfADryFluidNextToItsDewOrBubblePointIsThatOfItsPhase) {
+  const TComposition lpg = Mixture({{kCH4, 80}, {kC3H8, 20}});
+  const struct {
+    TComposition fluid;
+    double p, t;
+  } kStates[] = {
+      {lpg, 101, -10},
+      {lpg, 1, -73.55},
+      {lpg, 48.62, -69.1},
+      {sample::Syngas(), 63, -63.1},
+  };
+  for (auto [fluid, p, t] : kStates) {
+    const double kappa = ExponentOfSlopes(fluid, p, t);
+    EXPECT_NEAR(fluid.KappaMix(p, t), kappa, 0.02 * kappa) << p << " bar, " << t << " C";
+  }
+  // Syngas at 100 bar, 0.3 K above its dew point, whose compressed side reaches a row of its model's tables; the cold
+  // liquid at 1 bar, 0.03 K below its bubble point, where the difference from the compressed side gave 42,190 for
+  // 39,560; the gas at 100 bar, -15.15 C, where it gave 6.52 for 5.63 between neighbours within 0.1 %.
+  const struct {
+    TComposition fluid;
+    double p, t;
+  } kRefusedOrNear[] = {{sample::Syngas(), 100, -59.3}, {lpg, 1, -159.7}, {lpg, 100, -15.15}};
+  for (auto [fluid, p, t] : kRefusedOrNear) {
+    const double kappa = ExponentOfSlopes(fluid, p, t);
+    double exponent = 0.0;
+    if (!Raises([&] { exponent = fluid.KappaMix(p, t); }, "No isentropic exponent")) {
+      EXPECT_NEAR(exponent, kappa, 0.02 * kappa) << p << " bar, " << t << " C";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
