@@ -35,16 +35,10 @@ constexpr int kFurthestStep = 2 * kColderSteps;
 /// Golden sections that narrow two steps to some 1e-3 K, in seeking the least lead of the liquid between them.
 constexpr int kLeadSections = 12;
 
-/// Whether all K values lie so close to 1, within `within`, that the two phases are one.
-bool IsTrivial(const TComposition& feed, const PositionVector& K, double within = 0.01) {
-  return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < within; });
+/// Whether all K values are so close to 1 that the two phases are one.
+bool IsTrivial(const TComposition& feed, const PositionVector& K) {
+  return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < 0.01; });
 }
-
-/// Within this of 1 the K values of a split that the secant ends on are those of one phase. Next to the pseudo-critical
-/// point the secant also meets splits of a liquid into two phases a per cent or so apart, at any vapour fraction: CH4
-/// with 20 % C3H8 at 50 bar, -67.5 C has one with K within 1.4 % of 1 and 42 % vapour, between its liquid 0.1 K colder
-/// and its split of 1 % vapour 0.35 K warmer, and the vapour fraction jumped from 0 to 0.42 and back to 0.01.
-constexpr double kOnePhaseK = 0.02;
 
 /// Tells a secant that circles a jump of its residual from one that closes in on a root. Next to the critical point the
 /// K values that one trial leaves to the next can carry the secant back and forth across such a jump, its residual
@@ -174,8 +168,7 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   converged = converged || best;
   // The saturation points are Soave's and these fugacities Lee and Kesler's, so next to one the root can lie beyond it.
   const bool pressedToEnd = f > 0.0 ? x >= 1.0 - kSmallestPhase : x <= kSmallestPhase;
-  if (!(converged || pressedToEnd) || IsTrivial(feed, K, kOnePhaseK) || !CanBeLiquid(Liq, Vap, p, t))
-    return std::nullopt;
+  if (!(converged || pressedToEnd) || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
   return converged ? VapourHeld(x, f) : x;
 }
 

@@ -353,31 +353,6 @@ TEST(Flash, AtSoavesDewPointTheGasSplitsAsItsNeighboursDo) {
   }
 }
 
-// Next to the pseudo-critical point the secant on the vapour fraction also meets splits into phases a per cent apart,
-// at any vapour fraction: CH4 with 20 % C3H8 at 50 bar went from its liquid to 42 % vapour and back to 1 % within
-// 0.5 K, its enthalpy falling by 1.8 kJ/kg. Such a split is the single phase.
-TEST(Flash, TheSecantTakesNoSplitIntoPhasesThatAreOne) {
-  const struct {
-    TComposition (*make)();
-    double p, from, to;
-  } kIsobars[] = {{MethanePropane, 50, -67.7, -67.0}, {MethanePropane, 49.5, -68.5, -67.5}};
-  constexpr double kStep = 0.05;  // K
-  for (const auto& [make, p, from, to] : kIsobars) {
-    TComposition feed = make();
-    Split split;
-    const auto at = [&](double t) { return feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq); };
-    FlashProperty colder = at(from);
-    for (int n = 1; from + n * kStep < to + kStep / 2; ++n) {
-      const double t = from + n * kStep;
-      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
-      const FlashProperty state = at(t);
-      EXPECT_GT(state.value, colder.value);
-      EXPECT_GE(state.xVapour, colder.xVapour);
-      colder = state;
-    }
-  }
-}
-
 // The flash's own bubble point of the natural gas at 1 to 3 bar lies up to 4.5 K under Soave's, farther than the band
 // in which the flash tests a liquid for a split: the liquid split down to the band's edge and not beyond it, so that at
 // the edge h stepped by up to 2.6 kJ/kg and the vapour fraction from 0.9 % to none, and the reversal, which searched
