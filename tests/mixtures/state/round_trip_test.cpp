@@ -442,8 +442,10 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
 // over a few tenths of a kelvin: ethane with propane at 45 bar and 67.5 C came back at 66.98 C, methane with 1 ppm of
 // nitrogen at 44 bar and -84.6 C at -83.7 C, both holding the energy there. CO2 with 1.5 % of nitrogen is unsplit from
 // 0.98 of CO2's critical pressure, across which its vessel's energy falls by several kJ/kg: its gas at 72.2 bar and
-// 29.67 C came back at 31.19 C, 74.8 bar, and at 72.25 bar and 28.81 C at 27.95 C. Such an energy has no single
-// temperature, and the search refuses it; where the energy rises with the temperature, the vessel gives back its own.
+// 29.67 C came back at 31.19 C, 74.8 bar, and at 72.25 bar and 28.81 C at 27.95 C; at 72.2 bar and 29.59 C, at 31.07
+// C, where the walk from there strode to -2.9e6 C from two vessels at CO2's critical pressure. Such an energy has no
+// single temperature, and the search refuses it; where the energy rises with the temperature, the vessel gives back
+// its own.
 TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature) {
   using namespace id;
   const TComposition air = sample::AirOfFourCompounds();
@@ -462,7 +464,8 @@ TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature)
                  {methanePropane, 10, -120, true},  {air, 30, -160, true},
                  {ethanePropane, 45, 60, true},     {methaneWithATrace, 40, -90, true},
                  {nearlyCO2, 72.2, 29.6682, false}, {nearlyCO2, 72.25, 28.8124, false},
-                 {nearlyCO2, 72.2, 30.5, true},     {nearlyCO2, 74, 31.5, true}};
+                 {nearlyCO2, 72.2, 29.5942, false}, {nearlyCO2, 72.2, 30.5, true},
+                 {nearlyCO2, 74, 31.5, true}};
   for (const auto& [mixture, p, t, single] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition mix = mixture;
