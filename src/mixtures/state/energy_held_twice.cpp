@@ -105,14 +105,17 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
   // by 1.01.
   constexpr double kBelowBand = 0.98, kAboveBand = 1.02;
   constexpr double kDeepestFall = 2.0;  // kJ/kg
-  const bool passed = HeldOnceAcross(state, {nullptr, kBelowBand, kAboveBand, kDeepestFall});
+  const bool passed =
+      HeldOnceAcross(state, {nullptr, kBelowBand, kAboveBand, kDeepestFall, std::numeric_limits<double>::infinity()});
   int largest = 0;
   if (!mixture.NearlyOneCompound(largest) || mixture[largest] > 1.0 - kTraceOfOthers) return;
-  // Of the compound's critical pressure, about the pressure from which the fluid is unsplit. A walk that has passed
-  // the band about the pseudo-critical pressure on its way has passed this one too, where the one holds the other.
+  // Of the compound's critical pressure, about the pressure from which the fluid is unsplit, which it is only below
+  // the compound's critical temperature. A walk that has passed the band about the pseudo-critical pressure on its way
+  // has passed this one too, where the one holds the other.
   constexpr double kAcross = 0.005;
-  const FallingBand unsplit{&TComposition::GetCompound(largest), kDewOnLineUpTo - kAcross, kDewOnLineUpTo + kAcross,
-                            std::numeric_limits<double>::infinity()};
+  const TCompound& compound = TComposition::GetCompound(largest);
+  const FallingBand unsplit{&compound, kDewOnLineUpTo - kAcross, kDewOnLineUpTo + kAcross,
+                            std::numeric_limits<double>::infinity(), compound.GetTCrit()};
   const double pc = mixture.PseudoCriticals().pcMix / unsplit.compound->GetpCrit();
   if (!(passed && kBelowBand * pc < unsplit.below && kAboveBand * pc > unsplit.above)) HeldOnceAcross(state, unsplit);
 }
@@ -194,6 +197,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
     bool strides = true;
     for (int sample = 1; sample <= kMaxSamples; ++sample) {
       const double t = tBefore + side * step;
+      if (side > 0.0 && !(Kelvin(t) < band.warmest)) break;
       const double farthestBefore = farthest;
       MixState found;
       const auto onwards = onwardsAt(t, side, found, false);

@@ -26,6 +26,7 @@ struct FallingBand {
   const TCompound* compound;  ///< whose critical point; none: that of the answer's liquid, its pseudo-critical one
   double below, above;        ///< of the critical pressure
   double deepestFall;         ///< kJ/kg
+  double warmest;             ///< K, beyond which the band is not met
 };
 
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
