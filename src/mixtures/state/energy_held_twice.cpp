@@ -105,17 +105,29 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
   // by 1.01.
   constexpr double kBelowBand = 0.98, kAboveBand = 1.02;
   constexpr double kDeepestFall = 2.0;  // kJ/kg
-  const bool passed =
-      HeldOnceAcross(state, {nullptr, kBelowBand, kAboveBand, kDeepestFall, std::numeric_limits<double>::infinity()});
+  constexpr double kEverywhere = std::numeric_limits<double>::infinity();
+  const bool passed = HeldOnceAcross(state, {.compound = nullptr,
+                                             .below = kBelowBand,
+                                             .above = kAboveBand,
+                                             .deepestFall = kDeepestFall,
+                                             .warmest = kEverywhere,
+                                             .reach = kEverywhere});
   int largest = 0;
   if (!mixture.NearlyOneCompound(largest) || mixture[largest] > 1.0 - kTraceOfOthers) return;
   // Of the compound's critical pressure, about the pressure from which the fluid is unsplit, which it is only below
-  // the compound's critical temperature. A walk that has passed the band about the pseudo-critical pressure on its way
-  // has passed this one too, where the one holds the other.
+  // the compound's critical temperature. The energies held twice across it lie up to 1.6 K apart; a vessel whose
+  // pressure at the rate it runs would meet that pressure farther from the answer, as the two phases at 67 bar do, is
+  // not walked. A walk that has passed the band about the pseudo-critical pressure on its way has passed this one too,
+  // where the one holds the other.
   constexpr double kAcross = 0.005;
+  constexpr double kReach = 2.0;  // K
   const TCompound& compound = TComposition::GetCompound(largest);
-  const FallingBand unsplit{&compound, kDewOnLineUpTo - kAcross, kDewOnLineUpTo + kAcross,
-                            std::numeric_limits<double>::infinity(), compound.GetTCrit()};
+  const FallingBand unsplit{.compound = &compound,
+                            .below = kDewOnLineUpTo - kAcross,
+                            .above = kDewOnLineUpTo + kAcross,
+                            .deepestFall = kEverywhere,
+                            .warmest = compound.GetTCrit(),
+                            .reach = kReach};
   const double pc = mixture.PseudoCriticals().pcMix / unsplit.compound->GetpCrit();
   if (!(passed && kBelowBand * pc < unsplit.below && kAboveBand * pc > unsplit.above)) HeldOnceAcross(state, unsplit);
 }
@@ -197,7 +209,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
     bool strides = true;
     for (int sample = 1; sample <= kMaxSamples; ++sample) {
       const double t = tBefore + side * step;
-      if (side > 0.0 && !(Kelvin(t) < band.warmest)) break;
+      if ((side > 0.0 && !(Kelvin(t) < band.warmest)) || !(std::abs(t - state.t) <= band.reach)) break;
       const double farthestBefore = farthest;
       MixState found;
       const auto onwards = onwardsAt(t, side, found, false);
@@ -224,6 +236,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
       passedSide = pastBand && *onwards > tolerance;
       if (*onwards > pastAnyFall || passedSide) break;
       const double towards = side * (prFound - prBefore) / std::abs(t - tBefore);  // per kelvin
+      if (toBand > 0.0 && towards > 0.0 && std::abs(t - state.t) + toBand / towards > band.reach) break;
       step = strides && toBand > 0.0 && towards > 0.0 ? std::clamp(kHalfWay * toBand / towards, kStep, kLongestStride)
                                                       : kStep;
       tBefore = t;

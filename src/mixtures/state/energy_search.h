@@ -27,6 +27,7 @@ struct FallingBand {
   double below, above;        ///< of the critical pressure
   double deepestFall;         ///< kJ/kg
   double warmest;             ///< K, beyond which the band is not met
+  double reach;               ///< K from the answer, beyond which the walk does not look for the band
 };
 
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
