@@ -39,8 +39,8 @@ class Library {
 
 /// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, the steam and natural
 /// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, a natural gas with
-/// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane with 0.5 % of ethane, CO2 with 0.5 %
-/// and with 1 ppm of nitrogen, an LPG, dry air, ethane with propane, and a wet syngas.
+/// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane with 0.5 % of ethane, CO2 with 0.5 %,
+/// with 1.5 % and with 1 ppm of nitrogen, an LPG, dry air, ethane with propane, and a wet syngas.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -58,6 +58,7 @@ struct Workbook : Library {
     AddMixture("PropaneWithEthane", {{"C3H8", 99.5}, {"C2H6", 0.5}});
     AddMixture("MethaneWithEthane", {{"CH4", 99.5}, {"C2H6", 0.5}});
     AddMixture("CO2WithNitrogen", {{"CO2", 99.5}, {"N2", 0.5}});
+    AddMixture("CO2WithMoreNitrogen", {{"CO2", 98.5}, {"N2", 1.5}});
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
     AddMixture("NaturalGas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
@@ -233,6 +234,16 @@ void SlowDryVessels(benchmark::State& state, StateCall call, double allowed, dou
 void VesselsNextToThePseudoCriticalPressure(benchmark::State& state, StateCall call, double allowed,
                                             double allowedWorst) {
   OverStates(state, "EthanePropane", {45}, {52.5, 57.5, 60, 62.5, 65, 72.5}, call, allowed, allowedWorst);
+}
+
+/// CO2 with 1.5 % of nitrogen from its liquid at 70 bar to its dense gas at 75 bar, next to CO2's critical point: each
+/// answer's vessel is walked across 98 % of CO2's critical pressure, from which the fluid is not split.
+void VesselsNextToTheUnsplitPressure(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
+  std::vector<GasAt> at;
+  for (const auto& [p, t] :
+       {std::pair{70.0, 25.0}, {71.0, 27.0}, {72.2, 30.5}, {74.0, 30.0}, {74.0, 31.5}, {75.0, 33.0}})
+    at.push_back({"CO2WithMoreNitrogen", p, t});
+  OverStates(state, at, call, allowed, allowedWorst);
 }
 
 double Enthalpy(const Workbook& book, const Arg& gas, const GasState& at) {
@@ -505,6 +516,9 @@ BENCHMARK_CAPTURE(DryGas, UGasvt_rich_natural_gas, UInVessel, 80'000, 1'500'000)
 BENCHMARK_CAPTURE(SlowDryVessels, TGasvu_dry_gases_off_the_grid, TInVessel, 1'500'000, 1'500'000)->Iterations(1);
 BENCHMARK_CAPTURE(SlowDryVessels, pGasvt_dry_gases_off_the_grid, PInVessel, 80'000, 1'500'000)->Iterations(3);
 BENCHMARK_CAPTURE(VesselsNextToThePseudoCriticalPressure, TGasvu_ethane_with_propane_at_45_bar, TInVessel, 200'000,
+                  1'500'000)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(VesselsNextToTheUnsplitPressure, TGasvu_CO2_with_1_5_percent_of_nitrogen, TInVessel, 200'000,
                   1'500'000)
     ->Iterations(1);
 // The rich gas's vessel of 60 bar and -50 C at 0 C, which the search of that state's temperature tries.

@@ -1,5 +1,7 @@
 // Whether the temperature that a vessel's search found is the only one at which the vessel holds its energy.
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -91,28 +93,68 @@ MixState EnergySearch::Single(const MixState& state) const {
 // whose liquid's pressure lies near that band is therefore walked from the answer towards it, and on through it until
 // its energy has run past the one sought: where it comes back to that energy, the vessel has no single temperature for
 // it.
+//
+// A fluid of nearly one compound, with more of the others than a trace, is unsplit from 0.98 of its compound's critical
+// pressure below the compound's critical temperature, where its gas or its two phases pass at once into the single
+// phase of the flash, and its energy at a fixed volume falls across that pressure by several kJ/kg: CO2 with 1.5 % of
+// nitrogen at 0.0030 m3/kg from 29.6 to 30.1 C and from 30.2 to 30.7 C (72.1 to 73.8 bar), so that the energy of its
+// gas at 29.67 C is held again at 31.2 C, 74.8 bar. Its vessel is walked across that pressure too, and on through the
+// falls, however far its energy first runs from the one sought.
 void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) const {
+  // Of the liquid's pseudo-critical pressure, about the band: the fall begins at 0.987 (ethane with propane) and ends
+  // by 1.01.
+  constexpr double kBelowBand = 0.98, kAboveBand = 1.02;
+  constexpr double kDeepestFall = 2.0;  // kJ/kg
+  constexpr double kEverywhere = std::numeric_limits<double>::infinity();
+  const bool passed = HeldOnceAcross(state, {.compound = nullptr,
+                                             .below = kBelowBand,
+                                             .above = kAboveBand,
+                                             .deepestFall = kDeepestFall,
+                                             .warmest = kEverywhere,
+                                             .reach = kEverywhere});
+  int largest = 0;
+  if (!mixture.NearlyOneCompound(largest) || mixture[largest] > 1.0 - kTraceOfOthers) return;
+  // Of the compound's critical pressure, about the pressure from which the fluid is unsplit, which it is only below
+  // the compound's critical temperature. The energies held twice across it lie up to 1.6 K apart; a vessel whose
+  // pressure at the rate it runs would meet that pressure farther from the answer, as the two phases at 67 bar do, is
+  // not walked. A walk that has passed the band about the pseudo-critical pressure on its way has passed this one too,
+  // where the one holds the other.
+  constexpr double kAcross = 0.005;
+  constexpr double kReach = 2.0;  // K
+  const TCompound& compound = TComposition::GetCompound(largest);
+  const FallingBand unsplit{.compound = &compound,
+                            .below = kDewOnLineUpTo - kAcross,
+                            .above = kDewOnLineUpTo + kAcross,
+                            .deepestFall = kEverywhere,
+                            .warmest = compound.GetTCrit(),
+                            .reach = kReach};
+  const double pc = mixture.PseudoCriticals().pcMix / unsplit.compound->GetpCrit();
+  if (!(passed && kBelowBand * pc < unsplit.below && kAboveBand * pc > unsplit.above)) HeldOnceAcross(state, unsplit);
+}
+
+bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band) const {
   constexpr double kStep = 0.1;  // K
   // Where the energy falls back from one step to the next, the stretch about the later one is walked again in steps
   // finer than the falls' troughs, a tenth of a step.
   constexpr int kMaxSamples = 40;   // a side
   constexpr int kFineSamples = 20;  // over a step either way
-  // Of the liquid's pseudo-critical pressure and temperature, about the band: the fall begins at 0.987 (ethane with
-  // propane) and ends by 1.01.
-  constexpr double kBelowBand = 0.98, kAboveBand = 1.02;
+  const double kBelowBand = band.below, kAboveBand = band.above;
   constexpr double kLowestPr = 0.85, kHighestPr = 1.15;
   constexpr double kLowestTr = 0.9, kHighestTr = 1.1;
-  constexpr double kDeepestFall = 2.0;  // kJ/kg
   // A vessel in one phase holds the feed in both.
-  const auto reduced = [](const TComposition& liquid, const MixState& at) {
+  const auto reduced = [&band](const TComposition& liquid, const MixState& at) {
+    if (band.compound != nullptr) {
+      return std::pair{at.p / band.compound->GetpCrit(), Kelvin(at.t) / band.compound->GetTCrit()};
+    }
     const PseudoCritical critical = liquid.PseudoCriticals();
     return std::pair{at.p / critical.pcMix, Kelvin(at.t) / critical.TcMix};
   };
   const auto [pr, Tr] = reduced(*split.Liq, state);
-  if (!(pr > kLowestPr && pr < kHighestPr && Tr > kLowestTr && Tr < kHighestTr)) return;
-  // Above its critical temperature the dense fluid that the vessel calls a gas runs on from the liquid.
-  if (!(state.xVapour < 1.0 || Tr > 1.0)) return;
-  const double pastAnyFall = kDeepestFall * mixture.MW();
+  if (!(pr > kLowestPr && pr < kHighestPr && Tr > kLowestTr && Tr < kHighestTr)) return false;
+  // Above its critical temperature the dense fluid that the vessel calls a gas runs on from the liquid. The gas of a
+  // fluid of nearly one compound passes into the flash's single phase at the band.
+  if (!(state.xVapour < 1.0 || Tr > 1.0 || band.compound != nullptr)) return false;
+  const double pastAnyFall = band.deepestFall * mixture.MW();
   // The vessel of a fluid that is its compound but for a trace refuses a volume that the compound's liquid has at more
   // than one pressure, one of which, amid a fall, may hold the energy sought.
   const bool refusesRecurringVolumes = CompoundButForATrace(mixture) != nullptr;
@@ -154,14 +196,20 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
   // the rate at which the liquid's pressure ran over its last step; a stride that lands past the band is walked again
   // step by step.
   constexpr double kHalfWay = 0.5;
+  // Where the pressure stands still over a step (a fluid of nearly one compound at the pressure from which it is
+  // unsplit, or at its compound's critical pressure) that rate tells nothing of the way left; no stride goes farther.
+  constexpr double kLongestStride = 2.0;  // K
+  bool passed = true;
   for (const double side : {-1.0, 1.0}) {
     if (side > 0.0 ? !(pr < kAboveBand) : !(pr > kBelowBand)) continue;
+    bool passedSide = false;
     farthest = 0.0;
     last = state;
     double tBefore = state.t, before = 0.0, prBefore = pr, step = kStep;
     bool strides = true;
     for (int sample = 1; sample <= kMaxSamples; ++sample) {
       const double t = tBefore + side * step;
+      if ((side > 0.0 && !(Kelvin(t) < band.warmest)) || !(std::abs(t - state.t) <= band.reach)) break;
       const double farthestBefore = farthest;
       MixState found;
       const auto onwards = onwardsAt(t, side, found, false);
@@ -185,14 +233,19 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
           if (2 * k != kFineSamples) onwardsAt(tBefore + (t - tBefore) * 2.0 * k / kFineSamples, side, fine, true);
         }
       }
-      if (*onwards > pastAnyFall || (pastBand && *onwards > tolerance)) break;
+      passedSide = pastBand && *onwards > tolerance;
+      if (*onwards > pastAnyFall || passedSide) break;
       const double towards = side * (prFound - prBefore) / std::abs(t - tBefore);  // per kelvin
-      step = strides && toBand > 0.0 && towards > 0.0 ? std::max(kStep, kHalfWay * toBand / towards) : kStep;
+      if (toBand > 0.0 && towards > 0.0 && std::abs(t - state.t) + toBand / towards > band.reach) break;
+      step = strides && toBand > 0.0 && towards > 0.0 ? std::clamp(kHalfWay * toBand / towards, kStep, kLongestStride)
+                                                      : kStep;
       tBefore = t;
       before = *onwards;
       prBefore = prFound;
     }
+    passed = passed && passedSide;
   }
+  return passed;
 }
 
 }  // namespace kalvor

@@ -19,6 +19,17 @@ enum class Persistence { GivesUp, PressesOn };
 /// checked on the vessel filled from its dew point.
 enum class Filling { FromDewPoint, FromNearbyPressure };
 
+/// A band of pressures next to a critical point across which a vessel's energy may fall as it warms: the critical point
+/// its states are reduced by, the band's ends in the reduced pressure, and how far the energy may run past the one
+/// sought before the walk across it has passed the band.
+struct FallingBand {
+  const TCompound* compound;  ///< whose critical point; none: that of the answer's liquid, its pseudo-critical one
+  double below, above;        ///< of the critical pressure
+  double deepestFall;         ///< kJ/kg
+  double warmest;             ///< K, beyond which the band is not met
+  double reach;               ///< K from the answer, beyond which the walk does not look for the band
+};
+
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
 struct EnergySearch {
   TComposition& mixture;
@@ -42,6 +53,8 @@ struct EnergySearch {
   bool Overfilled(double t) const;
   MixState Single(const MixState& state) const;
   void HeldOnceAcrossTheCriticalPressure(const MixState& state) const;
+  /// Whether the walk passed the band on each side of the answer that it walked.
+  bool HeldOnceAcross(const MixState& state, const FallingBand& band) const;
 };
 
 }  // namespace kalvor

@@ -440,14 +440,19 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
 // -148 C, next to its critical point, where it is read at its own saturation pressure: its energy at -150 C came back
 // at -147.9 C. Where a liquid's pressure passes its pseudo-critical one the vessel's energy falls by up to 1.7 kJ/kg
 // over a few tenths of a kelvin: ethane with propane at 45 bar and 67.5 C came back at 66.98 C, methane with 1 ppm of
-// nitrogen at 44 bar and -84.6 C at -83.7 C, both holding the energy there. Such an energy has no single temperature,
-// and the search refuses it; where the energy rises with the temperature, the vessel gives back its own.
+// nitrogen at 44 bar and -84.6 C at -83.7 C, both holding the energy there. CO2 with 1.5 % of nitrogen is unsplit from
+// 0.98 of CO2's critical pressure, across which its vessel's energy falls by several kJ/kg: its gas at 72.2 bar and
+// 29.67 C came back at 31.19 C, 74.8 bar, and at 72.25 bar and 28.81 C at 27.95 C; at 72.2 bar and 29.59 C, at 31.07
+// C, where the walk from there strode to -2.9e6 C from two vessels at CO2's critical pressure. Such an energy has no
+// single temperature, and the search refuses it; where the energy rises with the temperature, the vessel gives back
+// its own.
 TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature) {
   using namespace id;
   const TComposition air = sample::AirOfFourCompounds();
   const TComposition methanePropane = Mixture({{kCH4, 80}, {kC3H8, 20}});
   const TComposition ethanePropane = Mixture({{kC2H6, 50}, {kC3H8, 50}});
   const TComposition methaneWithATrace = Mixture({{kCH4, 1.0}, {kN2, 1e-6}});
+  const TComposition nearlyCO2 = Mixture({{kCO2, 98.5}, {kN2, 1.5}});
   const struct {
     const TComposition& mix;
     double p, t;
@@ -457,7 +462,10 @@ TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature)
                  {ethanePropane, 45, 67.5, false},  {methaneWithATrace, 44, -84.6, false},
                  {methanePropane, 50, -150, true},  {methanePropane, 50, -170, true},
                  {methanePropane, 10, -120, true},  {air, 30, -160, true},
-                 {ethanePropane, 45, 60, true},     {methaneWithATrace, 40, -90, true}};
+                 {ethanePropane, 45, 60, true},     {methaneWithATrace, 40, -90, true},
+                 {nearlyCO2, 72.2, 29.6682, false}, {nearlyCO2, 72.25, 28.8124, false},
+                 {nearlyCO2, 72.2, 29.5942, false}, {nearlyCO2, 72.2, 30.5, true},
+                 {nearlyCO2, 74, 31.5, true}};
   for (const auto& [mixture, p, t, single] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition mix = mixture;
