@@ -467,6 +467,33 @@ TEST_F(GasProperties, TheMovedBandOfNearlyOneCompoundRunsSmoothlyNextToTheCritic
   }
 }
 
+// Just under 98 % of CO2's critical pressure the phase model's band of CO2 with 1.5 % N2 ends part-way down, where
+// its gas reaches the composition at which the model's two roots are one; below that the search for the split stopped
+// on phases of unequal fugacities, several of them close together, and the fluid passed between them over thousandths
+// of a kelvin, h falling by up to 10.8 kJ/kg (72.25 bar, 28.37 C), and at the band's top by 0.5 kJ/kg (72.1 bar,
+// 28.51 C). No split holds there and the gas is unstable: the fluid is its liquid up to where the band's own splits
+// begin, and steps into them. Across the band h, s and the vapour fraction rise with t, h by T ds, across that step
+// too.
+TEST_F(GasProperties, WhereTheBandOfNearlyOneCompoundEndsPartWayTheFluidIsItsLiquid) {
+  Build("CO2 with 1.5 % of nitrogen", {{"CO2", 0.985}, {"N2", 0.015}});
+  const Arg fluid("CO2 with 1.5 % of nitrogen");
+  constexpr double kFrom = 27.9, kTo = 28.7, kStep = 0.002;  // C, C, K
+  for (const double p : {72.1, 72.15, 72.2}) {
+    double h0 = HGas_(fluid, p, kFrom), s0 = SGas_(fluid, p, kFrom), x0 = XGas_(fluid, p, kFrom);
+    EXPECT_EQ(x0, 0.0) << p << " bar";
+    for (double t = kFrom + kStep; t <= kTo; t += kStep) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = HGas_(fluid, p, t), s = SGas_(fluid, p, t), x = XGas_(fluid, p, t);
+      EXPECT_GT(h, h0);
+      EXPECT_GT(s, s0);
+      EXPECT_GE(x, x0);
+      EXPECT_NEAR(h - h0, Kelvin(t - kStep / 2) * (s - s0), 0.02 * (h - h0));
+      std::tie(h0, s0, x0) = std::tuple(h, s, x);
+    }
+    EXPECT_EQ(x0, 1.0) << p << " bar";
+  }
+}
+
 // From 98 % of the compound's critical pressure up to it the phase model's saturation of the compound alone has ended,
 // and its split of the fluid had no ground: CO2 with 0.5 % N2 at 72.4 bar split again amid its gas (h falling by 20.8
 // kJ/kg at 30.80 C), with 1 % N2 at 72.3 to 72.5 bar and 1 % CH4 at 72.4 bar the split came and went over hundredths
