@@ -475,6 +475,13 @@ BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen_at_73_bar, "HGas
                   5'000);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_half_a_percent_of_nitrogen_at_73_bar, "TGasph_", "CO2WithNitrogen",
                   {73, -200, -120}, 50'000);
+// CO2 with 1.5 % of nitrogen just under 98 % of CO2's critical pressure, at 72.25 bar from its liquid at 28 C across
+// the foot of its band, where no split of the phase model holds, and the band's own splits to its gas at 28.7 C. Each
+// state there tests the gas and seeks the split more than once.
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_1_5_percent_of_nitrogen_at_72_25_bar, "HGas_", "CO2WithMoreNitrogen",
+                  {72.25, 28, 28.7}, 100'000);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_1_5_percent_of_nitrogen_at_72_25_bar, "TGasph_", "CO2WithMoreNitrogen",
+                  {72.25, -168, -135}, 2'000'000);
 // Next to the critical point, from its liquid at 29.5 C across CO2's own saturation line to its gas at 30.5 C.
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_1ppm_nitrogen_at_72_bar, "HGas_", "CO2WithTraceOfNitrogen", {72, 29.5, 30.5},
                   1'500);

@@ -467,6 +467,42 @@ TEST_F(GasProperties, TheMovedBandOfNearlyOneCompoundRunsSmoothlyNextToTheCritic
   }
 }
 
+// Just under 98 % of CO2's critical pressure the phase model's band of CO2 with 1.5 % N2 ends part-way down, where
+// its gas reaches the composition at which the model's two roots are one; below that the search for the split stopped
+// on phases of unequal fugacities, several of them close together, and the fluid passed between them over thousandths
+// of a kelvin, h falling by up to 10.8 kJ/kg (72.25 bar, 28.37 C), and at the band's top by 0.5 kJ/kg (72.1 bar,
+// 28.51 C); with 1.5 % CH4 by up to 4.6 kJ/kg (72.28 bar, 28.88 C). No split holds there and the gas is unstable: the
+// fluid is its liquid up to where the band's own splits begin, and steps into them. Across the band h, s and the vapour
+// fraction rise with t, h by T ds, across that step too.
+TEST_F(GasProperties, WhereTheBandOfNearlyOneCompoundEndsPartWayTheFluidIsItsLiquid) {
+  Build("CO2 with 1.5 % of nitrogen", {{"CO2", 0.985}, {"N2", 0.015}});
+  Build("CO2 with 1.5 % of methane", {{"CO2", 0.985}, {"CH4", 0.015}});
+  const struct {
+    const char* fluid;
+    double p, from, to;  // bar, C, C: from its liquid to its gas
+  } kIsobars[] = {{"CO2 with 1.5 % of nitrogen", 72.1, 27.9, 28.7},
+                  {"CO2 with 1.5 % of nitrogen", 72.15, 27.9, 28.7},
+                  {"CO2 with 1.5 % of nitrogen", 72.2, 27.9, 28.7},
+                  {"CO2 with 1.5 % of methane", 72.27, 28.5, 29.3},
+                  {"CO2 with 1.5 % of methane", 72.28, 28.5, 29.3}};
+  constexpr double kStep = 0.002;  // K
+  for (const auto& [name, p, from, to] : kIsobars) {
+    const Arg fluid(name);
+    double h0 = HGas_(fluid, p, from), s0 = SGas_(fluid, p, from), x0 = XGas_(fluid, p, from);
+    EXPECT_EQ(x0, 0.0) << name << " at " << p << " bar";
+    for (double t = from + kStep; t <= to; t += kStep) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+      const double h = HGas_(fluid, p, t), s = SGas_(fluid, p, t), x = XGas_(fluid, p, t);
+      EXPECT_GT(h, h0);
+      EXPECT_GT(s, s0);
+      EXPECT_GE(x, x0);
+      EXPECT_NEAR(h - h0, Kelvin(t - kStep / 2) * (s - s0), 0.02 * (h - h0));
+      std::tie(h0, s0, x0) = std::tuple(h, s, x);
+    }
+    EXPECT_EQ(x0, 1.0) << name << " at " << p << " bar";
+  }
+}
+
 // From 98 % of the compound's critical pressure up to it the phase model's saturation of the compound alone has ended,
 // and its split of the fluid had no ground: CO2 with 0.5 % N2 at 72.4 bar split again amid its gas (h falling by 20.8
 // kJ/kg at 30.80 C), with 1 % N2 at 72.3 to 72.5 bar and 1 % CH4 at 72.4 bar the split came and went over hundredths

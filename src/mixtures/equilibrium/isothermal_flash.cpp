@@ -195,6 +195,34 @@ double SplitTemperature(const TComposition& feed, double p, double t, const std:
   return t + OwnPropertiesWeight(feed[position]) * (*model - *own);
 }
 
+/// On ln f, by which the phases of a split of a moved band may differ: the band's own splits lie within 6e-5, and
+/// those that are no equilibrium 2e-3 or more apart.
+constexpr double kEquilibriumGap = 1e-4;
+
+/// Whether the split at the vapour fraction x of a state at t, sought at `tSplit`, stands. Where the band has been
+/// moved, that is only an equilibrium of the phase model at the moved temperature, each compound with one fugacity in
+/// both phases. Next to the critical point the model's band of a fluid of nearly one compound can end part-way, where
+/// its gas reaches the composition at which the model's two roots are one and the model's fugacities step (CO2 with
+/// 1.5 % N2 at 72.25 bar: ln f of N2 in the gas by 0.16 between 1.55 and 1.6 % of it). Below that end no split of the
+/// model holds, and its search stopped on phases whose ln f lay 0.01 to 0.13 apart, several of them close together,
+/// between which the fluid passed over thousandths of a kelvin, h falling by up to 10.8 kJ/kg (at 28.37 C); at the
+/// band's top such a split of 0.987 vapour followed one of 0.999, h falling by 0.5 kJ/kg (72.1 bar, 28.51 C). A split
+/// that leaves a mere trace of a phase stands as it is, and so does every split of a band that is not moved.
+bool StandsAt(const TComposition& feed, double t, double tSplit, double x, TComposition& Vap, TComposition& Liq,
+              double p) {
+  const double counted = WithoutTracePhase(x);
+  if (tSplit == t || counted == 0.0 || counted == 1.0) return true;
+  const auto gap = Attempt([&] {
+    const PositionVector gas = Vap.FugCoefs(MixPhase::Gas, p, tSplit);
+    const PositionVector liquid = Liq.FugCoefs(MixPhase::Liquid, p, tSplit);
+    double widest = 0.0;
+    for (const int i : feed.Present())
+      widest = std::max(widest, std::abs(ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i])));
+    return widest;
+  });
+  return gap && *gap < kEquilibriumGap;
+}
+
 /// Whether a fluid of nearly one compound lies below `kDewOnLineUpTo` of its compound's critical pressure.
 bool BelowNearCriticalPressure(const TComposition& feed, double p) {
   int position = 0;
@@ -335,9 +363,14 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     const double single = side == Side::LiquidToTest ? 0.0 : 1.0;
     ShareFuel(*this, Vap, Liq);
     const double tSplit = SplitTemperature(*this, p, t, dew);
-    if (const auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, single, Vap, Liq, K))
+    const auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, single, Vap, Liq, K);
+    if (x && StandsAt(*this, t, tSplit, *x, Vap, Liq, p))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
-    if (side != Side::GasAtDewPoint) {
+    if (x) {
+      // The phase tested is unstable, and no split of it holds: the fluid is the other.
+      CopyToBothPhases(*this, Vap, Liq);
+      side = single == 1.0 ? Side::Liquid : Side::Gas;
+    } else if (side != Side::GasAtDewPoint) {
       side = SinglePhaseBesideBand(*this, p, t, tSplit, single, dew) == 1.0 ? Side::Gas : Side::Liquid;
     }
   }
@@ -356,21 +389,38 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   const double tSplit = SplitTemperature(*this, p, t, dew);
   // Soave's K values, from which the split between Soave's dew and bubble points is sought, are those of the state
   // itself, and lie off the model's where its band has been moved, as do Wilson's: there the split is sought from the
-  // model's test of the gas at the moved temperature, where the model has a gas.
+  // model's test of the gas at the moved temperature, where the model has a gas. Where that test finds the gas
+  // unstable but its split does not hold, the split is sought as before, from Soave's K values.
+  bool gasUnstable = false;
   if (tSplit != t) {
+    const PositionVector soave = K;
     const auto x = Attempt([&] { return SplitIfUnstable(kMovedSplit, *this, p, tSplit, 1.0, Vap, Liq, K); });
-    if (x && *x) return TwoPhaseResult(*this, property, unit, p, t, **x, Vap, Liq);
+    if (x && *x) {
+      if (StandsAt(*this, t, tSplit, **x, Vap, Liq, p))
+        return TwoPhaseResult(*this, property, unit, p, t, **x, Vap, Liq);
+      gasUnstable = true;
+      K = soave;
+      CopyToBothPhases(*this, Vap, Liq);
+    }
   }
   double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(SearchAt(t, tSplit), *this, p, tSplit, Vap,
                                                                             Liq, K);
+  // A split of a moved band that does not hold is no split: the fluid is a single phase, as where none is found.
+  if (!StandsAt(*this, t, tSplit, x, Vap, Liq, p)) {
+    CopyToBothPhases(*this, Vap, Liq);
+    x = x > 0.5 ? 1.0 : 0.0;
+  }
   // Where the band has been moved and no split is found, the single phase is the model's at the moved temperature, as
   // where a single phase is tested. Wilson's start, which the split takes without Soave's bubble point, is trivial
   // there and says nothing of the phase: CO2 with 1 % CH4 at 62 bar read single states amid its liquid, at the foot of
   // the band, as a gas, 97 kJ/kg over their neighbours. Not from 98 % of the compound's critical pressure, where the
   // model's two roots part by less than its error far from the band, and the phase so chosen came and went (CO2 with
-  // 1 % CH4 at 72.4 bar).
+  // 1 % CH4 at 72.4 bar). Where the model finds the gas unstable and no split of it holds, the fluid is its liquid: at
+  // 72.25 bar CO2 with 1.5 % N2 is so from the foot of its band up to where the band's own splits begin, a tenth of a
+  // kelvin under its top, and steps there into the split by dh = T ds within 0.02 kJ/kg. The model's fugacities, by
+  // which the split holds, are not quite those of its Gibbs energy, by which the liquid has 1.5e-4 less G/RT.
   if (tSplit != t && (x == 0.0 || x == 1.0) && BelowNearCriticalPressure(*this, p))
-    x = StablerSinglePhaseOf(*this, p, tSplit, x);
+    x = gasUnstable ? 0.0 : StablerSinglePhaseOf(*this, p, tSplit, x);
   return TwoPhaseResult(*this, property, unit, p, t, x, Vap, Liq);
 }
 
