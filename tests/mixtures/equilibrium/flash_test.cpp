@@ -412,6 +412,37 @@ TEST(Flash, AirCondensesItsCarbonDioxideAtEveryStateBelowItsDewPoint) {
   }
 }
 
+/// Flashes the feed at p from `from` to `to` in steps of `step` K, and gives `check` each state with the one colder.
+template <class Check>
+void AlongTheIsobar(TComposition& feed, double p, double from, double to, double step, const Check& check) {
+  Split split;
+  const auto at = [&](double t) { return feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq); };
+  FlashProperty colder = at(from);
+  for (int n = 1; from + n * step < to + step / 2; ++n) {
+    const double t = from + n * step;
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const FlashProperty state = at(t);
+    EXPECT_GT(state.value, colder.value);
+    check(colder, state);
+    colder = state;
+  }
+}
+
+// Air's CO2, a trace, has K values so small that the residual of the split falls steeply to a pole just beyond a
+// vapour fraction of 1. The secant from Soave's split, sent to the end of the range by the bounds of its step, took its
+// slope across that fall and crept towards the root until its limit, and Soave's split stood in: at 3 bar x fell from
+// 0.9953 to 0.9696 from -181.06 to -181.05 C and h by 4.7 kJ/kg, and rose back by 0.8 kJ/kg at -180.62 C.
+TEST(Flash, AirSplitsAsItsNeighboursDoWhereTheSecantCreepsTowardsTheRoot) {
+  const struct { double p, from, to; } kIsobars[] = {{1, -191.9, -191.1}, {3, -181.2, -180.5}, {5, -175.0, -174.4}};
+  constexpr double kXStep = 1e-3;  // over 0.01 K
+  TComposition air = sample::AirOfFourCompounds();
+  for (const auto& [p, from, to] : kIsobars) {
+    AlongTheIsobar(air, p, from, to, 0.01, [&](const FlashProperty& colder, const FlashProperty& state) {
+      EXPECT_NEAR(state.xVapour, colder.xVapour, kXStep);
+    });
+  }
+}
+
 // A split that leaves a mere trace of one phase is the other phase alone, and its vapour fraction is exactly 0 or 1:
 // it read 0.9999983 for 16 K above the dew point of methane with propane at 45 bar, and 1e-10 to 1e-40 in a subcooled
 // solution.
