@@ -35,10 +35,15 @@ constexpr int kFurthestStep = 2 * kColderSteps;
 /// Golden sections that narrow two steps to some 1e-3 K, in seeking the least lead of the liquid between them.
 constexpr int kLeadSections = 12;
 
-/// Whether all K values are so close to 1 that the two phases are one.
-bool IsTrivial(const TComposition& feed, const PositionVector& K) {
-  return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < 0.01; });
+/// Whether all K values lie so close to 1, within `within`, that the two phases are one.
+bool IsTrivial(const TComposition& feed, const PositionVector& K, double within = 0.01) {
+  return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < within; });
 }
+
+/// Within this of 1 the K values of a split next to the pseudo-critical point are those of phases that are all but
+/// one. The secant meets such splits of a liquid at any vapour fraction: CH4 with 20 % C3H8 at 50 bar, -67.5 C, has one
+/// with K within 1.4 % of 1 and 42 % vapour, whose G / RT lies 7e-6 above the liquid's and below the gas root's.
+constexpr double kOnePhaseK = 0.02;
 
 /// Tells a secant that circles a jump of its residual from one that closes in on a root. Next to the critical point the
 /// K values that one trial leaves to the next can carry the secant back and forth across such a jump, its residual
@@ -429,8 +434,11 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
     // The Lee-Kesler fugacities of the compounds are not quite those of the mixture's Gibbs energy, so a split that
     // lies between the energies of the feed's two roots still stands.
     const SinglePhase single = StablerSinglePhase(feed, p, t, x);
-    const bool lowers = !single.g || *g < *single.g || (single.other && *g < *single.other);
-    const double ceiling = std::min(*g, single.g.value_or(*g)) - kAnotherSplit;
+    // Not so a split into phases that are all but one, which the secant meets at any vapour fraction: it stands only
+    // below the stabler root, and any split that does must lie below that root alone.
+    const bool onePhase = single.g && !(*g < *single.g) && IsTrivial(feed, K, kOnePhaseK);
+    const bool lowers = !onePhase && (!single.g || *g < *single.g || (single.other && *g < *single.other));
+    const double ceiling = onePhase ? *single.g : std::min(*g, single.g.value_or(*g)) - kAnotherSplit;
     const TrialStarts trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
     if (const auto deeper = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling)) return *deeper;
     if (lowers) return x;

@@ -443,6 +443,21 @@ TEST(Flash, AirSplitsAsItsNeighboursDoWhereTheSecantCreepsTowardsTheRoot) {
   }
 }
 
+// Next to the pseudo-critical point the secant also meets splits into phases a per cent or so apart, at any vapour
+// fraction, whose Gibbs energy lies between those of the feed's liquid and gas roots: CH4 with 20 % C3H8 at 50 bar went
+// from its liquid to 42 % vapour and back to 1 % within 0.5 K, its enthalpy falling by 1.8 kJ/kg. Above the liquid's
+// energy such a split is the liquid.
+TEST(Flash, TakesNoSplitIntoPhasesThatAreOneAboveTheLiquidsGibbsEnergy) {
+  const struct { double p, from, to; } kIsobars[] = {{49, -68.7, -67.9}, {50, -67.7, -67.0}, {51, -66.7, -66.1}};
+  TComposition feed = MethanePropane();
+  for (const auto& [p, from, to] : kIsobars) {
+    AlongTheIsobar(feed, p, from, to, 0.025, [](const FlashProperty& colder, const FlashProperty& state) {
+      EXPECT_GE(state.xVapour, colder.xVapour);
+      EXPECT_LT(state.xVapour, 0.1);
+    });
+  }
+}
+
 // A split that leaves a mere trace of one phase is the other phase alone, and its vapour fraction is exactly 0 or 1:
 // it read 0.9999983 for 16 K above the dew point of methane with propane at 45 bar, and 1e-10 to 1e-40 in a subcooled
 // solution.
