@@ -435,12 +435,17 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
     // lies between the energies of the feed's two roots still stands.
     const SinglePhase single = StablerSinglePhase(feed, p, t, x);
     // Not so a split into phases that are all but one, which the secant meets at any vapour fraction: it stands only
-    // below the stabler root, and any split that does must lie below that root alone.
+    // below the stabler root.
     const bool onePhase = single.g && !(*g < *single.g) && IsTrivial(feed, K, kOnePhaseK);
     const bool lowers = !onePhase && (!single.g || *g < *single.g || (single.other && *g < *single.other));
-    const double ceiling = onePhase ? *single.g : std::min(*g, single.g.value_or(*g)) - kAnotherSplit;
+    const double ceiling = std::min(*g, single.g.value_or(*g)) - kAnotherSplit;
     const TrialStarts trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
     if (const auto deeper = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling)) return *deeper;
+    // Where such a split gives way, any other below the single phase's energy stands in its place: next to the bubble
+    // point a split of a little vapour lies less than the margin below the liquid.
+    if (onePhase) {
+      if (const auto below = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, *single.g)) return *below;
+    }
     if (lowers) return x;
     // A split with no less Gibbs energy than the feed's own is no equilibrium.
     CopyToBothPhases(feed, Vap, Liq);
