@@ -35,10 +35,15 @@ constexpr int kFurthestStep = 2 * kColderSteps;
 /// Golden sections that narrow two steps to some 1e-3 K, in seeking the least lead of the liquid between them.
 constexpr int kLeadSections = 12;
 
-/// Whether all K values are so close to 1 that the two phases are one.
-bool IsTrivial(const TComposition& feed, const PositionVector& K) {
-  return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < 0.01; });
+/// Whether all K values lie so close to 1, within `within`, that the two phases are one.
+bool IsTrivial(const TComposition& feed, const PositionVector& K, double within = 0.01) {
+  return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < within; });
 }
+
+/// Within this of 1 the K values of a split next to the pseudo-critical point are those of phases that are all but
+/// one. The secant meets such splits of a liquid at any vapour fraction: CH4 with 20 % C3H8 at 50 bar, -67.5 C, has one
+/// with K within 1.4 % of 1 and 42 % vapour, whose G / RT lies 7e-6 above the liquid's and below the gas root's.
+constexpr double kOnePhaseK = 0.02;
 
 /// Tells a secant that circles a jump of its residual from one that closes in on a root. Next to the critical point the
 /// K values that one trial leaves to the next can carry the secant back and forth across such a jump, its residual
@@ -118,9 +123,32 @@ struct SplitTrial {
   TComposition Vap, Liq;
 };
 
-/// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium.
+/// The last trials of a secant on either side of the root. The residual, the sum of y - x, falls as the vapour
+/// fraction rises, so a trial of a positive residual lies below the root and one of a negative residual above it.
+class SplitBracket {
+ public:
+  void Take(double x, double f) {
+    if (f > 0.0) below_ = {x, f};
+    if (f < 0.0) above_ = {x, f};
+  }
+  /// Whether trials of both signs have been seen, in the order of a residual that falls.
+  bool Encloses() const { return below_ && above_ && below_->x < above_->x; }
+
+  struct Trial {
+    double x, f;
+  };
+  const Trial& Below() const { return *below_; }
+  const Trial& Above() const { return *above_; }
+
+ private:
+  std::optional<Trial> below_, above_;
+};
+
+/// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium. Where `bracket`
+/// is given, it takes the trials on either side of the root.
 std::optional<double> SecantSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
-                                  TComposition& Vap, TComposition& Liq, PositionVector& K) {
+                                  TComposition& Vap, TComposition& Liq, PositionVector& K,
+                                  SplitBracket* bracket = nullptr) {
   const auto estimate = [&] { return LimitToRange(0.01, 0.99, feed.xVapFunc(K, Vap, Liq)); };
   const auto residual = [&](double x) { return feed.DeterminekVec(Liq, Vap, p, t, x, K); };
   residual(estimate());
@@ -150,6 +178,7 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
     if ((next - secant.X()) * (secant.X() - secant.PreviousX()) < 0.0) ++turns;
     const double before = secant.F();
     secant.StepTo(next, search.noise);
+    if (bracket != nullptr) bracket->Take(secant.X(), secant.F());
     if (secant.Step() < search.stall) ++stalls;
     converged = within(search.tolerance);
     if (converged && search.polish != 0.0 && !(best && !(std::abs(secant.F()) < std::abs(best->f))))
@@ -170,6 +199,24 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   const bool pressedToEnd = f > 0.0 ? x >= 1.0 - kSmallestPhase : x <= kSmallestPhase;
   if (!(converged || pressedToEnd) || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
   return converged ? VapourHeld(x, f) : x;
+}
+
+/// The vapour fraction of the fluid by regula falsi between the trials of a secant that did not close on either side of
+/// the root, unless it ends on something other than an equilibrium. Where the heaviest compound is a trace, as CO2 in
+/// air, its K value is so small that the residual falls steeply to a pole just beyond a vapour fraction of 1, and the
+/// secant, sent by the bounds of its step to the end of the range, takes its slope across that fall: its steps shrink
+/// below the noise in which it renews the slope, and it creeps towards the root until its limit.
+std::optional<double> BracketedSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                     const SplitBracket& bracket, TComposition& Vap, TComposition& Liq,
+                                     PositionVector& K) {
+  constexpr int kMaxChords = 60;
+  if (!bracket.Encloses()) return std::nullopt;
+  double f = 0.0;
+  const auto residual = [&](double x) { return f = feed.DeterminekVec(Liq, Vap, p, t, x, K); };
+  const auto x = IllinoisRoot(residual, bracket.Above().x, bracket.Above().f, bracket.Below().x, bracket.Below().f,
+                              search.tolerance, kMaxChords);
+  if (!x || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
+  return VapourHeld(*x, f);
 }
 
 /// The fluid's vapour fraction by successive substitution of the fugacities: Soave's where `soave` is on, else those
@@ -387,10 +434,18 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
     // The Lee-Kesler fugacities of the compounds are not quite those of the mixture's Gibbs energy, so a split that
     // lies between the energies of the feed's two roots still stands.
     const SinglePhase single = StablerSinglePhase(feed, p, t, x);
-    const bool lowers = !single.g || *g < *single.g || (single.other && *g < *single.other);
+    // Not so a split into phases that are all but one, which the secant meets at any vapour fraction: it stands only
+    // below the stabler root.
+    const bool onePhase = single.g && !(*g < *single.g) && IsTrivial(feed, K, kOnePhaseK);
+    const bool lowers = !onePhase && (!single.g || *g < *single.g || (single.other && *g < *single.other));
     const double ceiling = std::min(*g, single.g.value_or(*g)) - kAnotherSplit;
     const TrialStarts trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
     if (const auto deeper = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling)) return *deeper;
+    // Where such a split gives way, any other below the single phase's energy stands in its place: next to the bubble
+    // point a split of a little vapour lies less than the margin below the liquid.
+    if (onePhase) {
+      if (const auto below = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, *single.g)) return *below;
+    }
     if (lowers) return x;
     // A split with no less Gibbs energy than the feed's own is no equilibrium.
     CopyToBothPhases(feed, Vap, Liq);
@@ -493,7 +548,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
 
   // From so close a start the secant seldom fails, and its result joins on to those of the neighbouring states.
   const PositionVector soaveK = K;
-  const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); }).value_or(std::nullopt);
+  SplitBracket bracket;
+  const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K, &bracket); }).value_or(std::nullopt);
   if (x) return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
   // Next to the critical point Soave's split can lie where these fugacities have none: their phases have run into one,
   // and the tangent-plane test finds the feed stable. It is then the single phase of less Gibbs energy. A feed with
@@ -505,6 +561,13 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       return single.xVapour;
     }
   }
+  // Where the secant has passed the root without closing on it, the root is sought between its trials. Their phases
+  // can have left the liquid of the mixture for that of the trace alone, on whose side the residual has a root of its
+  // own, so the search sets out from Soave's phases.
+  feed.LVCompositions(soaveK, Liq, soave, Vap);
+  const auto closed =
+      Attempt([&] { return BracketedSplit(search, feed, p, t, bracket, Vap, Liq, K); }).value_or(std::nullopt);
+  if (closed) return WithFuel(StandingSplit(search, feed, p, t, *closed, Vap, Liq, K), Vap, Liq);
   K = soaveK;
   const double held = VapourHeld(soave, feed.LVCompositions(K, Liq, soave, Vap));
   // Nor does Soave's split show that no phase forms where it leaves a mere trace of one.

@@ -412,6 +412,52 @@ TEST(Flash, AirCondensesItsCarbonDioxideAtEveryStateBelowItsDewPoint) {
   }
 }
 
+/// Flashes the feed at p from `from` to `to` in steps of `step` K, and gives `check` each state with the one colder.
+template <class Check>
+void AlongTheIsobar(TComposition& feed, double p, double from, double to, double step, const Check& check) {
+  Split split;
+  const auto at = [&](double t) { return feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq); };
+  FlashProperty colder = at(from);
+  for (int n = 1; from + n * step < to + step / 2; ++n) {
+    const double t = from + n * step;
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const FlashProperty state = at(t);
+    EXPECT_GT(state.value, colder.value);
+    check(colder, state);
+    colder = state;
+  }
+}
+
+// Air's CO2, a trace, has K values so small that the residual of the split falls steeply to a pole just beyond a
+// vapour fraction of 1. The secant from Soave's split, sent to the end of the range by the bounds of its step, took its
+// slope across that fall and crept towards the root until its limit, and Soave's split stood in: at 3 bar x fell from
+// 0.9953 to 0.9696 from -181.06 to -181.05 C and h by 4.7 kJ/kg, and rose back by 0.8 kJ/kg at -180.62 C.
+TEST(Flash, AirSplitsAsItsNeighboursDoWhereTheSecantCreepsTowardsTheRoot) {
+  const struct { double p, from, to; } kIsobars[] = {{1, -191.9, -191.1}, {3, -181.2, -180.5}, {5, -175.0, -174.4}};
+  constexpr double kXStep = 1e-3;  // over 0.01 K
+  TComposition air = sample::AirOfFourCompounds();
+  for (const auto& [p, from, to] : kIsobars) {
+    AlongTheIsobar(air, p, from, to, 0.01, [&](const FlashProperty& colder, const FlashProperty& state) {
+      EXPECT_NEAR(state.xVapour, colder.xVapour, kXStep);
+    });
+  }
+}
+
+// Next to the pseudo-critical point the secant also meets splits into phases a per cent or so apart, at any vapour
+// fraction, whose Gibbs energy lies between those of the feed's liquid and gas roots: CH4 with 20 % C3H8 at 50 bar went
+// from its liquid to 42 % vapour and back to 1 % within 0.5 K, its enthalpy falling by 1.8 kJ/kg. Above the liquid's
+// energy such a split is the liquid.
+TEST(Flash, TakesNoSplitIntoPhasesThatAreOneAboveTheLiquidsGibbsEnergy) {
+  const struct { double p, from, to; } kIsobars[] = {{49, -68.7, -67.9}, {50, -67.7, -67.0}, {51, -66.7, -66.1}};
+  TComposition feed = MethanePropane();
+  for (const auto& [p, from, to] : kIsobars) {
+    AlongTheIsobar(feed, p, from, to, 0.025, [](const FlashProperty& colder, const FlashProperty& state) {
+      EXPECT_GE(state.xVapour, colder.xVapour);
+      EXPECT_LT(state.xVapour, 0.1);
+    });
+  }
+}
+
 // A split that leaves a mere trace of one phase is the other phase alone, and its vapour fraction is exactly 0 or 1:
 // it read 0.9999983 for 16 K above the dew point of methane with propane at 45 bar, and 1e-10 to 1e-40 in a subcooled
 // solution.
