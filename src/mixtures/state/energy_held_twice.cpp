@@ -1,6 +1,9 @@
 // Whether the temperature that a vessel's search found is the only one at which the vessel holds its energy.
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -141,15 +144,18 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   const double kBelowBand = band.below, kAboveBand = band.above;
   constexpr double kLowestPr = 0.85, kHighestPr = 1.15;
   constexpr double kLowestTr = 0.9, kHighestTr = 1.1;
-  // A vessel in one phase holds the feed in both.
-  const auto reduced = [&band](const TComposition& liquid, const MixState& at) {
+  // A vessel in one phase holds the feed in both. The band about the pseudo-critical pressure is that of the state's
+  // liquid.
+  const auto criticalOf = [&band](const TComposition& liquid) {
+    return band.compound != nullptr ? PseudoCritical{} : liquid.PseudoCriticals();
+  };
+  const auto reduced = [&band](const PseudoCritical& liquid, const MixState& at) {
     if (band.compound != nullptr) {
       return std::pair{at.p / band.compound->GetpCrit(), Kelvin(at.t) / band.compound->GetTCrit()};
     }
-    const PseudoCritical critical = liquid.PseudoCriticals();
-    return std::pair{at.p / critical.pcMix, Kelvin(at.t) / critical.TcMix};
+    return std::pair{at.p / liquid.pcMix, Kelvin(at.t) / liquid.TcMix};
   };
-  const auto [pr, Tr] = reduced(*split.Liq, state);
+  const auto [pr, Tr] = reduced(criticalOf(*split.Liq), state);
   if (!(pr > kLowestPr && pr < kHighestPr && Tr > kLowestTr && Tr < kHighestTr)) return false;
   // Above its critical temperature the dense fluid that the vessel calls a gas runs on from the liquid. The gas of a
   // fluid of nearly one compound passes into the flash's single phase at the band.
@@ -172,14 +178,45 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   const auto heldTwice = [&](double onwards) {
     return onwards < -tolerance || (onwards < tolerance && farthest > 2.0 * tolerance);
   };
+  // The fine walks about two falls a step apart share half their temperatures, and a vessel filled from its dew point
+  // at a temperature holds the same state each time: such a fill is taken from the walk's own. The work it took is
+  // counted again, so that the limits on the call's work end it where they did.
+  struct DewPointFill {
+    double t = NAN;
+    std::optional<double> energy;
+    MixState found;
+    PseudoCritical liquid{};
+    std::int64_t work = 0;
+  };
+  constexpr int kKeptFills = 2 * kFineSamples;
+  std::array<DewPointFill, kKeptFills> fills{};
+  int fillCount = 0;
+  // The pseudo-critical point of the liquid of the state found last.
+  PseudoCritical foundLiquid{};
+  const auto fromDewPoint = [&](double t, MixState& found) {
+    for (const DewPointFill& fill : fills) {
+      if (fill.t == t) {
+        FugacityWork += fill.work;
+        found = fill.found;
+        foundLiquid = fill.liquid;
+        return fill.energy;
+      }
+    }
+    const std::int64_t before = FugacityWork;
+    DewPointFill& fill = fills[fillCount++ % kKeptFills];
+    fill.t = NAN;
+    fill.energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, probe, &found); });
+    if (fill.energy) foundLiquid = criticalOf(*probe.Liq);
+    fill = {t, fill.energy, found, foundLiquid, FugacityWork - before};
+    return fill.energy;
+  };
   const auto onwardsAt = [&](double t, double side, MixState& found, bool amidFall) -> std::optional<double> {
     std::optional<double> energy;
     if (fillsNearby && last.xVapour > 0.0 && last.xVapour < 1.0) {
       energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, last.p, probe, &found); });
+      if (energy) foundLiquid = criticalOf(*probe.Liq);
     }
-    if (!energy || heldTwice(side * (*energy - u))) {
-      energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, probe, &found); });
-    }
+    if (!energy || heldTwice(side * (*energy - u))) energy = fromDewPoint(t, found);
     if (!energy && amidFall && refusesRecurringVolumes) {
       throw ESimError("Too many iterations in TMixvu", {"The vessel has no single pressure next to the answer."});
     }
@@ -218,7 +255,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
         step = kStep;
         continue;
       }
-      const double prFound = reduced(*probe.Liq, found).first;
+      const double prFound = reduced(foundLiquid, found).first;
       const bool pastBand = side > 0.0 ? prFound > kAboveBand : prFound < kBelowBand;
       const double toBand = side > 0.0 ? kBelowBand - prFound : prFound - kAboveBand;
       if (pastBand && step > kStep) {
