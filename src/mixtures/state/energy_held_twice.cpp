@@ -1,6 +1,9 @@
 // Whether the temperature that a vessel's search found is the only one at which the vessel holds its energy.
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -106,12 +109,15 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
   constexpr double kBelowBand = 0.98, kAboveBand = 1.02;
   constexpr double kDeepestFall = 2.0;  // kJ/kg
   constexpr double kEverywhere = std::numeric_limits<double>::infinity();
-  const bool passed = HeldOnceAcross(state, {.compound = nullptr,
-                                             .below = kBelowBand,
-                                             .above = kAboveBand,
-                                             .deepestFall = kDeepestFall,
-                                             .warmest = kEverywhere,
-                                             .reach = kEverywhere});
+  DewPointFills fills;
+  const bool passed = HeldOnceAcross(state,
+                                     {.compound = nullptr,
+                                      .below = kBelowBand,
+                                      .above = kAboveBand,
+                                      .deepestFall = kDeepestFall,
+                                      .warmest = kEverywhere,
+                                      .reach = kEverywhere},
+                                     fills);
   int largest = 0;
   if (!mixture.NearlyOneCompound(largest) || mixture[largest] > 1.0 - kTraceOfOthers) return;
   // Of the compound's critical pressure, about the pressure from which the fluid is unsplit, which it is only below
@@ -129,10 +135,11 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
                             .warmest = compound.GetTCrit(),
                             .reach = kReach};
   const double pc = mixture.PseudoCriticals().pcMix / unsplit.compound->GetpCrit();
-  if (!(passed && kBelowBand * pc < unsplit.below && kAboveBand * pc > unsplit.above)) HeldOnceAcross(state, unsplit);
+  if (!(passed && kBelowBand * pc < unsplit.below && kAboveBand * pc > unsplit.above))
+    HeldOnceAcross(state, unsplit, fills);
 }
 
-bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band) const {
+bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band, DewPointFills& fills) const {
   constexpr double kStep = 0.1;  // K
   // Where the energy falls back from one step to the next, the stretch about the later one is walked again in steps
   // finer than the falls' troughs, a tenth of a step.
@@ -141,15 +148,15 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   const double kBelowBand = band.below, kAboveBand = band.above;
   constexpr double kLowestPr = 0.85, kHighestPr = 1.15;
   constexpr double kLowestTr = 0.9, kHighestTr = 1.1;
-  // A vessel in one phase holds the feed in both.
-  const auto reduced = [&band](const TComposition& liquid, const MixState& at) {
+  // A vessel in one phase holds the feed in both. The band about the pseudo-critical pressure is that of the state's
+  // liquid.
+  const auto reduced = [&band](const PseudoCritical& liquid, const MixState& at) {
     if (band.compound != nullptr) {
       return std::pair{at.p / band.compound->GetpCrit(), Kelvin(at.t) / band.compound->GetTCrit()};
     }
-    const PseudoCritical critical = liquid.PseudoCriticals();
-    return std::pair{at.p / critical.pcMix, Kelvin(at.t) / critical.TcMix};
+    return std::pair{at.p / liquid.pcMix, Kelvin(at.t) / liquid.TcMix};
   };
-  const auto [pr, Tr] = reduced(*split.Liq, state);
+  const auto [pr, Tr] = reduced(band.compound == nullptr ? split.Liq->PseudoCriticals() : PseudoCritical{}, state);
   if (!(pr > kLowestPr && pr < kHighestPr && Tr > kLowestTr && Tr < kHighestTr)) return false;
   // Above its critical temperature the dense fluid that the vessel calls a gas runs on from the liquid. The gas of a
   // fluid of nearly one compound passes into the flash's single phase at the band.
@@ -172,14 +179,35 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   const auto heldTwice = [&](double onwards) {
     return onwards < -tolerance || (onwards < tolerance && farthest > 2.0 * tolerance);
   };
+  // A fill from the dew point that a walk has made is taken again, with its work counted again, so that the limits on
+  // the call's work end it where they did.
+  PseudoCritical foundLiquid{};  // of the liquid of the state found last
+  const bool readsLiquid = band.compound == nullptr;
+  const auto fromDewPoint = [&](double t, MixState& found) {
+    for (const DewPointFills::Fill& fill : fills.kept) {
+      if (fill.t == t && (fill.liquid || !readsLiquid || !fill.energy)) {
+        FugacityWork += fill.work;
+        found = fill.found;
+        if (fill.liquid) foundLiquid = *fill.liquid;
+        return fill.energy;
+      }
+    }
+    const std::int64_t before = FugacityWork;
+    DewPointFills::Fill& fill = fills.kept[fills.count++ % DewPointFills::kKept];
+    fill = {};
+    const std::optional<double> energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, probe, &found); });
+    std::optional<PseudoCritical> liquid;
+    if (energy && readsLiquid) liquid = foundLiquid = probe.Liq->PseudoCriticals();
+    fill = {t, energy, found, liquid, FugacityWork - before};
+    return energy;
+  };
   const auto onwardsAt = [&](double t, double side, MixState& found, bool amidFall) -> std::optional<double> {
     std::optional<double> energy;
     if (fillsNearby && last.xVapour > 0.0 && last.xVapour < 1.0) {
       energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, last.p, probe, &found); });
+      if (energy && readsLiquid) foundLiquid = probe.Liq->PseudoCriticals();
     }
-    if (!energy || heldTwice(side * (*energy - u))) {
-      energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, probe, &found); });
-    }
+    if (!energy || heldTwice(side * (*energy - u))) energy = fromDewPoint(t, found);
     if (!energy && amidFall && refusesRecurringVolumes) {
       throw ESimError("Too many iterations in TMixvu", {"The vessel has no single pressure next to the answer."});
     }
@@ -218,7 +246,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
         step = kStep;
         continue;
       }
-      const double prFound = reduced(*probe.Liq, found).first;
+      const double prFound = reduced(foundLiquid, found).first;
       const bool pastBand = side > 0.0 ? prFound > kAboveBand : prFound < kBelowBand;
       const double toBand = side > 0.0 ? kBelowBand - prFound : prFound - kAboveBand;
       if (pastBand && step > kStep) {

@@ -2,6 +2,11 @@
 // files that hold its parts.
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/state/property_family.h"
@@ -30,6 +35,22 @@ struct FallingBand {
   double reach;               ///< K from the answer, beyond which the walk does not look for the band
 };
 
+/// The vessels that the walks about an answer have filled from their dew points, by temperature: a vessel so filled
+/// holds the same state each time, and the fine walks about two falls a step apart, as the walks across two bands from
+/// the same answer, share temperatures bit for bit.
+struct DewPointFills {
+  struct Fill {
+    double t = NAN;
+    std::optional<double> energy;  ///< empty where the vessel has no state there
+    MixState found;
+    std::optional<PseudoCritical> liquid;  ///< of the state's liquid, where the walk that filled it read that
+    std::int64_t work = 0;                 ///< of the fill, counted again where it is taken again
+  };
+  static constexpr int kKept = 64;
+  std::array<Fill, kKept> kept{};
+  int count = 0;
+};
+
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
 struct EnergySearch {
   TComposition& mixture;
@@ -54,7 +75,7 @@ struct EnergySearch {
   MixState Single(const MixState& state) const;
   void HeldOnceAcrossTheCriticalPressure(const MixState& state) const;
   /// Whether the walk passed the band on each side of the answer that it walked.
-  bool HeldOnceAcross(const MixState& state, const FallingBand& band) const;
+  bool HeldOnceAcross(const MixState& state, const FallingBand& band, DewPointFills& fills) const;
 };
 
 }  // namespace kalvor
