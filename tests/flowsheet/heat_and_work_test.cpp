@@ -245,6 +245,21 @@ TEST_F(Machines, ATraceOfGasInWetSteamChangesATurbineByATrace) {
   }
 }
 
+// Fed as saturated vapour, steam with a trace of gas expands as the steam alone does: its inlet is that vapour, and
+// not, next to it, a state that a flash splits with a tenth of its vapour and which would give several times the power.
+TEST_F(Machines, ATraceOfGasInSaturatedSteamChangesATurbineByATrace) {
+  BuildMixture("Steam", {{id::kH2O, 1.0 - 1e-6}, {id::kN2, 1e-6}});
+  for (const double p : {30.0, 100.0, 170.0}) {
+    SCOPED_TRACE(testing::Message() << "from " << p << " bar");
+    const double h = HpSatgC(kWater, p);
+    cells.Add(Expander_, 2, "ISENTROPIC", cells.Add(PCFeed_, 1, "H2O", 1.0, p, h), 0.85, p / 10.0);
+    cells.Add(Expander_, 4, "ISENTROPIC", cells.Add(Feed_, 3, "Steam", 1.0, p, h), 0.85, p / 10.0);
+    EXPECT_NEAR(PowerEquip_(4), PowerEquip_(2), 1e-3 * PowerEquip_(2));
+    EXPECT_NEAR(XEquip_(4, 1), XEquip_(2, 1), 1e-3);
+    EXPECT_NEAR(HGasExpan_(0, 0.85, Arg("Steam"), p, h, p / 10.0), HEquip_(2, 1), 0.05);
+  }
+}
+
 // Above water's critical pressure a flue gas that holds condensate is found at its enthalpy as below it, so that an
 // ideal expander and an ideal compressor back give back the enthalpy of the inlet.
 TEST_F(Machines, AWetFlueGasAboveTheCriticalPressureOfWaterComesBackThroughIdealMachines) {

@@ -147,6 +147,29 @@ TEST_F(GasProperties, WetSteamWithATraceOfGasFollowsTheLeverRule) {
   }
 }
 
+// At its saturated vapour steam with a trace of gas is that vapour, though the flash there may dew a little hotter than
+// its dew point and its search for the temperature end a thousandth of a kelvin off: whatever follows from the state
+// found is the vapour's, not that of a flash that splits it with a tenth of its vapour.
+TEST_F(GasProperties, SteamWithATraceOfGasAtItsSaturatedVapourIsThatVapour) {
+  constexpr int kWater = 0;
+  Build("Steam with 1 ppm N2", {{"H2O", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Steam with 1 ppm CO2", {{"H2O", 1 - 1e-6}, {"CO2", 1e-6}});
+  for (const char* name : {"Steam with 1 ppm N2", "Steam with 1 ppm CO2"}) {
+    const Arg gas(name);
+    for (const double p : {0.1, 30.0, 100.0, 170.0}) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
+      const double h = HpSatgC(kWater, p), s = SpSatgC(kWater, p), v = VpSatgC(kWater, p);
+      EXPECT_NEAR(XGasph_(gas, p, h), 1, 1e-5);
+      EXPECT_NEAR(SGasph_(gas, p, h), s, 1e-4);
+      EXPECT_NEAR(VGasph_(gas, p, h), v, 1e-3 * v);
+      EXPECT_NEAR(HGasps_(gas, p, s), h, 0.01);
+      for (const double below : {0.004, 0.008}) EXPECT_NEAR(XGasph_(gas, p, h - below), 1, 1e-5) << below;
+      EXPECT_NEAR(HGasps_(gas, p, s - 6e-6), HpsC(kWater, p, s - 6e-6), 0.01);
+      EXPECT_NEAR(HGasps_(gas, p, SGasph_(gas, p, h)), h, 0.01);
+    }
+  }
+}
+
 // Up to 800 C a gas of one compound has the compound's own properties, and the phase models above.
 TEST_F(GasProperties, AGasOfOneCompoundGoesOnWithoutAStepAt800C) {
   Build("Argon", {{"Ar", 1}});

@@ -62,6 +62,7 @@ class Search {
   void MoveTo(double t) { progress_.previous = std::exchange(progress_.current, Flash(t)); }
 
   MixState BelowCriticalTemperature();
+  MixState AboveDewPoint(const Trial& dew);
   Trial HottestCondensing() const;
   MixState BelowStart(const Trial& start, bool startIsDewPoint);
   Trial AtIceShare(double share) const;
@@ -138,7 +139,31 @@ MixState Search::Bracket() {
   const auto dewPoint = Attempt([&] { return mixture_.TDewBasic(p_, split_.Liq, K); });
   if (!dewPoint && pWater > kNearCriticalPressure * kWaterCriticalPressure) return BelowCriticalTemperature();
   const Trial dew = AsGas(dewPoint ? dewPoint->t : mixture_.TDewBasic(p_, split_.Liq, K).t);
-  return Target() > dew.y ? AllVapour() : BelowStart(dew, true);
+  return Target() > dew.y ? AboveDewPoint(dew) : BelowStart(dew, true);
+}
+
+/// The flash may hold a mixture rich in water wet a little above the dew point that places the target: steam with 1 ppm
+/// of N2 at 100 bar by 5e-4 K, where its band is so narrow that the vapour fraction of the flash falls from 1 to a
+/// tenth within 1e-3 K, and the gas inverse, which ends on a step of 0.1 K, may itself end 1e-3 K off. A state of the
+/// gas there that the flash holds wet would be split again by every property at its temperature, with a tenth of its
+/// vapour. The flash's own vapour end, found in doubling steps from there, then places the target: below it the state
+/// lies in the band, with nearly all vapour, and the search over the band finds it; above it the state is the gas's, on
+/// the chord from that end.
+MixState Search::AboveDewPoint(const Trial& dew) {
+  constexpr double kNearDewPoint = 0.1;  // K
+  constexpr double kFirstStep = 1e-4;    // K
+  constexpr int kMaxDoublings = 20;
+  const MixState gas = AllVapour();
+  if (!(mixture_[id::kH2O] >= kWaterRich && gas.t < dew.t + kNearDewPoint)) return gas;
+  Trial vapourEnd = Flash(gas.t);
+  if (!(vapourEnd.xVapour < 1.0)) return Unsplit(gas);
+  double step = kFirstStep;
+  for (int doubling = 0; vapourEnd.xVapour < 1.0; ++doubling, step *= 2.0) {
+    CheckStepCount(rules_.limitMessage, doubling + 1, kMaxDoublings);
+    vapourEnd = Flash(gas.t + step);
+  }
+  if (Target() < vapourEnd.y) return BelowStart(vapourEnd, true);
+  return Unsplit({p_, OnChord(vapourEnd, AsGas(vapourEnd.t + step)), 1.0});
 }
 
 /// A mixture without a dew point is a gas from water's critical temperature up, and below that holds condensate, if
@@ -483,16 +508,60 @@ void Search::JoinLastTwoFlashes() {
 
 /// The phases so joined hold the target to within the curvature of their properties in their compositions. The sum
 /// over them is linear in the vapour fraction, and one chord gives the share at which they hold it exactly, as water
-/// alone holds it at its boiling point.
+/// alone holds it at its boiling point. Next to the vapour end of the band of steam with a trace of gas the last flash
+/// can lie colder than the target's state by a ten-thousandth of a kelvin, which costs the vapour up to 0.006 kJ/kg at
+/// 170 bar: no share holds the target there, and the phases are taken at the temperature of the flash before, where a
+/// share comes closer. The sum leaves out a phase of less than a millionth of the mixture, and so steps by that share
+/// of the phase's property, 0.0017 kJ/kg of the water at 170 bar: where the chord lands beyond that step, regula
+/// falsi between the share and the end of its side finds the share that holds the target.
 void Search::ShareToTarget() {
+  constexpr double kOnChord = 1e-9;  // of the target, or of one unit per kg: the rounding of the sums
+  constexpr int kMaxChords = 60;
+  constexpr double kNearEnd = 1e-4;  // of the mixture: the sums leave out only phases far smaller
   Trial& found = progress_.current;
-  const auto sumAt = [&](double x) {
-    return rules_.family.phaseSum(*split_.Vap, *split_.Liq, {p_, found.t, x, found.xIce}, unit_);
+  const double most = 1.0 - found.xIce;
+  const auto sumAt = [&](double t, double x) {
+    return rules_.family.phaseSum(*split_.Vap, *split_.Liq, {p_, t, x, found.xIce}, unit_);
   };
-  const double x0 = found.xVapour, y0 = sumAt(x0);
-  const double x1 = x0 < 0.5 ? x0 + 0.5 : x0 - 0.5, y1 = sumAt(x1);
-  if (!(std::abs(y1 - y0) > 0.0)) return;
-  found.xVapour = LimitToRange(0.0, 1.0 - found.xIce, x0 + (Target() - y0) * (x1 - x0) / (y1 - y0));
+  const auto fromJoined = [&](double t) -> std::optional<double> {
+    const double x0 = found.xVapour, y0 = sumAt(t, x0);
+    const double x1 = x0 < 0.5 ? x0 + 0.5 : x0 - 0.5, y1 = sumAt(t, x1);
+    if (!(std::abs(y1 - y0) > 0.0)) return std::nullopt;
+    return x0 + (Target() - y0) * (x1 - x0) / (y1 - y0);
+  };
+  const auto beyond = [&](double x) { return std::abs(x - LimitToRange(0.0, most, x)); };
+
+  std::optional<double> share = fromJoined(found.t);
+  if (!share) return;
+  if (beyond(*share) > 0.0) {
+    if (const std::optional<double> before = fromJoined(progress_.previous.t);
+        before && beyond(*before) < beyond(*share)) {
+      found.t = progress_.previous.t;
+      share = before;
+    }
+  }
+  double x = found.xVapour = LimitToRange(0.0, most, *share);
+  if (x > kNearEnd && x < most - kNearEnd) return;
+  const auto miss = [&](double at) { return sumAt(found.t, at) - Target(); };
+  double fx = miss(x);
+  const double tolerance = kOnChord * std::max(std::abs(Target()), progress_.scale);
+  if (!(std::abs(fx) > tolerance)) return;
+  // The sums rise with the vapour fraction.
+  double end = fx < 0.0 ? most : 0.0, fEnd = miss(end);
+  if ((fx < 0.0) == (fEnd < 0.0)) return;
+  double best = x, fBest = fx;
+  for (int chord = 0; chord < kMaxChords && std::abs(fBest) > tolerance; ++chord) {
+    const double next = x + fx * (end - x) / (fx - fEnd);
+    const double fNext = miss(next);
+    if (std::abs(fNext) < std::abs(fBest)) best = next, fBest = fNext;
+    // Illinois: the end that stays is halved in its miss.
+    if ((fNext < 0.0) == (fx < 0.0)) {
+      x = next, fx = fNext, fEnd /= 2.0;
+    } else {
+      end = next, fEnd = fNext, fx /= 2.0;
+    }
+  }
+  found.xVapour = best;
 }
 
 }  // namespace

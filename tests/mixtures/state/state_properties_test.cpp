@@ -244,6 +244,38 @@ TEST(StateProperties, SteamWithATraceOfGasIsSplitByTheLeverRule) {
   }
 }
 
+// Next to the saturated vapour the band of steam with a trace of gas is narrowest, 1e-3 K from all vapour to a tenth of
+// it, and its dew point lies within that of the steam tables' vapour line. A state there is nearly all vapour, and its
+// phases hold the enthalpy or the entropy given, to the rounding of the search: also where the last flash of the
+// search lies a little colder than the state, and where the condensate is less than the sums over the phases count.
+TEST(StateProperties, SteamWithATraceOfGasNextToItsSaturatedVapourHoldsItsEnthalpyAndEntropy) {
+  const struct {
+    int gas;
+    double p, dh, ds;
+  } kStates[] = {{id::kN2, 30, 0, 0},           {id::kN2, 100, 0, -6e-6},       {id::kN2, 100, -0.004, 0},
+                 {id::kN2, 100, -0.008, -1e-5}, {id::kN2, 170, -0.0012, -1e-5}, {id::kCO2, 170, 0, -2e-6}};
+  constexpr double kTrace = 1e-6;
+  for (const Thermo route : kCallerRoutes) {
+    const ScopedValue scoped(Thermodynamics, route);
+    for (const auto [gas, p, dh, ds] : kStates) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << dh << " kJ/kg and " << ds
+                                      << " kJ/(kg K) off the vapour line on route " << static_cast<int>(route));
+      TComposition steam = Mixture({{id::kH2O, 1 - kTrace}, {gas, kTrace}});
+      const double h = steam::HpSatg(p).value + dh, s = steam::SpSatg(p).value + ds;
+      TComposition Vap, Liq;
+      const MixState atH = steam.TMixph(kKg, p, h, {&Vap, &Liq});
+      EXPECT_GT(atH.xVapour, 1 - 1e-5);
+      EXPECT_LE(atH.xVapour, 1);
+      EXPECT_NEAR(TComposition::HMixed(Vap, Liq, atH, kKg), h, 1e-3);
+      EXPECT_NEAR(steam.SMixph(kKg, p, h), steam::SpSatg(p).value, 2e-5);
+      const MixState atS = steam.TMixps(kKg, p, s, {&Vap, &Liq});
+      EXPECT_GT(atS.xVapour, 1 - 1e-5);
+      EXPECT_NEAR(TComposition::SMixed(Vap, Liq, atS, kKg), s, 1e-6);
+      EXPECT_NEAR(steam.HMixps(kKg, p, s), steam::HpSatg(p).value, 0.02);
+    }
+  }
+}
+
 TEST(WaterAlone, FollowsTheSteamTablesFromMeltingToSuperheat) {
   TComposition water = Pure(id::kH2O);
   for (const double t : {20.0, 170.0, 300.0, 700.0}) {
