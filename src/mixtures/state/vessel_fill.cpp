@@ -222,6 +222,17 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     return StateAtVolume{last};
   };
   double lnpJump = 0.0;
+  // The flash of a dry mixture of several compounds jumps only where it passes from one split to another, and the two
+  // states at such a jump are no state of the flash that fills the vessel: the states that run on from the dew point
+  // can fill it at a lower pressure, which is sought first (CO2 with 10 % N2 at -50 C and 0.0058 m3/kg fills it at 12.8
+  // bar, its flash jumping across that volume at 14.5 bar). Only where none does, the vessel holds the two side by
+  // side.
+  const bool jumpsBetweenSplits = !vessel.wet && !vessel.ownGasVolume;
+  struct Jump {
+    double lnpBelow, fBelow, fAbove;
+    MixState held;  // the state whose phases the vessel keeps
+  };
+  std::optional<Jump> firstJump;
   // An ideal gas fills as many times the vessel as the vessel's pressure lies above its own, so the walk from a dew
   // point far below that pressure, as of a trace that condenses first, strides over as many of its steps as fit in half
   // what the flash fills too much in ln v: a gas there still fills some square root of as many times the vessel, and
@@ -297,6 +308,11 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       const double wider = std::exchange(spread, std::abs(search.Near().f - search.Far().f));
       if (search.Width() < (vessel.wet ? kWetResolution : kNarrowest) && spread > kKept * wider &&
           !(std::abs(search.Far().f) < tolerance)) {
+        if (jumpsBetweenSplits) {
+          if (!firstJump) firstJump = Jump{search.Near().x, search.Near().f, search.Far().f, held()};
+          lnpJump = search.Near().x;
+          return std::nullopt;
+        }
         held();  // the vessel keeps the phases of the state above
         return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
       }
@@ -319,6 +335,10 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   const double stepBelowJump = (lnpJump - ELog(pDew)) / kStepsBelowJump;
   if (stepBelowJump > 0.0) {
     if (const auto state = seek(stepBelowJump, false)) return *state;
+  }
+  if (firstJump) {
+    VolumeAtLnP(vessel, ELog(firstJump->held.p), last);  // the vessel keeps the phases of the state above
+    return AcrossJump(vessel, firstJump->lnpBelow, firstJump->fBelow, firstJump->fAbove, firstJump->held);
   }
   CompositionError(CompositionFault::Stated, {}, "The flash at the vessel's temperature jumps past its volume.");
 }
