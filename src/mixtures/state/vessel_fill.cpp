@@ -222,12 +222,13 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     return StateAtVolume{last};
   };
   double lnpJump = 0.0;
-  // The flash of a dry mixture of several compounds jumps only where it passes from one split to another, and the two
-  // states at such a jump are no state of the flash that fills the vessel: the states that run on from the dew point
-  // can fill it at a lower pressure, which is sought first (CO2 with 10 % N2 at -50 C and 0.0058 m3/kg fills it at 12.8
-  // bar, its flash jumping across that volume at 14.5 bar). Only where none does, the vessel holds the two side by
-  // side.
-  const bool jumpsBetweenSplits = !vessel.wet && !vessel.ownGasVolume;
+  // Where the flash of a dry mixture of several compounds passes from one split to another, the two states at the jump
+  // are no state of the flash that fills the vessel, and the states that run on from the dew point can fill it at a
+  // lower pressure, which is sought first (CO2 with 10 % N2 at -50 C and 0.0058 m3/kg fills it at 12.8 bar, its flash
+  // jumping across that volume at 14.5 bar). Only where none does, the vessel holds the two side by side, as it does
+  // at once where a split meets a single phase.
+  const bool splitsOfSeveralCompounds = !vessel.wet && !vessel.ownGasVolume;
+  const auto isSplit = [](double x) { return x > 0.0 && x < 1.0; };
   struct Jump {
     double lnpBelow, fBelow, fAbove;
     MixState held;  // the state whose phases the vessel keeps
@@ -308,7 +309,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       const double wider = std::exchange(spread, std::abs(search.Near().f - search.Far().f));
       if (search.Width() < (vessel.wet ? kWetResolution : kNarrowest) && spread > kKept * wider &&
           !(std::abs(search.Far().f) < tolerance)) {
-        if (jumpsBetweenSplits) {
+        if (splitsOfSeveralCompounds && isSplit(xNear) && isSplit(last.xVapour)) {
           if (!firstJump) firstJump = Jump{search.Near().x, search.Near().f, search.Far().f, held()};
           lnpJump = search.Near().x;
           return std::nullopt;
