@@ -335,7 +335,9 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   // states that run on from the dew point; shorter steps below the jump look for it.
   const double stepBelowJump = (lnpJump - ELog(pDew)) / kStepsBelowJump;
   if (stepBelowJump > 0.0) {
-    if (const auto state = seek(stepBelowJump, false)) return *state;
+    // A look below a jump between splits that fails leaves the vessel the states at that jump.
+    const auto below = [&] { return seek(stepBelowJump, false); };
+    if (const auto state = firstJump ? Attempt(below).value_or(std::nullopt) : below()) return *state;
   }
   if (firstJump) {
     VolumeAtLnP(vessel, ELog(firstJump->held.p), last);  // the vessel keeps the phases of the state above
