@@ -266,6 +266,8 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     } else {
       search.Bracket(step);
     }
+    // A look below a jump between splits whose walk has come up to that jump has found nothing below it.
+    if (firstJump && !(search.Far().x < firstJump->lnpBelow)) return std::nullopt;
     // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
     // flashes, where walks in ever shorter steps take some forty. So is that of a solution, each of whose flashes
     // solves its speciation; a gas that only its water condenses from keeps the walk.
