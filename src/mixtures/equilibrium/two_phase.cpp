@@ -208,7 +208,7 @@ bool LeavesTrace(double x) {
 }
 
 /// By how much ln f of a compound may differ between the two phases of a split that stands. Where the secant has
-/// closed in on an equilibrium its phases leave a thousandth at most, as the K values of its last trial settle.
+/// closed in on an equilibrium its phases leave about a thousandth at most, as the K values of its last trial settle.
 constexpr double kUnequalFugacity = 5e-3;
 
 /// Whether each compound has one fugacity in both phases of a split, as at equilibrium. The K values that a trial of

@@ -510,7 +510,7 @@ TEST(Flash, TheSplitHoldsTheFeedAndItsEnthalpyRisesAsTds) {
 
 // Where a trial liquid loses a root of its equation from one substitution of K to the next, the K values swing and the
 // mean of the last passes comes to rest on phases of unequal fugacities. Such splits stood: CO2 with 30 % N2 at 7.5 bar
-// took one with 17 % of vapour by mass by turns with the equilibrium of 21 % every few hundredths of a kelvin, h
+// took one with 17 % of vapour by mass by turns with Soave's split of 21 % every few hundredths of a kelvin, h
 // falling by 1.5 kJ/kg, and the natural gas at 20 bar one with 2.7 % by turns with its liquid, 8 kJ/kg apart. Between
 // states of equilibrium at one pressure dh = T ds.
 TEST(Flash, ASplitOfUnequalFugacitiesDoesNotStand) {
