@@ -254,6 +254,33 @@ bool LeavesTrace(double x) {
   return counted == 0.0 || counted == 1.0;
 }
 
+/// By how much ln f of a compound may differ between the two phases of a split that stands. Where the secant has
+/// closed in on an equilibrium its phases leave about a thousandth at most, as the K values of its last trial settle.
+constexpr double kUnequalFugacity = 5e-3;
+
+/// Whether each compound has one fugacity in both phases of a split, as at equilibrium. The K values that a trial of
+/// the secant substitutes at a fixed vapour fraction can swing from one pass to the next where the liquid loses a root
+/// of its equation, and the mean of the last passes, which damps them, comes to rest where no pass does: its phases
+/// are no equilibrium, though the secant's residual on them is within its tolerance. CO2 with 30 % N2 at 7.5 bar and
+/// -129.85 C, where the K of N2 swung between 8.9 and 73, split so into 17.0 % of vapour by mass, ln f of N2 1.4 apart
+/// in the phases, against 21.1 % a twentieth of a kelvin warmer, and h fell by 1.5 kJ/kg. Next to the critical point,
+/// where the phases differ little and the substitution settles slowly, a split is judged by its Gibbs energy instead
+/// (`StandingSplit`): CO2 with 30 % N2 at 110 bar has splits of 73 to 80 % vapour with ln f up to 1.4 % apart.
+bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {
+  if (NearCritical(feed, p, t)) return true;
+  const PositionVector gas = Vap.FugCoefs(MixPhase::Gas, p, t);
+  const PositionVector liquid = Liq.FugCoefs(MixPhase::Liquid, p, t);
+  return std::ranges::all_of(feed.Present(), [&](int i) {
+    return std::abs(ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i])) < kUnequalFugacity;
+  });
+}
+
+/// Whether the split at x that the secant ended on can stand: one that leaves a mere trace of a phase is judged by the
+/// feed's stability instead (`StandingSplit`), any other must be an equilibrium.
+bool CanStand(const TComposition& feed, double p, double t, double x, TComposition& Vap, TComposition& Liq) {
+  return LeavesTrace(x) || HoldsEquilibrium(feed, p, t, Vap, Liq);
+}
+
 /// G / RT per kmol of a phase of `feed`'s compounds, against those compounds as ideal gases at (p, t): the sum of
 /// w ln(w phi). Every phase is measured with the fugacity coefficients that the K values come from.
 double ReducedGibbsEnergy(const TComposition& feed, TComposition& phase, MixPhase kind, double p, double t) {
@@ -381,10 +408,14 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
     const PositionVector substitutedK = trialK;
     auto x =
         Attempt([&] { return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
-    if (!x || LeavesTrace(*x)) {
+    // Neither a secant nor a substitution that has come to no equilibrium gives a split. Below Soave's bubble point
+    // the natural gas at 20 bar took one of each within 0.07 K, one with 0.1 % and the other with 2.7 % of vapour, h 8
+    // kJ/kg apart, where its liquid swung between roots from pass to pass.
+    if (!x || LeavesTrace(*x) || !HoldsEquilibrium(feed, p, t, trialVap, trialLiq)) {
       if (!substitutes) continue;
       trialK = substitutedK;
       x = VapourHeld(*substituted, feed.LVCompositions(trialK, trialLiq, *substituted, trialVap));
+      if (!HoldsEquilibrium(feed, p, t, trialVap, trialLiq)) continue;
     }
     if (IsTrivial(feed, trialK)) continue;
     const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
@@ -524,7 +555,8 @@ double SplitPhases(const SplitSearch& search, const TComposition& feed, double p
   const auto stands = [&](std::optional<double> x) { return x && !IsSuperheated(Liq, p, t); };
   const auto x =
       Attempt([&] { return SearchPastSuperheat(K, split, stands, Repeat::WhereStoodIn); }).value_or(std::nullopt);
-  if (x) return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
+  if (x && CanStand(feed, p, t, *x, Vap, Liq))
+    return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
   return SplitWithoutEstimate(search, feed, p, t, Vap, Liq, K);
 }
 
@@ -550,10 +582,13 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   const PositionVector soaveK = K;
   SplitBracket bracket;
   const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K, &bracket); }).value_or(std::nullopt);
-  if (x) return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
+  if (x && CanStand(feed, p, t, *x, Vap, Liq))
+    return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
   // Next to the critical point Soave's split can lie where these fugacities have none: their phases have run into one,
   // and the tangent-plane test finds the feed stable. It is then the single phase of less Gibbs energy. A feed with
-  // neither root keeps Soave's split. So does a search that may keep it where the model's secant has circled.
+  // neither root keeps Soave's split. So does a search that may keep it where the model's secant has circled. Where
+  // the model's fugacities have no equilibrium, as where its liquid loses a root between passes, Soave's split
+  // stands, as it does at the neighbouring states where the secant circles.
   if (NearCritical(feed, p, t) && (IsTrivial(feed, K) || !search.keepsSoavesSplit)) {
     const SinglePhase single = StablerSinglePhase(feed, p, t, soave);
     if (single.g && TrialsOfSinglePhase(feed, single.xVapour, p, t).empty()) {
@@ -567,7 +602,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   feed.LVCompositions(soaveK, Liq, soave, Vap);
   const auto closed =
       Attempt([&] { return BracketedSplit(search, feed, p, t, bracket, Vap, Liq, K); }).value_or(std::nullopt);
-  if (closed) return WithFuel(StandingSplit(search, feed, p, t, *closed, Vap, Liq, K), Vap, Liq);
+  if (closed && CanStand(feed, p, t, *closed, Vap, Liq))
+    return WithFuel(StandingSplit(search, feed, p, t, *closed, Vap, Liq, K), Vap, Liq);
   K = soaveK;
   const double held = VapourHeld(soave, feed.LVCompositions(K, Liq, soave, Vap));
   // Nor does Soave's split show that no phase forms where it leaves a mere trace of one.

@@ -222,6 +222,18 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     return StateAtVolume{last};
   };
   double lnpJump = 0.0;
+  // Where the flash of a dry mixture of several compounds passes from one split to another, the two states at the jump
+  // are no state of the flash that fills the vessel, and the states that run on from the dew point can fill it at a
+  // lower pressure, which is sought first (CO2 with 10 % N2 at -50 C and 0.0058 m3/kg fills it at 12.8 bar, its flash
+  // jumping across that volume at 14.5 bar). Only where none does, the vessel holds the two side by side, as it does
+  // at once where a split meets a single phase.
+  const bool splitsOfSeveralCompounds = !vessel.wet && !vessel.ownGasVolume;
+  const auto isSplit = [](double x) { return x > 0.0 && x < 1.0; };
+  struct Jump {
+    double lnpBelow, fBelow, fAbove;
+    MixState held;  // the state whose phases the vessel keeps
+  };
+  std::optional<Jump> firstJump;
   // An ideal gas fills as many times the vessel as the vessel's pressure lies above its own, so the walk from a dew
   // point far below that pressure, as of a trace that condenses first, strides over as many of its steps as fit in half
   // what the flash fills too much in ln v: a gas there still fills some square root of as many times the vessel, and
@@ -254,6 +266,8 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     } else {
       search.Bracket(step);
     }
+    // A look below a jump between splits whose walk has come up to that jump has found nothing below it.
+    if (firstJump && !(search.Far().x < firstJump->lnpBelow)) return std::nullopt;
     // The volume of a dry mixture's flash is smooth within the bracket, unless it jumps: chords meet it in a few
     // flashes, where walks in ever shorter steps take some forty. So is that of a solution, each of whose flashes
     // solves its speciation; a gas that only its water condenses from keeps the walk.
@@ -297,6 +311,11 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       const double wider = std::exchange(spread, std::abs(search.Near().f - search.Far().f));
       if (search.Width() < (vessel.wet ? kWetResolution : kNarrowest) && spread > kKept * wider &&
           !(std::abs(search.Far().f) < tolerance)) {
+        if (splitsOfSeveralCompounds && isSplit(xNear) && isSplit(last.xVapour)) {
+          if (!firstJump) firstJump = Jump{search.Near().x, search.Near().f, search.Far().f, held()};
+          lnpJump = search.Near().x;
+          return std::nullopt;
+        }
         held();  // the vessel keeps the phases of the state above
         return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
       }
@@ -318,7 +337,13 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   // states that run on from the dew point; shorter steps below the jump look for it.
   const double stepBelowJump = (lnpJump - ELog(pDew)) / kStepsBelowJump;
   if (stepBelowJump > 0.0) {
-    if (const auto state = seek(stepBelowJump, false)) return *state;
+    // A look below a jump between splits that fails leaves the vessel the states at that jump.
+    const auto below = [&] { return seek(stepBelowJump, false); };
+    if (const auto state = firstJump ? Attempt(below).value_or(std::nullopt) : below()) return *state;
+  }
+  if (firstJump) {
+    VolumeAtLnP(vessel, ELog(firstJump->held.p), last);  // the vessel keeps the phases of the state above
+    return AcrossJump(vessel, firstJump->lnpBelow, firstJump->fBelow, firstJump->fAbove, firstJump->held);
   }
   CompositionError(CompositionFault::Stated, {}, "The flash at the vessel's temperature jumps past its volume.");
 }

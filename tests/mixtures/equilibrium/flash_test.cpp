@@ -554,6 +554,37 @@ TEST(Flash, TheSplitHoldsTheFeedAndItsEnthalpyRisesAsTds) {
   }
 }
 
+// Where a trial liquid loses a root of its equation from one substitution of K to the next, the K values swing and the
+// mean of the last passes comes to rest on phases of unequal fugacities. Such splits stood: CO2 with 30 % N2 at 7.5 bar
+// took one with 17 % of vapour by mass by turns with Soave's split of 21 % every few hundredths of a kelvin, h
+// falling by 1.5 kJ/kg, and the natural gas at 20 bar one with 2.7 % by turns with its liquid, 8 kJ/kg apart. Between
+// states of equilibrium at one pressure dh = T ds.
+TEST(Flash, ASplitOfUnequalFugacitiesDoesNotStand) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  const struct {
+    TComposition (*make)();
+    double p, coldest, step;
+  } kIsobars[] = {{CarbonDioxide70Nitrogen30, 7.5, -130.0, 0.05},
+                  {sample::NaturalGasOfSixCompounds, 20, -106.52, 0.01}};
+  constexpr int kSteps = 12;
+  constexpr double kGibbs = 0.002;  // kJ/kg, of dh - T ds over a step
+  for (const auto& [make, p, coldest, step] : kIsobars) {
+    TComposition feed = make();
+    double hBefore = 0.0, sBefore = 0.0;
+    for (int n = 0; n <= kSteps; ++n) {
+      const double t = coldest + n * step;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = feed.HMix(PerKg, p, t), s = feed.SMix(PerKg, p, t);
+      if (n > 0) {
+        EXPECT_GT(h, hBefore);
+        EXPECT_NEAR(h - hBefore, Kelvin(t - step / 2) * (s - sBefore), kGibbs);
+      }
+      hBefore = h;
+      sBefore = s;
+    }
+  }
+}
+
 // Over an aqueous liquid the substitutions settle the vapour fraction to their tolerance, and the phases split at it
 // missed the feed by up to 3e-7 of a compound: wet syngas at 200 bar gained 0.0033 kJ/kg at 192.85 C that its entropy
 // did not.
