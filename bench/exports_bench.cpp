@@ -480,6 +480,12 @@ BENCHMARK_CAPTURE(Gas, HGas_CO2_with_1ppm_nitrogen_at_72_bar, "HGas_", "CO2WithT
                   1'500);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_1ppm_nitrogen_at_72_bar, "TGasph_", "CO2WithTraceOfNitrogen", {72, -199, -110},
                   2'500);
+// At 22.13 bar, from a ten-thousandth wet across its saturated vapour at -50.90 kJ/kg into its gas 1 K over CO2's line,
+// where the search of the gas is sought again on the gas alone.
+BENCHMARK_CAPTURE(Gas, SGasph_CO2_with_1ppm_nitrogen_at_its_dew_point, "SGasph_", "CO2WithTraceOfNitrogen",
+                  {22.128, -50.93, -49.6}, 4'000);
+BENCHMARK_CAPTURE(Gas, HGasps_CO2_with_1ppm_nitrogen_at_its_dew_point, "HGasps_", "CO2WithTraceOfNitrogen",
+                  {22.128, -0.7406, -0.7355}, 4'000);
 // Its liquid of 0.0015 m3/kg within 1.5 K below Tc, 73 to 78 bar, where it is checked that no other pressure has it.
 BENCHMARK_CAPTURE(Gas, pGasvt_CO2_with_1ppm_nitrogen_next_to_the_critical_point, "pGasvt_", "CO2WithTraceOfNitrogen",
                   {0.0015, 29.5, 30.98}, 20'000);

@@ -75,6 +75,9 @@ class Reversal {
   Side Solve();
   /// Fills the phases of a liquid: the feed, and the vapour that the K values of the dew point put over it.
   void FormLiquid() const;
+  /// The temperature of the single phase found at t by that phase's own inverse, on the side of the compound's line
+  /// where the flash at (p, t) takes the fluid for that phase.
+  double OnItsSide(MixPhase phase, Basis unit, double value, double t) const;
 
   ReversalResult result;
 
@@ -115,6 +118,7 @@ class Reversal {
   double given_;
   bool formation_basis_ = FormationEnthalpyBasis;
   double target_ = 0.0;
+  bool byItsCompound_ = false;  ///< whether the value was placed against its compound's own saturation line
   PositionVector K_;
   PositionVector dew_K_;
   WorkLimit work_{"Too many iterations in VLE-Reversal"};
@@ -210,6 +214,7 @@ std::optional<Reversal::Side> Reversal::SolveAsItsCompound() {
   const auto tBoiling = Attempt([&] { return compound->TSat(p_); });
   if (!tBoiling) return std::nullopt;
   result.tDew = result.tBubble = *tBoiling;
+  byItsCompound_ = true;
   // The vapour that would form over its liquid is the fluid itself.
   for (const int i : feed_.Present()) dew_K_[i] = 1.0;
   const double liquid = AsPhase(MixPhase::Liquid, *tBoiling), gas = AsPhase(MixPhase::Gas, *tBoiling);
@@ -363,15 +368,15 @@ double Reversal::RefineNarrowRange(double start) {
   return secant.X();
 }
 
-/// Where a gas of one compound has the value: a secant on the mixture's gas property from t, with steps of no more than
-/// `longestStep`, K.
-double SecantOnGasOfOneCompound(TComposition& gas, MixProperty property, Basis unit, double p, double value, double t,
-                                double longestStep) {
+/// Where a phase of one compound has the value: a secant on the mixture's property of that phase from t, with steps of
+/// no more than `longestStep`, K.
+double SecantOnPhaseOfOneCompound(TComposition& fluid, MixPhase phase, MixProperty property, Basis unit, double p,
+                                  double value, double t, double longestStep) {
   constexpr double kFirstChord = 0.01;     // K
   constexpr double kShortestChord = 1e-4;  // K; below it the slope is kept
   constexpr double kLastStep = 1e-6;       // K; the properties may step by a few parts in 1e9
   constexpr int kMaxSteps = 30;
-  const auto excess = [&](double at) { return gas.FluidProp(MixPhase::Gas, property, p, at, unit) - value; };
+  const auto excess = [&](double at) { return fluid.FluidProp(phase, property, p, at, unit) - value; };
   Secant secant(excess, t, t + kFirstChord);
   while (!(std::abs(secant.Proposal() - secant.X()) < kLastStep)) {
     if (secant.Steps() > 0 && secant.Step() < kLastStep) return secant.X();
@@ -398,11 +403,37 @@ ReversalResult ReverseCompound(TComposition& mixture, const TCompound& compound,
   const double tHottest = Celsius(TComposition::kHottestPureCompound);
   const auto hottest = Attempt([&] { return mixture.FluidProp(MixPhase::Gas, property, p, tHottest, unit); });
   if (hottest && value > *hottest) {
-    return gasAt(SecantOnGasOfOneCompound(mixture, property, unit, p, value, tHottest, kStepWhenHot));
+    return gasAt(SecantOnPhaseOfOneCompound(mixture, MixPhase::Gas, property, unit, p, value, tHottest, kStepWhenHot));
   }
   const WithQuality found = (compound.*inverse.ofCompound)(unit, p, value, SideA, SideB);
   if (found.x != 1.0) return {found.value, found.x, tSaturation, tSaturation};
-  return gasAt(SecantOnGasOfOneCompound(mixture, property, unit, p, value, found.value, kStepNearSaturation));
+  return gasAt(
+      SecantOnPhaseOfOneCompound(mixture, MixPhase::Gas, property, unit, p, value, found.value, kStepNearSaturation));
+}
+
+/// A fluid that its compound's own line places in one phase is that phase, and is sought as the compound alone is: on
+/// its phase, to a millionth of a kelvin, where the phase's own inverse leaves it off. That inverse stops within its
+/// tolerance of the temperature, and next to the line that can lie across it, where the flash at (p, t), and so every
+/// property read at the state, takes the other phase: CO2 with 1 ppm N2 at 22.13 bar, a gas 0.2 mK above CO2's line,
+/// was found 1.5 mK under it and read as its liquid (x 0, s 1.07 kJ/(kg K) low, and a compressor fed there gave out
+/// power). Where the gas is steep next to the line, its inverse can also end beyond its tolerance of the value
+/// (propane with 1 ppm C2H6 at 32.2 bar 15 mK too warm, h 0.076 kJ/kg over). A state within the rounding of the line
+/// is held on the phase's side of it, as the flash draws the line; h moves by a millionth of a kJ/kg.
+double Reversal::OnItsSide(MixPhase phase, Basis unit, double value, double t) const {
+  constexpr double kStepNearLine = 5.0;   // K
+  constexpr double kLineRounding = 1e-9;  // K, the first step off the line
+  constexpr double kFarthest = 1e-4;      // K, beyond which a state so placed cannot lie across the line
+  if (!byItsCompound_) return t;
+  const double x = phase == MixPhase::Gas ? 1.0 : 0.0;
+  const auto onItsSide = [&](double at) { return PhaseOfItsCompound(feed_, p_, at) == x; };
+  TComposition& fluid = phase == MixPhase::Gas ? Vap_ : Liq_;
+  const double tolerance = InverseOf(property_).tolerance * (unit == Basis::PerKg ? 1.0 : feed_.MW());
+  if (onItsSide(t) && std::abs(fluid.FluidProp(phase, property_, p_, t, unit) - value) <= tolerance) return t;
+  t = SecantOnPhaseOfOneCompound(fluid, phase, property_, unit, p_, value, t, kStepNearLine);
+  const double away = phase == MixPhase::Gas ? 1.0 : -1.0;
+  for (double step = kLineRounding; !onItsSide(t) && step < kFarthest; step *= 2.0) t = result.tDew + away * step;
+  if (!onItsSide(t)) CompositionError(CompositionFault::TemperatureOutOfRange, {t, p_});
+  return t;
 }
 
 }  // namespace
@@ -432,12 +463,13 @@ ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, doub
     case Reversal::Side::Gas:
       CopyToBothPhases(*this, Vap, Liq);
       result.xVapour = 1.0;
-      result.t = (Vap.*inverse.ofGas)(unit, p, value);
+      result.t = search.OnItsSide(MixPhase::Gas, unit, value, (Vap.*inverse.ofGas)(unit, p, value));
       store([&](const PropertyFamily& family) { return (Vap.*family.gas)(unit, p, result.t); });
       break;
     case Reversal::Side::Liquid:
       search.FormLiquid();
-      result.t = (Liq.*inverse.ofLiquid)(unit, p, value, result.tBubble).t;
+      result.t =
+          search.OnItsSide(MixPhase::Liquid, unit, value, (Liq.*inverse.ofLiquid)(unit, p, value, result.tBubble).t);
       store(
           [&](const PropertyFamily& family) { return (Liq.*family.liquid)(unit, Speciation::Determine, p, result.t); });
       break;
