@@ -416,6 +416,26 @@ TEST_F(GasProperties, AFluidOfOneCompoundButForATraceIsItsVapourOrItsLiquidRight
   }
 }
 
+// Below the critical temperature of its compound a gas's enthalpy and entropy need not rise with t, and the gas's own
+// search, which knows nothing of where the state was placed above the gas, could end on another root there: argon with
+// 1 % N2 at 40.25 bar, 8 K above its dew point, was found 78 K colder as its liquid, and at 37.5 bar refused.
+TEST_F(GasProperties, AGasAboveTheTemperatureThatPlacesItIsFoundThere) {
+  Build("Argon with 1 % of nitrogen", {{"Ar", 0.99}, {"N2", 0.01}});
+  Build("Argon with 1 ppm of nitrogen", {{"Ar", 1 - 1e-6}, {"N2", 1e-6}});
+  const NamedState kStates[] = {{"Argon with 1 % of nitrogen", 40.25, -119.47},
+                                {"Argon with 1 % of nitrogen", 37.5, -119.29},
+                                {"Argon with 1 ppm of nitrogen", 37.5, -119.29},
+                                {"Argon with 1 ppm of nitrogen", 40.25, -119.47}};
+  AtEachState(kStates, [](const Arg& gas, double p, double t) {
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
+    EXPECT_EQ(XGasph_(gas, p, h), 1.0);
+    EXPECT_NEAR(SGasph_(gas, p, h), s, 0.01 / Kelvin(t));
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 0.01);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 0.01);
+  });
+}
+
 /// A state of a fluid of nearly one compound: the compound, the fraction of the others, a pressure in bar.
 struct NearlyPureState {
   const char* fluid;

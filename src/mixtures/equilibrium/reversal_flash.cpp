@@ -78,12 +78,19 @@ class Reversal {
   /// The temperature of the single phase found at t by that phase's own inverse, on the side of the compound's line
   /// where the flash at (p, t) takes the fluid for that phase.
   double OnItsSide(MixPhase phase, Basis unit, double value, double t) const;
+  /// The temperature of a gas found: by the gas's own inverse, above where the value was placed over the gas.
+  double GasAbovePlacing(const Inverse& inverse, Basis unit, double value) const;
 
   ReversalResult result;
 
  private:
   double AsPhase(MixPhase phase, double t) const { return feed_.FluidProp(phase, property_, p_, t, Basis::PerKmol); }
-  bool GasWouldBeAbove(double t) const { return target_ > AsPhase(MixPhase::Gas, t); }
+  /// Whether the value lies above the gas at t, which is then kept as the coldest the gas of the state can be.
+  bool GasWouldBeAbove(double t) { return GasAt(t, target_ > AsPhase(MixPhase::Gas, t)); }
+  bool GasAt(double t, bool above) {
+    if (above) gasAbove_ = t;
+    return above;
+  }
   /// The flash at (p, t), on phases of its own.
   FlashProperty FlashAt(double t) const {
     TComposition Vap = Vap_;
@@ -118,7 +125,8 @@ class Reversal {
   double given_;
   bool formation_basis_ = FormationEnthalpyBasis;
   double target_ = 0.0;
-  bool byItsCompound_ = false;  ///< whether the value was placed against its compound's own saturation line
+  bool byItsCompound_ = false;      ///< whether the value was placed against its compound's own saturation line
+  std::optional<double> gasAbove_;  ///< a temperature at which the value was found to lie above the gas
   PositionVector K_;
   PositionVector dew_K_;
   WorkLimit work_{"Too many iterations in VLE-Reversal"};
@@ -160,7 +168,7 @@ Reversal::Side Reversal::Solve() {
       return Tested(SolveOnFlashes(Excess(result.tDew + kSaturationBand, atDew), FlashedAt(tAboveDew)));
     }
   }
-  if (target_ >= dewValue) return Side::Gas;
+  if (GasAt(result.tDew, target_ >= dewValue)) return Side::Gas;
 
   const auto bubble = Attempt([&] { return feed_.TBubbleSoave(p_, Vap_, K_); });
   if (!IsFound(bubble)) return SolveBelow(kMinMixtureTemperature, FlashedAt(result.tDew));
@@ -218,7 +226,7 @@ std::optional<Reversal::Side> Reversal::SolveAsItsCompound() {
   // The vapour that would form over its liquid is the fluid itself.
   for (const int i : feed_.Present()) dew_K_[i] = 1.0;
   const double liquid = AsPhase(MixPhase::Liquid, *tBoiling), gas = AsPhase(MixPhase::Gas, *tBoiling);
-  if (target_ >= gas) return Side::Gas;
+  if (GasAt(*tBoiling, target_ >= gas)) return Side::Gas;
   if (target_ <= liquid) return Side::Liquid;
   CopyToBothPhases(feed_, Vap_, Liq_);
   result.t = *tBoiling;
@@ -411,6 +419,35 @@ ReversalResult ReverseCompound(TComposition& mixture, const TCompound& compound,
       SecantOnPhaseOfOneCompound(mixture, MixPhase::Gas, property, unit, p, value, found.value, kStepNearSaturation));
 }
 
+/// The gas's own inverse knows nothing of where the value was placed above the gas, and below a compound's critical
+/// temperature the gas's property need not rise with t: the inverse can end on another root there, or fail. Argon with
+/// 1 % N2 at 40.25 bar, 8 K above its dew point and above argon's critical temperature, where the state was placed,
+/// was found at -197.1 C (x 0, s 1.4 kJ/(kg K) low), and at 37.5 bar refused. The state is the gas above where the
+/// value was placed, and where the inverse ends colder or fails, it is sought from there up on the gas alone, by regula
+/// falsi (Illinois) to a hundredth of the inverse's tolerance.
+double Reversal::GasAbovePlacing(const Inverse& inverse, Basis unit, double value) const {
+  constexpr double kFirstStep = 1.0;  // K, doubled until the gas lies above the value
+  constexpr int kMaxSteps = 60;
+  const auto byInverse = [&] { return (Vap_.*inverse.ofGas)(unit, p_, value); };
+  if (!gasAbove_) return byInverse();
+  const auto found = Attempt(byInverse);
+  if (found && !(*found < *gasAbove_)) return *found;
+  const auto excess = [&](double t) { return Vap_.FluidProp(MixPhase::Gas, property_, p_, t, unit) - value; };
+  double low = *gasAbove_, fLow = excess(low);
+  if (!(fLow < 0.0)) return low;
+  double high = low, fHigh = fLow;
+  for (double step = kFirstStep; !(fHigh > 0.0) && high < kMaxMixtureTemperature; step *= 2.0) {
+    low = high, fLow = fHigh;
+    high = std::min(kMaxMixtureTemperature, high + step);
+    fHigh = excess(high);
+  }
+  const double tolerance = 0.01 * inverse.tolerance * (unit == Basis::PerKg ? 1.0 : feed_.MW());
+  const auto t =
+      fLow < 0.0 && fHigh > 0.0 ? IllinoisRoot(excess, low, fLow, high, fHigh, tolerance, kMaxSteps) : std::nullopt;
+  if (!t) CompositionError(CompositionFault::TemperatureOutOfRange, {low, p_});
+  return *t;
+}
+
 /// A fluid that its compound's own line places in one phase is that phase, and is sought as the compound alone is: on
 /// its phase, to a millionth of a kelvin, where the phase's own inverse leaves it off. That inverse stops within its
 /// tolerance of the temperature, and next to the line that can lie across it, where the flash at (p, t), and so every
@@ -463,7 +500,7 @@ ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, doub
     case Reversal::Side::Gas:
       CopyToBothPhases(*this, Vap, Liq);
       result.xVapour = 1.0;
-      result.t = search.OnItsSide(MixPhase::Gas, unit, value, (Vap.*inverse.ofGas)(unit, p, value));
+      result.t = search.OnItsSide(MixPhase::Gas, unit, value, search.GasAbovePlacing(inverse, unit, value));
       store([&](const PropertyFamily& family) { return (Vap.*family.gas)(unit, p, result.t); });
       break;
     case Reversal::Side::Liquid:
