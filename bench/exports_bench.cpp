@@ -40,7 +40,8 @@ class Library {
 /// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, the steam and natural
 /// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, a natural gas with
 /// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane with 0.5 % of ethane, CO2 with 0.5 %,
-/// with 1.5 % and with 1 ppm of nitrogen, an LPG, dry air, ethane with propane, and a wet syngas.
+/// with 1.5 % and with 1 ppm of nitrogen, argon with 1 % of nitrogen, an LPG, dry air, ethane with propane, and a wet
+/// syngas.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -61,6 +62,7 @@ struct Workbook : Library {
     AddMixture("CO2WithMoreNitrogen", {{"CO2", 98.5}, {"N2", 1.5}});
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
+    AddMixture("ArgonWithNitrogen", {{"Ar", 99}, {"N2", 1}});
     AddMixture("NaturalGas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
     AddMixture("DryAir", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
     AddMixture("EthanePropane", {{"C2H6", 50}, {"C3H8", 50}});
@@ -487,6 +489,16 @@ BENCHMARK_CAPTURE(Gas, HGas_CO2_with_1ppm_nitrogen_at_72_bar, "HGas_", "CO2WithT
                   1'500);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_1ppm_nitrogen_at_72_bar, "TGasph_", "CO2WithTraceOfNitrogen", {72, -199, -110},
                   2'500);
+// At 22.13 bar, from a ten-thousandth wet across its saturated vapour at -50.90 kJ/kg into its gas 1 K over CO2's line,
+// where the search of the gas is sought again on the gas alone.
+BENCHMARK_CAPTURE(Gas, SGasph_CO2_with_1ppm_nitrogen_at_its_dew_point, "SGasph_", "CO2WithTraceOfNitrogen",
+                  {22.128, -50.93, -49.6}, 4'000);
+BENCHMARK_CAPTURE(Gas, HGasps_CO2_with_1ppm_nitrogen_at_its_dew_point, "HGasps_", "CO2WithTraceOfNitrogen",
+                  {22.128, -0.7406, -0.7355}, 4'000);
+// Argon with 1 % N2 at 40.25 bar, 2.6 to 22.6 K over its dew point, where the gas's own inverse lands on another root
+// and the gas is sought again from argon's critical temperature up.
+BENCHMARK_CAPTURE(Gas, TGasph_argon_with_nitrogen_over_its_dew_point, "TGasph_", "ArgonWithNitrogen",
+                  {40.25, -108.3, -81.0}, 12'000);
 // Its liquid of 0.0015 m3/kg within 1.5 K below Tc, 73 to 78 bar, where it is checked that no other pressure has it.
 BENCHMARK_CAPTURE(Gas, pGasvt_CO2_with_1ppm_nitrogen_next_to_the_critical_point, "pGasvt_", "CO2WithTraceOfNitrogen",
                   {0.0015, 29.5, 30.98}, 20'000);

@@ -260,6 +260,34 @@ TEST_F(Machines, ATraceOfGasInSaturatedSteamChangesATurbineByATrace) {
   }
 }
 
+// A gas that is one compound but for a trace, fed right over its compound's saturation line, is compressed as the
+// compound alone is: found as its liquid, CO2 with 1 ppm N2 at 22 bar gave out 342 kW where CO2 takes 35.
+TEST_F(Machines, AGasOfOneCompoundButForATraceAtItsDewPointIsCompressedAsTheCompoundAlone) {
+  BuildMixture("CO2", {{id::kCO2, 1.0}});
+  BuildMixture("CO2 with 1 ppm of N2", {{id::kCO2, 1.0 - 1e-6}, {id::kN2, 1e-6}});
+  BuildMixture("Propane", {{id::kC3H8, 1.0}});
+  BuildMixture("Propane with 1 ppm of ethane", {{id::kC3H8, 1.0 - 1e-6}, {id::kC2H6, 1e-6}});
+  const struct {
+    const char *traced, *alone;
+    double p1, above;  // bar; K over the saturation temperature of the compound alone
+  } kInlets[] = {{"CO2 with 1 ppm of N2", "CO2", 22.128, 2e-4},
+                 {"CO2 with 1 ppm of N2", "CO2", 50.0, 2e-4},
+                 {"Propane with 1 ppm of ethane", "Propane", 2.89, 1e-3}};
+  for (const auto& [traced, alone, p1, above] : kInlets) {
+    SCOPED_TRACE(testing::Message() << traced << " at " << p1 << " bar");
+    const double t1 = TGasDew_(Arg(alone), p1) + above;
+    const auto power = [&](const char* fluid, int number) {
+      const Cell& feed = cells.Add(Feed_, number, fluid, 1.0, p1, HGas_(Arg(fluid), p1, t1));
+      cells.Add(Compressor_, number + 1, "ISENTROPIC", feed, 0.8, 2.0 * p1);
+      return PowerEquip_(number + 1);
+    };
+    const double own = power(alone, 1);
+    ASSERT_GT(own, 0.0);
+    EXPECT_NEAR(power(traced, 3), own, 1e-3 * own);
+    EXPECT_NEAR(TEquip_(4, 1), TEquip_(2, 1), 0.01);
+  }
+}
+
 // Above water's critical pressure a flue gas that holds condensate is found at its enthalpy as below it, so that an
 // ideal expander and an ideal compressor back give back the enthalpy of the inlet.
 TEST_F(Machines, AWetFlueGasAboveTheCriticalPressureOfWaterComesBackThroughIdealMachines) {

@@ -304,18 +304,25 @@ TEST_F(GasProperties, AGasOfOneCompoundButForATraceDoesNotCondenseWhereTheCompou
   }
 }
 
+/// CO2, ethane and propane, alone and with a trace of another compound.
+struct CompoundsAloneAndWithATrace : NamedGases {
+  static void Build() {
+    NamedGases::Build("CO2", {{"CO2", 1}});
+    NamedGases::Build("Ethane", {{"C2H6", 1}});
+    NamedGases::Build("Propane", {{"C3H8", 1}});
+    NamedGases::Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+    NamedGases::Build("CO2 with 100 ppm of nitrogen", {{"CO2", 1 - 1e-4}, {"N2", 1e-4}});
+    NamedGases::Build("Ethane with 1 ppm of nitrogen", {{"C2H6", 1 - 1e-6}, {"N2", 1e-6}});
+    NamedGases::Build("Propane with 1 ppm of ethane", {{"C3H8", 1 - 1e-6}, {"C2H6", 1e-6}});
+  }
+};
+
 // Soave's dew point of such a fluid lies on the cold side of the compound's line, and next to the critical point some
 // tenths of a kelvin under it or nowhere: from there up to the line the fluid read gas, up to 160 kJ/kg off the liquid
 // that the compound alone is. On both sides of the line it is the phase of the compound alone, less the trace's share,
 // and its temperature is found again from its enthalpy and its entropy, which were placed by those points too.
 TEST_F(GasProperties, AGasOfOneCompoundButForATraceIsThePhaseThatTheCompoundAloneIs) {
-  Build("CO2", {{"CO2", 1}});
-  Build("Ethane", {{"C2H6", 1}});
-  Build("Propane", {{"C3H8", 1}});
-  Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
-  Build("CO2 with 100 ppm of nitrogen", {{"CO2", 1 - 1e-4}, {"N2", 1e-4}});
-  Build("Ethane with 1 ppm of nitrogen", {{"C2H6", 1 - 1e-6}, {"N2", 1e-6}});
-  Build("Propane with 1 ppm of ethane", {{"C3H8", 1 - 1e-6}, {"C2H6", 1e-6}});
+  CompoundsAloneAndWithATrace::Build();
   const struct {
     const char *fluid, *compound;
     double p, from, to, step, dh, dv;  // bar, C, K; kJ/kg, relative
@@ -367,6 +374,66 @@ TEST_F(GasProperties, AWetFluidOfOneCompoundButForATraceFollowsTheLeverRule) {
       EXPECT_NEAR(HGasps_(traced, p, SGasph_(traced, p, h)), h, 0.01);
     }
   }
+}
+
+// Right beside its compound's line such a fluid is that phase, and the functions of (p, h) and (p, s) find it so. A gas
+// whose search ended a few millikelvin under the line was read as the liquid there (x 0, s up to 1.9 kJ/(kg K) low);
+// the lever's state next to either end left out the lesser phase, and gave h or s of the other alone, so that
+// HGasps_ of the entropy of the saturated vapour found the liquid.
+TEST_F(GasProperties, AFluidOfOneCompoundButForATraceIsItsVapourOrItsLiquidRightBesideItsLine) {
+  CompoundsAloneAndWithATrace::Build();
+  const struct {
+    const char *fluid, *compound;
+    double p;  // bar
+  } kIsobars[] = {{"CO2 with 1 ppm of nitrogen", "CO2", 4.13},        {"CO2 with 1 ppm of nitrogen", "CO2", 22.128},
+                  {"CO2 with 100 ppm of nitrogen", "CO2", 21.1},      {"CO2 with 1 ppm of nitrogen", "CO2", 60.0},
+                  {"Ethane with 1 ppm of nitrogen", "Ethane", 20},    {"Propane with 1 ppm of ethane", "Propane", 2.89},
+                  {"Propane with 1 ppm of ethane", "Propane", 32.224}};
+  constexpr double kBeside = 1e-5;  // K, the ends of the lever
+  for (const auto& [fluid, compound, p] : kIsobars) {
+    const Arg traced(fluid);
+    const double tSat = TGasDew_(Arg(compound), p);
+    for (const double offset : {-2e-3, -5e-4, -1e-4, 1e-4, 5e-4, 2e-3}) {
+      const double t = tSat + offset, h = HGas_(traced, p, t), s = SGas_(traced, p, t);
+      SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << offset << " K from the line");
+      EXPECT_EQ(XGasph_(traced, p, h), offset > 0 ? 1.0 : 0.0);
+      const double tolerance = 0.01 / Kelvin(t);  // that of h in the search, as T ds
+      EXPECT_NEAR(SGasph_(traced, p, h), s, tolerance);
+      EXPECT_NEAR(VGasph_(traced, p, h), VGas_(traced, p, t), 1e-4 * VGas_(traced, p, t));
+      EXPECT_NEAR(HGasps_(traced, p, s), h, 0.01);
+    }
+    const auto wet = [&](auto property, double x) {
+      const double liquid = property(traced, p, tSat - kBeside);
+      return liquid + x * (property(traced, p, tSat + kBeside) - liquid);
+    };
+    for (const double x : {1e-6, 0.99999, 1 - 1e-7}) {
+      SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, x = " << x);
+      const double h = wet(HGas_, x), s = wet(SGas_, x);
+      EXPECT_NEAR(XGasph_(traced, p, h), x, 1e-6);
+      EXPECT_NEAR(SGasph_(traced, p, h), s, 1e-6);
+      EXPECT_NEAR(HGasps_(traced, p, s), h, 1e-3);
+    }
+  }
+}
+
+// Below the critical temperature of its compound a gas's enthalpy and entropy need not rise with t, and the gas's own
+// search, which knows nothing of where the state was placed above the gas, could end on another root there: argon with
+// 1 % N2 at 40.25 bar, 8 K above its dew point, was found 78 K colder as its liquid, and at 37.5 bar refused.
+TEST_F(GasProperties, AGasAboveTheTemperatureThatPlacesItIsFoundThere) {
+  Build("Argon with 1 % of nitrogen", {{"Ar", 0.99}, {"N2", 0.01}});
+  Build("Argon with 1 ppm of nitrogen", {{"Ar", 1 - 1e-6}, {"N2", 1e-6}});
+  const NamedState kStates[] = {{"Argon with 1 % of nitrogen", 40.25, -119.47},
+                                {"Argon with 1 % of nitrogen", 37.5, -119.29},
+                                {"Argon with 1 ppm of nitrogen", 37.5, -119.29},
+                                {"Argon with 1 ppm of nitrogen", 40.25, -119.47}};
+  AtEachState(kStates, [](const Arg& gas, double p, double t) {
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
+    EXPECT_EQ(XGasph_(gas, p, h), 1.0);
+    EXPECT_NEAR(SGasph_(gas, p, h), s, 0.01 / Kelvin(t));
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 0.01);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 0.01);
+  });
 }
 
 /// A state of a fluid of nearly one compound: the compound, the fraction of the others, a pressure in bar.

@@ -327,6 +327,12 @@ const TCompound* CompoundButForATrace(const TComposition& feed) {
   return &CompoundAt(position);
 }
 
+std::optional<double> PhaseOfItsCompound(const TComposition& feed, double p, double t) {
+  const auto side = AsItsCompound(feed, p, t);
+  if (!side) return std::nullopt;
+  return *side == Side::Gas ? 1.0 : 0.0;
+}
+
 PhaseSplit TComposition::XptMix(Basis unit, double p, double t, Phases phases) {
   KALVOR_ROUTINE("TComposition.XptMix");
   const TemporaryPhases split(*this, phases);

@@ -75,12 +75,22 @@ class Reversal {
   Side Solve();
   /// Fills the phases of a liquid: the feed, and the vapour that the K values of the dew point put over it.
   void FormLiquid() const;
+  /// The temperature of the single phase found at t by that phase's own inverse, on the side of the compound's line
+  /// where the flash at (p, t) takes the fluid for that phase.
+  double OnItsSide(MixPhase phase, Basis unit, double value, double t) const;
+  /// The temperature of a gas found: by the gas's own inverse, above where the value was placed over the gas.
+  double GasAbovePlacing(const Inverse& inverse, Basis unit, double value) const;
 
   ReversalResult result;
 
  private:
   double AsPhase(MixPhase phase, double t) const { return feed_.FluidProp(phase, property_, p_, t, Basis::PerKmol); }
-  bool GasWouldBeAbove(double t) const { return target_ > AsPhase(MixPhase::Gas, t); }
+  /// Whether the value lies above the gas at t, which is then kept as the coldest the gas of the state can be.
+  bool GasWouldBeAbove(double t) { return GasAt(t, target_ > AsPhase(MixPhase::Gas, t)); }
+  bool GasAt(double t, bool above) {
+    if (above) gasAbove_ = t;
+    return above;
+  }
   /// The flash at (p, t), on phases of its own.
   FlashProperty FlashAt(double t) const {
     TComposition Vap = Vap_;
@@ -115,6 +125,8 @@ class Reversal {
   double given_;
   bool formation_basis_ = FormationEnthalpyBasis;
   double target_ = 0.0;
+  bool byItsCompound_ = false;      ///< whether the value was placed against its compound's own saturation line
+  std::optional<double> gasAbove_;  ///< a temperature at which the value was found to lie above the gas
   PositionVector K_;
   PositionVector dew_K_;
   WorkLimit work_{"Too many iterations in VLE-Reversal"};
@@ -156,7 +168,7 @@ Reversal::Side Reversal::Solve() {
       return Tested(SolveOnFlashes(Excess(result.tDew + kSaturationBand, atDew), FlashedAt(tAboveDew)));
     }
   }
-  if (target_ >= dewValue) return Side::Gas;
+  if (GasAt(result.tDew, target_ >= dewValue)) return Side::Gas;
 
   const auto bubble = Attempt([&] { return feed_.TBubbleSoave(p_, Vap_, K_); });
   if (!IsFound(bubble)) return SolveBelow(kMinMixtureTemperature, FlashedAt(result.tDew));
@@ -210,10 +222,11 @@ std::optional<Reversal::Side> Reversal::SolveAsItsCompound() {
   const auto tBoiling = Attempt([&] { return compound->TSat(p_); });
   if (!tBoiling) return std::nullopt;
   result.tDew = result.tBubble = *tBoiling;
+  byItsCompound_ = true;
   // The vapour that would form over its liquid is the fluid itself.
   for (const int i : feed_.Present()) dew_K_[i] = 1.0;
   const double liquid = AsPhase(MixPhase::Liquid, *tBoiling), gas = AsPhase(MixPhase::Gas, *tBoiling);
-  if (target_ >= gas) return Side::Gas;
+  if (GasAt(*tBoiling, target_ >= gas)) return Side::Gas;
   if (target_ <= liquid) return Side::Liquid;
   CopyToBothPhases(feed_, Vap_, Liq_);
   result.t = *tBoiling;
@@ -363,15 +376,15 @@ double Reversal::RefineNarrowRange(double start) {
   return secant.X();
 }
 
-/// Where a gas of one compound has the value: a secant on the mixture's gas property from t, with steps of no more than
-/// `longestStep`, K.
-double SecantOnGasOfOneCompound(TComposition& gas, MixProperty property, Basis unit, double p, double value, double t,
-                                double longestStep) {
+/// Where a phase of one compound has the value: a secant on the mixture's property of that phase from t, with steps of
+/// no more than `longestStep`, K.
+double SecantOnPhaseOfOneCompound(TComposition& fluid, MixPhase phase, MixProperty property, Basis unit, double p,
+                                  double value, double t, double longestStep) {
   constexpr double kFirstChord = 0.01;     // K
   constexpr double kShortestChord = 1e-4;  // K; below it the slope is kept
   constexpr double kLastStep = 1e-6;       // K; the properties may step by a few parts in 1e9
   constexpr int kMaxSteps = 30;
-  const auto excess = [&](double at) { return gas.FluidProp(MixPhase::Gas, property, p, at, unit) - value; };
+  const auto excess = [&](double at) { return fluid.FluidProp(phase, property, p, at, unit) - value; };
   Secant secant(excess, t, t + kFirstChord);
   while (!(std::abs(secant.Proposal() - secant.X()) < kLastStep)) {
     if (secant.Steps() > 0 && secant.Step() < kLastStep) return secant.X();
@@ -398,11 +411,66 @@ ReversalResult ReverseCompound(TComposition& mixture, const TCompound& compound,
   const double tHottest = Celsius(TComposition::kHottestPureCompound);
   const auto hottest = Attempt([&] { return mixture.FluidProp(MixPhase::Gas, property, p, tHottest, unit); });
   if (hottest && value > *hottest) {
-    return gasAt(SecantOnGasOfOneCompound(mixture, property, unit, p, value, tHottest, kStepWhenHot));
+    return gasAt(SecantOnPhaseOfOneCompound(mixture, MixPhase::Gas, property, unit, p, value, tHottest, kStepWhenHot));
   }
   const WithQuality found = (compound.*inverse.ofCompound)(unit, p, value, SideA, SideB);
   if (found.x != 1.0) return {found.value, found.x, tSaturation, tSaturation};
-  return gasAt(SecantOnGasOfOneCompound(mixture, property, unit, p, value, found.value, kStepNearSaturation));
+  return gasAt(
+      SecantOnPhaseOfOneCompound(mixture, MixPhase::Gas, property, unit, p, value, found.value, kStepNearSaturation));
+}
+
+/// The gas's own inverse knows nothing of where the value was placed above the gas, and below a compound's critical
+/// temperature the gas's property need not rise with t: the inverse can end on another root there, or fail. Argon with
+/// 1 % N2 at 40.25 bar, 8 K above its dew point and above argon's critical temperature, where the state was placed,
+/// was found at -197.1 C (x 0, s 1.4 kJ/(kg K) low), and at 37.5 bar refused. The state is the gas above where the
+/// value was placed, and where the inverse ends colder or fails, it is sought from there up on the gas alone, by regula
+/// falsi (Illinois) to a hundredth of the inverse's tolerance.
+double Reversal::GasAbovePlacing(const Inverse& inverse, Basis unit, double value) const {
+  constexpr double kFirstStep = 1.0;  // K, doubled until the gas lies above the value
+  constexpr int kMaxSteps = 60;
+  const auto byInverse = [&] { return (Vap_.*inverse.ofGas)(unit, p_, value); };
+  if (!gasAbove_) return byInverse();
+  const auto found = Attempt(byInverse);
+  if (found && !(*found < *gasAbove_)) return *found;
+  const auto excess = [&](double t) { return Vap_.FluidProp(MixPhase::Gas, property_, p_, t, unit) - value; };
+  double low = *gasAbove_, fLow = excess(low);
+  if (!(fLow < 0.0)) return low;
+  double high = low, fHigh = fLow;
+  for (double step = kFirstStep; !(fHigh > 0.0) && high < kMaxMixtureTemperature; step *= 2.0) {
+    low = high, fLow = fHigh;
+    high = std::min(kMaxMixtureTemperature, high + step);
+    fHigh = excess(high);
+  }
+  const double tolerance = 0.01 * inverse.tolerance * (unit == Basis::PerKg ? 1.0 : feed_.MW());
+  const auto t =
+      fLow < 0.0 && fHigh > 0.0 ? IllinoisRoot(excess, low, fLow, high, fHigh, tolerance, kMaxSteps) : std::nullopt;
+  if (!t) CompositionError(CompositionFault::TemperatureOutOfRange, {low, p_});
+  return *t;
+}
+
+/// A fluid that its compound's own line places in one phase is that phase, and is sought as the compound alone is: on
+/// its phase, to a millionth of a kelvin, where the phase's own inverse leaves it off. That inverse stops within its
+/// tolerance of the temperature, and next to the line that can lie across it, where the flash at (p, t), and so every
+/// property read at the state, takes the other phase: CO2 with 1 ppm N2 at 22.13 bar, a gas 0.2 mK above CO2's line,
+/// was found 1.5 mK under it and read as its liquid (x 0, s 1.07 kJ/(kg K) low, and a compressor fed there gave out
+/// power). Where the gas is steep next to the line, its inverse can also end beyond its tolerance of the value
+/// (propane with 1 ppm C2H6 at 32.2 bar 15 mK too warm, h 0.076 kJ/kg over). A state within the rounding of the line
+/// is held on the phase's side of it, as the flash draws the line; h moves by a millionth of a kJ/kg.
+double Reversal::OnItsSide(MixPhase phase, Basis unit, double value, double t) const {
+  constexpr double kStepNearLine = 5.0;   // K
+  constexpr double kLineRounding = 1e-9;  // K, the first step off the line
+  constexpr double kFarthest = 1e-4;      // K, beyond which a state so placed cannot lie across the line
+  if (!byItsCompound_) return t;
+  const double x = phase == MixPhase::Gas ? 1.0 : 0.0;
+  const auto onItsSide = [&](double at) { return PhaseOfItsCompound(feed_, p_, at) == x; };
+  TComposition& fluid = phase == MixPhase::Gas ? Vap_ : Liq_;
+  const double tolerance = InverseOf(property_).tolerance * (unit == Basis::PerKg ? 1.0 : feed_.MW());
+  if (onItsSide(t) && std::abs(fluid.FluidProp(phase, property_, p_, t, unit) - value) <= tolerance) return t;
+  t = SecantOnPhaseOfOneCompound(fluid, phase, property_, unit, p_, value, t, kStepNearLine);
+  const double away = phase == MixPhase::Gas ? 1.0 : -1.0;
+  for (double step = kLineRounding; !onItsSide(t) && step < kFarthest; step *= 2.0) t = result.tDew + away * step;
+  if (!onItsSide(t)) CompositionError(CompositionFault::TemperatureOutOfRange, {t, p_});
+  return t;
 }
 
 }  // namespace
@@ -432,12 +500,13 @@ ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, doub
     case Reversal::Side::Gas:
       CopyToBothPhases(*this, Vap, Liq);
       result.xVapour = 1.0;
-      result.t = (Vap.*inverse.ofGas)(unit, p, value);
+      result.t = search.OnItsSide(MixPhase::Gas, unit, value, search.GasAbovePlacing(inverse, unit, value));
       store([&](const PropertyFamily& family) { return (Vap.*family.gas)(unit, p, result.t); });
       break;
     case Reversal::Side::Liquid:
       search.FormLiquid();
-      result.t = (Liq.*inverse.ofLiquid)(unit, p, value, result.tBubble).t;
+      result.t =
+          search.OnItsSide(MixPhase::Liquid, unit, value, (Liq.*inverse.ofLiquid)(unit, p, value, result.tBubble).t);
       store(
           [&](const PropertyFamily& family) { return (Liq.*family.liquid)(unit, Speciation::Determine, p, result.t); });
       break;

@@ -138,6 +138,10 @@ inline constexpr double kTraceOfOthers = 1.5e-4;
 /// does. Nothing for any other feed, the compound alone included.
 const TCompound* CompoundButForATrace(const TComposition& feed);
 
+/// The vapour fraction, 1 or 0, of the phase that the flash at (p, t) takes such a fluid for: that of its compound
+/// alone there. Nothing for any other feed, or where the compound alone has no single phase at (p, t).
+std::optional<double> PhaseOfItsCompound(const TComposition& feed, double p, double t);
+
 /// Raises outside the pressure range of mixtures, whoever has checked before.
 void CheckFlashPressure(double p, double t = kNotGiven);
 

@@ -36,8 +36,11 @@ double SumOverPhases(const PropertyFamily& family, Speciation speciation, TCompo
 
   const double x = state.xVapour;
   if (!OnAqueousRoute()) {
-    if (std::abs(x) > kAllVapour) return gas();
-    if (std::abs(x) < kAllLiquid) return liquid(Speciation::Determine);
+    // The phases of a state by the lever rule are each the whole mixture at one temperature, and count down to the
+    // least share of either: the liquid left out of one a ten-thousandth wet, CO2 with a trace of N2 had its vapour's
+    // entropy, and its enthalpy lay up to 0.04 kJ/kg off the value whose state it was.
+    if (state.byLeverRule ? x >= 1.0 : std::abs(x) > kAllVapour) return gas();
+    if (state.byLeverRule ? x <= 0.0 : std::abs(x) < kAllLiquid) return liquid(Speciation::Determine);
     return x * gas() + (1.0 - x) * liquid(Speciation::Determine);
   }
 
