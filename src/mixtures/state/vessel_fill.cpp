@@ -311,6 +311,11 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     if (std::abs(far.xVapour - xNear) > kJumpOfFraction) {
       return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
     }
+    // A wet gas's walk ends only on a flash that meets the volume, and the vessel holds that flash's phases: the mean
+    // of the ends would set them at a pressure and a vapour fraction that no flash gave, which in two phases, where
+    // the energy moves with the share of the vapour that its water condenses from, missed the flash at that pressure
+    // by up to 0.05 kJ/kg.
+    if (vessel.wet) return far;
     return StateAtVolume{{std::exp(search.Middle()), vessel.t, (far.xVapour + xBefore) / 2.0, far.xIce}};
   };
   if (const auto state = seek(std::log(kFirstRatio), strides)) return *state;
