@@ -990,6 +990,26 @@ TEST_F(GasProperties, AVesselOfAWetGasOverItsCondensateHoldsTheEnergyOfItsState)
   });
 }
 
+// The search for a wet vessel's temperature steps across its energy in ever shorter steps. Where a step hits the
+// energy, that step's temperature is the answer: the mean of the step's ends, which it took in a bracket of some
+// hundredths of a kelvin, lay up to 0.065 K off where the vessel's energy rises by 1.5 to 9 kJ/(kg K), and held up to
+// 0.4 kJ/kg less than the energy sought (steam with 1 % N2 over a little of its water at 1 bar).
+TEST_F(GasProperties, AVesselOfAWetGasGivesBackTheTemperatureAtWhichItHoldsItsEnergy) {
+  Build("Steam with 1 % N2", {{"H2O", 99}, {"N2", 1}});
+  Build("Wet syngas", {{"H2", 45}, {"CO", 20}, {"CO2", 10}, {"H2O", 25}});
+  const NamedState kStates[] = {{"Steam with 1 % N2", 1, 95.82493},
+                                {"Steam with 1 % N2", 1, 104.32493},
+                                {"Steam with 1 % N2", 5, 157.457598},
+                                {"Steam with 1 % N2", 20, 212.876938},
+                                {"Wet syngas", 1, 65.963301}};
+  constexpr double kEnergyTolerance = 0.01;  // kJ/kg, that of the search
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
+    const double v = VGas_(gas, p, t), u = UGas_(gas, p, t), found = TGasvu_(gas, v, u);
+    EXPECT_NEAR(found, t, 0.01);
+    EXPECT_NEAR(UGasvt_(gas, v, found), u, kEnergyTolerance);
+  });
+}
+
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});
