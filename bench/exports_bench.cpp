@@ -248,6 +248,16 @@ void VesselsNextToTheUnsplitPressure(benchmark::State& state, StateCall call, do
   OverStates(state, at, call, allowed, allowedWorst);
 }
 
+/// Wet syngas over its condensate, from a quarter of its gas condensed as water at 1 bar and 30 C to a trace at 20 bar
+/// and 150 C: the vessel is walked up from the dew point on the aqueous flash.
+void WetGasOverItsCondensate(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
+  std::vector<GasAt> at;
+  for (const auto& [p, t] :
+       {std::pair{1.0, 30.0}, {1.0, 60.0}, {2.0, 80.0}, {10.0, 50.0}, {10.0, 120.0}, {20.0, 60.0}, {20.0, 150.0}})
+    at.push_back({"WetSyngas", p, t});
+  OverStates(state, at, call, allowed, allowedWorst);
+}
+
 double Enthalpy(const Workbook& book, const Arg& gas, const GasState& at) {
   return EXPORT(book, HGas_)(gas, at.p, at.t);
 }
@@ -524,6 +534,9 @@ BENCHMARK_CAPTURE(SolutionGas, HGasps_sour_water, HAtEntropy, 80'000, 400'000)->
 BENCHMARK_CAPTURE(SolutionGas, TGasvu_sour_water, TInVessel, 200'000, 1'500'000)->Iterations(1);
 BENCHMARK_CAPTURE(SolutionGas, pGasvt_sour_water, PInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(SolutionGas, UGasvt_sour_water, UInVessel, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(WetGasOverItsCondensate, TGasvu_wet_syngas, TInVessel, 200'000, 1'500'000)->Iterations(3);
+BENCHMARK_CAPTURE(WetGasOverItsCondensate, pGasvt_wet_syngas, PInVessel, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(WetGasOverItsCondensate, UGasvt_wet_syngas, UInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, TGasph_rich_natural_gas, TAtEnthalpy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, TGasps_rich_natural_gas, TAtEntropy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(Solution, xTSolTH2O_LiBr, 20);

@@ -1061,6 +1061,54 @@ TEST_F(GasProperties, AVesselHoldsTheEnergyAtTheTemperatureFound) {
   EXPECT_GT(answered, states / 4) << "the jumps take only some of these states";
 }
 
+// A vessel of a wet gas over its condensate holds the state of the flash at the pressure that fills it. In two phases
+// its energy moves with the share of the vapour, some 2000 kJ/kg for each unit of it in wet syngas, so a state set
+// between two flashes, at a pressure and a vapour fraction that neither gave, held up to 0.05 kJ/kg more or less than
+// the gas at (p, t), though its pressure came within 1e-4. Where steam is most of the vapour, the energy moves with the
+// vessel's volume by nearly the heat of vaporisation of water, and a flash that met the volume to 1e-5 missed the
+// energy by 0.019 kJ/kg (steam with 1 % N2 just under its dew point).
+TEST_F(GasProperties, AVesselOfAWetGasOverItsCondensateHoldsTheEnergyOfItsState) {
+  Build("Wet syngas", {{"H2", 45}, {"CO", 20}, {"CO2", 10}, {"H2O", 25}});
+  Build("Wet biogas", {{"CH4", 60}, {"CO2", 35}, {"H2O", 5}});
+  Build("Steam with 1 % N2", {{"H2O", 99}, {"N2", 1}});
+  const NamedState kStates[] = {{"Wet syngas", 1, 30},
+                                {"Wet syngas", 2, 80},
+                                {"Wet syngas", 10, 120},
+                                {"Wet syngas", 20, 60},
+                                {"Wet biogas", 1, 20},
+                                {"Wet biogas", 20, 80},
+                                {"Steam with 1 % N2", 1, 99.32493},
+                                {"Steam with 1 % N2", 5, 151.457598}};
+  constexpr double kEnergyTolerance = 0.01;  // kJ/kg
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
+    ASSERT_LT(XGas_(gas, p, t), 0.9995) << "holds condensate";
+    const double v = VGas_(gas, p, t), found = pGasvt_(gas, v, t), u = UGasvt_(gas, v, t);
+    EXPECT_NEAR(found, p, 1e-4 * p);
+    EXPECT_NEAR(u, UGas_(gas, p, t), kEnergyTolerance);
+    EXPECT_NEAR(u, UGas_(gas, found, t), 1e-6) << "the energy of the state at the pressure found";
+  });
+}
+
+// The search for a wet vessel's temperature steps across its energy in ever shorter steps. Where a step hits the
+// energy, that step's temperature is the answer: the mean of the step's ends, which it took in a bracket of some
+// hundredths of a kelvin, lay up to 0.065 K off where the vessel's energy rises by 1.5 to 9 kJ/(kg K), and held up to
+// 0.4 kJ/kg less than the energy sought (steam with 1 % N2 over a little of its water at 1 bar).
+TEST_F(GasProperties, AVesselOfAWetGasGivesBackTheTemperatureAtWhichItHoldsItsEnergy) {
+  Build("Steam with 1 % N2", {{"H2O", 99}, {"N2", 1}});
+  Build("Wet syngas", {{"H2", 45}, {"CO", 20}, {"CO2", 10}, {"H2O", 25}});
+  const NamedState kStates[] = {{"Steam with 1 % N2", 1, 95.82493},
+                                {"Steam with 1 % N2", 1, 104.32493},
+                                {"Steam with 1 % N2", 5, 157.457598},
+                                {"Steam with 1 % N2", 20, 212.876938},
+                                {"Wet syngas", 1, 65.963301}};
+  constexpr double kEnergyTolerance = 0.01;  // kJ/kg, that of the search
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
+    const double v = VGas_(gas, p, t), u = UGas_(gas, p, t), found = TGasvu_(gas, v, u);
+    EXPECT_NEAR(found, t, 0.01);
+    EXPECT_NEAR(UGasvt_(gas, v, found), u, kEnergyTolerance);
+  });
+}
+
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});

@@ -204,8 +204,12 @@ MixState EnergySearch::ByStepping() const {
   if (std::isinf(search.Far().f) && !(std::abs(search.Near().f) < tolerance)) {
     mixture.UMixvt(Basis::PerKmol, v, search.Far().x, split, &state);
   }
-  // A step that hits the energy while the bracket is still wide is better than the mean of its ends.
-  if (search.Width() <= kWidestMean) state.t = search.Middle();
+  // A step that hits the energy is the answer, and its vessel the state. The mean of the ends stands where no step hit,
+  // as in a bracket narrowed to the resolution, or where the chord across them puts it within the tolerance too: in a
+  // vessel of wet steam, whose energy rises by some 6 kJ/(kg K), the mean of a bracket of 0.05 K missed by 0.13 kJ/kg.
+  const bool hit = std::abs(search.Far().f) < tolerance;
+  const bool meanHolds = std::abs(search.Near().f + search.Far().f) / 2.0 < tolerance;
+  if (search.Width() <= kWidestMean && (!hit || meanHolds)) state.t = search.Middle();
   return state;
 }
 

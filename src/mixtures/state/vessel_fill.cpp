@@ -141,9 +141,13 @@ std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, 
 StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed) {
   constexpr double kFirstRatio = 1.5;
   // On the relative volume. The flash of a dry mixture meets its volume closely, and the searches over the vessel's
-  // temperature need that; a wet gas's condensing water allows less.
-  constexpr double kWetTolerance = 1e-5, kDryTolerance = 1e-8;
-  const double tolerance = vessel.wet ? kWetTolerance : kDryTolerance;
+  // temperature need that; a wet gas's condensing water allows less. Over its condensate the vessel's energy moves with
+  // its volume by up to the water's heat of vaporisation where steam is most of the vapour (1,900 kJ/kg in steam with
+  // 1 % N2 at 5 bar), so a gas that condenses only its water meets it to 1e-6, which holds the energy within 0.002
+  // kJ/kg; a solution, each of whose flashes solves its speciation, to 1e-5.
+  constexpr double kWetTolerance = 1e-6, kSolutionTolerance = 1e-5, kDryTolerance = 1e-8;
+  const bool solution = DissolvesStrongly(vessel.mixture);
+  const double tolerance = !vessel.wet ? kDryTolerance : solution ? kSolutionTolerance : kWetTolerance;
   // A dense gas over its condensate lies as many steps of the walk above its dew point as a dry mixture.
   constexpr int kMaxSteps = 100;
   constexpr double kNarrowest = 1e-9;  // in ln p: a bracket this narrow has met the volume as far as the flash can
@@ -170,7 +174,6 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     return state.xVapour < kMostlyLiquid ? kMissedMostlyLiquid : kMissed;
   };
 
-  const bool solution = DissolvesStrongly(vessel.mixture);
   // A dry fluid that is its compound but for a trace boils where the compound does, not at its phase model's dew
   // point, which can lie above the compound's vapour pressure (by 0.12 bar for CO2 with 1 ppm of nitrogen at 71 bar):
   // a flash there that fills less than the vessel is the compound's liquid, and tells only that the vessel's state
@@ -330,6 +333,11 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     if (std::abs(far.xVapour - xNear) > kJumpOfFraction) {
       return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
     }
+    // A wet gas's walk ends only on a flash that meets the volume, and the vessel holds that flash's phases: the mean
+    // of the ends would set them at a pressure and a vapour fraction that no flash gave, which in two phases, where
+    // the energy moves with the share of the vapour that its water condenses from, missed the flash at that pressure
+    // by up to 0.05 kJ/kg.
+    if (vessel.wet) return far;
     return StateAtVolume{{std::exp(search.Middle()), vessel.t, (far.xVapour + xBefore) / 2.0, far.xIce}};
   };
   if (const auto state = seek(std::log(kFirstRatio), strides)) return *state;
