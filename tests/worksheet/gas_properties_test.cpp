@@ -123,6 +123,18 @@ TEST_F(GasProperties, AWetFluidOfOneCompoundKeepsItsVapourFraction) {
   EXPECT_NEAR(HGasps_(mix, 5, quarter(SGas_)), quarter(HGas_), 1);
 }
 
+// A wet gas that holds no condensate is all of its mass as vapour: wet syngas above its dew point read
+// 1.0000000000000002, the rounding of its vapour's molar mass against the feed's, at 157 of 1,442 states from 1 to 100
+// bar.
+TEST_F(GasProperties, AWetGasAboveItsDewPointIsAllVapour) {
+  Build("Wet syngas", {{"H2", 0.45}, {"CO", 0.20}, {"CO2", 0.10}, {"H2O", 0.25}});
+  const Arg gas("Wet syngas");
+  for (const double p : {1.0, 10.0, 100.0}) {
+    for (double t = TGasDew_(gas, p) + 1; t < 400; t += 7)
+      EXPECT_EQ(XGas_(gas, p, t), 1.0) << p << " bar, " << t << " C";
+  }
+}
+
 // Steam with a trace of gas boils over a band narrower than the temperature search resolves: whatever lies in the band,
 // the functions of (p, h) and (p, s) give the state that has that h or s, which is wet steam by the lever rule.
 TEST_F(GasProperties, WetSteamWithATraceOfGasFollowsTheLeverRule) {

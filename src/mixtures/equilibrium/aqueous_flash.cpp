@@ -230,6 +230,8 @@ double IncludeFuel(const TComposition& feed, Basis unit, double xVapour, TCompos
   Vap.SetxFuelkg(feed.GetxFuelkg());
   Liq.SetxFuelkg(Vap.GetxFuelkg());
   const double x = TComposition::xVapCleanToDirty(xVapour, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
+  // All of the mixture as vapour is all of its mass, whatever the rounding of the vapour's molar mass.
+  if (x == 1.0) return x;
   return unit == Basis::PerKg ? feed.InUnit(unit, x * Vap.MW()) : x;
 }
 
