@@ -445,8 +445,27 @@ std::optional<double> SplitOfUnstableFeed(const SplitSearch& search, const TComp
 /// asked, and a test that fails leaves it.
 double TraceOrSplit(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
                     TComposition& Vap, TComposition& Liq, PositionVector& K) {
-  const auto unstable = [&] { return SplitOfUnstableFeed(search, feed, p, t, x > 0.5 ? 1.0 : 0.0, Vap, Liq, K); };
-  return (NearCritical(feed, p, t) ? unstable() : Attempt(unstable).value_or(std::nullopt)).value_or(x);
+  const double tested = x > 0.5 ? 1.0 : 0.0;
+  const auto unstable = [&] { return SplitOfUnstableFeed(search, feed, p, t, tested, Vap, Liq, K); };
+  if (!NearCritical(feed, p, t)) return Attempt(unstable).value_or(std::nullopt).value_or(x);
+  const auto split = unstable();
+  if (!split || !IsTrivial(feed, K, kOnePhaseK)) return split.value_or(x);
+  // A split into phases that are all but one stands only below the feed's stabler single phase, as where the secant
+  // ends on one, and a split from that phase's own trials of less Gibbs energy stands in its place. Next to the bubble
+  // point of CH4 with 20 % C3H8 at 48 bar the test of the gas leads to one of some 3 % vapour above the liquid's G /
+  // RT, and the fluid passed between it and the split of a little vapour that the test of the liquid leads to, h
+  // falling by up to 1.3 kJ/kg over hundredths of a kelvin.
+  const auto g = SplitGibbsEnergy(feed, p, t, *split, Vap, Liq);
+  const SinglePhase single = StablerSinglePhase(feed, p, t, *split);
+  if (!single.g) return *split;
+  if (single.xVapour != tested) {
+    const double ceiling = g ? std::min(*g, *single.g) : *single.g;
+    const TrialStarts trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
+    if (const auto deeper = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling)) return *deeper;
+  }
+  if (!g || *g < *single.g) return *split;
+  CopyToBothPhases(feed, Vap, Liq);
+  return single.xVapour;
 }
 
 /// What stands of the split at x that the secant ended on. Near the critical point, where the tangent-plane test leads

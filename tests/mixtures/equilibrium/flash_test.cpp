@@ -446,9 +446,13 @@ TEST(Flash, AirSplitsAsItsNeighboursDoWhereTheSecantCreepsTowardsTheRoot) {
 // Next to the pseudo-critical point the secant also meets splits into phases a per cent or so apart, at any vapour
 // fraction, whose Gibbs energy lies between those of the feed's liquid and gas roots: CH4 with 20 % C3H8 at 50 bar went
 // from its liquid to 42 % vapour and back to 1 % within 0.5 K, its enthalpy falling by 1.8 kJ/kg. Above the liquid's
-// energy such a split is the liquid.
+// energy such a split is the liquid. So it is where the secant, pressed against all vapour, leaves the split to the
+// test of the gas: at 48 bar that led to one of 3 % vapour, and the fluid passed between it, its liquid and the split
+// of a little vapour over hundredths of a kelvin, h falling by 1.3 kJ/kg.
 TEST(Flash, TakesNoSplitIntoPhasesThatAreOneAboveTheLiquidsGibbsEnergy) {
-  const struct { double p, from, to; } kIsobars[] = {{49, -68.7, -67.9}, {50, -67.7, -67.0}, {51, -66.7, -66.1}};
+  const struct {
+    double p, from, to;
+  } kIsobars[] = {{48, -69.5, -68.9}, {49, -68.7, -67.9}, {50, -67.7, -67.0}, {51, -66.7, -66.1}};
   TComposition feed = MethanePropane();
   for (const auto& [p, from, to] : kIsobars) {
     AlongTheIsobar(feed, p, from, to, 0.025, [](const FlashProperty& colder, const FlashProperty& state) {
