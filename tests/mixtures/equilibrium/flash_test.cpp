@@ -719,7 +719,11 @@ TEST(Flash, ReversalGivesBackTheTemperatureOfTheFlashToAHundredthOfAKelvin) {
                  {methanePropane, 20, -90},
                  {methanePropane, 20, -60},
                  {LiquefiedPetroleumGas, 10, 40},
-                 {naturalGas, 110, -4}};
+                 {naturalGas, 110, -4},
+                 // Air's gas next to its critical point, where Soave's bubble point lies amid it.
+                 {sample::AirOfFourCompounds, 32.57, -143.2},
+                 {sample::AirOfFourCompounds, 33.08, -143.2},
+                 {sample::AirOfFourCompounds, 32, -142.5}};
   for (const auto& [make, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition feed = make();
