@@ -426,6 +426,10 @@ BENCHMARK_CAPTURE(Gas, TGasph_LNG_within_3_K_of_its_bubble_point, "TGasph_", "Na
                   80000);
 BENCHMARK_CAPTURE(Gas, TGasph_LNG_within_6_K_of_its_bubble_point, "TGasph_", "NaturalGas", {1.01325, 50782.0, 50812.1},
                   80000);
+// Dry air at 32 bar between its dew point and its critical point, where Soave's fugacities condense it whole and the
+// flash compares the Gibbs energies of its two roots.
+BENCHMARK_CAPTURE(Gas, HGas_air_next_to_its_critical_point, "HGas_", "DryAir", {32, -143.5, -141.5}, 20000);
+BENCHMARK_CAPTURE(Gas, TGasph_air_next_to_its_critical_point, "TGasph_", "DryAir", {32, -214.1, -199.6}, 150000);
 BENCHMARK_CAPTURE(GasSaturation, TGasDew_LPG_into_its_critical_region, "TGasDew_", "LPG", 25, 36.5, 4000);
 // Nearly one compound, up to the compound's critical region: the dew temperature settled onto its root, the dew
 // pressure sought from starts off the compound's line.

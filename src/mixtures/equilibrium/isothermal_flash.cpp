@@ -379,6 +379,13 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     } else if (side != Side::GasAtDewPoint) {
       side = SinglePhaseBesideBand(*this, p, t, tSplit, single, dew) == 1.0 ? Side::Gas : Side::Liquid;
     }
+    // Next to the critical point Soave's bubble point can be found amid the gas, a few hundredths of a bar apart: air
+    // at -143.2 C read liquid at 32.57, 32.86 and 32.91 bar and gas between them, h 56 kJ/kg under its neighbours.
+    if (side == Side::Liquid && tSplit == t && GasRootStablerNearCritical(*this, p, t)) {
+      if (const auto x = SplitIfUnstable(kSplit, *this, p, t, 1.0, Vap, Liq, K))
+        return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
+      side = Side::Gas;
+    }
   }
   if (side == Side::Liquid) {
     AssignTo(Liq);

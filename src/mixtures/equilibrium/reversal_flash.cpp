@@ -185,6 +185,13 @@ Reversal::Side Reversal::Solve() {
       if (Splits(*atBubble) && given_ <= atBubble->value) {
         return Tested(SolveBelow(tBelowBubble, Excess(result.tBubble, *atBubble), tFarthest));
       }
+      // Next to the critical point Soave's bubble point can lie amid the gas, where the flash is the gas: a value under
+      // its gas's lies colder too (air at 32.57 bar, whose Soave's bubble point lies at -143.15 C, 0.6 K above the
+      // flash's dew point). The state found there is the flash's, as it gives it, and is not sought again on one
+      // phase alone.
+      if (nearCritical && atBubble->xVapour == 1.0 && given_ <= atBubble->value) {
+        return SolveBelow(tBelowBubble, Excess(result.tBubble, *atBubble), tFarthest);
+      }
     } else if (const FlashProperty atEdge = FlashAt(tBelowBubble); Splits(atEdge)) {
       return Tested(SolveBelow(tFarthest, Excess(tBelowBubble, atEdge)));
     }

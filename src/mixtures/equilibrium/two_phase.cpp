@@ -548,6 +548,11 @@ bool GasStablerColder(const TComposition& feed, double p, double t) {
   return ExtremeValue(gasLead, cold, warm, 1.0, kLeadSections) < 0.0;
 }
 
+bool GasRootStablerNearCritical(const TComposition& feed, double p, double t) {
+  return NearCritical(feed, p, t) && p < feed.PseudoCriticals().pcMix &&
+         StablerSinglePhase(feed, p, t, 0.0).xVapour == 1.0;
+}
+
 bool NearCritical(const TComposition& feed, double p, double t) {
   constexpr double kNearCritical = 0.7;  // of the pseudo-critical pressure and temperature
   if (Thermodynamics != Thermo::EquationOfState) return false;
@@ -589,9 +594,17 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   if (const bool trivial = IsTrivial(feed, K); trivial || soave == 0.0 || soave == 1.0) {
     const PseudoCritical critical = feed.PseudoCriticals();
     const bool evaporates = trivial ? p < critical.pcMix && ideal > 0.5 : soave == 1.0;
-    const double single = evaporates || Kelvin(t) > critical.TcMix ? 1.0 : 0.0;
+    double single = evaporates || Kelvin(t) > critical.TcMix ? 1.0 : 0.0;
     if (NearCritical(feed, p, t)) {
       if (const auto x = SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K)) return WithFuel(*x, Vap, Liq);
+      // Soave's substitution, which ends on one root or the other, does not say which has the less Gibbs energy: air
+      // at 32 bar, which Soave's fugacities condense whole from -143.0 C up, was the liquid root from there to its
+      // pseudo-critical temperature, -141.6 C, and h fell by 61 kJ/kg as the air warmed into that band above its dew
+      // point and rose by 43 kJ/kg out of it.
+      if (single == 0.0 && GasRootStablerNearCritical(feed, p, t)) {
+        if (const auto x = SplitOfUnstableFeed(search, feed, p, t, 1.0, Vap, Liq, K)) return WithFuel(*x, Vap, Liq);
+        single = 1.0;
+      }
     }
     CopyToBothPhases(feed, Vap, Liq);
     return single;

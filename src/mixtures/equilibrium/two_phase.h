@@ -69,6 +69,13 @@ double TestedBandBelowBubble(double tBubble, const SplitsAt& splitsAt) {
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.
 bool NearCritical(const TComposition& feed, double p, double t);
 
+/// Whether, next to the critical point and below the pseudo-critical pressure, the feed's gas root has less Gibbs
+/// energy than its liquid root at (p, t). There the model's two roots lie apart (air at 32 bar and -143 C: the gas
+/// of 2.4 times the liquid's volume, 0.02 RT under it), and a liquid that Soave's points or fugacities place there is
+/// the gas: the tangent-plane test cannot tell two roots of the feed's own composition apart. Above that pressure the
+/// two are one root, whose gas and liquid forms differ by the model's error alone.
+bool GasRootStablerNearCritical(const TComposition& feed, double p, double t);
+
 /// The vapour fraction, 0 or 1, of the feed's single phase of less Gibbs energy at (p, t); where the model has the two
 /// roots as one, `near`. A liquid stands only where the gas is not the stabler a little colder (`GasStablerColder`).
 double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double near);

@@ -462,6 +462,43 @@ TEST(Flash, TakesNoSplitIntoPhasesThatAreOneAboveTheLiquidsGibbsEnergy) {
   }
 }
 
+// Between its dew point and its critical point, below its critical pressure, air is a gas whose enthalpy rises
+// steadily as it warms, with each rise over 0.05 K within a tenth of the one before. Soave's fugacities condense it
+// whole over a band there, and it was taken as the model's liquid root, of 0.4 times the gas's volume and more Gibbs
+// energy, up to its pseudo-critical temperature: h fell by 61 kJ/kg into the band at 32 bar and rose by 43 out of it.
+// Along an isotherm Soave's bubble point also turned up amid the gas at single pressures 0.01 bar apart.
+TEST(Flash, AirAboveItsDewPointStaysAGasUpToItsCriticalPoint) {
+  constexpr double kStep = 0.05;
+  TComposition air = sample::AirOfFourCompounds();
+  Split split;
+  const auto at = [&](double p, double t) {
+    return air.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq);
+  };
+  const struct {
+    double p, from, to;
+  } kIsobars[] = {{30.5, -143.7, -143.3}, {32, -143.5, -141.5}, {34, -142.6, -141.5}};
+  for (const auto& [p, from, to] : kIsobars) {
+    std::optional<double> before, rise;
+    for (int step = 0; from + step * kStep <= to + 1e-9; ++step) {
+      const double t = from + step * kStep;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const FlashProperty state = at(p, t);
+      EXPECT_EQ(state.xVapour, 1.0);
+      if (before && rise) {
+        EXPECT_NEAR(state.value - *before, *rise, 0.1 * *rise);
+      }
+      if (before) rise = state.value - *before;
+      before = state.value;
+    }
+  }
+  for (const double p : {32.57, 32.86, 32.91}) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    const FlashProperty there = at(p, -143.2);
+    EXPECT_EQ(there.xVapour, 1.0);
+    EXPECT_NEAR(there.value, (at(p - 0.01, -143.2).value + at(p + 0.01, -143.2).value) / 2, 0.01);
+  }
+}
+
 // A split that leaves a mere trace of one phase is the other phase alone, and its vapour fraction is exactly 0 or 1:
 // it read 0.9999983 for 16 K above the dew point of methane with propane at 45 bar, and 1e-10 to 1e-40 in a subcooled
 // solution.
@@ -763,7 +800,11 @@ TEST(Flash, ReversalGivesBackTheTemperatureOfTheFlashToAHundredthOfAKelvin) {
                  {methanePropane, 20, -90},
                  {methanePropane, 20, -60},
                  {LiquefiedPetroleumGas, 10, 40},
-                 {naturalGas, 110, -4}};
+                 {naturalGas, 110, -4},
+                 // Air's gas next to its critical point, where Soave's bubble point lies amid it.
+                 {sample::AirOfFourCompounds, 32.57, -143.2},
+                 {sample::AirOfFourCompounds, 33.08, -143.2},
+                 {sample::AirOfFourCompounds, 32, -142.5}};
   for (const auto& [make, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition feed = make();
