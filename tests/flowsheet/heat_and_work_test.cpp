@@ -129,6 +129,24 @@ TEST_F(Machines, TheSaturatedOutletsOfADrumOfOneCompoundAreCompressedAndPumpedAs
   }
 }
 
+// A trace changes the drum's saturated vapour by a trace: CO2 with 1 ppm of N2, whose state at that vapour's enthalpy
+// the lever rule puts all in the vapour at 0.65 of CO2's critical pressure, was compressed from its liquid instead.
+TEST_F(Machines, TheSaturatedVapourOfADrumOfOneCompoundButForATraceIsCompressedAsTheCompoundsAlone) {
+  BuildMixture("CO2", {{id::kCO2, 1.0}});
+  BuildMixture("CO2 with 1 ppm of N2", {{id::kCO2, 1.0 - 1e-6}, {id::kN2, 1e-6}});
+  constexpr double kP = 47.944;  // bar
+  const auto power = [&](const char* fluid, int number) {
+    const double t = TGasDew_(Arg("CO2"), kP);
+    const double h = 0.3 * HGas_(Arg(fluid), kP, t - 0.05) + 0.7 * HGas_(Arg(fluid), kP, t + 0.05);
+    const Cell& drum = cells.Add(Flasher_, number + 1, "DUTY", cells.Add(Feed_, number, fluid, 1.0, kP, h), kP, 0.0);
+    cells.Add(Compressor_, number + 2, "ISENTROPIC", drum, 0.8, 1.5 * kP);
+    return PowerEquip_(number + 2) / MEquip_(number + 2, 1);
+  };
+  const double alone = power("CO2", 1);
+  ASSERT_GT(alone, 0.0);
+  EXPECT_NEAR(power("CO2 with 1 ppm of N2", 4), alone, 1e-4 * alone);
+}
+
 using SecondLaw = Plant;
 
 TEST_F(SecondLaw, NoUnitTakesAStreamWhereItCannotGo) {

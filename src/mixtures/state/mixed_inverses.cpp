@@ -32,10 +32,11 @@ double FromNewFlash(const PropertyFamily& family, TComposition& mixture, Basis u
   if (mixture.IsPureWater() || state.t != steam::tMelt(state.p)) {
     MixState flashed = state;
     const double value = (mixture.*family.flashAndSum)(unit, flashed, StateKey::Temperature, split, /*xIceSpec=*/0.0);
-    if (!alone || flashed.xVapour == state.xVapour) return value;
+    if (!(alone || state.byLeverRule) || flashed.xVapour == state.xVapour) return value;
     // A compound alone at its saturated vapour's or liquid's value lies at its boiling point, or within the rounding
-    // of its own inverse of it, where the flash, which knows no target, may take the other phase: the saturated vapour
-    // of CO2 read as its liquid at 18 bar, 1.15 kJ/(kg K) too little entropy. The state is the phase the search found.
+    // of its own inverse of it, and a state that the lever rule puts all in one phase at the end of its band, where
+    // the flash, which knows no target, may take the other phase: the saturated vapour of CO2 read as its liquid at
+    // 18 bar, 1.15 kJ/(kg K) too little entropy. The state is the phase the search found, which holds the mixture.
     CopyToBothPhases(mixture, *split.Vap, *split.Liq);
     return FromPhasesFound(family, unit, state, split);
   }
