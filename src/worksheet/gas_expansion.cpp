@@ -17,6 +17,18 @@ class ENoIdealGas : public ESimError {
   using ESimError::ESimError;
 };
 
+/// The temperature at which the vapour that a search found at (p, h) is that vapour at (p, t). A compound alone at its
+/// saturated vapour's enthalpy lies at its boiling point, where a flash at that temperature may take its liquid, whose
+/// exponent is no vapour's (propane's saturated vapour at 12.75 bar converted 0.8 to 0.758 for 0.801, and CO2's was
+/// refused): its vapour a millionth of a kelvin hotter stands for it.
+double VapourTemperature(TComposition& mixture, const MixState& found) {
+  constexpr double kIntoTheVapour = 1e-6;  // K
+  if (mixture.IsPureCompound() == nullptr) return found.t;
+  MixState at{found.p, found.t};
+  VMix(&mixture, Basis::PerKg, at);
+  return at.xVapour == 1.0 ? found.t : found.t + kIntoTheVapour;
+}
+
 }  // namespace
 
 double PolyToIs(const TComposition& gas, double etaPol, double p1, double h1, double p2) {
@@ -28,7 +40,7 @@ double PolyToIs(const TComposition& gas, double etaPol, double p1, double h1, do
   TComposition mixture(gas);
   const MixState inlet = TMixph(&mixture, Basis::PerKg, p1, h1);
   if (inlet.xVapour < kAllVapour) throw ENoIdealGas("The inlet is wet.");
-  const double kappa = KappaMix(&mixture, p1, inlet.t);
+  const double kappa = KappaMix(&mixture, p1, VapourTemperature(mixture, inlet));
   if (p2 < kLowestOutletPressure) throw ENoIdealGas("The outlet pressure is too low.");
   return IsentropicEfficiency(etaPol, DivDbl(p2, p1), kappa);
 }

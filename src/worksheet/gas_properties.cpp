@@ -216,6 +216,18 @@ bool BoilsAtOneTemperature(const TComposition& gas, const MixState& state) {
 /// Whether the state holds both water and ice at their melting point, in a share that the temperature does not fix.
 bool MeltsAtOneTemperature(const MixState& state) { return state.xIce > 0.0 && state.t == steam::tMelt(state.p); }
 
+/// The property of the state found by a new flash at its temperature, or, where that flash put a compound alone in the
+/// other phase than the search did, by `mixed` from the phases the search left. A search at the saturated vapour's or
+/// liquid's value ends on the boiling point, or within the rounding of the compound's own inverse of it, where the
+/// flash, which knows no target, may take either phase: it read the saturated vapour of CO2 at 18 bar as its liquid.
+template <class Flash, class Mixed>
+double AtTemperatureFound(TComposition& gas, const MixState& found, Phases phases, Flash flash, Mixed mixed) {
+  MixState flashed{found.p, found.t};
+  const double value = flash(flashed);
+  return gas.IsPureCompound() != nullptr && flashed.xVapour != found.xVapour ? mixed(phases, found, Basis::PerKg)
+                                                                             : value;
+}
+
 double EntropyAtEnthalpy(TComposition& gas, double p, double h) {
   if (const TCompound* pure = PureOrWater(gas)) {
     const WithQuality t = Tph(*pure, p, h);
@@ -224,7 +236,8 @@ double EntropyAtEnthalpy(TComposition& gas, double p, double h) {
   const TemporaryPhases phases(gas);
   const MixState state = StateAtEnthalpy(gas, p, h, phases);
   if (BoilsAtOneTemperature(gas, state) || MeltsAtOneTemperature(state)) return SMixed(phases, state, Basis::PerKg);
-  return Entropy(gas, p, state.t);
+  return AtTemperatureFound(
+      gas, state, phases, [&](MixState& at) { return SMix(&gas, Basis::PerKg, at); }, SMixed);
 }
 
 double VolumeAtEnthalpy(TComposition& gas, double p, double h) {
@@ -235,13 +248,20 @@ double VolumeAtEnthalpy(TComposition& gas, double p, double h) {
   const TemporaryPhases phases(gas);
   const MixState state = StateAtEnthalpy(gas, p, h, phases);
   if (BoilsAtOneTemperature(gas, state) || MeltsAtOneTemperature(state)) return VMixed(phases, state, Basis::PerKg);
-  return Volume(gas, p, state.t).value;
+  return AtTemperatureFound(
+      gas, state, phases, [&](MixState& at) { return VMix(&gas, Basis::PerKg, at); }, VMixed);
 }
 
 double VapourFractionAtEnthalpy(TComposition& gas, double p, double h) {
   if (const TCompound* pure = PureOrWater(gas)) return Tph(*pure, p, h).x;
   const MixState state = StateAtEnthalpy(gas, p, h);
-  return BoilsAtOneTemperature(gas, state) ? state.xVapour : VapourFraction(gas, p, state.t);
+  if (BoilsAtOneTemperature(gas, state)) return state.xVapour;
+  const auto flashedFraction = [&](MixState& at) {
+    VMix(&gas, Basis::PerKg, at);
+    return at.xVapour;
+  };
+  return AtTemperatureFound(gas, state, {}, flashedFraction,
+                            [](Phases, const MixState& found, Basis) { return found.xVapour; });
 }
 
 double EnthalpyAtEntropy(TComposition& gas, double p, double s) {
@@ -252,7 +272,8 @@ double EnthalpyAtEntropy(TComposition& gas, double p, double s) {
   const TemporaryPhases phases(gas);
   const MixState state = StateAtEntropy(gas, p, s, phases);
   if (BoilsAtOneTemperature(gas, state) || MeltsAtOneTemperature(state)) return HMixed(phases, state, Basis::PerKg);
-  return GasEnthalpy(gas, p, state.t);
+  return AtTemperatureFound(
+      gas, state, phases, [&](MixState& at) { return HMix(&gas, Basis::PerKg, at); }, HMixed);
 }
 
 // ---- Dew and bubble points ----

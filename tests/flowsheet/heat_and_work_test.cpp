@@ -83,6 +83,70 @@ TEST_F(Machines, AnIdealPumpTakesTheIsentropicWorkOfARefrigerantLiquid) {
   }
 }
 
+// A drum parts a fluid of one compound at its boiling point into its saturated vapour and liquid, each at its own
+// enthalpy to the bit, where a flash at the temperature of the drum may take either phase. Read as its liquid, the
+// vapour of CO2 gave out 252 kW in a compressor; read as its vapour, the liquid of propane took 544 kW in a pump. Each
+// outlet is its phase, and a machine does with it what it does with a feed a trace to that phase's side of it; so does
+// a compressor's polytropic efficiency, which the exponent of the liquid turned from 0.8 into 0.758 for propane.
+TEST_F(Machines, TheSaturatedOutletsOfADrumOfOneCompoundAreCompressedAndPumpedAsThosePhases) {
+  BuildMixture("CO2", {{id::kCO2, 1.0}});
+  BuildMixture("Ethane", {{id::kC2H6, 1.0}});
+  BuildMixture("Propane", {{id::kC3H8, 1.0}});
+  BuildMixture("Water", {{id::kH2O, 1.0}});
+  enum Outlet { kVapour = 1, kLiquid = 2 };
+  const struct {
+    const char* fluid;
+    double p;  // bar
+    Outlet outlet;
+  } kDrums[] = {{"CO2", 18.44, kVapour},      {"Propane", 12.754, kVapour}, {"Water", 11.03, kVapour},
+                {"Propane", 2.1256, kLiquid}, {"Ethane", 9.7444, kLiquid},  {"WaterVapour", 44.13, kLiquid}};
+  for (const auto& [fluid, p, outlet] : kDrums) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, outlet " << outlet);
+    const double t = TGasDew_(Arg(fluid), p);
+    const double h = 0.3 * HGas_(Arg(fluid), p, t - 0.05) + 0.7 * HGas_(Arg(fluid), p, t + 0.05);
+    const Cell& vapour = cells.Add(Flasher_, 2, "DUTY", cells.Add(Feed_, 1, fluid, 1.0, p, h), p, 0.0);
+    const double h1 = HEquip_(2, outlet);
+    EXPECT_NEAR(XGasph_(Arg(fluid), p, h1), outlet == kVapour ? 1.0 : 0.0, 1e-9);
+    EXPECT_NEAR(HGasps_(Arg(fluid), p, SGasph_(Arg(fluid), p, h1)), h1, 1e-3);
+    // kW per kg/s; a compressor's at either efficiency
+    const auto work = [&](const Cell& inlet, int number, const char* efficiency) {
+      if (outlet == kVapour) {
+        cells.Add(Compressor_, number, efficiency, inlet, 0.8, 1.5 * p);
+      } else {
+        cells.Add(Pump_, number, inlet, 0.8, 2.0 * p);
+      }
+      return PowerEquip_(number) / MEquip_(number, 1);
+    };
+    const Cell& beside = cells.Add(Feed_, 3, fluid, 1.0, p, h1 + (outlet == kVapour ? 1e-3 : -1e-3));
+    const Cell& drawn = outlet == kVapour ? vapour : cells.Add(Liquid_, 2);
+    for (const char* efficiency : {"ISENTROPIC", "POLYTROPIC"}) {
+      SCOPED_TRACE(efficiency);
+      const double expected = work(beside, 4, efficiency);
+      ASSERT_GT(expected, 0.0);
+      EXPECT_NEAR(work(drawn, 5, efficiency), expected, 1e-3 * expected);
+      if (outlet == kLiquid) break;
+    }
+  }
+}
+
+// A trace changes the drum's saturated vapour by a trace: CO2 with 1 ppm of N2, whose state at that vapour's enthalpy
+// the lever rule puts all in the vapour at 0.65 of CO2's critical pressure, was compressed from its liquid instead.
+TEST_F(Machines, TheSaturatedVapourOfADrumOfOneCompoundButForATraceIsCompressedAsTheCompoundsAlone) {
+  BuildMixture("CO2", {{id::kCO2, 1.0}});
+  BuildMixture("CO2 with 1 ppm of N2", {{id::kCO2, 1.0 - 1e-6}, {id::kN2, 1e-6}});
+  constexpr double kP = 47.944;  // bar
+  const auto power = [&](const char* fluid, int number) {
+    const double t = TGasDew_(Arg("CO2"), kP);
+    const double h = 0.3 * HGas_(Arg(fluid), kP, t - 0.05) + 0.7 * HGas_(Arg(fluid), kP, t + 0.05);
+    const Cell& drum = cells.Add(Flasher_, number + 1, "DUTY", cells.Add(Feed_, number, fluid, 1.0, kP, h), kP, 0.0);
+    cells.Add(Compressor_, number + 2, "ISENTROPIC", drum, 0.8, 1.5 * kP);
+    return PowerEquip_(number + 2) / MEquip_(number + 2, 1);
+  };
+  const double alone = power("CO2", 1);
+  ASSERT_GT(alone, 0.0);
+  EXPECT_NEAR(power("CO2 with 1 ppm of N2", 4), alone, 1e-4 * alone);
+}
+
 using SecondLaw = Plant;
 
 TEST_F(SecondLaw, NoUnitTakesAStreamWhereItCannotGo) {

@@ -260,6 +260,33 @@ TEST_F(Flasher, ADutyCondensesANearlyPureCompound) {
   }
 }
 
+// A compound alone boils at one temperature, where no isothermal flash meets a duty; its search shares the phases by
+// the compound's own saturated enthalpies, which lie up to 0.02 kJ/kg off those of the phases that leave, and beyond
+// 0.01 kJ/kg the drum was refused (CO2 from 40 bar, ethane and propane from about 0.5 of their critical pressures).
+// The outlets are the saturated phases, in the shares that carry the duty.
+TEST_F(Flasher, ADutyPartsACompoundAloneIntoItsSaturatedPhasesUpToNearItsCriticalPoint) {
+  BuildMixture("CO2", {{id::kCO2, 1.0}});
+  BuildMixture("Ethane", {{id::kC2H6, 1.0}});
+  BuildMixture("Propane", {{id::kC3H8, 1.0}});
+  const struct {
+    const char* fluid;
+    double p, duty;  // bar, kW
+  } kDrums[] = {{"CO2", 42.0432, 0}, {"CO2", 55.32, 5}, {"Ethane", 38.98, 0}, {"Propane", 21.68112, 5}};
+  for (const auto& [fluid, p, duty] : kDrums) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << duty << " kW");
+    const double t = TGasDew_(Arg(fluid), p);
+    const double hFeed = 0.1 * HGas_(Arg(fluid), p, t - 0.05) + 0.9 * HGas_(Arg(fluid), p, t + 0.05);
+    const std::string feed = Call(Feed_, 1, fluid, 2.0, p, hFeed);
+    const std::string drum = Call(Flasher_, 2, "DUTY", feed, p, duty);
+    ASSERT_TRUE(drum.ends_with('+') || drum.ends_with('-')) << drum;
+    EXPECT_NEAR(TEquip_(2, 1), t, 1e-6);
+    EXPECT_NEAR(HEquip_(2, 1), HGas_(Arg(fluid), p, t + 1e-7), 1e-3);
+    EXPECT_NEAR(HEquip_(2, 2), HGas_(Arg(fluid), p, t - 1e-7), 1e-3);
+    EXPECT_DOUBLE_EQ(MEquip_(2, 1) + MEquip_(2, 2), 2.0);
+    EXPECT_NEAR(MEquip_(2, 1) * HEquip_(2, 1) + MEquip_(2, 2) * HEquip_(2, 2), 2.0 * hFeed + duty, 1e-6);
+  }
+}
+
 // The fast route's condensate holds ammonia and the acid gases as a solution, with their heat of formation.
 TEST_F(Flasher, ADutyOnSourWaterCarriesTheEnthalpyOfItsSolution) {
   BuildMixture("Sour", {{id::kH2O, 95.0}, {id::kNH3, 3.0}, {id::kH2S, 1.0}, {id::kCO2, 1.0}});

@@ -155,14 +155,28 @@ StreamState IsothermalDrum(const EquipmentCall& call, TComposition& fluid, const
   return state;
 }
 
+/// The drum of a compound alone, which boils at one temperature: there its enthalpy steps from the liquid's to the
+/// vapour's, and no isothermal flash meets hDrum, kJ/kg. The search shares its phases by the compound's own saturated
+/// enthalpies, which lie off those of its phases at the boiling point, that the outlets carry, by up to 0.02 kJ/kg
+/// (ethane at 0.8 of its critical pressure): the vapour's share is the one at which those carry hDrum.
+StreamState SharedByLeverRule(const EquipmentCall& call, StreamState drum, const PhaseEnthalpies& h, double hDrum) {
+  call.Step(": Tph_Error");
+  const double x = DivDbl(hDrum - h.liquid, h.vapour - h.liquid);
+  if (!(x > 0.0 && x < 1.0)) throw ESimError("No share of the phases gives the enthalpy after the duty.");
+  drum.x = x;
+  return drum;
+}
+
 /// A mixture's drum after a duty whose phases, from the flash at p and h, miss the enthalpy hDrum, kJ/kg: that of the
 /// isothermal flash. Where that search finds no temperature, as where the enthalpy of a mixture of one compound, or of
 /// one with so little of others that it boils within the flash's own tolerances, steps over hDrum at its boiling point,
-/// the phases of the flash at p and h stand if they carry hDrum to `kBoilingCompound`.
+/// the phases of the flash at p and h stand if they carry hDrum to `kBoilingCompound`; farther off, those of a compound
+/// alone share by the lever rule.
 StreamState DrumAfterDuty(const EquipmentCall& call, TComposition& fluid, const StreamState& drum, double hDrum,
                           Phases phases, PhaseEnthalpies& h) {
   constexpr double kBoilingCompound = 0.01;
   if (!Balanced(fluid, phases, VapourShare(drum), h, hDrum, kBoilingCompound)) {
+    if (fluid.IsPureCompound() != nullptr) return SharedByLeverRule(call, drum, h, hDrum);
     return IsothermalDrum(call, fluid, drum, hDrum, phases, h);
   }
   if (fluid.IsPureCompound() != nullptr) return drum;

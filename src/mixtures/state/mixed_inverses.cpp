@@ -6,6 +6,7 @@
 #include "compounds/secant.h"
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/route.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/state/temperature_search.h"
 #include "steam/steam.h"
 
@@ -26,11 +27,18 @@ double FromPhasesFound(const PropertyFamily& family, Basis unit, const MixState&
 double FromNewFlash(const PropertyFamily& family, TComposition& mixture, Basis unit, MixState state,
                     const TemporaryPhases& split) {
   const bool twoPhases = (state.xVapour > 0.0 && state.xVapour < 1.0) || state.xIce > 0.0;
-  if (twoPhases && (mixture.IsPureCompound() != nullptr || state.byLeverRule)) {
-    return FromPhasesFound(family, unit, state, split);
-  }
+  const bool alone = mixture.IsPureCompound() != nullptr;
+  if (twoPhases && (alone || state.byLeverRule)) return FromPhasesFound(family, unit, state, split);
   if (mixture.IsPureWater() || state.t != steam::tMelt(state.p)) {
-    return (mixture.*family.flashAndSum)(unit, state, StateKey::Temperature, split, /*xIceSpec=*/0.0);
+    MixState flashed = state;
+    const double value = (mixture.*family.flashAndSum)(unit, flashed, StateKey::Temperature, split, /*xIceSpec=*/0.0);
+    if (!(alone || state.byLeverRule) || flashed.xVapour == state.xVapour) return value;
+    // A compound alone at its saturated vapour's or liquid's value lies at its boiling point, or within the rounding
+    // of its own inverse of it, and a state that the lever rule puts all in one phase at the end of its band, where
+    // the flash, which knows no target, may take the other phase: the saturated vapour of CO2 read as its liquid at
+    // 18 bar, 1.15 kJ/(kg K) too little entropy. The state is the phase the search found, which holds the mixture.
+    CopyToBothPhases(mixture, *split.Vap, *split.Liq);
+    return FromPhasesFound(family, unit, state, split);
   }
   return FromPhasesFound(family, unit, state, split);
 }
