@@ -37,11 +37,11 @@ class Library {
 
 #define EXPORT(library, name) reinterpret_cast<decltype(&::name)>((library).Address(#name))
 
-/// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, the steam and natural
-/// gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with 100 ppm of water, a natural gas with
-/// 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane with 0.5 % of ethane, CO2 with 0.5 %,
-/// with 1.5 % and with 1 ppm of nitrogen, argon with 1 % of nitrogen, an LPG, dry air, ethane with propane, and a wet
-/// syngas.
+/// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, a solution of ammonia
+/// and CO2 in water, the steam and natural gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with
+/// 100 ppm of water, a natural gas with 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane
+/// with 0.5 % of ethane, CO2 with 0.5 %, with 1.5 % and with 1 ppm of nitrogen, argon with 1 % of nitrogen, an LPG, dry
+/// air, ethane with propane, and a wet syngas.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -49,6 +49,7 @@ struct Workbook : Library {
     AddMixture("DryGas", {{"CH4", 81.3}, {"C2H6", 2.9}, {"C3H8", 0.4}, {"N2", 14.4}, {"CO2", 0.9}});
     AddMixture("RichGas", {{"CH4", 70}, {"C2H6", 12}, {"C3H8", 10}, {"n-C4H10", 5}, {"N2", 3}});
     AddMixture("SourWater", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
+    AddMixture("Carbamate", {{"H2O", 96}, {"NH3", 2}, {"CO2", 2}});
     AddMixture("ReformerFeed", {{"H2O", 75.7}, {"CH4", 19.8}, {"C2H6", 0.7}, {"C3H8", 0.1}, {"N2", 3.5}, {"CO2", 0.2}});
     AddMixture("TraceSteam", {{"H2O", 99.9999}, {"N2", 0.0001}});
     AddMixture("Nitrogen", {{"N2", 100}});
@@ -215,6 +216,22 @@ void OverStates(benchmark::State& state, const char* name, std::initializer_list
 /// its boiling much more.
 void SolutionGas(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
   OverStates(state, "SourWater", {1.01325, 5, 20, 70}, {10, 60, 120, 200, 400, 900}, call, allowed, allowedWorst);
+}
+
+/// The liquids of sour water and of a solution of ammonia and CO2 in water, below their bubble points: sour water at
+/// 1 atm from 10 to 60 C, at 5 bar to 100 C, at 20 bar from 30 to 120 C and at 70 bar to 150 C; the solution at 1 atm
+/// and 10 C, at 5 bar to 60 C, at 20 bar from 30 to 100 C and at 70 bar to 120 C. Each trial of a vessel's temperature
+/// is a search for its pressure, and each flash of that search solves the speciation of the solution.
+void SolutionLiquids(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
+  OverStates(
+      state,
+      {{"SourWater", 1.01325, 10}, {"SourWater", 1.01325, 40}, {"SourWater", 1.01325, 60}, {"SourWater", 5, 10},
+       {"SourWater", 5, 60},       {"SourWater", 5, 100},      {"SourWater", 20, 30},      {"SourWater", 20, 80},
+       {"SourWater", 20, 120},     {"SourWater", 70, 10},      {"SourWater", 70, 80},      {"SourWater", 70, 150},
+       {"Carbamate", 1.01325, 10}, {"Carbamate", 5, 10},       {"Carbamate", 5, 40},       {"Carbamate", 5, 60},
+       {"Carbamate", 20, 30},      {"Carbamate", 20, 60},      {"Carbamate", 20, 100},     {"Carbamate", 70, 10},
+       {"Carbamate", 70, 80},      {"Carbamate", 70, 120}},
+      call, allowed, allowedWorst);
 }
 
 /// A natural gas rich in propane and butane, from its liquid through its condensation to its gas, at a pressure well
@@ -538,6 +555,9 @@ BENCHMARK_CAPTURE(SolutionGas, HGasps_sour_water, HAtEntropy, 80'000, 400'000)->
 BENCHMARK_CAPTURE(SolutionGas, TGasvu_sour_water, TInVessel, 200'000, 1'500'000)->Iterations(1);
 BENCHMARK_CAPTURE(SolutionGas, pGasvt_sour_water, PInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(SolutionGas, UGasvt_sour_water, UInVessel, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(SolutionLiquids, TGasvu_solution_liquids, TInVessel, 200'000, 1'500'000)->Iterations(1);
+BENCHMARK_CAPTURE(SolutionLiquids, pGasvt_solution_liquids, PInVessel, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(SolutionLiquids, UGasvt_solution_liquids, UInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(WetGasOverItsCondensate, TGasvu_wet_syngas, TInVessel, 200'000, 1'500'000)->Iterations(3);
 BENCHMARK_CAPTURE(WetGasOverItsCondensate, pGasvt_wet_syngas, PInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(WetGasOverItsCondensate, UGasvt_wet_syngas, UInVessel, 80'000, 400'000)->Iterations(3);
