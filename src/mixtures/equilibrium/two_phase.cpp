@@ -201,20 +201,43 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   return converged ? VapourHeld(x, f) : x;
 }
 
+/// The vapour fraction at which the residual steps across zero without coming within the tolerance of it, where the
+/// secant and the chords close on neither side: a split in a step of the liquid's fugacity coefficients, where the
+/// substitution of K settles on no set (`LiesInStepOfTheLiquid`), or a jump of the residual. Halving the bracket pins
+/// the step; the phases are those of its last half.
+template <class Residual>
+std::optional<double> RootAtStep(const Residual& residual, const SplitBracket& bracket) {
+  constexpr int kHalvings = 60;
+  constexpr double kWidth = 1e-9;  // of the vapour fraction, within which the step is pinned
+  double below = bracket.Below().x, above = bracket.Above().x;
+  double x = below;
+  for (int half = 0; half < kHalvings && above - below > kWidth; ++half) {
+    x = 0.5 * (below + above);
+    const double f = residual(x);
+    if (!(f == f)) return std::nullopt;
+    (f > 0.0 ? below : above) = x;
+  }
+  if (!(above - below <= kWidth)) return std::nullopt;
+  return x;
+}
+
 /// The vapour fraction of the fluid by regula falsi between the trials of a secant that did not close on either side of
 /// the root, unless it ends on something other than an equilibrium. Where the heaviest compound is a trace, as CO2 in
 /// air, its K value is so small that the residual falls steeply to a pole just beyond a vapour fraction of 1, and the
 /// secant, sent by the bounds of its step to the end of the range, takes its slope across that fall: its steps shrink
-/// below the noise in which it renews the slope, and it creeps towards the root until its limit.
+/// below the noise in which it renews the slope, and it creeps towards the root until its limit. Where the chords close
+/// on neither side either, the split is pinned at the step of the residual, and `atStep` is set.
 std::optional<double> BracketedSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
                                      const SplitBracket& bracket, TComposition& Vap, TComposition& Liq,
-                                     PositionVector& K) {
+                                     PositionVector& K, bool& atStep) {
   constexpr int kMaxChords = 60;
   if (!bracket.Encloses()) return std::nullopt;
   double f = 0.0;
   const auto residual = [&](double x) { return f = feed.DeterminekVec(Liq, Vap, p, t, x, K); };
-  const auto x = IllinoisRoot(residual, bracket.Above().x, bracket.Above().f, bracket.Below().x, bracket.Below().f,
-                              search.tolerance, kMaxChords);
+  auto x = IllinoisRoot(residual, bracket.Above().x, bracket.Above().f, bracket.Below().x, bracket.Below().f,
+                        search.tolerance, kMaxChords);
+  atStep = !x;
+  if (atStep) x = RootAtStep(residual, bracket);
   if (!x || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
   return VapourHeld(*x, f);
 }
@@ -273,6 +296,46 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
   return std::ranges::all_of(feed.Present(), [&](int i) {
     return std::abs(ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i])) < kUnequalFugacity;
   });
+}
+
+/// Whether the K values of the phases are settled on their fugacity coefficients: then ln f differs between the phases
+/// by one amount for every compound, that of phases whose fractions sum to other than 1 off the root.
+bool Settled(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {
+  const PositionVector gas = Vap.FugCoefs(MixPhase::Gas, p, t);
+  const PositionVector liquid = Liq.FugCoefs(MixPhase::Liquid, p, t);
+  double least = std::numeric_limits<double>::infinity(), most = -least;
+  for (const int i : feed.Present()) {
+    const double apart = ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i]);
+    least = std::min(least, apart);
+    most = std::max(most, apart);
+  }
+  return most - least < kUnequalFugacity;
+}
+
+/// Whether the split at x lies in a step of the liquid's fugacity coefficients, between equilibria of the model close
+/// by on either side. The liquid of the natural gas at 15 bar steps, as its composition crosses a surface, from a
+/// coefficient of N2 of 9.30 to one of 8.28 (ln K by 0.12); at -108.75 C the substitution of K at a vapour fraction of
+/// 45.92 to 46.17 % finds no set that it settles on, and the residual steps across zero from +7e-3 to -1e-3 over that
+/// window. The secant's split there, the mean of the last passes, joins the equilibria that the model has beyond the
+/// step at -108.70 C and warmer, with dh = T ds, while Soave's split, which stood over 0.4 K, lay 11 kJ/kg above them.
+/// Where the liquid loses a root instead, as CO2 with 30 % N2 at 7 and 7.5 bar, the substitution settles nowhere near
+/// the split, or its K values on the two sides differ by a factor of several.
+bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
+                           const TComposition& Liq) {
+  constexpr double kStepWindow = 0.005;  // of the vapour fraction, on either side of the split
+  constexpr double kLargestStep = 0.25;  // of ln K of a compound between the two sides
+  if (!(x > kStepWindow && x < 1.0 - kStepWindow)) return false;
+  std::array<PositionVector, 2> K{};
+  for (int n = 0; n < 2; ++n) {
+    const double side = n == 0 ? -1.0 : 1.0;
+    const auto settles = Attempt([&] {
+      TComposition sideVap = Vap, sideLiq = Liq;
+      const double f = feed.DeterminekVec(sideLiq, sideVap, p, t, x + side * kStepWindow, K[n]);
+      return side * f < 0.0 && Settled(feed, p, t, sideVap, sideLiq);
+    });
+    if (!settles.value_or(false)) return false;
+  }
+  return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(ELog(K[0][i] / K[1][i])) < kLargestStep; });
 }
 
 /// Whether the split at x that the secant ended on can stand: one that leaves a mere trace of a phase is judged by the
@@ -616,6 +679,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K, &bracket); }).value_or(std::nullopt);
   if (x && CanStand(feed, p, t, *x, Vap, Liq))
     return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
+  std::optional<SplitTrial> inStep;
+  if (x && LiesInStepOfTheLiquid(feed, p, t, *x, Vap, Liq)) inStep.emplace(SplitTrial{*x, 0.0, K, Vap, Liq});
   // Next to the critical point Soave's split can lie where these fugacities have none: their phases have run into one,
   // and the tangent-plane test finds the feed stable. It is then the single phase of less Gibbs energy. A feed with
   // neither root keeps Soave's split. So does a search that may keep it where the model's secant has circled. Where
@@ -632,10 +697,22 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   // can have left the liquid of the mixture for that of the trace alone, on whose side the residual has a root of its
   // own, so the search sets out from Soave's phases.
   feed.LVCompositions(soaveK, Liq, soave, Vap);
+  bool atStep = false;
   const auto closed =
-      Attempt([&] { return BracketedSplit(search, feed, p, t, bracket, Vap, Liq, K); }).value_or(std::nullopt);
-  if (closed && CanStand(feed, p, t, *closed, Vap, Liq))
+      Attempt([&] { return BracketedSplit(search, feed, p, t, bracket, Vap, Liq, K, atStep); }).value_or(std::nullopt);
+  // A split pinned at a step of the residual is no root of it, and stands only as one in a step of the liquid.
+  if (closed && !atStep && CanStand(feed, p, t, *closed, Vap, Liq))
     return WithFuel(StandingSplit(search, feed, p, t, *closed, Vap, Liq, K), Vap, Liq);
+  // Where the model has no equilibrium because its liquid's coefficients step, the split in the step stands in place of
+  // Soave's, as the equilibria beyond the step do at the neighbouring states.
+  if (closed && LiesInStepOfTheLiquid(feed, p, t, *closed, Vap, Liq))
+    return WithFuel(StandingSplit(search, feed, p, t, *closed, Vap, Liq, K), Vap, Liq);
+  if (inStep) {
+    K = inStep->K;
+    inStep->Vap.AssignTo(Vap);
+    inStep->Liq.AssignTo(Liq);
+    return WithFuel(StandingSplit(search, feed, p, t, inStep->x, Vap, Liq, K), Vap, Liq);
+  }
   K = soaveK;
   const double held = VapourHeld(soave, feed.LVCompositions(K, Liq, soave, Vap));
   // Nor does Soave's split show that no phase forms where it leaves a mere trace of one.

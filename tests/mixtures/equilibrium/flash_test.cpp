@@ -443,6 +443,23 @@ TEST(Flash, AirSplitsAsItsNeighboursDoWhereTheSecantCreepsTowardsTheRoot) {
   }
 }
 
+// The natural gas's liquid steps, as its composition crosses a surface, from a coefficient of N2 of 9.3 to one of 8.3,
+// and over a band of temperature the model's split lies in that step, where the substitution of K settles on no set
+// and no split has one fugacity of each compound. Soave's split stood in there, at 15 bar 11 kJ/kg above the
+// equilibria beyond the band and at 20 bar 2 kJ/kg above them, h falling where the band ends.
+TEST(Flash, NaturalGasSplitsAsItsNeighboursDoWhereItsLiquidsFugacitiesStep) {
+  const struct {
+    double p, from, to;
+  } kIsobars[] = {{14.5, -109.6, -109.2}, {15, -109.15, -108.65}, {15.5, -108.7, -108.2}, {20, -106.3, -105.9}};
+  constexpr double kXStep = 1e-3;  // over 0.01 K
+  TComposition gas = sample::NaturalGasOfSixCompounds();
+  for (const auto& [p, from, to] : kIsobars) {
+    AlongTheIsobar(gas, p, from, to, 0.01, [&](const FlashProperty& colder, const FlashProperty& state) {
+      EXPECT_NEAR(state.xVapour, colder.xVapour, kXStep);
+    });
+  }
+}
+
 // Next to the pseudo-critical point the secant also meets splits into phases a per cent or so apart, at any vapour
 // fraction, whose Gibbs energy lies between those of the feed's liquid and gas roots: CH4 with 20 % C3H8 at 50 bar went
 // from its liquid to 42 % vapour and back to 1 % within 0.5 K, its enthalpy falling by 1.8 kJ/kg. Above the liquid's
