@@ -114,13 +114,22 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
   }
   for (const int k : mix.Present()) phi[k] = Expon(lnPhi - total * sensitivity[k]);
 
-  // In a liquid at low pressure a dilute, supercritical gas is at least as soluble as Raoult's law makes it.
+  // In a liquid at low pressure a dilute, supercritical gas is at least as soluble as Raoult's law makes it. The
+  // pseudo vapour pressure starts at 0.765 of the critical pressure, far under the fugacity that the equation of state
+  // gives the gas at its critical temperature (nitrogen in the liquid of a natural gas at 3 bar: phi 22.4 against
+  // 8.7), so the bound comes in over a band of reduced temperature above 1, smoothly in ln phi, lest the split jump
+  // and cp break where the compound passes its critical point.
   constexpr double kLowReducedPressure = 0.2;
   constexpr double kDilute = 0.1;
+  constexpr double kRaoultBand = 0.05;
   if (phase == MixPhase::Gas || !(p < kLowReducedPressure * critical.pcMix)) return;
   for (const int k : mix.Present()) {
     const TCompound& compound = CompoundAt(k);
-    if (compound.GetTCrit() < T && mix[k] < kDilute) phi[k] = std::min(phi[k], ExtendedVapourPressure(compound, T) / p);
+    if (!(compound.GetTCrit() < T && mix[k] < kDilute)) continue;
+    const double raoult = ExtendedVapourPressure(compound, T) / p;
+    if (!(raoult < phi[k])) continue;
+    const double s = (T / compound.GetTCrit() - 1.0) / kRaoultBand;
+    phi[k] = s >= 1.0 ? raoult : phi[k] * Power(DivDbl(raoult, phi[k]), s * s * (3.0 - 2.0 * s));
   }
 }
 

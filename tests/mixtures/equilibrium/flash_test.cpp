@@ -612,6 +612,25 @@ TEST(Flash, TheSplitHoldsTheFeedAndItsEnthalpyRisesAsTds) {
   }
 }
 
+TEST(Flash, TheSplitOfANaturalGasRunsOnAsItsNitrogenPassesItsCriticalTemperature) {
+  // Nitrogen's critical temperature is -147 C; the liquid's nitrogen there takes the bound of Raoult's law.
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  for (const double p : {2.0, 2.5, 3.0, 3.5}) {
+    TComposition feed = sample::NaturalGasOfSixCompounds();
+    double tBefore = -147.002, hBefore = feed.HMix(PerKg, p, tBefore),
+           xBefore = feed.XptMix(PerKmol, p, tBefore).xVapour;
+    for (const double t : {-147.001, -147.0, -146.999, -146.99, -146.9, -146.5, -146.0}) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = feed.HMix(PerKg, p, t), x = feed.XptMix(PerKmol, p, t).xVapour;
+      EXPECT_GT(h, hBefore);
+      EXPECT_NEAR(x, xBefore, 1e-3 + 0.2 * (t - tBefore)) << "the vapour fraction steps";
+      tBefore = t;
+      hBefore = h;
+      xBefore = x;
+    }
+  }
+}
+
 // Where a trial liquid loses a root of its equation from one substitution of K to the next, the K values swing and the
 // mean of the last passes comes to rest on phases of unequal fugacities. Such splits stood: CO2 with 30 % N2 at 7.5 bar
 // took one with 17 % of vapour by mass by turns with Soave's split of 21 % every few hundredths of a kelvin, h

@@ -369,6 +369,22 @@ TEST(VapourModel, HydrogenInALiquidHasItsPseudoSaturationPressure) {
   EXPECT_DOUBLE_EQ(liquid.FugCoefs(kLiquid, 10, 20)[id::kH2], 8.0 * Compound(id::kH2).GetpCrit() / 10.0);
 }
 
+TEST(VapourModel, ADissolvedGasTakesItsRaoultBoundSmoothlyAboveItsCriticalTemperature) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  // The liquid of a natural gas at 3 bar next to nitrogen's critical temperature.
+  TComposition liquid = Mixture({{id::kCH4, 90}, {id::kC2H6, 9}, {id::kN2, 1}});
+  const TCompound& nitrogen = Compound(id::kN2);
+  const double p = 3, Tc = nitrogen.GetTCrit();
+  const auto phi = [&](double T) { return liquid.FugCoefs(kLiquid, p, Celsius(T))[id::kN2]; };
+  const double raoultAtTc = PseudoSaturationPressure(nitrogen.GetpCrit(), 1.0) / p;
+  ASSERT_GT(phi(Tc), 2 * raoultAtTc) << "the bound lies well under the equation's coefficient at Tc";
+  EXPECT_NEAR(std::log(phi(Tc + 1e-4)), std::log(phi(Tc)), 1e-4);
+  // It comes down onto the bound, which holds from 1.05 Tc, without a step: a jump was a factor of 2.6.
+  for (double T = Tc + 0.5; T < 1.06 * Tc; T += 0.5) EXPECT_NEAR(std::log(phi(T) / phi(T - 0.5)), 0, 0.1) << T << " K";
+  const double T = 1.06 * Tc;
+  EXPECT_DOUBLE_EQ(phi(T), PseudoSaturationPressure(nitrogen.GetpCrit(), T / Tc) / p);
+}
+
 TEST(PairParameters, HoldTheInteractionDataInBothOrdersAlsoForAnIncludedCompound) {
   const TComposition pentanes = Mixture({{id::kIPentane, 0.5}, {id::kNPentane, 0.5}});
   const int isopentane = FindCmp(id::kIPentane);
