@@ -1725,5 +1725,37 @@ TEST_F(GasProperties, ARefrigerantVariantIsCompressedOnItsOwnEnthalpyScale) {
   EXPECT_NEAR(HGasExpan_(1, 0.8, propane, 2, h1, 12), HExpanSmallC(kPropane, 2, h1, 12, 0.8), 1e-9);
 }
 
+// Just above the dew line from 0.96 Tc, from about 0.77 to 0.84 pc, the equation's reference fluid has no gas root,
+// only the end of its gas branch, short of the pressure. Its liquid root there moved the gas's h by 0.7 kJ/kg in argon
+// (falling as the gas warmed) and by 5 in oxygen and methane, up to 0.09 K above the dew line.
+TEST_F(GasProperties, AGasOfOneCompoundWarmsSmoothlyFromItsDewPointBelowTc) {
+  Build("Argon", {{"Ar", 1}});
+  Build("Argon with 1 ppm of nitrogen", {{"Ar", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Pure oxygen", {{"O2", 1}});
+  const struct {
+    const char* gas;
+    double p;  // bar
+  } kIsobars[] = {{"Argon", 40.0},
+                  {"Argon", 39.39},
+                  {"Argon with 1 ppm of nitrogen", 40.0},
+                  {"Pure oxygen", 40.34},
+                  {"Methane", 36.94}};
+  constexpr double kStep = 0.001, kSpan = 0.2;  // K
+  for (const auto& [name, p] : kIsobars) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
+    const Arg gas(name);
+    const double tDew = TGasDew_(gas, p);
+    double hColder = HGas_(gas, p, tDew + kStep);
+    for (double t = tDew + 2 * kStep; t < tDew + kSpan; t += kStep) {
+      const double h = HGas_(gas, p, t);
+      // cp is 4 to 12 kJ/(kg K) here: a millikelvin raises h by some hundredths at most.
+      EXPECT_GT(h, hColder) << t;
+      EXPECT_LT(h - hColder, 0.05) << t;
+      EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01) << t;
+      hColder = h;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

@@ -123,9 +123,10 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
     if (onGasBranch && firstSign > 0 && !PressureRisesInwards(residual, low, atLow)) {
       const EndOfGasBranch end = FindHiddenGasRoot(residual, low, high);
       if (end.isRoot) return Root{end.Vr, Z};
-      // The residual over the volume is (1 - p(Vr) / p) / ideal.
-      const bool nearRoot = residual(end.Vr) * ideal / end.Vr < kNearestEndOfGasBranch;
-      if (beyondBranch == BeyondGasBranch::EndStandsIn && nearRoot) return Root{end.Vr, Z};
+      if (beyondBranch == BeyondGasBranch::EndStandsIn) {
+        residual(end.Vr);  // leaves Z at the end
+        return Root{end.Vr, Z};
+      }
       onGasBranch = false;
     }
     high = low;
