@@ -13,6 +13,7 @@
 #include "foundation/units.h"
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/k_values.h"
+#include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
 
 namespace kalvor {
@@ -25,16 +26,6 @@ constexpr int kMaxTurns = 20;
 constexpr double kSmallestPhase = 1e-6;
 /// By which the G / RT of a split must lie below that of another, to be taken for it.
 constexpr double kAnotherSplit = 1e-5;
-/// How far colder, in steps of K, a liquid that the model has the stabler single phase is checked for a gas that is
-/// stabler still: next to the critical point the gas's lead above the band spans 0.3 K and more, and the liquid's that
-/// follows it up to 1.1 K (CO2 with 0.5 % N2 at 72.28 bar).
-constexpr double kColderStep = 0.1;
-constexpr int kColderSteps = 20;
-/// How far a lead of the liquid that still shrinks as the temperature falls is followed, in steps.
-constexpr int kFurthestStep = 2 * kColderSteps;
-/// Golden sections that narrow two steps to some 1e-3 K, in seeking the least lead of the liquid between them.
-constexpr int kLeadSections = 12;
-
 /// Whether all K values lie so close to 1, within `within`, that the two phases are one.
 bool IsTrivial(const TComposition& feed, const PositionVector& K, double within = 0.01) {
   return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - 1.0) < within; });
@@ -344,109 +335,6 @@ bool CanStand(const TComposition& feed, double p, double t, double x, TCompositi
   return LeavesTrace(x) || HoldsEquilibrium(feed, p, t, Vap, Liq);
 }
 
-/// G / RT per kmol of a phase of `feed`'s compounds, against those compounds as ideal gases at (p, t): the sum of
-/// w ln(w phi). Every phase is measured with the fugacity coefficients that the K values come from.
-double ReducedGibbsEnergy(const TComposition& feed, TComposition& phase, MixPhase kind, double p, double t) {
-  const PositionVector phi = phase.FugCoefs(kind, p, t);
-  double g = 0.0;
-  for (const int i : feed.Present()) g += phase[i] * ELog(phase[i] * phi[i]);
-  return g;
-}
-
-/// G / RT of the feed as a single phase of the kind, or nothing where the model has no such root.
-std::optional<double> SinglePhaseGibbsEnergy(const TComposition& feed, MixPhase kind, double p, double t) {
-  TComposition single = feed;
-  return Attempt([&] { return ReducedGibbsEnergy(feed, single, kind, p, t); });
-}
-
-struct SinglePhase {
-  double xVapour;               ///< 0 or 1
-  std::optional<double> g;      ///< G / RT, if the model has the root
-  std::optional<double> other;  ///< that of the other root
-};
-
-/// The single phase of the feed that has the lower Gibbs energy. Where the two roots are one, the phase of the
-/// vapour fraction `near`, such as a split's that is no equilibrium, decides.
-SinglePhase StablerSinglePhase(const TComposition& feed, double p, double t, double near) {
-  const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, t);
-  const auto liquid = SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, t);
-  if (gas && liquid && *gas != *liquid) {
-    return *gas < *liquid ? SinglePhase{1.0, gas, liquid} : SinglePhase{0.0, liquid, gas};
-  }
-  if (gas.has_value() != liquid.has_value()) return gas ? SinglePhase{1.0, gas, {}} : SinglePhase{0.0, liquid, {}};
-  return {near > 0.5 ? 1.0 : 0.0, gas, liquid};
-}
-
-/// G / RT of the split at the vapour fraction x of the mixture without its fuel, or nothing where a phase has no root.
-std::optional<double> SplitGibbsEnergy(const TComposition& feed, double p, double t, double x, TComposition& Vap,
-                                       TComposition& Liq) {
-  return Attempt([&] {
-    return x * ReducedGibbsEnergy(feed, Vap, MixPhase::Gas, p, t) +
-           (1.0 - x) * ReducedGibbsEnergy(feed, Liq, MixPhase::Liquid, p, t);
-  });
-}
-
-/// The K values of the trial phases that show the feed unstable: at most one vapour-like and one liquid-like.
-class TrialStarts {
- public:
-  PositionVector& Add() { return starts_[count_++]; }
-  const PositionVector* begin() const { return starts_.data(); }
-  const PositionVector* end() const { return starts_.data() + count_; }
-  bool empty() const { return count_ == 0; }
-
- private:
-  std::array<PositionVector, 2> starts_{};
-  int count_ = 0;
-};
-
-/// Michelsen's test of the feed's stability as the single phase `reference` (Fluid Phase Equilib. 9 (1982) 1): a trial
-/// phase, vapour-like and then liquid-like from Wilson's K values, is substituted towards the stationary point of its
-/// tangent-plane distance. Where that distance is negative the feed splits, and the K values between the trial and the
-/// feed are a start for the split. Returns those of each trial that shows it; none where both end on the feed or fail.
-TrialStarts UnstableTrialK(const TComposition& feed, MixPhase reference, double p, double t) {
-  constexpr int kMaxPasses = 100;
-  constexpr double kTolerance = 1e-10;  // on the change of ln W
-  constexpr double kTrivial = 1e-4;     // sum of (ln w - ln z) squared for a trial that has returned to the feed
-  constexpr double kUnstable = 1e-8;    // by which the trial's sum must exceed 1
-  TComposition single = feed;
-  const PositionVector phiFeed = single.FugCoefs(reference, p, t);
-  PositionVector d{};
-  for (const int i : feed.Present()) d[i] = ELog(feed[i] * phiFeed[i]);
-  const PositionVector wilson = WilsonKValues(feed, p, t);
-
-  TrialStarts starts;
-  for (const MixPhase kind : {MixPhase::Gas, MixPhase::Liquid}) {
-    const bool vapourLike = kind == MixPhase::Gas;
-    PositionVector W{};
-    for (const int i : feed.Present()) W[i] = vapourLike ? feed[i] * wilson[i] : DivDbl(feed[i], wilson[i]);
-    const auto ends = Attempt([&] {
-      TComposition trial = feed;
-      double sum = 0.0;
-      double distance = 0.0;
-      for (int pass = 0; pass < kMaxPasses; ++pass) {
-        sum = 0.0;
-        for (const int i : feed.Present()) sum += W[i];
-        for (const int i : feed.Present()) trial[i] = W[i] / sum;
-        const PositionVector phi = trial.FugCoefs(kind, p, t);
-        double change = 0.0;
-        distance = 0.0;
-        for (const int i : feed.Present()) {
-          const double lnW = d[i] - ELog(phi[i]);
-          change = std::max(change, std::abs(lnW - ELog(W[i])));
-          W[i] = Expon(lnW);
-          distance += Square(ELog(trial[i]) - ELog(feed[i]));
-        }
-        if (distance < kTrivial || change < kTolerance) break;
-      }
-      return distance >= kTrivial && sum > 1.0 + kUnstable;
-    });
-    if (!ends || !*ends) continue;
-    PositionVector& K = starts.Add();
-    for (const int i : feed.Present()) K[i] = vapourLike ? DivDbl(W[i], feed[i]) : DivDbl(feed[i], W[i]);
-  }
-  return starts;
-}
-
 /// The split, of the mixture without its fuel, that the tangent-plane test leads to where the feed is unstable as the
 /// single phase `single` (a vapour fraction of 0 or 1), and, given a `ceiling`, whose G / RT lies below it. Where both
 /// trials lead to a split, the one of less G / RT. Otherwise nothing, with the phases and K as they came.
@@ -568,53 +456,6 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
 }
 
 }  // namespace
-
-double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double near) {
-  const SinglePhase single = StablerSinglePhase(feed, p, t, near);
-  return single.xVapour == 0.0 && single.other && GasStablerColder(feed, p, t) ? 1.0 : single.xVapour;
-}
-
-// By Gibbs and Helmholtz, d(G/RT)/dT = -H/(RT^2) at constant p: the liquid root, of less enthalpy than the gas root,
-// gains on it as the temperature falls, so a liquid that is the stabler at t is so at every colder temperature. Next to
-// the critical point the model's two roots differ by a few parts in 1e4 of G/RT or less, and there its fugacities,
-// which are not quite those of its own Gibbs energy, can cross a second time above the band: CO2 with 0.5 % N2 at 72.2
-// bar has the gas the stabler from the band's top up to 0.6 K above it, then the liquid by up to 3.6e-5 over another
-// 0.5 K, and the fluid was a liquid amid its gas, h falling by 69 kJ/kg. Where the gas is the stabler a little colder,
-// the liquid's lead at t is the model's own error, and the fluid is the gas of its colder side.
-//
-//
-// The gas's lead there can be narrower than a step: CO2 with 1.5 % N2 at 72.2 bar has the liquid the stabler from the
-// band's top at 28.4 C up to 30.4 C, except for 0.07 K at 28.4 C, and a fluid whose steps missed that patch was a
-// liquid, some 30 kJ/kg under the gas beside it, by turns over every tenth of a kelvin. A liquid's lead that shrinks
-// as the temperature falls is itself against the rule: where it still shrinks at the last step it is followed further,
-// and where it shrinks towards a step and grows beyond it, the least lead between the steps next to that one is sought.
-bool GasStablerColder(const TComposition& feed, double p, double t) {
-  // G / RT of the gas less that of the liquid; none where either root is missing.
-  const auto gasLead = [&](double at) {
-    const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, at);
-    const auto liquid = SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, at);
-    return gas && liquid ? *gas - *liquid : std::numeric_limits<double>::infinity();
-  };
-  std::array<double, kFurthestStep + 2> lead{};
-  int least = 1;
-  int step = 1;
-  for (; step <= kFurthestStep; ++step) {
-    lead[step] = gasLead(t - step * kColderStep);
-    if (lead[step] < 0.0) return true;
-    if (lead[step] < lead[least]) least = step;
-    if (step >= kColderSteps && !(lead[step] < lead[step - 1])) break;
-  }
-  if (least == kFurthestStep || !(lead[least] < lead[least + 1])) return false;
-  if (least == 1) lead[0] = gasLead(t);
-  if (!(lead[least] < lead[least - 1])) return false;
-  const double warm = t - (least - 1) * kColderStep, cold = t - (least + 1) * kColderStep;
-  return ExtremeValue(gasLead, cold, warm, 1.0, kLeadSections) < 0.0;
-}
-
-bool GasRootStablerNearCritical(const TComposition& feed, double p, double t) {
-  return NearCritical(feed, p, t) && p < feed.PseudoCriticals().pcMix &&
-         StablerSinglePhase(feed, p, t, 0.0).xVapour == 1.0;
-}
 
 bool NearCritical(const TComposition& feed, double p, double t) {
   constexpr double kNearCritical = 0.7;  // of the pseudo-critical pressure and temperature
