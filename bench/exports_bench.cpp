@@ -332,6 +332,26 @@ void RefrigerantPump(benchmark::State& state) {
   state.counters["allowed"] = 2'000;
 }
 
+/// A pump of the liquid of the rich natural gas's drum at 10 bar and -100 C, which the flash of its own composition
+/// reads wet at its enthalpy, to 11 to 30 bar at an efficiency of 0.8.
+void MixtureLiquidPump(benchmark::State& state) {
+  const Workbook book;
+  const Arg rich("RichGas");
+  const Arg isothermal("ISOTHERMAL");
+  KalvorVariant feed, vapour, liquid;
+  EXPORT(book, Feed_)(&feed, 1, rich, 1, 10, EXPORT(book, HGas_)(rich, 10, -100));
+  EXPORT(book, Flasher_)(&vapour, 2, isothermal, feed, 10, -100);
+  EXPORT(book, Liquid_)(&liquid, 2);
+  Sweep(state, 11.0, 30.0, [&](double p2) {
+    KalvorVariant outlet;
+    EXPORT(book, Pump_)(&outlet, 3, liquid, 0.8, p2);
+    KalvorVariantClear(&outlet);
+    return EXPORT(book, HEquip_)(3, 1);
+  });
+  for (KalvorVariant* stream : {&feed, &vapour, &liquid}) KalvorVariantClear(stream);
+  state.counters["allowed"] = 120'000;
+}
+
 /// A drum on sour water at 20 bar, fed at 60 C, that a duty leaves liquid from 34 to 98 C.
 void SourWaterDrum(benchmark::State& state) {
   const Workbook book;
@@ -582,6 +602,7 @@ BENCHMARK_CAPTURE(Gas, pGasvt_rich_natural_gas_over_a_sliver, "pGasvt_", "RichGa
     ->Iterations(2);
 BENCHMARK(GasTurbine);
 BENCHMARK(RefrigerantPump);
+BENCHMARK(MixtureLiquidPump);
 BENCHMARK(SourWaterDrum)->Iterations(1000);
 BENCHMARK(LoadingAndFirstCall);
 

@@ -72,6 +72,11 @@ double HLiq(TComposition* xLiq, Basis unit, Speciation speciation, double p, dou
   return Checked(xLiq, "xLiq", "HLiq").HLiq(unit, speciation, p, t);
 }
 
+double SLiq(TComposition* xLiq, Basis unit, Speciation speciation, double p, double t) {
+  KALVOR_ROUTINE("SLiq");
+  return Checked(xLiq, "xLiq", "SLiq").SLiq(unit, speciation, p, t);
+}
+
 double ViscGas(TComposition* xGas, double p, double t) {
   KALVOR_ROUTINE("ViscGas");
   TComposition& gas = Checked(xGas, "xGas", "ViscGas");

@@ -15,6 +15,7 @@ double HGas(TComposition* xGas, Basis unit, double p, double t);
 double VGas(TComposition* xGas, Basis unit, double p, double t);
 double CpGas(TComposition* xGas, Basis unit, double p, double t);
 double HLiq(TComposition* xLiq, Basis unit, Speciation speciation, double p, double t);
+double SLiq(TComposition* xLiq, Basis unit, Speciation speciation, double p, double t);
 /// Dynamic viscosity, Pa s, and thermal conductivity, W/(m K).
 double ViscGas(TComposition* xGas, double p, double t);
 double LambdaGas(TComposition* xGas, double p, double t);

@@ -147,6 +147,39 @@ TEST_F(Machines, TheSaturatedVapourOfADrumOfOneCompoundButForATraceIsCompressedA
   EXPECT_NEAR(power("CO2 with 1 ppm of N2", 4), alone, 1e-4 * alone);
 }
 
+// The liquid of a drum of a dry mixture stands at its bubble point, where the flash of its own composition at its
+// enthalpy can read it as wet with a little vapour, or as a liquid some millikelvin colder at the step onto its split.
+// Its entropy then carried that vapour into the isentropic outlet: the natural gas's liquid at 10 bar and -120 C took
+// 2.756 kW per kg/s in a pump, 2 % more than a feed 0.001 kJ/kg under it, and 5 % more at 2 bar; the liquid of methane
+// with 30 % N2 at 1 bar 7 % more. A pump takes the outlet as the liquid it is.
+TEST_F(Machines, TheLiquidOfADrumOfAMixtureIsPumpedAsThatLiquid) {
+  BuildMixture(
+      "Natural gas",
+      {{id::kCH4, 85.0}, {id::kC2H6, 7.0}, {id::kC3H8, 3.0}, {id::kNButane, 2.0}, {id::kN2, 2.0}, {id::kCO2, 1.0}});
+  BuildMixture("Methane with N2", {{id::kCH4, 70.0}, {id::kN2, 30.0}});
+  const struct {
+    const char* fluid;
+    double p, t;  // bar, C
+    const char* option;
+    double value;  // C, or kW on 1 kg/s
+  } kDrums[] = {{"Natural gas", 10.0, -120.0, "ISOTHERMAL", -120.0},
+                {"Natural gas", 2.0, -150.0, "ISOTHERMAL", -150.0},
+                {"Natural gas", 10.0, -100.0, "DUTY", -200.0},
+                {"Methane with N2", 1.0, -185.0, "ISOTHERMAL", -185.0}};
+  for (const auto& [fluid, p, t, option, value] : kDrums) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << option << " " << value);
+    cells.Add(Flasher_, 2, option, cells.Add(Feed_, 1, fluid, 1.0, p, HGas_(Arg(fluid), p, t)), p, value);
+    ASSERT_GT(MEquip_(2, 1) * MEquip_(2, 2), 0.0);
+    const auto work = [&](const Cell& inlet, int number) {
+      cells.Add(Pump_, number, inlet, 0.8, 2.0 * p);
+      return PowerEquip_(number) / MEquip_(number, 1);
+    };
+    const double expected = work(cells.Add(Feed_, 3, "LIQUID_FLASHER2", 1.0, p, HEquip_(2, 2) - 1e-3), 4);
+    ASSERT_GT(expected, 0.0);
+    EXPECT_NEAR(work(cells.Add(Liquid_, 2), 5), expected, 1e-3 * expected);
+  }
+}
+
 using SecondLaw = Plant;
 
 TEST_F(SecondLaw, NoUnitTakesAStreamWhereItCannotGo) {

@@ -5,7 +5,9 @@
 #include "compounds/compound.h"
 #include "flowsheet/equipment_call.h"
 #include "foundation/guarded_math.h"
+#include "foundation/units.h"
 #include "fuels/checked_routines.h"
+#include "mixtures/composition/liquid_route.h"
 #include "worksheet/gas_expansion.h"
 
 namespace kalvor {
@@ -48,6 +50,27 @@ void CheckEfficiency(const EquipmentCall& call, double efficiency) {
   call.Check(": EfficiencyOutOfBounds", efficiency, kLowestEfficiency, 1.0);
 }
 
+/// The entropy of a mixture's inlet. A dry stream that left as a saturated liquid, as a flasher's liquid does at its
+/// own bubble point, can be read again at its pressure and enthalpy as wet with a little vapour, or as a liquid a few
+/// millikelvin colder, where the flash of its composition places that bubble point a trace off and steps there onto
+/// its split: the entropy then carries that vapour, and a pump's isentropic outlet carries it on, by up to a quarter of
+/// the work at 1 bar. Such a stream is the liquid whose enthalpy it holds at its temperature, and takes that liquid's
+/// entropy where the state read again lies farther from it, in T s, than `kSameState`.
+double InletEntropy(TComposition& fluid, const StreamState& in) {
+  const double s = SMixph(&fluid, Basis::PerKg, in.p, in.h);
+  // A mixture with water keeps the caller's route, on which its liquid is not the solution that a flash forms.
+  if (in.x != 0.0 || fluid[id::kH2O] > 0.0) return s;
+  constexpr double kSameState = 1e-4;  // kJ/kg
+  try {
+    const LiquidRoute route(fluid, RouteChoice::kNestedCallsChooseAgain);
+    if (!(std::abs(HLiq(&fluid, Basis::PerKg, Speciation::Determine, in.p, in.t) - in.h) <= kSameState)) return s;
+    const double liquid = SLiq(&fluid, Basis::PerKg, Speciation::Determine, in.p, in.t);
+    return Kelvin(in.t) * std::abs(s - liquid) > kSameState ? liquid : s;
+  } catch (const ESimGeneric&) {
+    return s;  // no liquid of its own there: the stream is what its enthalpy makes it
+  }
+}
+
 /// The enthalpy at p2 with the entropy of the inlet.
 double IsentropicOutlet(const EquipmentCall& call, TMachine& machine, double p2) {
   const StreamState& in = machine.In(1);
@@ -59,7 +82,7 @@ double IsentropicOutlet(const EquipmentCall& call, TMachine& machine, double p2)
     return compound->HpsClosed(Basis::PerKg, p2, s1);
   }
   call.Step(": SMixph_Error");
-  const double s1 = SMixph(&fluid, Basis::PerKg, in.p, in.h);
+  const double s1 = InletEntropy(fluid, in);
   call.Step(": HMixps_Error");
   if (&machine.Kind == &TCompressor::kKind) ErrorName = "Compressor:HMixps_Error";
   return HMixps(&fluid, Basis::PerKg, p2, s1);
