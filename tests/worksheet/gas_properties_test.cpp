@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <string>
 #include <tuple>
 
 #include "foundation/units.h"
@@ -179,6 +180,28 @@ TEST_F(GasProperties, SteamWithATraceOfGasAtItsSaturatedVapourIsThatVapour) {
       EXPECT_NEAR(HGasps_(gas, p, s - 6e-6), HpsC(kWater, p, s - 6e-6), 0.01);
       EXPECT_NEAR(HGasps_(gas, p, SGasph_(gas, p, h)), h, 0.01);
     }
+  }
+}
+
+// From 100 bar up the enthalpy of steam bends sharply over the kelvins above its dew point, with a trace of gas as with
+// a per cent: the state of the gas found at an h has that h, and the state at its entropy has it again.
+TEST_F(GasProperties, SteamWithSomeGasJustAboveItsDewPointIsFoundAtItsEnthalpy) {
+  const struct {
+    const char* trace;
+    double fraction, p, t;  // mole fraction; bar, C: 0.05 to 2.5 K above the dew point
+  } kStates[] = {{"N2", 1e-6, 190, 362.471}, {"N2", 1e-4, 190, 362.462},  {"N2", 1e-4, 180, 359.282},
+                 {"N2", 1e-4, 180, 357.032}, {"CO2", 1e-6, 130, 333.355}, {"CO2", 1e-4, 160, 347.848},
+                 {"N2", 1e-2, 180, 358.662}, {"CO2", 1e-2, 190, 363.133}};
+  for (const auto& [trace, fraction, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << "steam with " << fraction << " of " << trace << " at " << p << " bar, " << t
+                                    << " C");
+    const std::string name = std::string("Steam with ") + trace + " " + std::to_string(fraction);
+    Build(name.c_str(), {{"H2O", 1 - fraction}, {trace, fraction}});
+    const Arg gas(name.c_str());
+    const double h = HGas_(gas, p, t);
+    EXPECT_NEAR(HGas_(gas, p, TGasph_(gas, p, h)), h, 0.01);
+    EXPECT_EQ(XGasph_(gas, p, h), 1.0);
+    EXPECT_NEAR(HGasps_(gas, p, SGasph_(gas, p, h)), h, 0.01);
   }
 }
 
