@@ -496,6 +496,7 @@ BENCHMARK_CAPTURE(Gas, SGasph_steam_with_a_trace_of_nitrogen, "SGasph_", "TraceS
 // From half a kelvin to 5 K above its dew point at 180 bar, where the gas's enthalpy bends sharply.
 BENCHMARK_CAPTURE(Gas, TGasph_steam_with_a_trace_of_nitrogen_above_its_dew_point_at_180_bar, "TGasph_", "TraceSteam",
                   {180, 2520.5, 2595.1}, 4000);
+BENCHMARK_CAPTURE(GasSaturation, TGasDew_steam_with_a_trace_of_nitrogen, "TGasDew_", "TraceSteam", 1, 200, 2000);
 // Above its critical pressure, from 0.9 of its critical temperature up, where its liquid runs on into its gas.
 BENCHMARK_CAPTURE(Gas, HGas_dense_nitrogen, "HGas_", "Nitrogen", {67.88, -160, -147.5}, 80);
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_100ppm_water, "HGas_", "MoistCO2", {100, 40, 100}, 250);

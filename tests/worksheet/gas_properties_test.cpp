@@ -205,6 +205,30 @@ TEST_F(GasProperties, SteamWithSomeGasJustAboveItsDewPointIsFoundAtItsEnthalpy) 
   }
 }
 
+// A trace of gas lowers the dew point of steam by what it takes off the water's partial pressure: by Raoult's law
+// x / (d ln pSat / dT) under the boiling point of water. The flash condenses from there down.
+TEST_F(GasProperties, ATraceOfGasLowersTheDewPointOfSteamByATrace) {
+  constexpr int kWater = 0;
+  const struct {
+    const char* trace;
+    double fraction;
+  } kTraces[] = {{"N2", 1e-6}, {"CO2", 1e-6}, {"N2", 1e-4}};
+  for (const auto& [trace, fraction] : kTraces) {
+    const std::string name = std::string("Steam with ") + trace + " " + std::to_string(fraction);
+    Build(name.c_str(), {{"H2O", 1 - fraction}, {trace, fraction}});
+    const Arg gas(name.c_str());
+    for (const double p : {1.0, 30.0, 100.0, 180.0}) {
+      SCOPED_TRACE(testing::Message() << "steam with " << fraction << " of " << trace << " at " << p << " bar");
+      const double tBoil = tSatC(kWater, p);
+      const double slope = (std::log(pSatC(kWater, tBoil + 0.01)) - std::log(pSatC(kWater, tBoil - 0.01))) / 0.02;
+      const double lowered = fraction / slope, dew = TGasDew_(gas, p);
+      EXPECT_NEAR(tBoil - dew, lowered, 0.02 * lowered);
+      EXPECT_EQ(XGas_(gas, p, dew + 1e-6), 1.0);
+      EXPECT_LT(XGas_(gas, p, dew - 1e-5), 1.0);
+    }
+  }
+}
+
 // Up to 800 C a gas of one compound has the compound's own properties, and the phase models above.
 TEST_F(GasProperties, AGasOfOneCompoundGoesOnWithoutAStepAt800C) {
   Build("Argon", {{"Ar", 1}});
