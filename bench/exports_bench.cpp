@@ -449,6 +449,9 @@ BENCHMARK_CAPTURE(Gas, TGasph_flue_gas, "TGasph_", "Flue", {1.05, 250, 1500}, 40
 // From 1800 to 3400 C, where the heat capacity of the gas is looked at too.
 BENCHMARK_CAPTURE(Gas, HGas_hot_humid_air, "HGas_", "Air", {1.01325, 1800, 3400}, 80);
 BENCHMARK_CAPTURE(Gas, TGasph_hot_humid_air, "TGasph_", "Air", {1.01325, 2102, 3805}, 400);
+// From half a kelvin to 25 K above the dew point, where the search first seeks the dew point.
+BENCHMARK_CAPTURE(Gas, TGasph_flue_gas_above_its_dew_point, "TGasph_", "Flue", {1.05, 178.75, 204.55}, 2000);
+BENCHMARK_CAPTURE(Gas, TGasph_humid_air_above_its_dew_point, "TGasph_", "Air", {1.01325, 23.5, 48.25}, 2000);
 // Holding condensate above water's critical pressure, from 20 to 120 C.
 BENCHMARK_CAPTURE(Gas, TGasph_flue_gas_at_260_bar, "TGasph_", "Flue", {260, -16, 141}, 1600);
 BENCHMARK_CAPTURE(Gas, TGasWetBulb_air, "TGasWetBulb_", "Air", {1.01325, 15, 40}, 4000);
@@ -510,6 +513,10 @@ BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_80_percent_steam_at_300_bar_holding_conde
 BENCHMARK_CAPTURE(Gas, KappaGas_CO2_with_80_percent_steam_at_300_bar, "KappaGas_", "SteamyCO2", {300, 400, 500}, 8'000);
 // Wet steam with 1 ppm of nitrogen at 1 bar, across the two-phase band of its water.
 BENCHMARK_CAPTURE(Gas, SGasph_steam_with_a_trace_of_nitrogen, "SGasph_", "TraceSteam", {1.01325, 500, 2600}, 2000);
+// From half a kelvin to 5 K above its dew point at 180 bar, where the gas's enthalpy bends sharply.
+BENCHMARK_CAPTURE(Gas, TGasph_steam_with_a_trace_of_nitrogen_above_its_dew_point_at_180_bar, "TGasph_", "TraceSteam",
+                  {180, 2520.5, 2595.1}, 4000);
+BENCHMARK_CAPTURE(GasSaturation, TGasDew_steam_with_a_trace_of_nitrogen, "TGasDew_", "TraceSteam", 1, 200, 2000);
 // Above its critical pressure, from 0.9 of its critical temperature up, where its liquid runs on into its gas.
 BENCHMARK_CAPTURE(Gas, HGas_dense_nitrogen, "HGas_", "Nitrogen", {67.88, -160, -147.5}, 80);
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_100ppm_water, "HGas_", "MoistCO2", {100, 40, 100}, 250);

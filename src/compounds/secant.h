@@ -13,6 +13,11 @@
 
 namespace kalvor {
 
+/// Raises the range error, with `message` as its first line, when a step beyond the limit is about to be made.
+inline void CheckStepCount(std::string_view message, int step, int limit) {
+  if (step > limit) GeneralIntRangeCheck(message, step, 1, limit);
+}
+
 /// Seeks a zero of `residual`. It stands at its last point and remembers the one before.
 template <class Residual>
 class Secant {
@@ -111,6 +116,24 @@ std::optional<double> IllinoisRoot(Residual residual, double low, double fLow, d
   return std::nullopt;
 }
 
+/// The temperature, degrees Celsius, at which a property of one phase that `excess` gives less its target is the
+/// target, sought from t, where it lies close, to a millionth of a kelvin: a secant whose steps go no farther than
+/// `longestStep`, K. The property may step by a few parts in 1e9, so the secant stands where its step is that short.
+template <class Excess>
+double SecantOnOnePhase(Excess excess, double t, double longestStep, std::string_view limitMessage) {
+  constexpr double kFirstChord = 0.01;     // K
+  constexpr double kShortestChord = 1e-4;  // K; below it the slope is kept
+  constexpr double kLastStep = 1e-6;       // K
+  constexpr int kMaxSteps = 30;
+  Secant secant(excess, t, t + kFirstChord);
+  while (!(std::abs(secant.Proposal() - secant.X()) < kLastStep)) {
+    if (secant.Steps() > 0 && secant.Step() < kLastStep) return secant.X();
+    CheckStepCount(limitMessage, secant.Steps() + 1, kMaxSteps);
+    secant.StepTo(LimitToRange(secant.X() - longestStep, secant.X() + longestStep, secant.Proposal()), kShortestChord);
+  }
+  return secant.Proposal();
+}
+
 /// The least (`sense` 1) or greatest (-1) value of `valueAt` over [low, high], by golden sections, each of which
 /// narrows the interval to 0.618 of itself.
 template <class Value>
@@ -128,11 +151,6 @@ double ExtremeValue(const Value& valueAt, double low, double high, double sense,
     }
   }
   return sense * std::min(atA, atB);
-}
-
-/// Raises the range error, with `message` as its first line, when a step beyond the limit is about to be made.
-inline void CheckStepCount(std::string_view message, int step, int limit) {
-  if (step > limit) GeneralIntRangeCheck(message, step, 1, limit);
 }
 
 }  // namespace kalvor

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <string>
 #include <tuple>
 
 #include "foundation/units.h"
@@ -178,6 +179,52 @@ TEST_F(GasProperties, SteamWithATraceOfGasAtItsSaturatedVapourIsThatVapour) {
       for (const double below : {0.004, 0.008}) EXPECT_NEAR(XGasph_(gas, p, h - below), 1, 1e-5) << below;
       EXPECT_NEAR(HGasps_(gas, p, s - 6e-6), HpsC(kWater, p, s - 6e-6), 0.01);
       EXPECT_NEAR(HGasps_(gas, p, SGasph_(gas, p, h)), h, 0.01);
+    }
+  }
+}
+
+// From 100 bar up the enthalpy of steam bends sharply over the kelvins above its dew point, with a trace of gas as with
+// a per cent: the state of the gas found at an h has that h, and the state at its entropy has it again.
+TEST_F(GasProperties, SteamWithSomeGasJustAboveItsDewPointIsFoundAtItsEnthalpy) {
+  const struct {
+    const char* trace;
+    double fraction, p, t;  // mole fraction; bar, C: 0.05 to 2.5 K above the dew point
+  } kStates[] = {{"N2", 1e-6, 190, 362.471}, {"N2", 1e-4, 190, 362.462},  {"N2", 1e-4, 180, 359.282},
+                 {"N2", 1e-4, 180, 357.032}, {"CO2", 1e-6, 130, 333.355}, {"CO2", 1e-4, 160, 347.848},
+                 {"N2", 1e-2, 180, 358.662}, {"CO2", 1e-2, 190, 363.133}};
+  for (const auto& [trace, fraction, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << "steam with " << fraction << " of " << trace << " at " << p << " bar, " << t
+                                    << " C");
+    const std::string name = std::string("Steam with ") + trace + " " + std::to_string(fraction);
+    Build(name.c_str(), {{"H2O", 1 - fraction}, {trace, fraction}});
+    const Arg gas(name.c_str());
+    const double h = HGas_(gas, p, t);
+    EXPECT_NEAR(HGas_(gas, p, TGasph_(gas, p, h)), h, 0.01);
+    EXPECT_EQ(XGasph_(gas, p, h), 1.0);
+    EXPECT_NEAR(HGasps_(gas, p, SGasph_(gas, p, h)), h, 0.01);
+  }
+}
+
+// A trace of gas lowers the dew point of steam by what it takes off the water's partial pressure: by Raoult's law
+// x / (d ln pSat / dT) under the boiling point of water. The flash condenses from there down.
+TEST_F(GasProperties, ATraceOfGasLowersTheDewPointOfSteamByATrace) {
+  constexpr int kWater = 0;
+  const struct {
+    const char* trace;
+    double fraction;
+  } kTraces[] = {{"N2", 1e-6}, {"CO2", 1e-6}, {"N2", 1e-4}};
+  for (const auto& [trace, fraction] : kTraces) {
+    const std::string name = std::string("Steam with ") + trace + " " + std::to_string(fraction);
+    Build(name.c_str(), {{"H2O", 1 - fraction}, {trace, fraction}});
+    const Arg gas(name.c_str());
+    for (const double p : {1.0, 30.0, 100.0, 180.0}) {
+      SCOPED_TRACE(testing::Message() << "steam with " << fraction << " of " << trace << " at " << p << " bar");
+      const double tBoil = tSatC(kWater, p);
+      const double slope = (std::log(pSatC(kWater, tBoil + 0.01)) - std::log(pSatC(kWater, tBoil - 0.01))) / 0.02;
+      const double lowered = fraction / slope, dew = TGasDew_(gas, p);
+      EXPECT_NEAR(tBoil - dew, lowered, 0.02 * lowered);
+      EXPECT_EQ(XGas_(gas, p, dew + 1e-6), 1.0);
+      EXPECT_LT(XGas_(gas, p, dew - 1e-5), 1.0);
     }
   }
 }

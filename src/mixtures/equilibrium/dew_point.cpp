@@ -183,6 +183,18 @@ double ColdStart(double pWater) { return Compound(id::kH2O).TSat(std::max(0.7 * 
 // The fast route: the dew point is where the gas is saturated with water.
 
 constexpr double kWaterSaturationTolerance = 1e-4;
+/// How closely the dew temperature holds the water's saturation in ln p, and the step in 1/T, 1/K, from which the
+/// secant takes a new slope.
+struct WaterDewSearch {
+  double tolerance;
+  double noise;
+};
+constexpr WaterDewSearch kWaterDew{kWaterSaturationTolerance, 1e-6};
+/// The worksheet's dew temperature is held to a millionth of a kelvin: the search's 1e-4 spans up to 7 mK next to
+/// water's critical pressure, and steam with 1 ppm of N2 at 100 bar had its dew point 5e-4 K under the boiling point of
+/// water, seven times as far as its trace lowers it, and under the vapour end of its own flash. The gas being fixed,
+/// the saturation is smooth in t, and the secant renews its slope down to that resolution.
+constexpr WaterDewSearch kSettledWaterDew{1e-8, 1e-12};
 constexpr int kWaterSaturationSteps = 30;
 constexpr double kHighestWaterDewPressure = 218.4336;  // 0.99 of the critical pressure
 constexpr double kNonCondensingK = 1e12;
@@ -193,7 +205,8 @@ void CondenseWaterAlone(const TComposition& vapour, double kWater, TComposition&
   K[id::kH2O] = kWater;
 }
 
-SaturationPoint WaterDewTemperature(const TComposition& vapour, double p, TComposition& Liq, PositionVector& K) {
+SaturationPoint WaterDewTemperature(const TComposition& vapour, double p, TComposition& Liq, PositionVector& K,
+                                    const WaterDewSearch& search) {
   const double pWater = p * vapour[id::kH2O];
   const double lnPWater = ELog(pWater);
   double pSaturated = 0.0;
@@ -204,8 +217,8 @@ SaturationPoint WaterDewTemperature(const TComposition& vapour, double p, TCompo
   const double start = InverseKelvin(ColdStart(pWater));
   Secant secant(residual, start, 1.01 * start);
   do {
-    secant.StepWithin(0.8, 1.25, 1e-6);
-  } while (!(std::abs(secant.F()) < kWaterSaturationTolerance) && secant.Steps() <= kWaterSaturationSteps);
+    secant.StepWithin(0.8, 1.25, search.noise);
+  } while (!(std::abs(secant.F()) < search.tolerance) && secant.Steps() <= kWaterSaturationSteps);
 
   CondenseWaterAlone(vapour, pSaturated / p, Liq, K);
   return {p, CelsiusOfInverse(secant.X())};
@@ -404,6 +417,36 @@ SaturationPoint SoaveDewPressure(TComposition& gas, double t, TComposition& Liq,
   return search(raoultStart);
 }
 
+/// The dew temperature on the route that is set, on the fast route by `waterDew`.
+SaturationPoint AqueousDewTemperature(TComposition& gas, double p, TComposition& Liq, PositionVector& K,
+                                      Screening level, const WaterDewSearch& waterDew) {
+  if (!OnAqueousRoute()) return gas.TDewSoave(p, Liq, K);
+
+  CheckWaterContent("Vapour water content out of bounds. Xh2o= ", gas[id::kH2O]);
+  const double pWater = p * gas[id::kH2O];
+  if (level >= Screening::Full && pWater >= kWaterCriticalPressure) {
+    Liq.Zero();
+    return NoSaturationPoint(Sought::Temperature, p, PhaseState::SinglePhase);
+  }
+  if (std::string names; gas.ListNonVolatiles(names)) {
+    throw ESimError("ERROR IN MIXTURE PROPERTIES LIBRARY ",
+                    {"Error in TDewMix", "Non-volatile(s): " + names + " in gaseous mixture"});
+  }
+  K = {};
+  if (level >= Screening::PureCompound) {
+    if (const auto pure = PureSaturationPoint(gas, Sought::Temperature, p, Liq, K)) return *pure;
+  }
+  if (Thermodynamics == Thermo::FastThermodynamics) return WaterDewTemperature(gas, p, Liq, K, waterDew);
+
+  SaturationPoint point = SearchAqueous(gas, kAqueousTemperature, {p, ColdStart(pWater)}, /*passes=*/5, Liq, K);
+  if (point.state != PhaseState::SinglePhase) {
+    // Above its critical pressure water no longer boils, and its boiling line ends at the critical point.
+    const double tBoil = p < kWaterCriticalPressure ? Compound(id::kH2O).TSat(p) : kWaterCriticalTemperature;
+    point.t = std::min(point.t, tBoil + kMaxDewPointElevation);
+  }
+  return ConcludeAqueous(gas, point, gas, Liq, K);
+}
+
 }  // namespace
 
 SaturationPoint TComposition::pDewBasic(double t, TComposition& Liq, PositionVector& K, Screening level) {
@@ -428,31 +471,7 @@ SaturationPoint TComposition::pDewBasic(double t, TComposition& Liq, PositionVec
 
 SaturationPoint TComposition::TDewBasic(double p, TComposition& Liq, PositionVector& K, Screening level) {
   KALVOR_ROUTINE("TComposition.TDewBasic");
-  if (!OnAqueousRoute()) return TDewSoave(p, Liq, K);
-
-  CheckWaterContent("Vapour water content out of bounds. Xh2o= ", Fractions[id::kH2O]);
-  const double pWater = p * Fractions[id::kH2O];
-  if (level >= Screening::Full && pWater >= kWaterCriticalPressure) {
-    Liq.Zero();
-    return NoSaturationPoint(Sought::Temperature, p, PhaseState::SinglePhase);
-  }
-  if (std::string names; ListNonVolatiles(names)) {
-    throw ESimError("ERROR IN MIXTURE PROPERTIES LIBRARY ",
-                    {"Error in TDewMix", "Non-volatile(s): " + names + " in gaseous mixture"});
-  }
-  K = {};
-  if (level >= Screening::PureCompound) {
-    if (const auto pure = PureSaturationPoint(*this, Sought::Temperature, p, Liq, K)) return *pure;
-  }
-  if (Thermodynamics == Thermo::FastThermodynamics) return WaterDewTemperature(*this, p, Liq, K);
-
-  SaturationPoint point = SearchAqueous(*this, kAqueousTemperature, {p, ColdStart(pWater)}, /*passes=*/5, Liq, K);
-  if (point.state != PhaseState::SinglePhase) {
-    // Above its critical pressure water no longer boils, and its boiling line ends at the critical point.
-    const double tBoil = p < kWaterCriticalPressure ? Compound(id::kH2O).TSat(p) : kWaterCriticalTemperature;
-    point.t = std::min(point.t, tBoil + kMaxDewPointElevation);
-  }
-  return ConcludeAqueous(*this, point, *this, Liq, K);
+  return AqueousDewTemperature(*this, p, Liq, K, level, kWaterDew);
 }
 
 SaturationPoint TComposition::pDewSoave(double t, TComposition& Liq, PositionVector& K) {
@@ -473,7 +492,7 @@ SaturationPoint TComposition::TDewSoave(double p, TComposition& Liq, PositionVec
 
 SaturationPoint TComposition::TDewWithoutTrivialEnd(double p, TComposition& Liq, PositionVector& K, Screening level) {
   KALVOR_ROUTINE("TComposition.TDewWithoutTrivialEnd");
-  if (OnAqueousRoute()) return TDewBasic(p, Liq, K, level);
+  if (OnAqueousRoute()) return AqueousDewTemperature(*this, p, Liq, K, level, kSettledWaterDew);
   return SoaveDewTemperature(*this, p, Liq, K, TrivialEnd::SoughtBeyond);
 }
 

@@ -387,18 +387,8 @@ double Reversal::RefineNarrowRange(double start) {
 /// no more than `longestStep`, K.
 double SecantOnPhaseOfOneCompound(TComposition& fluid, MixPhase phase, MixProperty property, Basis unit, double p,
                                   double value, double t, double longestStep) {
-  constexpr double kFirstChord = 0.01;     // K
-  constexpr double kShortestChord = 1e-4;  // K; below it the slope is kept
-  constexpr double kLastStep = 1e-6;       // K; the properties may step by a few parts in 1e9
-  constexpr int kMaxSteps = 30;
   const auto excess = [&](double at) { return fluid.FluidProp(phase, property, p, at, unit) - value; };
-  Secant secant(excess, t, t + kFirstChord);
-  while (!(std::abs(secant.Proposal() - secant.X()) < kLastStep)) {
-    if (secant.Steps() > 0 && secant.Step() < kLastStep) return secant.X();
-    CheckStepCount("Too many iterations in VLE-Reversal", secant.Steps() + 1, kMaxSteps);
-    secant.StepTo(LimitToRange(secant.X() - longestStep, secant.X() + longestStep, secant.Proposal()), kShortestChord);
-  }
-  return secant.Proposal();
+  return SecantOnOnePhase(excess, t, longestStep, "Too many iterations in VLE-Reversal");
 }
 
 ReversalResult ReverseCompound(TComposition& mixture, const TCompound& compound, const Inverse& inverse,

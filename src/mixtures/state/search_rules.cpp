@@ -28,6 +28,8 @@ bool NewtonVolumeDone(Progress s) { return RelativeMiss(s) < 1e-6; }
 /// enthalpy, T ds: 0.001 kJ/kg, so that the state at an entropy taken from an enthalpy gives back that enthalpy within
 /// the enthalpy search's own tolerance.
 bool EntropyOffAsHeat(Progress s) { return !(s.Miss() * Kelvin(s.current.t) < 0.001 * s.scale); }
+/// A state of the gas alone is held to its enthalpy within what a miss of the entropy costs as T ds, 0.001 kJ/kg.
+bool EnthalpyOffAsEntropy(Progress s) { return !(s.Miss() < 0.001 * s.scale); }
 
 double EnthalpySlope(Progress s, double /*p*/, bool first) {
   return s.LastChange() > ShortestChord(s, first) ? std::min(0.5, InverseChord(s)) : 0.1;
@@ -54,6 +56,7 @@ constexpr SearchRules kEnthalpySearch{
     .gasInverse = &TComposition::TGasph,
     .waterInverse = &TComposition::TLiqph,
     .fuelInverse = &TComposition::TFuelPartph,
+    .gasFallsShort = EnthalpyOffAsEntropy,
     .secondEnd = std::nullopt,
     .saturatedSteam = &TGenCompound::HpSatg,
     .saturatedWater = &TGenCompound::HpSatl,
@@ -78,6 +81,7 @@ constexpr SearchRules kEntropySearch{
     .gasInverse = &TComposition::TGasps,
     .waterInverse = &TComposition::TLiqps,
     .fuelInverse = &TComposition::TFuelPartps,
+    .gasFallsShort = EntropyOffAsHeat,
     .secondEnd = std::nullopt,
     .saturatedSteam = &TGenCompound::SpSatg,
     .saturatedWater = &TGenCompound::SpSatl,
@@ -106,6 +110,7 @@ constexpr SearchRules kVolumeSearch{
     .gasInverse = &TComposition::TGaspv,
     .waterInverse = &TComposition::TLiqpv,
     .fuelInverse = &TComposition::TFuelPartpv,
+    .gasFallsShort = Never,  // the gas is taken at the volume as its inverse leaves it
     .secondEnd = 0.02,
     .saturatedSteam = &TGenCompound::VpSatg,
     .saturatedWater = &TGenCompound::VpSatl,

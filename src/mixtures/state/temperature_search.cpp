@@ -63,6 +63,7 @@ class Search {
 
   MixState BelowCriticalTemperature();
   MixState AboveDewPoint(const Trial& dew);
+  double OnGasAlone(double t) const;
   Trial HottestCondensing() const;
   MixState BelowStart(const Trial& start, bool startIsDewPoint);
   Trial AtIceShare(double share) const;
@@ -153,7 +154,8 @@ MixState Search::AboveDewPoint(const Trial& dew) {
   constexpr double kNearDewPoint = 0.1;  // K
   constexpr double kFirstStep = 1e-4;    // K
   constexpr int kMaxDoublings = 20;
-  const MixState gas = AllVapour();
+  MixState gas = AllVapour();
+  gas.t = OnGasAlone(gas.t);
   if (!(mixture_[id::kH2O] >= kWaterRich && gas.t < dew.t + kNearDewPoint)) return gas;
   Trial vapourEnd = Flash(gas.t);
   if (!(vapourEnd.xVapour < 1.0)) return Unsplit(gas);
@@ -164,6 +166,20 @@ MixState Search::AboveDewPoint(const Trial& dew) {
   }
   if (Target() < vapourEnd.y) return BelowStart(vapourEnd, true);
   return Unsplit({p_, OnChord(vapourEnd, AsGas(vapourEnd.t + step)), 1.0});
+}
+
+/// The gas inverse ends its secant on a step of 0.1 K and takes the chord's last step unchecked. Where the gas's
+/// property bends sharply, as steam's does next to its dew point from 100 bar up, that end can miss the target by more
+/// than a search of the mixture would: steam with 100 ppm of N2 at 190 bar, 1 K above its dew point, by 0.73 kJ/kg, so
+/// that the state at the entropy of that state had another enthalpy. Such an end is sought again on the gas alone;
+/// where that fails, the end stands.
+double Search::OnGasAlone(double t) const {
+  constexpr double kLongestStep = 1.0;  // K
+  SearchProgress atGas = progress_;
+  atGas.current = AsGas(t);
+  if (!rules_.gasFallsShort(atGas)) return t;
+  const auto excess = [&](double at) { return (mixture_.*rules_.family.gas)(unit_, p_, at) - Target(); };
+  return Attempt([&] { return SecantOnOnePhase(excess, t, kLongestStep, rules_.limitMessage); }).value_or(t);
 }
 
 /// A mixture without a dew point is a gas from water's critical temperature up, and below that holds condensate, if

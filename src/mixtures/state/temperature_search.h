@@ -55,6 +55,9 @@ struct SearchRules {
   double (TComposition::*gasInverse)(Basis, double p, double y);
   MixState (TComposition::*waterInverse)(Basis, double p, double y, std::optional<double>);
   double (*fuelInverse)(Basis, double p, double y);
+  /// Whether a state of the gas alone lies farther from the target than a search of the mixture would end, as the gas
+  /// inverse can leave one where the gas's property bends sharply.
+  Test gasFallsShort;
   /// The far end of the bracket when it is not the melting point, degrees Celsius.
   std::optional<double> secondEnd;
 

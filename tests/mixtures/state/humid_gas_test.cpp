@@ -27,14 +27,19 @@ TEST(HumidGas, WetBulbTemperaturesMatchThePsychrometricChart) {
   }
 }
 
-// ASHRAE Fundamentals: saturated air holds 0.02017 kg of water per kg of dry air at 25 C, and 0.01069 at 15 C.
+// ASHRAE Fundamentals: saturated air holds 0.02017 kg of water per kg of dry air at 25 C, and 0.01069 at 15 C. The gas
+// is saturated where the dew point of the search lies at t; that point lies within 1e-4 of the water's saturation in
+// ln p, 1.7 mK at 25 C, of the dew point that the worksheet gives.
 TEST(HumidGas, SaturationInjectsWhatIsMissingAndDrainsWhatIsTooMuch) {
   for (const Thermo route : kCallerRoutes) {
     const ScopedValue scoped(Thermodynamics, route);
     TComposition saturated;
     const SaturatedGas humidified = sample::DryAir().HSatGas(Basis::PerKg, kAtmosphere, 25, &saturated);
     EXPECT_NEAR(humidified.xInject, 0.02017, 1e-4);
-    EXPECT_NEAR(saturated.TDewMix(kAtmosphere).t, 25, 1e-4);
+    TComposition liquid;
+    PositionVector K;
+    EXPECT_NEAR(saturated.TDewBasic(kAtmosphere, liquid, K).t, 25, 1e-4);
+    EXPECT_NEAR(saturated.TDewMix(kAtmosphere).t, 25, 2e-3);
     EXPECT_EQ(humidified.value, saturated.HGas(Basis::PerKg, kAtmosphere, 25));
     EXPECT_NEAR(saturated.HSatGas(Basis::PerKg, kAtmosphere, 15).xInject, (0.01069 - 0.02017) / 1.02017, 1e-4);
   }
