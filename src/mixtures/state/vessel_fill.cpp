@@ -248,10 +248,40 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   const auto seek = [&](double step, bool striding) -> std::optional<StateAtVolume> {
     // The walk's near end, where the flash fills more than the vessel, is the last of its own flashes that did.
     double xNear = NAN;
+    // The last two flashes of the walk, and whether each left the solution all liquid.
+    struct Walked {
+      double lnp = NAN, f = NAN;
+      bool liquid = false, split = false;
+    } walkedLast, walkedBefore;
     const auto walked = [&](double lnp) {
       const double f = residual(lnp);
       if (!(f <= 0.0)) xNear = last.xVapour;
+      walkedBefore = std::exchange(walkedLast, Walked{lnp, f, last.xVapour == 0.0, isSplit(last.xVapour)});
       return f;
+    };
+    // Above its bubble point a solution is a liquid, whose volume falls with the pressure nearly in a straight line, by
+    // its compressibility: from two liquids that fill more than the vessel the secant on p all but meets the volume,
+    // where the walk would take a step for each half of the pressure again. The liquid's volume bends upwards, so the
+    // secant falls short of the root rather than past it.
+    // Below it, as the vapour condenses, ln(1 + f) falls ever more slowly with ln p, and the secant on those falls
+    // short of where it would reach 0 too: it is taken where it reaches further than a step and no further than a few.
+    // Next to the bubble point, where ln(1 + f) bends over onto the liquid's, it would creep, and the walk takes its
+    // steps.
+    constexpr double kLongestSecant = 4.0;  // steps
+    const auto towardsRoot = [&](const auto& near) {
+      if (!(walkedLast.lnp == near.x && walkedLast.f > 0.0 && walkedBefore.f > walkedLast.f)) return double{NAN};
+      if (walkedLast.liquid && walkedBefore.liquid) {
+        const double pLast = std::exp(walkedLast.lnp), pBefore = std::exp(walkedBefore.lnp);
+        const double p = pLast + walkedLast.f * (pLast - pBefore) / (walkedBefore.f - walkedLast.f);
+        return p > pLast && p < kMaxMixturePressure ? std::log(p) : double{NAN};
+      }
+      if (walkedLast.split && walkedBefore.split) {
+        const double fLast = std::log1p(walkedLast.f), fBefore = std::log1p(walkedBefore.f);
+        const double lnp = walkedLast.lnp + fLast * (walkedLast.lnp - walkedBefore.lnp) / (fBefore - fLast);
+        if (!(lnp > walkedLast.lnp + step)) return double{NAN};
+        return std::min(lnp, walkedLast.lnp + kLongestSecant * step);
+      }
+      return double{NAN};
     };
     SteppingSearch search(walked, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
@@ -266,6 +296,8 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       search.Bracket(ELog(above->state.p) - ELog(pDew));
     } else if (striding) {
       search.Bracket(step, reach);
+    } else if (solution) {
+      if (search.Bracket(step, towardsRoot, tolerance)) return held();
     } else {
       search.Bracket(step);
     }
