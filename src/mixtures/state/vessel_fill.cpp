@@ -144,11 +144,12 @@ struct SplitPoint {
   double lnp, f;
 };
 
-/// Draws a bracket of a solution's fill from a flash whose vapour runs on to its bubble point, at the first end, to a
-/// liquid, at the second, together on the side of the split. Next to the bubble point the vapour fraction falls nearly
-/// straight in p, and the vapour's volume as 1/p, so that f p runs nearly straight in p: its secant through the last
-/// two split flashes meets the root in a few steps, where chords towards the liquid, whose volume runs on another
-/// line, creep along the kink at the bubble point. A secant that falls outside the bracket gives way to a halving in
+/// Draws a bracket of a solution's fill that ends in a split or in the gas at its dew point, at the first end, and in a
+/// split or a liquid, at the second, together on the side of the split. Next to the bubble point the vapour fraction
+/// falls nearly straight in p, and the vapour's volume as 1/p, so that f p runs nearly straight in p: its secant
+/// through the last two split flashes meets the root in a few steps, where chords towards the liquid, whose volume
+/// runs on another line, creep along the kink at the bubble point, and chords from the gas along the kink at the dew
+/// point. A secant that falls outside the bracket gives way to a halving in
 /// ln p, and so does the step after one that did not halve the residual of the last split flash or met no split. A
 /// liquid that still fills more than the vessel puts the root on the liquid's own line, across which chords meet it.
 /// `residual` is ln(1 + f), as on the chords, and records the split flashes in `before` and `last`; `liquid` tells
@@ -373,7 +374,8 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       const auto allLiquid = [&] { return last.xVapour == 0.0; };
       const Bracket walkedOver{search.Near().x, onChords(search.Near().f), search.Far().x, onChords(search.Far().f)};
       const auto chords =
-          solution && RunsOnToBubblePoint(xNear) && walkedOver.fSecond < 0.0 && last.xVapour == 0.0 && splitLast
+          solution && walkedOver.fSecond < 0.0 && (RunsOnToBubblePoint(xNear) || xNear == 1.0) &&
+                  (last.xVapour == 0.0 || RunsOnToBubblePoint(last.xVapour))
               ? CloseOnTheSplitSide(chordResidual, allLiquid, walkedOver, splitBefore, splitLast, tolerance,
                                     kWetResolution)
               : CloseByChords(chordResidual, walkedOver, tolerance, vessel.wet ? kWetResolution : kNarrowest,
