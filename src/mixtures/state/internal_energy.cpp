@@ -76,8 +76,8 @@ MixState EnergySearch::Run() const {
     const double start = BelowAllGas();
     // A vessel of the solution's liquid: its search starts where the liquid holds the energy, from which Newton's
     // steps on the vessel's own energy stay in the liquid, away from the cold trials whose vessels hold a trace of
-    // vapour over the liquid, the dearest of all. Where the first trial finds a vapour in the vessel, the liquid was
-    // none of its state, and the search takes its course as for any vessel of the solution.
+    // vapour over the liquid, the dearest of all. Where a trial finds vapour in the vessel, the liquid alone was none
+    // of its states, and the search takes its course as for any vessel of the solution.
     const auto liquid = start == kVesselStart ? Attempt([this] { return AsLiquid(); }) : std::nullopt;
     if (liquid && *liquid) {
       if (const auto state = Attempt([&] { return OnVessel(**liquid); })) return *state;

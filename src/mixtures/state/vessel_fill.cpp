@@ -147,13 +147,12 @@ struct SplitPoint {
 /// Draws a bracket of a solution's fill that ends in a split or in the gas at its dew point, at the first end, and in a
 /// split or a liquid, at the second, together on the side of the split. Next to the bubble point the vapour fraction
 /// falls nearly straight in p, and the vapour's volume as 1/p, so that f p runs nearly straight in p: its secant
-/// through the last two split flashes meets the root in a few steps, where chords towards the liquid, whose volume
-/// runs on another line, creep along the kink at the bubble point, and chords from the gas along the kink at the dew
-/// point. A secant that falls outside the bracket gives way to a halving in
-/// ln p, and so does the step after one that did not halve the residual of the last split flash or met no split. A
-/// liquid that still fills more than the vessel puts the root on the liquid's own line, across which chords meet it.
-/// `residual` is ln(1 + f), as on the chords, and records the split flashes in `before` and `last`; `liquid` tells
-/// whether the flash just made left the solution all liquid.
+/// through the last two split flashes meets the root in a few steps, where chords towards the liquid, whose volume runs
+/// on another line, creep along the kink at the bubble point, and chords from the gas along the kink at the dew point.
+/// A secant that falls outside the bracket gives way to a halving in ln p, and so does the step after one that did not
+/// halve the residual of the last split flash or met no split. A liquid that still fills more than the vessel puts the
+/// root on the liquid's own line, across which chords meet it. `residual` is ln(1 + f), as on the chords, and records
+/// the split flashes in `before` and `last`; `liquid` tells whether the flash just made left the solution all liquid.
 template <class Residual, class Liquid>
 std::optional<Bracket> CloseOnTheSplitSide(const Residual& residual, const Liquid& liquid, Bracket bracket,
                                            const std::optional<SplitPoint>& before,
