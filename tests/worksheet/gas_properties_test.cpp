@@ -979,6 +979,28 @@ TEST_F(GasProperties, AHumidGasThatCondensesAtHighPressureHoldsTheThermodynamicI
   });
 }
 
+// A vessel of a solution holds its state in every phase: its liquid, whose pressure is sought on the liquid's own
+// volume and whose temperature first on the liquid alone; a liquid with a little vapour over it next to its bubble
+// point; its two phases; and its gas.
+TEST_F(GasProperties, AVesselOfASolutionGivesBackItsState) {
+  Build("Sour water", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
+  Build("Carbamate", {{"H2O", 96}, {"NH3", 2}, {"CO2", 2}});
+  const NamedState kStates[] = {{"Sour water", 20, 80}, {"Sour water", 1.01325, 10}, {"Sour water", 2, 90},
+                                {"Sour water", 5, 120}, {"Sour water", 5, 200},      {"Carbamate", 70, 120},
+                                {"Carbamate", 10, 90},  {"Carbamate", 5, 140},       {"Carbamate", 2, 150}};
+  constexpr double kEnergyTolerance = 0.01;  // kJ/kg, that of the searches
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
+    const double v = VGas_(gas, p, t), u = UGas_(gas, p, t), x = XGas_(gas, p, t);
+    EXPECT_NEAR(UGasvt_(gas, v, t), u, kEnergyTolerance);
+    // The volume of a liquid hardly moves with its pressure: the fill meets it to 1e-5, some 0.2 bar. That of a vessel
+    // with vapour in it does.
+    EXPECT_NEAR(pGasvt_(gas, v, t), p, x > 0 ? 1e-4 * p : 0.3) << "x " << x;
+    const double found = TGasvu_(gas, v, u);
+    EXPECT_NEAR(found, t, 0.01);
+    EXPECT_NEAR(UGasvt_(gas, v, found), u, kEnergyTolerance);
+  });
+}
+
 // A dense dry fluid, whose volume falls nearly twice as fast as an ideal gas's with the pressure, is found in its
 // vessel too, where the pressure iteration of its trials swings for longer than it may.
 TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {

@@ -69,8 +69,18 @@ struct EnergySearch {
   MixState AsGas(Persistence persistence) const;
   MixState ByStepping() const;
   double BelowAllGas() const;
+  /// Where the vessel holds a liquid alone: the temperature at which that liquid holds its energy, and the heat
+  /// capacity of the vessel there, kJ/(kmol K).
+  struct AsLiquidAt {
+    double t, heatCapacity;
+  };
+  std::optional<AsLiquidAt> AsLiquid() const;
   MixState OnVessel(double heatCapacity = 0.0, double start = kVesselStart,
                     Filling filling = Filling::FromDewPoint) const;
+  /// The search on a vessel that holds a liquid alone, from where that liquid holds the energy, by Newton's steps on
+  /// its heat capacity; it gives up on a trial whose vessel holds a vapour.
+  MixState OnVessel(const AsLiquidAt& liquid) const;
+  MixState OnVessel(double heatCapacity, double start, Filling filling, const AsLiquidAt* liquid) const;
   bool Overfilled(double t) const;
   MixState Single(const MixState& state) const;
   void HeldOnceAcrossTheCriticalPressure(const MixState& state) const;

@@ -11,6 +11,7 @@
 #include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
+#include "mixtures/composition/liquid_route.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_tools.h"
@@ -71,7 +72,18 @@ MixState EnergySearch::Run() const {
   }
   // Over a solution every flash solves its speciation, and the search of a gas, which starts where the solution
   // condenses, seldom answers: the search on the vessel's own energy takes the fewest of them.
-  if (DissolvesStrongly(mixture)) return OnVessel(SolutionHeatCapacity(), BelowAllGas());
+  if (DissolvesStrongly(mixture)) {
+    const double start = BelowAllGas();
+    // A vessel of the solution's liquid: its search starts where the liquid holds the energy, from which Newton's
+    // steps on the vessel's own energy stay in the liquid, away from the cold trials whose vessels hold a trace of
+    // vapour over the liquid, the dearest of all. Where a trial finds vapour in the vessel, the liquid alone was none
+    // of its states, and the search takes its course as for any vessel of the solution.
+    const auto liquid = start == kVesselStart ? Attempt([this] { return AsLiquid(); }) : std::nullopt;
+    if (liquid && *liquid) {
+      if (const auto state = Attempt([&] { return OnVessel(**liquid); })) return *state;
+    }
+    return OnVessel(SolutionHeatCapacity(), start);
+  }
   if (!MayBeGas()) return ByStepping();
   // The pressure iteration diverges where water condenses from less gas than there is steam, if only at the start.
   if (const auto state = Attempt([this] { return AsGas(Persistence::GivesUp); })) return *state;
@@ -235,6 +247,51 @@ double EnergySearch::BelowAllGas() const {
   return start && std::isfinite(*start) ? *start : kVesselStart;
 }
 
+// Newton's method in (p, t) on the liquid's own volume and energy, each of which takes one speciation, from a
+// pressure in the middle of the range of the vessels and the temperature that water's heat capacity gives from the
+// start of the search. Below the boiling pressure of water the liquid's volume no longer falls with the pressure, and
+// the steps leave the liquid: then it has none.
+std::optional<EnergySearch::AsLiquidAt> EnergySearch::AsLiquid() const {
+  constexpr double kStartPressure = 10.0;   // bar
+  constexpr double dp = 0.1, dt = 0.01;     // bar, K
+  constexpr double kLongestStepOfP = 0.5;   // of the pressure
+  constexpr double kLongestStepOfT = 20.0;  // K
+  constexpr double kHottestLiquid = 370.0;  // degrees Celsius
+  constexpr double kSettled = 1e-6;         // K
+  constexpr int kMaxSteps = 12;
+  const TemporaryCopy liquid(mixture);
+  const LiquidRoute route(*liquid);
+  struct Held {
+    double v, u;
+  };
+  const auto at = [&](double p, double t) {
+    work.Check();
+    const double volume = liquid->VLiq(Basis::PerKmol, Speciation::Determine, p, t);
+    return Held{volume, liquid->ULiq(Basis::PerKmol, Speciation::Held, p, t)};
+  };
+  double p = kStartPressure, t = kVesselStart;
+  t += (u - at(p, t).u) / SolutionHeatCapacity();
+  for (int step = 0; step < kMaxSteps; ++step) {
+    if (!(t > kVesselStart - kLongestStepOfT && t < kHottestLiquid && p >= kMinMixturePressure &&
+          p <= kMaxMixturePressure)) {
+      return std::nullopt;
+    }
+    const Held here = at(p, t), higher = at(p + dp, t), warmer = at(p, t + dt);
+    const double vp = (higher.v - here.v) / dp, vt = (warmer.v - here.v) / dt;
+    const double up = (higher.u - here.u) / dp, ut = (warmer.u - here.u) / dt;
+    const double determinant = vp * ut - vt * up;
+    if (!(vp < 0.0 && determinant < 0.0)) return std::nullopt;
+    const double rv = v - here.v, ru = u - here.u;
+    const double stepOfT = std::clamp((vp * ru - up * rv) / determinant, -kLongestStepOfT, kLongestStepOfT);
+    const double stepOfP = std::clamp((ut * rv - vt * ru) / determinant, -kLongestStepOfP * p, kLongestStepOfP * p);
+    p += stepOfP;
+    t += stepOfT;
+    // At a fixed volume the liquid's pressure rises with its temperature by -vt/vp.
+    if (std::abs(stepOfT) < kSettled) return AsLiquidAt{t, ut - up * vt / vp};
+  }
+  return std::nullopt;
+}
+
 // The energy of a vessel rises with its temperature, in one phase or two, so a search on the vessel's own energy that
 // keeps to the bracket it has found answers wherever the vessel has a state. Across the bracket it draws a chord. An
 // end that stays put has its residual scaled down by as much as the moving end's fell (Anderson and Bjorck), or halved
@@ -248,7 +305,17 @@ double EnergySearch::BelowAllGas() const {
 // one whose flash's volume jumps across the vessel's some seventy; filled from the pressure of a trial close by in
 // temperature it takes a few.
 MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filling) const {
-  constexpr double kFirstStep = 10.0;                                // K
+  return OnVessel(heatCapacity, start, filling, nullptr);
+}
+
+MixState EnergySearch::OnVessel(const AsLiquidAt& liquid) const {
+  return OnVessel(liquid.heatCapacity, liquid.t, Filling::FromDewPoint, &liquid);
+}
+
+MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filling, const AsLiquidAt* liquid) const {
+  constexpr double kFirstStep = 10.0;  // K
+  // From a liquid's temperature the steps are Newton's, as short as they come.
+  const double shortestStep = liquid != nullptr ? 1e-3 : kFirstStep;
   constexpr double kLongestStepDown = 50.0, kLongestStepUp = 100.0;  // K
   constexpr double kResolution = 1e-6;                               // K
   constexpr int kMaxTrials = 60;
@@ -302,6 +369,9 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       }
     }
     const auto energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, split, &state); });
+    if (liquid != nullptr && !(energy && state.xVapour == 0.0)) {
+      throw ESimError("Too many iterations in TMixvu", {"The vessel holds more than its liquid."});
+    }
     if (energy) {
       remember(t);
       return Trial{t, u - *energy};
@@ -368,9 +438,9 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       const double direction = last.f > 0.0 ? 1.0 : -1.0;
       next = goodBefore && good->f != goodBefore->f
                  ? good->t - good->f * (good->t - goodBefore->t) / (good->f - goodBefore->f)
-             : last.f > 0.0 && heatCapacity > 0.0 ? last.t + last.f / heatCapacity
-                                                  : NAN;
-      if (!((next - last.t) * direction >= kFirstStep)) next = last.t + direction * kFirstStep;
+             : (last.f > 0.0 || liquid != nullptr) && heatCapacity > 0.0 ? last.t + last.f / heatCapacity
+                                                                         : NAN;
+      if (!((next - last.t) * direction >= shortestStep)) next = last.t + direction * shortestStep;
       next = LimitToRange(last.t - kLongestStepDown, last.t + kLongestStepUp, next);
     }
     next = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);

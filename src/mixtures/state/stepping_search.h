@@ -51,6 +51,22 @@ class SteppingSearch {
     WalkFrom(near_.x);
   }
 
+  /// Walks as `Bracket` does, but where `towards` can tell from the near end where the root lies, it goes there at once
+  /// instead of a step, and ends where such a point meets the residual within `tolerance`: it returns whether one did.
+  /// Where `towards` cannot tell (NaN), the walk takes its step as `Bracket` does.
+  template <class Towards>
+  bool Bracket(double step, const Towards& towards, double tolerance) {
+    step_ = step;
+    for (;;) {
+      CheckStepCount(limit_message_, ++steps_, max_steps_);
+      const double aimed = towards(near_);
+      far_ = At(std::isnan(aimed) ? near_.x + step_ : aimed);
+      if (!std::isnan(aimed) && std::abs(far_.f) < tolerance) return true;
+      if (far_.f * near_.f <= 0.0) return false;
+      near_ = far_;
+    }
+  }
+
   /// Walks the bracket again from its near end. The first stride takes two of the shorter steps.
   void Narrow(double divisor) {
     step_ /= divisor;

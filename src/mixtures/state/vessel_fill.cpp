@@ -133,6 +133,58 @@ std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, 
   return bracket;
 }
 
+/// Below some 1e-6 a solution's flash counts no vapour in its volume, which there jumps to the liquid's; from this
+/// vapour fraction up, its volume runs on to the split's.
+constexpr double kLeastVapourThatRunsOn = 2e-6;
+
+bool RunsOnToBubblePoint(double x) { return x >= kLeastVapourThatRunsOn && x < 1.0; }
+
+/// A flash of a solution at ln p, whose vapour runs on to the bubble point, and its residual f of the volume.
+struct SplitPoint {
+  double lnp, f;
+};
+
+/// Draws a bracket of a solution's fill that ends in a split or in the gas at its dew point, at the first end, and in a
+/// split or a liquid, at the second, together on the side of the split. Next to the bubble point the vapour fraction
+/// falls nearly straight in p, and the vapour's volume as 1/p, so that f p runs nearly straight in p: its secant
+/// through the last two split flashes meets the root in a few steps, where chords towards the liquid, whose volume runs
+/// on another line, creep along the kink at the bubble point, and chords from the gas along the kink at the dew point.
+/// A secant that falls outside the bracket gives way to a halving in ln p, and so does the step after one that did not
+/// halve the residual of the last split flash or met no split. A liquid that still fills more than the vessel puts the
+/// root on the liquid's own line, across which chords meet it. `residual` is ln(1 + f), as on the chords, and records
+/// the split flashes in `before` and `last`; `liquid` tells whether the flash just made left the solution all liquid.
+template <class Residual, class Liquid>
+std::optional<Bracket> CloseOnTheSplitSide(const Residual& residual, const Liquid& liquid, Bracket bracket,
+                                           const std::optional<SplitPoint>& before,
+                                           const std::optional<SplitPoint>& last, double tolerance, double narrowest) {
+  constexpr int kMaxSteps = 60;
+  bool halve = false, onLiquid = false;
+  for (int step = 0; step < kMaxSteps && bracket.Width() > narrowest; ++step) {
+    const double lowest = std::min(bracket.xFirst, bracket.xSecond),
+                 highest = std::max(bracket.xFirst, bracket.xSecond);
+    double lnp = NAN;
+    if (onLiquid) {
+      lnp = bracket.xFirst + bracket.fFirst * (bracket.xSecond - bracket.xFirst) / (bracket.fFirst - bracket.fSecond);
+    } else if (!halve && before && last && before->lnp != last->lnp) {
+      const double pBefore = std::exp(before->lnp), pLast = std::exp(last->lnp);
+      const double hBefore = before->f * pBefore, hLast = last->f * pLast;
+      const double p = pLast - hLast * (pLast - pBefore) / (hLast - hBefore);
+      if (p > 0.0) lnp = std::log(p);
+    }
+    const bool secant = lnp > lowest && lnp < highest;
+    if (!secant) lnp = (lowest + highest) / 2.0;
+    const double fBefore = last ? last->f : NAN;
+    const double f = residual(lnp);
+    if (std::abs(f) < tolerance) return std::nullopt;
+    (f * bracket.fFirst > 0.0 ? bracket.xFirst : bracket.xSecond) = lnp;
+    (f * bracket.fFirst > 0.0 ? bracket.fFirst : bracket.fSecond) = f;
+    if (f > 0.0 && liquid()) onLiquid = true;
+    const bool metSplit = last && last->lnp == lnp;
+    halve = secant && !(metSplit && std::abs(last->f) < std::abs(fBefore) / 2.0);
+  }
+  return bracket;
+}
+
 }  // namespace
 
 /// The state whose flash at the vessel's temperature fills it: a search upwards from the dew pressure. Where the
@@ -201,6 +253,8 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     pHeld = flashed.atStart->state.p;
   }
   bool phasesHeld = true;
+  // The last two flashes of a solution whose vapour runs on to its bubble point.
+  std::optional<SplitPoint> splitBefore, splitLast;
   const auto residual = [&](double lnp) {
     xBefore = last.xVapour;
     for (int back = 0; back < std::min(madeCount, kKeptFlashes); ++back) {
@@ -216,6 +270,9 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     const double volume = VolumeAtLnP(vessel, lnp, last);
     pHeld = last.p;
     if (!vessel.wet) keep({last, volume});
+    if (RunsOnToBubblePoint(last.xVapour)) {
+      splitBefore = std::exchange(splitLast, SplitPoint{lnp, vessel.RelativeExcess(volume)});
+    }
     return vessel.RelativeExcess(volume);
   };
   const auto held = [&] {
@@ -248,10 +305,40 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   const auto seek = [&](double step, bool striding) -> std::optional<StateAtVolume> {
     // The walk's near end, where the flash fills more than the vessel, is the last of its own flashes that did.
     double xNear = NAN;
+    // The last two flashes of the walk, and whether each left the solution all liquid.
+    struct Walked {
+      double lnp = NAN, f = NAN;
+      bool liquid = false, split = false;
+    } walkedLast, walkedBefore;
     const auto walked = [&](double lnp) {
       const double f = residual(lnp);
       if (!(f <= 0.0)) xNear = last.xVapour;
+      walkedBefore = std::exchange(walkedLast, Walked{lnp, f, last.xVapour == 0.0, isSplit(last.xVapour)});
       return f;
+    };
+    // Above its bubble point a solution is a liquid, whose volume falls with the pressure nearly in a straight line, by
+    // its compressibility: from two liquids that fill more than the vessel the secant on p all but meets the volume,
+    // where the walk would take a step for each half of the pressure again. The liquid's volume bends upwards, so the
+    // secant falls short of the root rather than past it.
+    // Below it, as the vapour condenses, ln(1 + f) falls ever more slowly with ln p, and the secant on those falls
+    // short of where it would reach 0 too: it is taken where it reaches further than a step and no further than a few.
+    // Next to the bubble point, where ln(1 + f) bends over onto the liquid's, it would creep, and the walk takes its
+    // steps.
+    constexpr double kLongestSecant = 4.0;  // steps
+    const auto towardsRoot = [&](const auto& near) {
+      if (!(walkedLast.lnp == near.x && walkedLast.f > 0.0 && walkedBefore.f > walkedLast.f)) return double{NAN};
+      if (walkedLast.liquid && walkedBefore.liquid) {
+        const double pLast = std::exp(walkedLast.lnp), pBefore = std::exp(walkedBefore.lnp);
+        const double p = pLast + walkedLast.f * (pLast - pBefore) / (walkedBefore.f - walkedLast.f);
+        return p > pLast && p < kMaxMixturePressure ? std::log(p) : double{NAN};
+      }
+      if (walkedLast.split && walkedBefore.split) {
+        const double fLast = std::log1p(walkedLast.f), fBefore = std::log1p(walkedBefore.f);
+        const double lnp = walkedLast.lnp + fLast * (walkedLast.lnp - walkedBefore.lnp) / (fBefore - fLast);
+        if (!(lnp > walkedLast.lnp + step)) return double{NAN};
+        return std::min(lnp, walkedLast.lnp + kLongestSecant * step);
+      }
+      return double{NAN};
     };
     SteppingSearch search(walked, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
@@ -266,6 +353,8 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       search.Bracket(ELog(above->state.p) - ELog(pDew));
     } else if (striding) {
       search.Bracket(step, reach);
+    } else if (solution) {
+      if (search.Bracket(step, towardsRoot, tolerance)) return held();
     } else {
       search.Bracket(step);
     }
@@ -281,12 +370,17 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       // the pressure, and chords scaled by the fall of their residual close on it in two or three.
       const auto onChords = [solution, closeBracket](double f) { return solution || closeBracket ? std::log1p(f) : f; };
       const auto chordResidual = [&](double lnp) { return onChords(residual(lnp)); };
-      const auto chords = CloseByChords(
-          chordResidual, {search.Near().x, onChords(search.Near().f), search.Far().x, onChords(search.Far().f)},
-          tolerance, vessel.wet ? kWetResolution : kNarrowest,
-          closeBracket ? StayingEnd::ScaledByFall : StayingEnd::Halved,
-          solution ? kStallsBeforeHalving : std::numeric_limits<int>::max(),
-          solution ? AtJump::CloseOnIt : AtJump::GiveUp);
+      const auto allLiquid = [&] { return last.xVapour == 0.0; };
+      const Bracket walkedOver{search.Near().x, onChords(search.Near().f), search.Far().x, onChords(search.Far().f)};
+      const auto chords =
+          solution && walkedOver.fSecond < 0.0 && (RunsOnToBubblePoint(xNear) || xNear == 1.0) &&
+                  (last.xVapour == 0.0 || RunsOnToBubblePoint(last.xVapour))
+              ? CloseOnTheSplitSide(chordResidual, allLiquid, walkedOver, splitBefore, splitLast, tolerance,
+                                    kWetResolution)
+              : CloseByChords(chordResidual, walkedOver, tolerance, vessel.wet ? kWetResolution : kNarrowest,
+                              closeBracket ? StayingEnd::ScaledByFall : StayingEnd::Halved,
+                              solution ? kStallsBeforeHalving : std::numeric_limits<int>::max(),
+                              solution ? AtJump::CloseOnIt : AtJump::GiveUp);
       if (!chords) return held();
       // Chords drawn together onto a jump of a solution's volume, across which the change of volume stays as the
       // bracket halves, have found where it jumps: walking the bracket again would only find it once more. Those on a
