@@ -115,7 +115,7 @@ class Reversal {
   Side SolveOnFlashes(Tried cold, Tried warm);
   Side SolveBelow(double coldest, Tried warm, double farthest = kMinMixtureTemperature);
   void JoinAcrossStep(double t);
-  void JoinWithGas(const Tried& split, const Tried& gas);
+  void JoinFlashes(const Tried& cold, const Tried& warm);
   /// Where the flash tests a single phase: a single phase found is solved by its own inverse.
   Side Tested(Side side) {
     if (result.xVapour == 1.0) gasFlashed_ = result.t;
@@ -338,7 +338,7 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   // to 0.3 kJ/kg apart. There the search goes on until the flash resolves the bracket. So it does where the chords
   // crept: next to the band's vapour end its property is so bent that they moved the warm end by a tenth of a
   // millikelvin a flash (CO2 with 0.5 % N2 at 3 bar), and the search gave up. Then the bracket is halved wherever a
-  // chord has not halved it. At the band's vapour end the flash steps by the trace of liquid that it last held.
+  // chord has not halved it.
   const auto resolution = [&] { return Splits(cold) || Splits(warm) ? kSplitResolution : kResolution; };
   double before = kUnlimited;  // the bracket's width before the last flash
   for (int flashes = 1; open() && !(warm.t - cold.t < resolution()); ++flashes) {
@@ -355,8 +355,8 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
       JoinAcrossStep(warm.t);
       return Side::TwoPhases;
     }
-    if (Splits(coldFlash) && warmFlash.xVapour == 1.0 && warm.t - cold.t < kSplitResolution) {
-      JoinWithGas(coldFlash, warmFlash);
+    if ((Splits(coldFlash) || Splits(warmFlash)) && warm.t - cold.t < kSplitResolution) {
+      JoinFlashes(coldFlash, warmFlash);
       return Side::TwoPhases;
     }
   }
@@ -364,17 +364,27 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   return Side::TwoPhases;
 }
 
-/// Where the flash steps at the vapour end of its band from a split with a trace of liquid to the gas, the state of a
-/// value between theirs holds the split's phases and the gas side by side, in the shares that give the value, as the
-/// lever rule joins them: its vapour is the split's with the gas mixed in.
-void Reversal::JoinWithGas(const Tried& split, const Tried& gas) {
-  const Tried again = FlashedAt(split.t);
-  const double share = DivDbl(-again.excess, gas.excess - again.excess);  // of the gas
-  const double vapour = (1.0 - share) * again.xVapour + share;
-  for (const int i : feed_.Present()) Vap_[i] = (1.0 - share) * again.xVapour * Vap_[i] + share * feed_[i];
-  Vap_.SelfNormalise();
-  result.t = split.t;
-  result.xVapour = vapour;
+/// Where the flash steps between two states that the search cannot part, as at the vapour end of its band from a split
+/// with a trace of liquid to the gas (CO2 with 0.5 % N2 at 1 bar, by 0.006 kJ/kg), or where it starts to test the
+/// liquid below the bubble point (the natural gas at 5 bar, by 0.06 kJ/kg), the state of a value between theirs holds
+/// the phases of both side by side, in the shares that give the value, as the lever rule joins them. Either flash alone
+/// would miss the value by up to the step.
+void Reversal::JoinFlashes(const Tried& cold, const Tried& warm) {
+  constexpr double kNoPhase = 1e-15;  // kmol per kmol of the mixture
+  TComposition warmVap = Vap_, warmLiq = Liq_;
+  const FlashProperty atWarm = FlashInto(warm.t, warmVap, warmLiq);
+  const Tried atCold = FlashedAt(cold.t);
+  const double share = DivDbl(-atCold.excess, atWarm.value - given_ - atCold.excess);  // of the warm flash
+  const double xCold = (1.0 - share) * atCold.xVapour, xWarm = share * atWarm.xVapour;
+  const double lCold = (1.0 - share) * (1.0 - atCold.xVapour), lWarm = share * (1.0 - atWarm.xVapour);
+  for (const int i : feed_.Present()) {
+    Vap_[i] = xCold * Vap_[i] + xWarm * warmVap[i];
+    Liq_[i] = lCold * Liq_[i] + lWarm * warmLiq[i];
+  }
+  if (xCold + xWarm > kNoPhase) Vap_.SelfNormalise();
+  if (lCold + lWarm > kNoPhase) Liq_.SelfNormalise();
+  result.t = cold.t;
+  result.xVapour = xCold + xWarm;
   result.byLeverRule = true;
 }
 
