@@ -605,16 +605,20 @@ TEST_F(GasProperties, InTheNarrowBandNextToItsDewPointAGasOfNearlyOneCompoundFol
 // itself (10 bar); next to the vapour end the chords crept and the search gave up (3 bar); and where Soave's bubble
 // point lies colder than the mixtures have states, every state of the band was refused (2 bar). A natural gas at 5 bar
 // steps by 0.06 kJ/kg where the flash begins to test its liquid below the bubble point, and a value inside the step
-// came back 0.02 kJ/kg off. Each state by (p, h) has an entropy whose state by (p, s) is the same, and gives h back.
+// came back 0.02 kJ/kg off. At the liquid end of the band of CO2 with 1.5 % N2 at 15 bar the flash splits the liquid
+// below Soave's bubble point, and its split there lies under the liquid alone: a value between the two was taken for
+// the liquid, 0.33 K cold. Each state by (p, h) has an entropy whose state by (p, s) is the same, and gives h back.
 TEST_F(GasProperties, AStateInTwoPhasesHasItsEnthalpyAndItsEntropyAtTheEdgesOfTheFlash) {
   NearlyPureFluids::Build();
   Build("Natural gas", {{"CH4", 90}, {"C2H6", 5}, {"C3H8", 2}, {"n-C4H10", 1}, {"N2", 1}, {"CO2", 1}});
+  Build("CO2 with 1.5 % of nitrogen", {{"CO2", 0.985}, {"N2", 0.015}});
   const struct {
     const char* fluid;
     double p, h;  // bar, kJ/kg
-  } kStates[] = {{"CO2 with 0.5 % of nitrogen", 1, -70.5867}, {"CO2 with 0.5 % of nitrogen", 20, -50.5086},
-                 {"CO2 with 0.5 % of nitrogen", 10, -187.94}, {"CO2 with 0.5 % of nitrogen", 3, -60.7787},
-                 {"CO2 with 1 % of nitrogen", 2, -437.1},     {"Natural gas", 5, 51934.3155}};
+  } kStates[] = {{"CO2 with 0.5 % of nitrogen", 1, -70.5867},  {"CO2 with 0.5 % of nitrogen", 20, -50.5086},
+                 {"CO2 with 0.5 % of nitrogen", 10, -187.94},  {"CO2 with 0.5 % of nitrogen", 3, -60.7787},
+                 {"CO2 with 1 % of nitrogen", 2, -437.1},      {"Natural gas", 5, 51934.3155},
+                 {"CO2 with 1.5 % of nitrogen", 15, -416.7172}};
   for (const auto& [fluid, p, h] : kStates) {
     SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << h << " kJ/kg");
     const Arg gas(fluid);

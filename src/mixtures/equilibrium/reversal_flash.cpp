@@ -231,7 +231,12 @@ Reversal::Side Reversal::SolveFromBubblePoint(const SaturationPoint& bubble, dou
     }
   }
   const double bubbleValue = AsPhase(MixPhase::Liquid, bubble.t);
-  if (target_ <= bubbleValue) {
+  // Where the flash splits the liquid at Soave's bubble point, its split there can lie under the liquid alone, as the
+  // phases' own models have it: a value between the two lies above the flash, in the band, and taken for the liquid it
+  // was sought on the liquid alone, colder, where the flash splits it too (CO2 with 1.5 % N2 at 15 bar: 0.33 K cold, h
+  // 0.61 kJ/kg off the state's).
+  const bool aboveSplitAtBubble = atBubble && Splits(*atBubble) && given_ > atBubble->value;
+  if (target_ <= bubbleValue && !aboveSplitAtBubble) {
     const double tCritical = Celsius(feed_.PseudoCriticals().TcMix);
     return bubble.t > tCritical && GasWouldBeAbove(tCritical) ? Side::Gas : Side::Liquid;
   }
