@@ -40,8 +40,8 @@ class Library {
 /// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, a solution of ammonia
 /// and CO2 in water, the steam and natural gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with
 /// 100 ppm of water, a natural gas with 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane
-/// with 0.5 % of ethane, CO2 with 0.5 %, with 1.5 % and with 1 ppm of nitrogen, argon with 1 % of nitrogen, an LPG, dry
-/// air, ethane with propane, and a wet syngas.
+/// with 0.5 % of ethane, CO2 with 0.5 %, with 1 %, with 1.5 % and with 1 ppm of nitrogen, argon with 1 % of nitrogen,
+/// an LPG, dry air, ethane with propane, and a wet syngas.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -61,6 +61,7 @@ struct Workbook : Library {
     AddMixture("MethaneWithEthane", {{"CH4", 99.5}, {"C2H6", 0.5}});
     AddMixture("CO2WithNitrogen", {{"CO2", 99.5}, {"N2", 0.5}});
     AddMixture("CO2WithMoreNitrogen", {{"CO2", 98.5}, {"N2", 1.5}});
+    AddMixture("CO2WithOnePercentOfNitrogen", {{"CO2", 99}, {"N2", 1}});
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
     AddMixture("ArgonWithNitrogen", {{"Ar", 99}, {"N2", 1}});
@@ -525,6 +526,14 @@ BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_100ppm_water, "TGasph_", "MoistCO2", {100
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen, "HGas_", "CO2WithNitrogen", {30, -10, -4}, 5'000);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_half_a_percent_of_nitrogen, "TGasph_", "CO2WithNitrogen", {30, -310, -60},
                   50'000);
+// At 1 bar over the last 14 mK of its band next to the dew point, from x 0.925 at -87.760 C to its gas at -87.746 C,
+// where h rises by 2.4 kJ/kg per mK.
+BENCHMARK_CAPTURE(Gas, TGasps_CO2_with_1_percent_of_nitrogen_next_to_its_dew_point, "TGasps_",
+                  "CO2WithOnePercentOfNitrogen", {1, -0.4540, -0.2954}, 50'000);
+BENCHMARK_CAPTURE(Gas, HGasps_CO2_with_1_percent_of_nitrogen_next_to_its_dew_point, "HGasps_",
+                  "CO2WithOnePercentOfNitrogen", {1, -0.4540, -0.2954}, 50'000);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_1_percent_of_nitrogen_next_to_its_dew_point, "TGasph_",
+                  "CO2WithOnePercentOfNitrogen", {1, -99.99, -70.58}, 50'000);
 // Next to CO2's critical point, at 70 bar from 27.5 to 29.5 C, where Soave's search finds no dew point.
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen_at_70_bar, "HGas_", "CO2WithNitrogen", {70, 27.5, 29.5},
                   5'000);

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "foundation/units.h"
 #include "tests/flowsheet/plant.h"
 #include "tests/flowsheet/streams.h"
 
@@ -177,6 +178,31 @@ TEST_F(Machines, TheLiquidOfADrumOfAMixtureIsPumpedAsThatLiquid) {
     const double expected = work(cells.Add(Feed_, 3, "LIQUID_FLASHER2", 1.0, p, HEquip_(2, 2) - 1e-3), 4);
     ASSERT_GT(expected, 0.0);
     EXPECT_NEAR(work(cells.Add(Liquid_, 2), 5), expected, 1e-3 * expected);
+  }
+}
+
+// A trace more enthalpy changes an expander's work by a trace: CO2 with 1 % of N2 from 3 bar and -30 C to 1 bar ends in
+// the band of two phases next to its dew point, which is a few millikelvin wide, and where the state by entropy lay up
+// to 0.3 kJ/kg off, feeds 0.0005 kJ/kg apart gave out 35.43, 35.17, 34.96 kW. Along an isentrope dh = T ds, so the
+// isentropic outlet's enthalpy rises by T2/T1 of the inlet's, and the work by 0.8 (1 - T2/T1) of it.
+TEST_F(Machines, ATraceMoreEnthalpyChangesTheWorkOfAnExpanderByATrace) {
+  BuildMixture("CO2 with 1 % of N2", {{id::kCO2, 0.99}, {id::kN2, 0.01}});
+  const Arg gas("CO2 with 1 % of N2");
+  constexpr double kP1 = 3.0, kT1 = -30.0, kP2 = 1.0;  // bar, C, bar
+  constexpr double kStep = 5e-4;                       // kJ/kg
+  const double h1 = HGas_(gas, kP1, kT1);
+  const double t2 = TGasps_(gas, kP2, SGas_(gas, kP1, kT1));
+  const double rise = 0.8 * (1.0 - Kelvin(t2) / Kelvin(kT1)) * kStep;  // kW for 1 kg/s
+  double before = 0.0;
+  for (int step = 0; step <= 4; ++step) {
+    const int number = 2 * step + 1;
+    cells.Add(Expander_, number + 1, "ISENTROPIC",
+              cells.Add(Feed_, number, "CO2 with 1 % of N2", 1.0, kP1, h1 + step * kStep), 0.8, kP2);
+    const double work = PowerEquip_(number + 1);
+    if (step > 0) {
+      EXPECT_NEAR(work - before, rise, 5e-4) << "step " << step;
+    }
+    before = work;
   }
 }
 

@@ -616,6 +616,69 @@ TEST_F(GasProperties, TheMovedBandOfNearlyOneCompoundRunsSmoothlyNextToTheCritic
   }
 }
 
+// Next to its dew point the band of CO2 with 1 % N2 is so narrow that its vapour fraction rises from 0.98 to 1 within
+// 4 mK (1 bar, -87.75 C), and h by 2.4 kJ/kg per mK. The search by entropy ended on a thousandth of a kelvin with its
+// target still up to 0.007 kJ/(kg K) away, a different end for entropies a trace apart: h jumped by up to 0.3 kJ/kg for
+// 2e-6 kJ/(kg K) at 1 bar, and by 100 kJ/kg at 6.67 bar, where the state by (p, h) came back 0.1 K cold with x 0.3
+// low. A state by (p, s) has that s, and a trace more of s gives a trace more of h, by T ds.
+TEST_F(GasProperties, InTheNarrowBandNextToItsDewPointAGasOfNearlyOneCompoundFollowsTds) {
+  NearlyPureFluids::Build();
+  const Arg gas("CO2 with 1 % of nitrogen");
+  const struct {
+    double p, t;  // bar, C
+  } kStates[] = {{1, -87.75}, {1, -87.748}, {3, -67.91}, {20.0 / 3, -50.0973}, {30, -5.4}};
+  constexpr double kTrace = 2e-6;  // kJ/(kg K)
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 1e-5);
+    EXPECT_NEAR(XGasph_(gas, p, h), XGas_(gas, p, t), 1e-5);
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 1e-5);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 1e-3);
+    double before = HGasps_(gas, p, s);
+    for (int step = 1; step <= 4; ++step) {
+      const double after = HGasps_(gas, p, s + step * kTrace);
+      EXPECT_NEAR(SGasph_(gas, p, after), s + step * kTrace, 1e-6);
+      EXPECT_NEAR(after - before, Kelvin(t) * kTrace, 1e-3) << "step " << step;
+      before = after;
+    }
+  }
+}
+
+// The search by enthalpy or entropy across the band's edges: a value inside the flash's step at the band's vapour end,
+// from a split with a trace of liquid to the gas, was taken for a gas and sought on the gas alone, which ended 6.5 mK
+// into the band (1 bar); so was one the search found on the gas just above that end (20 bar); a value between the
+// flashes at Soave's dew point and just above it, where the band reaches beyond that point, came back at the point
+// itself (10 bar); next to the vapour end the chords crept and the search gave up (3 bar); and where Soave's bubble
+// point lies colder than the mixtures have states, every state of the band was refused (2 bar). A natural gas at 5 bar
+// steps by 0.06 kJ/kg where the flash begins to test its liquid below the bubble point, and a value inside the step
+// came back 0.02 kJ/kg off. At the liquid end of the band of CO2 with 1.5 % N2 at 15 bar the flash splits the liquid
+// below Soave's bubble point, and its split there lies under the liquid alone: a value between the two was taken for
+// the liquid, 0.33 K cold. Each state by (p, h) has an entropy whose state by (p, s) is the same, and gives h back.
+TEST_F(GasProperties, AStateInTwoPhasesHasItsEnthalpyAndItsEntropyAtTheEdgesOfTheFlash) {
+  NearlyPureFluids::Build();
+  Build("Natural gas", {{"CH4", 90}, {"C2H6", 5}, {"C3H8", 2}, {"n-C4H10", 1}, {"N2", 1}, {"CO2", 1}});
+  Build("CO2 with 1.5 % of nitrogen", {{"CO2", 0.985}, {"N2", 0.015}});
+  const struct {
+    const char* fluid;
+    double p, h;  // bar, kJ/kg
+  } kStates[] = {{"CO2 with 0.5 % of nitrogen", 1, -70.5867},  {"CO2 with 0.5 % of nitrogen", 20, -50.5086},
+                 {"CO2 with 0.5 % of nitrogen", 10, -187.94},  {"CO2 with 0.5 % of nitrogen", 3, -60.7787},
+                 {"CO2 with 1 % of nitrogen", 2, -437.1},      {"Natural gas", 5, 51934.3155},
+                 {"CO2 with 1.5 % of nitrogen", 15, -416.7172}};
+  for (const auto& [fluid, p, h] : kStates) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << h << " kJ/kg");
+    const Arg gas(fluid);
+    const double t = TGasph_(gas, p, h), s = SGasph_(gas, p, h), x = XGasph_(gas, p, h);
+    EXPECT_NE(t, -9999);
+    if (t == -9999) continue;
+    EXPECT_GE(x, 0.0);
+    EXPECT_LE(x, 1.0);
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 1e-5);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 1e-3);
+  }
+}
+
 // Just under 98 % of CO2's critical pressure the phase model's band of CO2 with 1.5 % N2 ends part-way down, where
 // its gas reaches the composition at which the model's two roots are one; below that the search for the split stopped
 // on phases of unequal fugacities, several of them close together, and the fluid passed between them over thousandths

@@ -43,6 +43,8 @@ const Inverse& InverseOf(MixProperty property) {
 constexpr double kSaturationBand = 0.01;
 /// The searches on the flash at (p, t) end when their bracket is narrower than this, K.
 constexpr double kResolution = 1e-3;
+/// Within a band that the flash splits, they go on down to this, K, which the flash resolves.
+constexpr double kSplitResolution = 1e-9;
 /// A mixture that boils over less than this, K, is split by the lever rule and not by its K values.
 constexpr double kNarrowRange = 0.5;
 /// How far above the critical temperature of its compound, K, the gas of a fluid of nearly one compound that the flash
@@ -80,6 +82,7 @@ class Reversal {
   double OnItsSide(MixPhase phase, Basis unit, double value, double t) const;
   /// The temperature of a gas found: by the gas's own inverse, above where the value was placed over the gas.
   double GasAbovePlacing(const Inverse& inverse, Basis unit, double value) const;
+  double GasFrom(double low, const Inverse& inverse, Basis unit, double value) const;
 
   ReversalResult result;
 
@@ -102,16 +105,20 @@ class Reversal {
     return feed_.VLE_Isothermal(property_, Basis::PerKmol, p_, t, Vap, Liq);
   }
   static bool Splits(const FlashProperty& flash) { return flash.xVapour > 0.0 && flash.xVapour < 1.0; }
+  static bool Splits(const Tried& tried) { return tried.xVapour > 0.0 && tried.xVapour < 1.0; }
   /// The flash at (p, t) into the phases of the result, and its property less the target.
   Tried FlashedAt(double t);
   Tried Excess(double t, const FlashProperty& flash) const { return {t, flash.value - given_, flash.xVapour}; }
 
   std::optional<Side> SolveAsItsCompound();
+  Side SolveFromBubblePoint(const SaturationPoint& bubble, double dewValue);
   Side SolveOnFlashes(Tried cold, Tried warm);
   Side SolveBelow(double coldest, Tried warm, double farthest = kMinMixtureTemperature);
   void JoinAcrossStep(double t);
+  void JoinFlashes(const Tried& cold, const Tried& warm);
   /// Where the flash tests a single phase: a single phase found is solved by its own inverse.
-  Side Tested(Side side) const {
+  Side Tested(Side side) {
+    if (result.xVapour == 1.0) gasFlashed_ = result.t;
     return result.xVapour == 0.0 ? Side::Liquid : result.xVapour == 1.0 ? Side::Gas : side;
   }
   void SolveNarrowRange();
@@ -125,8 +132,9 @@ class Reversal {
   double given_;
   bool formation_basis_ = FormationEnthalpyBasis;
   double target_ = 0.0;
-  bool byItsCompound_ = false;      ///< whether the value was placed against its compound's own saturation line
-  std::optional<double> gasAbove_;  ///< a temperature at which the value was found to lie above the gas
+  bool byItsCompound_ = false;        ///< whether the value was placed against its compound's own saturation line
+  std::optional<double> gasAbove_;    ///< a temperature at which the value was found to lie above the gas
+  std::optional<double> gasFlashed_;  ///< where the search on the flash ended on the gas
   PositionVector K_;
   PositionVector dew_K_;
   WorkLimit work_{"Too many iterations in VLE-Reversal"};
@@ -167,12 +175,38 @@ Reversal::Side Reversal::Solve() {
     if (Splits(atDew) && given_ >= atDew.value) {
       return Tested(SolveOnFlashes(Excess(result.tDew + kSaturationBand, atDew), FlashedAt(tAboveDew)));
     }
+    // Where the flash splits the gas above the dew point, it splits it at the dew point too, and there it does not give
+    // the saturated gas that the search below takes for its warm end: a value between the flashes at the two was
+    // found at the dew point itself, in the flash's state there, up to 6.6 kJ/kg under it (CO2 with 0.5 % N2 at
+    // 10 bar, x 0.56 at -40.01 C).
+    if (Splits(atDew)) {
+      const FlashProperty atDewPoint = FlashAt(result.tDew);
+      if (given_ >= atDewPoint.value) {
+        return Tested(SolveOnFlashes(Excess(result.tDew, atDewPoint), Excess(result.tDew + kSaturationBand, atDew)));
+      }
+    }
   }
   if (GasAt(result.tDew, target_ >= dewValue)) return Side::Gas;
 
   const auto bubble = Attempt([&] { return feed_.TBubbleSoave(p_, Vap_, K_); });
   if (!IsFound(bubble)) return SolveBelow(kMinMixtureTemperature, FlashedAt(result.tDew));
-  result.tBubble = bubble->t;
+  // Soave's bubble point can lie colder than the mixtures have states, where the flash may find none (CO2 with 1 % N2
+  // at 2 bar, -203.25 C: every state of its band was refused). Where the search from it fails, the value is placed on
+  // the flash alone, as where there is no bubble point, with the work of the failed search not held against it.
+  if (bubble->t < kMinMixtureTemperature) {
+    const std::int64_t before = FugacityWork;
+    if (const auto side = Attempt([&] { return SolveFromBubblePoint(*bubble, dewValue); })) return *side;
+    work_ = work_.Sparing(before);
+    result.tBubble = 0.0;
+    result.byLeverRule = false;
+    return SolveBelow(kMinMixtureTemperature, FlashedAt(result.tDew));
+  }
+  return SolveFromBubblePoint(*bubble, dewValue);
+}
+
+/// The value of a state below the dew point, placed against the liquid at Soave's bubble point.
+Reversal::Side Reversal::SolveFromBubblePoint(const SaturationPoint& bubble, double dewValue) {
+  result.tBubble = bubble.t;
   // Near the critical point the flash tests every state below the bubble point.
   const bool nearCritical = NearCritical(feed_, p_, result.tBubble);
   const double tBelowBubble = nearCritical ? kMinMixtureTemperature : result.tBubble - kTestedBand;
@@ -196,10 +230,15 @@ Reversal::Side Reversal::Solve() {
       return Tested(SolveBelow(tFarthest, Excess(tBelowBubble, atEdge)));
     }
   }
-  const double bubbleValue = AsPhase(MixPhase::Liquid, bubble->t);
-  if (target_ <= bubbleValue) {
+  const double bubbleValue = AsPhase(MixPhase::Liquid, bubble.t);
+  // Where the flash splits the liquid at Soave's bubble point, its split there can lie under the liquid alone, as the
+  // phases' own models have it: a value between the two lies above the flash, in the band, and taken for the liquid it
+  // was sought on the liquid alone, colder, where the flash splits it too (CO2 with 1.5 % N2 at 15 bar: 0.33 K cold, h
+  // 0.61 kJ/kg off the state's).
+  const bool aboveSplitAtBubble = atBubble && Splits(*atBubble) && given_ > atBubble->value;
+  if (target_ <= bubbleValue && !aboveSplitAtBubble) {
     const double tCritical = Celsius(feed_.PseudoCriticals().TcMix);
-    return bubble->t > tCritical && GasWouldBeAbove(tCritical) ? Side::Gas : Side::Liquid;
+    return bubble.t > tCritical && GasWouldBeAbove(tCritical) ? Side::Gas : Side::Liquid;
   }
 
   ShareFuel(feed_, Vap_, Liq_);
@@ -258,23 +297,23 @@ Tried Reversal::FlashedAt(double t) {
 
 /// Where the flash at (p, t) has the value sought, between `cold`, whose flash lies below it, and `warm`: regula falsi
 /// on the flash itself, in which an end that stays twice in a row has its excess shrunk (Anderson and Bjoerck, BIT 13
-/// (1973) 253), down to a thousandth of a kelvin. So the state found is the one that the flash gives at its
-/// temperature, and its phases are the result's. A value above that of the warm end gives the warm end.
+/// (1973) 253), down to a thousandth of a kelvin, and on within a band that the flash splits. So the state found is the
+/// one that the flash gives at its temperature, and its phases are the result's. A value above that of the warm end
+/// gives the warm end.
 Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   constexpr int kMaxFlashes = 100;
+  constexpr int kMaxFurtherFlashes = 80;
   // Closer than this the flash's own tolerances decide.
   const double closeEnough = 0.01 * InverseOf(property_).tolerance * feed_.MW();
   if (!(cold.excess <= 0.0)) CompositionError(CompositionFault::TemperatureOutOfRange, {cold.t, p_});
 
   Tried found = cold.excess == 0.0 ? cold : warm;
+  Tried coldFlash = cold, warmFlash = warm;  // the ends as flashed, their excesses unshrunk
   bool inPhases = false;
   int stays = 0;  // which end stayed at the last flash: 1 the warm, -1 the cold
-  for (int flashes = 1; cold.excess < 0.0 && warm.excess > 0.0 && !(warm.t - cold.t < kResolution) &&
-                        !(std::abs(found.excess) < closeEnough);
-       ++flashes) {
-    CheckStepCount("Too many iterations in VLE-Reversal", flashes, kMaxFlashes);
-    const double chord = cold.t - cold.excess * (warm.t - cold.t) / (warm.excess - cold.excess);
-    found = FlashedAt(chord > cold.t && chord < warm.t ? chord : (cold.t + warm.t) / 2.0);
+  const auto open = [&] { return cold.excess < 0.0 && warm.excess > 0.0 && !(std::abs(found.excess) < closeEnough); };
+  const auto flashAt = [&](double t) {
+    found = FlashedAt(t);
     inPhases = true;
     // An end that stays again has its excess shrunk as much as the other end's fell.
     const auto shrink = [&](const Tried& replaced) {
@@ -283,24 +322,75 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
     };
     if (found.excess < 0.0) {
       if (stays == 1) warm.excess *= shrink(cold);
-      cold = found;
+      cold = coldFlash = found;
       stays = 1;
     } else {
       if (stays == -1) cold.excess *= shrink(warm);
-      warm = found;
+      warm = warmFlash = found;
       stays = -1;
     }
+  };
+  const auto chord = [&] {
+    const double t = cold.t - cold.excess * (warm.t - cold.t) / (warm.excess - cold.excess);
+    return t > cold.t && t < warm.t ? t : (cold.t + warm.t) / 2.0;
+  };
+  for (int flashes = 1; open() && !(warm.t - cold.t < kResolution) && flashes <= kMaxFlashes; ++flashes) {
+    flashAt(chord());
+  }
+  // Inside a band that the flash splits its property runs on, and a band can be so narrow that a thousandth of a kelvin
+  // spans far more than the tolerance: CO2 with 1 % N2 at 1 bar, whose vapour fraction rises from 0.98 to 1 within 4 mK
+  // of -87.75 C, takes up 2.4 kJ/kg and 0.013 kJ/(kg K) per mK there, and the states of values a trace apart lay up
+  // to 0.3 kJ/kg apart. There the search goes on until the flash resolves the bracket. So it does where the chords
+  // crept: next to the band's vapour end its property is so bent that they moved the warm end by a tenth of a
+  // millikelvin a flash (CO2 with 0.5 % N2 at 3 bar), and the search gave up. Then the bracket is halved wherever a
+  // chord has not halved it.
+  const auto resolution = [&] { return Splits(cold) || Splits(warm) ? kSplitResolution : kResolution; };
+  double before = kUnlimited;  // the bracket's width before the last flash
+  for (int flashes = 1; open() && !(warm.t - cold.t < resolution()); ++flashes) {
+    CheckStepCount("Too many iterations in VLE-Reversal", flashes, kMaxFurtherFlashes);
+    const double width = warm.t - cold.t;
+    flashAt(width > 0.5 * before ? (cold.t + warm.t) / 2.0 : chord());
+    before = width;
   }
   // A flash without a value ends the search as well, and gives no state.
   if (std::isnan(found.excess)) CompositionError(CompositionFault::TemperatureOutOfRange, {found.t, p_});
-  // Where the flash passes from the liquid straight to the gas, the value between theirs belongs to neither.
-  if (!(std::abs(found.excess) < closeEnough) && cold.excess < 0.0 && warm.excess > 0.0 && cold.xVapour == 0.0 &&
-      warm.xVapour == 1.0) {
-    JoinAcrossStep(warm.t);
-    return Side::TwoPhases;
+  if (open()) {
+    // Where the flash passes from the liquid straight to the gas, the value between theirs belongs to neither.
+    if (coldFlash.xVapour == 0.0 && warmFlash.xVapour == 1.0) {
+      JoinAcrossStep(warm.t);
+      return Side::TwoPhases;
+    }
+    if ((Splits(coldFlash) || Splits(warmFlash)) && warm.t - cold.t < kSplitResolution) {
+      JoinFlashes(coldFlash, warmFlash);
+      return Side::TwoPhases;
+    }
   }
   if (!inPhases) FlashedAt(found.t);
   return Side::TwoPhases;
+}
+
+/// Where the flash steps between two states that the search cannot part, as at the vapour end of its band from a split
+/// with a trace of liquid to the gas (CO2 with 0.5 % N2 at 1 bar, by 0.006 kJ/kg), or where it starts to test the
+/// liquid below the bubble point (the natural gas at 5 bar, by 0.06 kJ/kg), the state of a value between theirs holds
+/// the phases of both side by side, in the shares that give the value, as the lever rule joins them. Either flash alone
+/// would miss the value by up to the step.
+void Reversal::JoinFlashes(const Tried& cold, const Tried& warm) {
+  constexpr double kNoPhase = 1e-15;  // kmol per kmol of the mixture
+  TComposition warmVap = Vap_, warmLiq = Liq_;
+  const FlashProperty atWarm = FlashInto(warm.t, warmVap, warmLiq);
+  const Tried atCold = FlashedAt(cold.t);
+  const double share = DivDbl(-atCold.excess, atWarm.value - given_ - atCold.excess);  // of the warm flash
+  const double xCold = (1.0 - share) * atCold.xVapour, xWarm = share * atWarm.xVapour;
+  const double lCold = (1.0 - share) * (1.0 - atCold.xVapour), lWarm = share * (1.0 - atWarm.xVapour);
+  for (const int i : feed_.Present()) {
+    Vap_[i] = xCold * Vap_[i] + xWarm * warmVap[i];
+    Liq_[i] = lCold * Liq_[i] + lWarm * warmLiq[i];
+  }
+  if (xCold + xWarm > kNoPhase) Vap_.SelfNormalise();
+  if (lCold + lWarm > kNoPhase) Liq_.SelfNormalise();
+  result.t = cold.t;
+  result.xVapour = xCold + xWarm;
+  result.byLeverRule = true;
 }
 
 /// Where the flash steps at t from its liquid to its gas with no split between them, as a fluid of nearly one compound
@@ -423,14 +513,28 @@ ReversalResult ReverseCompound(TComposition& mixture, const TCompound& compound,
 /// value was placed, and where the inverse ends colder or fails, it is sought from there up on the gas alone, by regula
 /// falsi (Illinois) to a hundredth of the inverse's tolerance.
 double Reversal::GasAbovePlacing(const Inverse& inverse, Basis unit, double value) const {
-  constexpr double kFirstStep = 1.0;  // K, doubled until the gas lies above the value
-  constexpr int kMaxSteps = 60;
   const auto byInverse = [&] { return (Vap_.*inverse.ofGas)(unit, p_, value); };
-  if (!gasAbove_) return byInverse();
+  if (!gasAbove_) {
+    // The gas that the search on the flash ended on lies no colder than there, and the gas's own inverse, which runs
+    // the gas on into the band below its vapour end, can end in the band, where every property read at the state
+    // takes the flash's split: CO2 with 0.5 % N2 at 20 bar, found at -19.5035 C, came back at -19.5053 C (x 0.991, h
+    // 2.6 kJ/kg low).
+    const double t = byInverse();
+    if (!gasFlashed_ || !(t < *gasFlashed_) || !Splits(FlashAt(t))) return t;
+    return GasFrom(*gasFlashed_, inverse, unit, value);
+  }
   const auto found = Attempt(byInverse);
   if (found && !(*found < *gasAbove_)) return *found;
+  return GasFrom(*gasAbove_, inverse, unit, value);
+}
+
+/// The temperature of the gas that has the value, on the gas alone from `low` up: `low` where the gas lies above the
+/// value there already.
+double Reversal::GasFrom(double low, const Inverse& inverse, Basis unit, double value) const {
+  constexpr double kFirstStep = 1.0;  // K, doubled until the gas lies above the value
+  constexpr int kMaxSteps = 60;
   const auto excess = [&](double t) { return Vap_.FluidProp(MixPhase::Gas, property_, p_, t, unit) - value; };
-  double low = *gasAbove_, fLow = excess(low);
+  double fLow = excess(low);
   if (!(fLow < 0.0)) return low;
   double high = low, fHigh = fLow;
   for (double step = kFirstStep; !(fHigh > 0.0) && high < kMaxMixtureTemperature; step *= 2.0) {
