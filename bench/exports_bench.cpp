@@ -64,6 +64,7 @@ struct Workbook : Library {
     AddMixture("CO2WithOnePercentOfNitrogen", {{"CO2", 99}, {"N2", 1}});
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
+    AddMixture("CO2WithThirtyPercentNitrogen", {{"CO2", 70}, {"N2", 30}});
     AddMixture("ArgonWithNitrogen", {{"Ar", 99}, {"N2", 1}});
     AddMixture("NaturalGas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
     AddMixture("DryAir", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
@@ -263,6 +264,17 @@ void VesselsNextToTheUnsplitPressure(benchmark::State& state, StateCall call, do
   for (const auto& [p, t] :
        {std::pair{70.0, 25.0}, {71.0, 27.0}, {72.2, 30.5}, {74.0, 30.0}, {74.0, 31.5}, {75.0, 33.0}})
     at.push_back({"CO2WithMoreNitrogen", p, t});
+  OverStates(state, at, call, allowed, allowedWorst);
+}
+
+/// CO2 with 30 % of nitrogen at 7 to 12 bar, just warmer than where its liquid would hold a tenth of nitrogen: the
+/// phase model's split, sought from the flash's estimate and again from Soave's, finds no equilibrium across the step
+/// of the liquid's fugacity coefficient of nitrogen there, and Soave's split stands once the search has closed onto it.
+void WarmEdgeOfTheSplitAboveNitrogensCriticalPoint(benchmark::State& state, StateCall call, double allowed,
+                                                   double allowedWorst) {
+  std::vector<GasAt> at;
+  for (const auto& [p, t] : {std::pair{7.0, -142.6}, {8.0, -142.0}, {10.0, -143.2}, {12.0, -143.0}})
+    at.push_back({"CO2WithThirtyPercentNitrogen", p, t});
   OverStates(state, at, call, allowed, allowedWorst);
 }
 
@@ -597,6 +609,15 @@ BENCHMARK_CAPTURE(SolutionLiquids, UGasvt_solution_liquids, UInVessel, 80'000, 4
 BENCHMARK_CAPTURE(WetGasOverItsCondensate, TGasvu_wet_syngas, TInVessel, 200'000, 1'500'000)->Iterations(3);
 BENCHMARK_CAPTURE(WetGasOverItsCondensate, pGasvt_wet_syngas, PInVessel, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(WetGasOverItsCondensate, UGasvt_wet_syngas, UInVessel, 80'000, 400'000)->Iterations(3);
+BENCHMARK_CAPTURE(WarmEdgeOfTheSplitAboveNitrogensCriticalPoint, HGas_CO2_with_30_percent_of_nitrogen, Enthalpy,
+                  600'000, 600'000)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(WarmEdgeOfTheSplitAboveNitrogensCriticalPoint, TGasph_CO2_with_30_percent_of_nitrogen, TAtEnthalpy,
+                  1'200'000, 2'000'000)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(WarmEdgeOfTheSplitAboveNitrogensCriticalPoint, TGasps_CO2_with_30_percent_of_nitrogen, TAtEntropy,
+                  3'000'000, 4'000'000)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, TGasph_rich_natural_gas, TAtEnthalpy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, TGasps_rich_natural_gas, TAtEntropy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(Solution, xTSolTH2O_LiBr, 20);

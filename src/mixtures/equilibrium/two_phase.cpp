@@ -192,6 +192,9 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   return converged ? VapourHeld(x, f) : x;
 }
 
+/// Of the vapour fraction, within which a step of the residual is pinned.
+constexpr double kStepWidth = 1e-9;
+
 /// The vapour fraction at which the residual steps across zero without coming within the tolerance of it, where the
 /// secant and the chords close on neither side: a split in a step of the liquid's fugacity coefficients, where the
 /// substitution of K settles on no set (`LiesInStepOfTheLiquid`), or a jump of the residual. Halving the bracket pins
@@ -199,25 +202,28 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
 template <class Residual>
 std::optional<double> RootAtStep(const Residual& residual, const SplitBracket& bracket) {
   constexpr int kHalvings = 60;
-  constexpr double kWidth = 1e-9;  // of the vapour fraction, within which the step is pinned
   double below = bracket.Below().x, above = bracket.Above().x;
   double x = below;
-  for (int half = 0; half < kHalvings && above - below > kWidth; ++half) {
+  for (int half = 0; half < kHalvings && above - below > kStepWidth; ++half) {
     x = 0.5 * (below + above);
     const double f = residual(x);
     if (!(f == f)) return std::nullopt;
     (f > 0.0 ? below : above) = x;
   }
-  if (!(above - below <= kWidth)) return std::nullopt;
+  if (!(above - below <= kStepWidth)) return std::nullopt;
   return x;
 }
+
+bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
+                           const TComposition& Liq);
 
 /// The vapour fraction of the fluid by regula falsi between the trials of a secant that did not close on either side of
 /// the root, unless it ends on something other than an equilibrium. Where the heaviest compound is a trace, as CO2 in
 /// air, its K value is so small that the residual falls steeply to a pole just beyond a vapour fraction of 1, and the
 /// secant, sent by the bounds of its step to the end of the range, takes its slope across that fall: its steps shrink
 /// below the noise in which it renews the slope, and it creeps towards the root until its limit. Where the chords close
-/// on neither side either, the split is pinned at the step of the residual, and `atStep` is set.
+/// on neither side either, the split is pinned at the step of the residual, and `atStep` is set; where no split in a
+/// step of the liquid can stand there (`LiesInStepOfTheLiquid`), nothing is.
 std::optional<double> BracketedSplit(const SplitSearch& search, const TComposition& feed, double p, double t,
                                      const SplitBracket& bracket, TComposition& Vap, TComposition& Liq,
                                      PositionVector& K, bool& atStep) {
@@ -225,9 +231,28 @@ std::optional<double> BracketedSplit(const SplitSearch& search, const TCompositi
   if (!bracket.Encloses()) return std::nullopt;
   double f = 0.0;
   const auto residual = [&](double x) { return f = feed.DeterminekVec(Liq, Vap, p, t, x, K); };
-  auto x = IllinoisRoot(residual, bracket.Above().x, bracket.Above().f, bracket.Below().x, bracket.Below().f,
+  // Chords that have closed onto a step of the residual without coming within the tolerance of zero find no root
+  // there. Where the liquid's coefficients step by more than a split in the step can stand across, as where the bound
+  // of a dissolved gas's solubility ends, the step is not pinned either: each further trial there is a substitution of
+  // K that settles on no set, and CO2 with 30 % N2 at 7 to 12 bar spent two thirds of its flash on them before Soave's
+  // split stood.
+  double below = bracket.Below().x, above = bracket.Above().x, last = below;
+  bool closedOnStep = false, noStandingStep = false;
+  const auto chord = [&](double x) {
+    if (!closedOnStep && !(above - below > kStepWidth)) {
+      closedOnStep = true;
+      noStandingStep = !LiesInStepOfTheLiquid(feed, p, t, last, Vap, Liq);
+    }
+    if (noStandingStep) return std::numeric_limits<double>::quiet_NaN();
+    last = x;
+    const double r = residual(x);
+    (r > 0.0 ? below : above) = x;
+    return r;
+  };
+  auto x = IllinoisRoot(chord, bracket.Above().x, bracket.Above().f, bracket.Below().x, bracket.Below().f,
                         search.tolerance, kMaxChords);
   atStep = !x;
+  if (noStandingStep) return std::nullopt;
   if (atStep) x = RootAtStep(residual, bracket);
   if (!x || IsTrivial(feed, K) || !CanBeLiquid(Liq, Vap, p, t)) return std::nullopt;
   return VapourHeld(*x, f);

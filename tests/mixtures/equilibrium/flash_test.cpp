@@ -631,6 +631,20 @@ TEST(Flash, TheSplitOfANaturalGasRunsOnAsItsNitrogenPassesItsCriticalTemperature
   }
 }
 
+// Just warmer than where the liquid of the model's split of CO2 with 30 % N2 would hold a tenth of nitrogen, the
+// model has no equilibrium and Soave's split stands. Its search closed onto the step of the liquid's coefficient of N2
+// and went on trying it, so that the search for the temperature of an entropy there spent its work on the states it
+// tried and refused them.
+TEST(Flash, JustWarmerThanTheBoundedSplitOfCO2WithNitrogenItsEntropyGivesBackItsTemperature) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  for (const auto& [p, t] : {std::pair{8.0, -142.83}, {10.0, -143.22}}) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition feed = CarbonDioxide70Nitrogen30();
+    EXPECT_NEAR(feed.XptMix(PerKg, p, t).xVapour, 0.21, 0.01) << "Soave's split, by mass";
+    EXPECT_NEAR(feed.TMixps(PerKg, p, feed.SMix(PerKg, p, t)).t, t, 0.01);
+  }
+}
+
 // Where a trial liquid loses a root of its equation from one substitution of K to the next, the K values swing and the
 // mean of the last passes comes to rest on phases of unequal fugacities. Such splits stood: CO2 with 30 % N2 at 7.5 bar
 // took one with 17 % of vapour by mass by turns with Soave's split of 21 % every few hundredths of a kelvin, h
