@@ -954,6 +954,27 @@ TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
   });
 }
 
+// Where the natural gas's liquid steps in its fugacity coefficient of N2, the residual of a trial of the split's
+// secant depends on the side from which its K values came, and the last trials of the two signs can end the wrong way
+// round, a ten-millionth of the vapour fraction apart. At 20 bar, -106.053 C, Soave's split stood in then, h 1.8 kJ/kg
+// above the states a thousandth of a kelvin to either side and found again 0.11 K warmer, and the vessel of the state
+// at -106.14 C was refused.
+TEST_F(GasProperties, NaturalGasSplitsAsItsNeighboursDoWhereTheSecantsLastTrialsCross) {
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  const Arg gas("Natural gas");
+  constexpr double p = 20, dt = 0.001;
+  for (const double t : {-106.053, -106.052, -106.048}) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double h = HGas_(gas, p, t);
+    EXPECT_GT(h, HGas_(gas, p, t - dt));
+    EXPECT_LT(h, HGas_(gas, p, t + dt));
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
+    EXPECT_NEAR(TGasps_(gas, p, SGas_(gas, p, t)), t, 0.01);
+  }
+  const double v = VGas_(gas, p, -106.14), u = UGas_(gas, p, -106.14);
+  EXPECT_NEAR(TGasvu_(gas, v, u), -106.14, 0.01);
+}
+
 // A trace of nitrogen changes a vessel of CO2 by a trace. Its flash goes from the liquid to the gas within a bracket as
 // narrow as it can tell, where the vessel took the mean of their vapour fractions (u 120 kJ/kg high at -16 C) or was
 // refused; and over the phase model's bubble volume, which lies a bar below where CO2 boils, it took the bubble point

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "compounds/compound.h"
 #include "compounds/secant.h"
@@ -116,23 +117,31 @@ struct SplitTrial {
 
 /// The last trials of a secant on either side of the root. The residual, the sum of y - x, falls as the vapour
 /// fraction rises, so a trial of a positive residual lies below the root and one of a negative residual above it.
+/// Each trial substitutes the K values from those of the one before, and where the liquid's fugacity coefficients step
+/// the residual at one vapour fraction depends on the side from which the trial came: the last trials of the two signs
+/// can then lie the wrong way round, a ten-millionth apart, and the bracket is the last pair that lay the right way.
+/// The natural gas at 20 bar, -106.053 C, ended so with a positive residual at 0.0216682 over a negative one at
+/// 0.0216681, and Soave's split, 1.8 kJ/kg above the model's on either side, stood in.
 class SplitBracket {
  public:
-  void Take(double x, double f) {
-    if (f > 0.0) below_ = {x, f};
-    if (f < 0.0) above_ = {x, f};
-  }
-  /// Whether trials of both signs have been seen, in the order of a residual that falls.
-  bool Encloses() const { return below_ && above_ && below_->x < above_->x; }
-
   struct Trial {
     double x, f;
   };
-  const Trial& Below() const { return *below_; }
-  const Trial& Above() const { return *above_; }
+
+  void Take(double x, double f) {
+    if (f > 0.0) below_ = {x, f};
+    if (f < 0.0) above_ = {x, f};
+    if (below_ && above_ && below_->x < above_->x) ordered_ = {*below_, *above_};
+  }
+  /// Whether trials of both signs have been seen, in the order of a residual that falls.
+  bool Encloses() const { return ordered_.has_value(); }
+
+  const Trial& Below() const { return ordered_->first; }
+  const Trial& Above() const { return ordered_->second; }
 
  private:
   std::optional<Trial> below_, above_;
+  std::optional<std::pair<Trial, Trial>> ordered_;
 };
 
 /// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium. Where `bracket`
