@@ -975,6 +975,28 @@ TEST_F(GasProperties, NaturalGasSplitsAsItsNeighboursDoWhereTheSecantsLastTrials
   EXPECT_NEAR(TGasvu_(gas, v, u), -106.14, 0.01);
 }
 
+// Next to its critical point a trial of the split's secant can take K values so far from settled that its residual is
+// none of its vapour fraction, and the secant stopped on it: CH4 with 20 % C3H8 at 43 bar, -73.71 C, at 1.00 % of
+// vapour for 0.76 %, h 0.35 kJ/kg above the state a thousandth of a kelvin warmer, and at 46 bar, -70.618 C, 1.6 kJ/kg,
+// found again 0.09 K off. Within the secant's tolerance on its residual the split of the states beside them lies a
+// little off still, a few hundredths of a kJ/kg.
+TEST_F(GasProperties, MethaneWithPropaneKeepsWarmingJustAboveItsBubblePoint) {
+  Build("Methane with propane", {{"CH4", 80}, {"C3H8", 20}});
+  const Arg gas("Methane with propane");
+  const struct {
+    double p, t, dt;
+  } kStates[] = {{43, -73.71, 0.001},  {46, -70.873, 0.001},  {46, -70.618, 0.001},
+                 {47, -69.963, 0.001}, {45.2, -71.57, 0.005}, {48.5, -68.52, 0.005}};
+  constexpr double kFall = 0.05;  // kJ/kg, that the tolerance on the residual leaves
+  for (const auto& [p, t, dt] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double h = HGas_(gas, p, t);
+    EXPECT_GT(h, HGas_(gas, p, t - dt) - kFall);
+    EXPECT_LT(h, HGas_(gas, p, t + dt) + kFall);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
+  }
+}
+
 // A trace of nitrogen changes a vessel of CO2 by a trace. Its flash goes from the liquid to the gas within a bracket as
 // narrow as it can tell, where the vessel took the mean of their vapour fractions (u 120 kJ/kg high at -16 C) or was
 // refused; and over the phase model's bubble volume, which lies a bar below where CO2 boils, it took the bubble point

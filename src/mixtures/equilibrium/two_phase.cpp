@@ -170,6 +170,21 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   // forth by slopes taken between trials whose K values have moved on (CO2 with 1 % N2 at 66.98 bar, 25.922 C), and
   // it keeps the trial of least residual, so that it leaves the split no worse than it found it.
   std::optional<SplitTrial> best;
+  // Next to the critical point the K values that a trial leaves to the next can lie so far from settled after a long
+  // way down that the trial's residual is no residual of its vapour fraction, and the secant took one within the
+  // tolerance for the root: CH4 with 20 % C3H8 at 43 bar, -73.71 C, stopped on -2.5e-7 at 1.00 % of vapour, where the
+  // residual is -2.8e-4 and its root lies at 0.76 %, h 0.35 kJ/kg above the state 0.001 K warmer (at 46 bar, -70.618 C,
+  // 1.6 kJ/kg). A residual within the tolerance stands where another substitution at the same vapour fraction, on
+  // copies of the phases, gives it again within the tolerance; otherwise the trial is taken again, and the search goes
+  // on.
+  const bool checksRepeat = NearCritical(feed, p, t);
+  const auto Repeats = [&](double x, double f) {
+    if (!checksRepeat) return true;
+    TComposition againVap = Vap, againLiq = Liq;
+    PositionVector againK = K;
+    const auto again = Attempt([&] { return feed.DeterminekVec(againLiq, againVap, p, t, x, againK); });
+    return again && std::abs(*again - f) < search.tolerance;
+  };
   while (!polished && !circling && stalls <= search.maxStalls && (converged || turns <= kMaxTurns) &&
          secant.Steps() < kMaxSplitSteps) {
     const double lowest = std::max(search.stepDown * secant.X(), kSmallestPhase);
@@ -181,6 +196,10 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
     if (bracket != nullptr) bracket->Take(secant.X(), secant.F());
     if (secant.Step() < search.stall) ++stalls;
     converged = within(search.tolerance);
+    if (converged && !Repeats(secant.X(), secant.F())) {
+      secant.Retreat(secant.X());
+      converged = false;
+    }
     if (converged && search.polish != 0.0 && !(best && !(std::abs(secant.F()) < std::abs(best->f))))
       best.emplace(SplitTrial{secant.X(), secant.F(), K, Vap, Liq});
     polished = converged && (search.polish == 0.0 || within(search.polish) || secant.Steps() >= search.polishSteps);
