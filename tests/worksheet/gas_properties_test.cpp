@@ -955,15 +955,22 @@ TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
 }
 
 // Where the natural gas's liquid steps in its fugacity coefficient of N2, the residual of a trial of the split's
-// secant depends on the side from which its K values came, and the last trials of the two signs can end the wrong way
-// round, a ten-millionth of the vapour fraction apart. At 20 bar, -106.053 C, Soave's split stood in then, h 1.8 kJ/kg
+// secant depends on the side from which its K values came. The last trials of the two signs can end the wrong way
+// round, a ten-millionth of the vapour fraction apart: at 20 bar, -106.053 C, Soave's split stood in then, h 1.8 kJ/kg
 // above the states a thousandth of a kelvin to either side and found again 0.11 K warmer, and the vessel of the state
-// at -106.14 C was refused.
-TEST_F(GasProperties, NaturalGasSplitsAsItsNeighboursDoWhereTheSecantsLastTrialsCross) {
+// at -106.14 C was refused. Below the bubble point the secant of the liquid's test can circle a jump of the residual
+// just beyond the root: at 19.46 bar, -107.27 C, the fluid was its liquid, 9.6 kJ/kg under the splits beside it.
+TEST_F(GasProperties, NaturalGasSplitsAsItsNeighboursDoWhereItsSecantMissesTheRoot) {
   Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
   const Arg gas("Natural gas");
-  constexpr double p = 20, dt = 0.001;
-  for (const double t : {-106.053, -106.052, -106.048}) {
+  const struct {
+    double p, t, dt;
+  } kStates[] = {{20, -106.053, 0.001},
+                 {20, -106.052, 0.001},
+                 {20, -106.048, 0.001},
+                 {19.46, -107.27, 0.01},
+                 {19.46, -107.25, 0.01}};
+  for (const auto& [p, t, dt] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const double h = HGas_(gas, p, t);
     EXPECT_GT(h, HGas_(gas, p, t - dt));
@@ -971,7 +978,7 @@ TEST_F(GasProperties, NaturalGasSplitsAsItsNeighboursDoWhereTheSecantsLastTrials
     EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
     EXPECT_NEAR(TGasps_(gas, p, SGas_(gas, p, t)), t, 0.01);
   }
-  const double v = VGas_(gas, p, -106.14), u = UGas_(gas, p, -106.14);
+  const double v = VGas_(gas, 20, -106.14), u = UGas_(gas, 20, -106.14);
   EXPECT_NEAR(TGasvu_(gas, v, u), -106.14, 0.01);
 }
 

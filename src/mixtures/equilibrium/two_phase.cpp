@@ -385,8 +385,30 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
     if (substitutes && ceiling && !(SplitGibbsEnergy(feed, p, t, *substituted, trialVap, trialLiq) < *ceiling))
       continue;
     const PositionVector substitutedK = trialK;
-    auto x =
-        Attempt([&] { return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
+    SplitBracket bracket;
+    auto x = Attempt([&] {
+               return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK, &bracket);
+             }).value_or(std::nullopt);
+    // A secant that circles a jump of the residual just beyond the root, its trials creeping towards the root from
+    // one side and thrown back across the jump from the other, ends without the root: the natural gas at 19.46 bar,
+    // -107.27 C, where its trial's residual had come to 1.2e-4 at 3.501 % of vapour with -7e-4 at 3.512 %, was its
+    // liquid, 9.6 kJ/kg under the splits 0.01 K to either side. The root is then sought by chords between its
+    // trials, from the substitution's phases.
+    if (!x && substitutes && bracket.Encloses()) {
+      TComposition chordVap = trialVap, chordLiq = trialLiq;
+      PositionVector chordK = substitutedK;
+      feed.LVCompositions(chordK, chordLiq, *substituted, chordVap);
+      bool atStep = false;
+      const auto closed = Attempt([&] {
+                            return BracketedSplit(search, feed, p, t, bracket, chordVap, chordLiq, chordK, atStep);
+                          }).value_or(std::nullopt);
+      if (closed && !atStep) {
+        x = closed;
+        trialK = chordK;
+        chordVap.AssignTo(trialVap);
+        chordLiq.AssignTo(trialLiq);
+      }
+    }
     // Neither a secant nor a substitution that has come to no equilibrium gives a split. Below Soave's bubble point
     // the natural gas at 20 bar took one of each within 0.07 K, one with 0.1 % and the other with 2.7 % of vapour, h 8
     // kJ/kg apart, where its liquid swung between roots from pass to pass.
