@@ -178,7 +178,7 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   // copies of the phases, gives it again within the tolerance; otherwise the trial is taken again, and the search goes
   // on.
   const bool checksRepeat = NearCritical(feed, p, t);
-  const auto Repeats = [&](double x, double f) {
+  const auto repeats = [&](double x, double f) {
     if (!checksRepeat) return true;
     TComposition againVap = Vap, againLiq = Liq;
     PositionVector againK = K;
@@ -196,7 +196,7 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
     if (bracket != nullptr) bracket->Take(secant.X(), secant.F());
     if (secant.Step() < search.stall) ++stalls;
     converged = within(search.tolerance);
-    if (converged && !Repeats(secant.X(), secant.F())) {
+    if (converged && !repeats(secant.X(), secant.F())) {
       secant.Retreat(secant.X());
       converged = false;
     }
