@@ -1086,6 +1086,56 @@ TEST_F(GasProperties, AVesselOfADenseDryFluidFindsItsTemperature) {
   });
 }
 
+// Where the natural gas's liquid steps in its fugacity coefficient of N2, the residual of a trial of the split's
+// secant depends on the side from which its K values came. The last trials of the two signs can end the wrong way
+// round, a ten-millionth of the vapour fraction apart: at 20 bar, -106.053 C, Soave's split stood in then, h 1.8 kJ/kg
+// above the states a thousandth of a kelvin to either side and found again 0.11 K warmer, and the vessel of the state
+// at -106.14 C was refused. Below the bubble point the secant of the liquid's test can circle a jump of the residual
+// just beyond the root: at 19.46 bar, -107.27 C, the fluid was its liquid, 9.6 kJ/kg under the splits beside it.
+TEST_F(GasProperties, NaturalGasSplitsAsItsNeighboursDoWhereItsSecantMissesTheRoot) {
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  const Arg gas("Natural gas");
+  const struct {
+    double p, t, dt;
+  } kStates[] = {{20, -106.053, 0.001},
+                 {20, -106.052, 0.001},
+                 {20, -106.048, 0.001},
+                 {19.46, -107.27, 0.01},
+                 {19.46, -107.25, 0.01}};
+  for (const auto& [p, t, dt] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double h = HGas_(gas, p, t);
+    EXPECT_GT(h, HGas_(gas, p, t - dt));
+    EXPECT_LT(h, HGas_(gas, p, t + dt));
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
+    EXPECT_NEAR(TGasps_(gas, p, SGas_(gas, p, t)), t, 0.01);
+  }
+  const double v = VGas_(gas, 20, -106.14), u = UGas_(gas, 20, -106.14);
+  EXPECT_NEAR(TGasvu_(gas, v, u), -106.14, 0.01);
+}
+
+// Next to its critical point a trial of the split's secant can take K values so far from settled that its residual is
+// none of its vapour fraction, and the secant stopped on it: CH4 with 20 % C3H8 at 43 bar, -73.71 C, at 1.00 % of
+// vapour for 0.76 %, h 0.35 kJ/kg above the state a thousandth of a kelvin warmer, and at 46 bar, -70.618 C, 1.6 kJ/kg,
+// found again 0.09 K off. Within the secant's tolerance on its residual the split of the states beside them lies a
+// little off still, a few hundredths of a kJ/kg.
+TEST_F(GasProperties, MethaneWithPropaneKeepsWarmingJustAboveItsBubblePoint) {
+  Build("Methane with propane", {{"CH4", 80}, {"C3H8", 20}});
+  const Arg gas("Methane with propane");
+  const struct {
+    double p, t, dt;
+  } kStates[] = {{43, -73.71, 0.001},  {46, -70.873, 0.001},  {46, -70.618, 0.001},
+                 {47, -69.963, 0.001}, {45.2, -71.57, 0.005}, {48.5, -68.52, 0.005}};
+  constexpr double kFall = 0.05;  // kJ/kg, that the tolerance on the residual leaves
+  for (const auto& [p, t, dt] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double h = HGas_(gas, p, t);
+    EXPECT_GT(h, HGas_(gas, p, t - dt) - kFall);
+    EXPECT_LT(h, HGas_(gas, p, t + dt) + kFall);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
+  }
+}
+
 // A trace of nitrogen changes a vessel of CO2 by a trace. Its flash goes from the liquid to the gas within a bracket as
 // narrow as it can tell, where the vessel took the mean of their vapour fractions (u 120 kJ/kg high at -16 C) or was
 // refused; and over the phase model's bubble volume, which lies a bar below where CO2 boils, it took the bubble point

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "compounds/compound.h"
 #include "compounds/secant.h"
@@ -116,23 +117,31 @@ struct SplitTrial {
 
 /// The last trials of a secant on either side of the root. The residual, the sum of y - x, falls as the vapour
 /// fraction rises, so a trial of a positive residual lies below the root and one of a negative residual above it.
+/// Each trial substitutes the K values from those of the one before, and where the liquid's fugacity coefficients step
+/// the residual at one vapour fraction depends on the side from which the trial came: the last trials of the two signs
+/// can then lie the wrong way round, a ten-millionth apart, and the bracket is the last pair that lay the right way.
+/// The natural gas at 20 bar, -106.053 C, ended so with a positive residual at 0.0216682 over a negative one at
+/// 0.0216681, and Soave's split, 1.8 kJ/kg above the model's on either side, stood in.
 class SplitBracket {
  public:
-  void Take(double x, double f) {
-    if (f > 0.0) below_ = {x, f};
-    if (f < 0.0) above_ = {x, f};
-  }
-  /// Whether trials of both signs have been seen, in the order of a residual that falls.
-  bool Encloses() const { return below_ && above_ && below_->x < above_->x; }
-
   struct Trial {
     double x, f;
   };
-  const Trial& Below() const { return *below_; }
-  const Trial& Above() const { return *above_; }
+
+  void Take(double x, double f) {
+    if (f > 0.0) below_ = {x, f};
+    if (f < 0.0) above_ = {x, f};
+    if (below_ && above_ && below_->x < above_->x) ordered_ = {*below_, *above_};
+  }
+  /// Whether trials of both signs have been seen, in the order of a residual that falls.
+  bool Encloses() const { return ordered_.has_value(); }
+
+  const Trial& Below() const { return ordered_->first; }
+  const Trial& Above() const { return ordered_->second; }
 
  private:
   std::optional<Trial> below_, above_;
+  std::optional<std::pair<Trial, Trial>> ordered_;
 };
 
 /// The vapour fraction of the fluid, unless the secant ends on something other than an equilibrium. Where `bracket`
@@ -161,6 +170,21 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
   // forth by slopes taken between trials whose K values have moved on (CO2 with 1 % N2 at 66.98 bar, 25.922 C), and
   // it keeps the trial of least residual, so that it leaves the split no worse than it found it.
   std::optional<SplitTrial> best;
+  // Next to the critical point the K values that a trial leaves to the next can lie so far from settled after a long
+  // way down that the trial's residual is no residual of its vapour fraction, and the secant took one within the
+  // tolerance for the root: CH4 with 20 % C3H8 at 43 bar, -73.71 C, stopped on -2.5e-7 at 1.00 % of vapour, where the
+  // residual is -2.8e-4 and its root lies at 0.76 %, h 0.35 kJ/kg above the state 0.001 K warmer (at 46 bar, -70.618 C,
+  // 1.6 kJ/kg). A residual within the tolerance stands where another substitution at the same vapour fraction, on
+  // copies of the phases, gives it again within the tolerance; otherwise the trial is taken again, and the search goes
+  // on.
+  const bool checksRepeat = NearCritical(feed, p, t);
+  const auto repeats = [&](double x, double f) {
+    if (!checksRepeat) return true;
+    TComposition againVap = Vap, againLiq = Liq;
+    PositionVector againK = K;
+    const auto again = Attempt([&] { return feed.DeterminekVec(againLiq, againVap, p, t, x, againK); });
+    return again && std::abs(*again - f) < search.tolerance;
+  };
   while (!polished && !circling && stalls <= search.maxStalls && (converged || turns <= kMaxTurns) &&
          secant.Steps() < kMaxSplitSteps) {
     const double lowest = std::max(search.stepDown * secant.X(), kSmallestPhase);
@@ -172,6 +196,10 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
     if (bracket != nullptr) bracket->Take(secant.X(), secant.F());
     if (secant.Step() < search.stall) ++stalls;
     converged = within(search.tolerance);
+    if (converged && !repeats(secant.X(), secant.F())) {
+      secant.Retreat(secant.X());
+      converged = false;
+    }
     if (converged && search.polish != 0.0 && !(best && !(std::abs(secant.F()) < std::abs(best->f))))
       best.emplace(SplitTrial{secant.X(), secant.F(), K, Vap, Liq});
     polished = converged && (search.polish == 0.0 || within(search.polish) || secant.Steps() >= search.polishSteps);
@@ -382,8 +410,30 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
     if (substitutes && ceiling && !(SplitGibbsEnergy(feed, p, t, *substituted, trialVap, trialLiq) < *ceiling))
       continue;
     const PositionVector substitutedK = trialK;
-    auto x =
-        Attempt([&] { return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
+    SplitBracket bracket;
+    auto x = Attempt([&] {
+               return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK, &bracket);
+             }).value_or(std::nullopt);
+    // A secant that circles a jump of the residual just beyond the root, its trials creeping towards the root from
+    // one side and thrown back across the jump from the other, ends without the root: the natural gas at 19.46 bar,
+    // -107.27 C, where its trial's residual had come to 1.2e-4 at 3.501 % of vapour with -7e-4 at 3.512 %, was its
+    // liquid, 9.6 kJ/kg under the splits 0.01 K to either side. The root is then sought by chords between its
+    // trials, from the substitution's phases.
+    if (!x && substitutes && bracket.Encloses()) {
+      TComposition chordVap = trialVap, chordLiq = trialLiq;
+      PositionVector chordK = substitutedK;
+      feed.LVCompositions(chordK, chordLiq, *substituted, chordVap);
+      bool atStep = false;
+      const auto closed = Attempt([&] {
+                            return BracketedSplit(search, feed, p, t, bracket, chordVap, chordLiq, chordK, atStep);
+                          }).value_or(std::nullopt);
+      if (closed && !atStep) {
+        x = closed;
+        trialK = chordK;
+        chordVap.AssignTo(trialVap);
+        chordLiq.AssignTo(trialLiq);
+      }
+    }
     // Neither a secant nor a substitution that has come to no equilibrium gives a split. Below Soave's bubble point
     // the natural gas at 20 bar took one of each within 0.07 K, one with 0.1 % and the other with 2.7 % of vapour, h 8
     // kJ/kg apart, where its liquid swung between roots from pass to pass.
