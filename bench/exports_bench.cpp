@@ -499,8 +499,8 @@ BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_100ppm_water, "TGasph_", "MoistCO2", {100
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen, "HGas_", "CO2WithNitrogen", {30, -10, -4}, 5'000);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_half_a_percent_of_nitrogen, "TGasph_", "CO2WithNitrogen", {30, -310, -60},
                   50'000);
-// CO2 with 30 % of nitrogen at 40 bar across the top of its band, from -14 to -10 C, where its liquid's coefficient of
-// nitrogen steps and the substitution of K settles on no set over 1.7 K.
+// CO2 with 30 % of nitrogen at 40 bar across the top of its band, from -14 to -10 C: its liquid's coefficient of
+// nitrogen steps, and the substitution of K settles on no set from -13.4 to -12.75 C.
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_30_percent_of_nitrogen_at_40_bar, "HGas_", "CO2WithThirtyPercentNitrogen",
                   {40, -14, -10}, 15'000);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_30_percent_of_nitrogen_at_40_bar, "TGasph_", "CO2WithThirtyPercentNitrogen",
