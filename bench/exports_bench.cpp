@@ -40,8 +40,8 @@ class Library {
 /// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, a solution of ammonia
 /// and CO2 in water, the steam and natural gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with
 /// 100 ppm of water, a natural gas with 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane
-/// with 0.5 % of ethane, CO2 with 0.5 %, with 1 %, with 1.5 % and with 1 ppm of nitrogen, argon with 1 % of nitrogen,
-/// an LPG, dry air, ethane with propane, and a wet syngas.
+/// with 0.5 % of ethane, CO2 with 0.5 %, with 1 %, with 1.5 %, with 30 % and with 1 ppm of nitrogen, argon with 1 % of
+/// nitrogen, an LPG, dry air, ethane with propane, and a wet syngas.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -546,6 +546,12 @@ BENCHMARK_CAPTURE(Gas, HGasps_CO2_with_1_percent_of_nitrogen_next_to_its_dew_poi
                   "CO2WithOnePercentOfNitrogen", {1, -0.4540, -0.2954}, 50'000);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_1_percent_of_nitrogen_next_to_its_dew_point, "TGasph_",
                   "CO2WithOnePercentOfNitrogen", {1, -99.99, -70.58}, 50'000);
+// CO2 with 30 % of nitrogen at 40 bar across the top of its band, from -14 to -10 C: its liquid's coefficient of
+// nitrogen steps, and the substitution of K settles on no set from -13.4 to -12.75 C.
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_30_percent_of_nitrogen_at_40_bar, "HGas_", "CO2WithThirtyPercentNitrogen",
+                  {40, -14, -10}, 15'000);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_30_percent_of_nitrogen_at_40_bar, "TGasph_", "CO2WithThirtyPercentNitrogen",
+                  {40, -96, -52}, 300'000);
 // Next to CO2's critical point, at 70 bar from 27.5 to 29.5 C, where Soave's search finds no dew point.
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_half_a_percent_of_nitrogen_at_70_bar, "HGas_", "CO2WithNitrogen", {70, 27.5, 29.5},
                   5'000);

@@ -356,6 +356,45 @@ bool Settled(const TComposition& feed, double p, double t, TComposition& Vap, TC
   return most - least < kUnequalFugacity;
 }
 
+/// Of ln K of a compound, the most by which the liquid's coefficients step between the two sides of a step.
+constexpr double kLargestStep = 0.25;
+
+/// Whether the substitution of K at the split's own vapour fraction x swings, pass by pass, between sets of K across a
+/// step of the liquid's fugacity coefficients, so that no set at x settles. The liquid of CO2 with 30 % N2 at
+/// 40 bar steps as its N2 crosses 2.6 %, from a coefficient of N2 of 12.4 on the lean side to 14.7 on the rich (ln K by
+/// 0.17), and the richer liquid has the larger K of N2, which makes the liquid leaner: from -13.4 C up to the split
+/// that settles at -12.7 C every pass threw the liquid across the step, in cycles of two or three passes, for vapour
+/// fractions from 0.83 to 0.99, far wider than the window of `LiesInStepOfTheLiquid`. The secant's split, the mean of
+/// the last passes, has its liquid on the step and joins the equilibria beyond it on either side, while Soave's split,
+/// 7 % more vapour, stood in below Soave's dew point, h 25 kJ/kg above them, and above it the gas, 22 kJ/kg above them.
+bool SwingsAcrossStep(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
+                      const TComposition& Liq) {
+  constexpr int kPasses = 24;
+  constexpr int kWatched = 12;  // the last passes, over which the swing of each K is measured
+  const auto swings = Attempt([&] {
+    TComposition passVap = Vap, passLiq = Liq;
+    PositionVector K{}, lowest{}, highest{};
+    for (const int i : feed.Present()) {
+      lowest[i] = std::numeric_limits<double>::infinity();
+      highest[i] = -lowest[i];
+    }
+    for (int pass = 1; pass <= kPasses; ++pass) {
+      SetKValues(K, feed, {passLiq.FugCoefs(MixPhase::Liquid, p, t), passVap.FugCoefs(MixPhase::Gas, p, t)}, passLiq,
+                 passVap, p, t);
+      feed.LVCompositions(K, passLiq, x, passVap);
+      if (pass <= kPasses - kWatched) continue;
+      for (const int i : feed.Present()) {
+        lowest[i] = std::min(lowest[i], ELog(K[i]));
+        highest[i] = std::max(highest[i], ELog(K[i]));
+      }
+    }
+    double widest = 0.0;
+    for (const int i : feed.Present()) widest = std::max(widest, highest[i] - lowest[i]);
+    return widest > kUnequalFugacity && widest < kLargestStep;
+  });
+  return swings.value_or(false);
+}
+
 /// Whether the split at x lies in a step of the liquid's fugacity coefficients, between equilibria of the model close
 /// by on either side. The liquid of the natural gas at 15 bar steps, as its composition crosses a surface, from a
 /// coefficient of N2 of 9.30 to one of 8.28 (ln K by 0.12); at -108.75 C the substitution of K at a vapour fraction of
@@ -367,7 +406,6 @@ bool Settled(const TComposition& feed, double p, double t, TComposition& Vap, TC
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                            const TComposition& Liq) {
   constexpr double kStepWindow = 0.005;  // of the vapour fraction, on either side of the split
-  constexpr double kLargestStep = 0.25;  // of ln K of a compound between the two sides
   if (!(x > kStepWindow && x < 1.0 - kStepWindow)) return false;
   std::array<PositionVector, 2> K{};
   for (int n = 0; n < 2; ++n) {
@@ -377,7 +415,10 @@ bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double 
       const double f = feed.DeterminekVec(sideLiq, sideVap, p, t, x + side * kStepWindow, K[n]);
       return side * f < 0.0 && Settled(feed, p, t, sideVap, sideLiq);
     });
-    if (!settles.value_or(false)) return false;
+    // Where the split lies at the edge of the swing, it is the side beyond the edge that swings.
+    if (!settles.value_or(false))
+      return SwingsAcrossStep(feed, p, t, x, Vap, Liq) ||
+             SwingsAcrossStep(feed, p, t, x + side * kStepWindow, Vap, Liq);
   }
   return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(ELog(K[0][i] / K[1][i])) < kLargestStep; });
 }
@@ -437,7 +478,11 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
     // Neither a secant nor a substitution that has come to no equilibrium gives a split. Below Soave's bubble point
     // the natural gas at 20 bar took one of each within 0.07 K, one with 0.1 % and the other with 2.7 % of vapour, h 8
     // kJ/kg apart, where its liquid swung between roots from pass to pass.
-    if (!x || LeavesTrace(*x) || !HoldsEquilibrium(feed, p, t, trialVap, trialLiq)) {
+    // A split whose liquid lies on a step of its coefficients is one, as where the flash splits from Soave's start.
+    const bool stands =
+        x && !LeavesTrace(*x) &&
+        (HoldsEquilibrium(feed, p, t, trialVap, trialLiq) || LiesInStepOfTheLiquid(feed, p, t, *x, trialVap, trialLiq));
+    if (!stands) {
       if (!substitutes) continue;
       trialK = substitutedK;
       x = VapourHeld(*substituted, feed.LVCompositions(trialK, trialLiq, *substituted, trialVap));

@@ -460,6 +460,37 @@ TEST(Flash, NaturalGasSplitsAsItsNeighboursDoWhereItsLiquidsFugacitiesStep) {
   }
 }
 
+// CO2 with 30 % N2 has a liquid whose coefficient of N2 steps as its N2 crosses a few per cent, and the richer
+// liquid has the larger K of N2, so that each substitution of K throws the liquid across the step over a band of
+// vapour fractions far wider than that of the natural gas. Soave's split of several per cent more vapour stood in
+// there, and above Soave's dew point the gas, h falling by up to 22.6 kJ/kg at 40 bar where the split settled again,
+// and the temperature from h came back up to 1.6 K off.
+TEST(Flash, CarbonDioxideWithNitrogenSplitsAsItsNeighboursDoWhereItsLiquidsFugacitiesStep) {
+  const struct { double p, from, to; } kIsobars[] = {{40, -13.6, -10.9}, {35, -23.0, -22.2}, {30, -33.8, -33.4}};
+  constexpr double kStep = 0.05;   // K
+  constexpr double kXStep = 0.01;  // of the vapour fraction by mass over a step: 0.003 beside the band
+  constexpr double kBack = 0.01;   // K, of the temperature from h
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition feed = CarbonDioxide70Nitrogen30();
+  Split split;
+  for (const auto& [p, from, to] : kIsobars) {
+    double hColder = 0.0, xColder = 0.0;
+    for (int n = 0; from + n * kStep < to + kStep / 2; ++n) {
+      const double t = from + n * kStep;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = feed.HMix(PerKg, p, t);
+      const double x = feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq).xVapour;
+      if (n > 0) {
+        EXPECT_GT(h, hColder);
+        EXPECT_NEAR(x, xColder, kXStep);
+      }
+      EXPECT_NEAR(feed.TMixph(PerKg, p, h).t, t, kBack);
+      hColder = h;
+      xColder = x;
+    }
+  }
+}
+
 // Next to the pseudo-critical point the secant also meets splits into phases a per cent or so apart, at any vapour
 // fraction, whose Gibbs energy lies between those of the feed's liquid and gas roots: CH4 with 20 % C3H8 at 50 bar went
 // from its liquid to 42 % vapour and back to 1 % within 0.5 K, its enthalpy falling by 1.8 kJ/kg. Above the liquid's
