@@ -1255,6 +1255,34 @@ TEST_F(GasProperties, AVesselHoldsTheEnergyAtTheTemperatureFound) {
   EXPECT_GT(answered, states / 4) << "the jumps take only some of these states";
 }
 
+// A vessel of a fluid of nearly one compound just above 98 % of its compound's critical pressure is checked for its
+// energy at a second temperature on vessels filled from the pressure of the step before: filled each from its dew
+// point, some landed across the jump of the flash at 72.262 bar, where the model's saturation of CO2 alone ends, and
+// held the energy sought there, so that the vessel was refused; and methane with 0.5 % ethane next to methane's
+// critical point came back up to 1.1 K off. The temperature found holds the state, or none is given.
+TEST_F(GasProperties, AVesselOfNearlyOneCompoundNextToItsCriticalPointGivesBackItsTemperatureOrNone) {
+  Build("CO2 with 1.5 % N2", {{"CO2", 98.5}, {"N2", 1.5}});
+  Build("CO2 with 1.5 % CH4", {{"CO2", 98.5}, {"CH4", 1.5}});
+  Build("Methane with 0.5 % ethane", {{"CH4", 99.5}, {"C2H6", 0.5}});
+  const struct {
+    const char* fluid;
+    double p, t;  // bar, C
+    bool answered;
+  } kStates[] = {{"CO2 with 1.5 % N2", 72.35, 29.8, true},
+                 {"CO2 with 1.5 % CH4", 75, 31, true},
+                 {"Methane with 0.5 % ethane", 43, -86, false},
+                 {"Methane with 0.5 % ethane", 44, -85, false},
+                 {"Methane with 0.5 % ethane", 45, -85, false}};
+  for (const auto& [fluid, p, t, answered] : kStates) {
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << t << " C");
+    const Arg gas(fluid);
+    const double found = TGasvu_(gas, VGas_(gas, p, t), UGas_(gas, p, t));
+    if (answered || found != -9999) {
+      EXPECT_NEAR(found, t, 0.01);
+    }
+  }
+}
+
 // A vessel of a wet gas over its condensate holds the state of the flash at the pressure that fills it. In two phases
 // its energy moves with the share of the vapour, some 2000 kJ/kg for each unit of it in wet syngas, so a state set
 // between two flashes, at a pressure and a vapour fraction that neither gave, held up to 0.05 kJ/kg more or less than

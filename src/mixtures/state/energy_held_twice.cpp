@@ -167,11 +167,11 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   const bool refusesRecurringVolumes = CompoundButForATrace(mixture) != nullptr;
   const TemporaryPhases probe(mixture);
   // A vessel in two phases next to the critical point filled from its dew point takes dozens of dear flashes, and
-  // filled from the pressure of the step before it a few. One of a dry mixture that is not nearly one compound is so
-  // filled; where that fill fails or would tell the energy held twice, the vessel is filled from its dew point, whose
-  // state is the vessel's own.
-  int largest = 0;
-  const bool fillsNearby = mixture.IsPureCompound() == nullptr && !mixture.NearlyOneCompound(largest);
+  // filled from the pressure of the step before it a few. One of a dry mixture that is not its compound but for a
+  // trace is so filled; where that fill fails or would tell the energy held twice, the vessel is filled from its dew
+  // point, whose state is the vessel's own. CO2 with 1.5 % N2's liquid at 74 bar and 30 C, whose walk holds 28 vessels
+  // across the jump of the flash at 72.262 bar, each some forty flashes from its dew point, takes half as long so.
+  const bool fillsNearby = mixture.IsPureCompound() == nullptr && CompoundButForATrace(mixture) == nullptr;
   MixState last = state;
   // How far the vessel's energy at t has run on from the one sought, on the side of the answer that t lies, where it
   // has not come back to that energy after running farther; empty where the vessel has no state there.
