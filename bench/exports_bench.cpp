@@ -584,6 +584,16 @@ BENCHMARK_CAPTURE(Gas, HGasps_CO2_with_1ppm_nitrogen_at_its_dew_point, "HGasps_"
 // and the gas is sought again from argon's critical temperature up.
 BENCHMARK_CAPTURE(Gas, TGasph_argon_with_nitrogen_over_its_dew_point, "TGasph_", "ArgonWithNitrogen",
                   {40.25, -108.3, -81.0}, 12'000);
+// At 37.9314 bar within 0.6 K above its dew point, where the gas root of the equation's reference fluid appears, in the
+// mixture's equation and in argon's own.
+BENCHMARK_CAPTURE(Gas, HGas_argon_with_nitrogen_just_above_its_dew_point, "HGas_", "ArgonWithNitrogen",
+                  {37.9314, -129.16, -128.56}, 4'000);
+// Its heat capacity, from two chords over a kelvin and a central difference where they part.
+BENCHMARK_CAPTURE(Gas, CpGas_argon_with_nitrogen_just_above_its_dew_point, "CpGas_", "ArgonWithNitrogen",
+                  {37.9314, -129.16, -128.56}, 8'000);
+// The same states found again by their enthalpy.
+BENCHMARK_CAPTURE(Gas, TGasph_argon_with_nitrogen_just_above_its_dew_point, "TGasph_", "ArgonWithNitrogen",
+                  {37.9314, -110.719, -109.532}, 20'000);
 // Its liquid of 0.0015 m3/kg within 1.5 K below Tc, 73 to 78 bar, where it is checked that no other pressure has it.
 BENCHMARK_CAPTURE(Gas, pGasvt_CO2_with_1ppm_nitrogen_next_to_the_critical_point, "pGasvt_", "CO2WithTraceOfNitrogen",
                   {0.0015, 29.5, 30.98}, 20'000);

@@ -1937,30 +1937,42 @@ TEST_F(GasProperties, ARefrigerantVariantIsCompressedOnItsOwnEnthalpyScale) {
 
 // Just above the dew line from 0.96 Tc, from about 0.77 to 0.84 pc, the equation's reference fluid has no gas root,
 // only the end of its gas branch, short of the pressure. Its liquid root there moved the gas's h by 0.7 kJ/kg in argon
-// (falling as the gas warmed) and by 5 in oxygen and methane, up to 0.09 K above the dew line.
+// (falling as the gas warmed) and by 5 in oxygen and methane, up to 0.09 K above the dew line. Argon with a percent of
+// nitrogen takes about half of argon's own properties and half of the mixture's equation, which meets the same end
+// below 0.8 of its pseudo-critical pressure, where it is still blended with its tables: its reference fluid's liquid
+// root put h up to 0.034 kJ/kg above the gas's a millikelvin warmer, and its heat capacity went negative.
 TEST_F(GasProperties, AGasOfOneCompoundWarmsSmoothlyFromItsDewPointBelowTc) {
   Build("Argon", {{"Ar", 1}});
   Build("Argon with 1 ppm of nitrogen", {{"Ar", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Argon with 1 % of nitrogen", {{"Ar", 99}, {"N2", 1}});
   Build("Pure oxygen", {{"O2", 1}});
   const struct {
     const char* gas;
-    double p;  // bar
-  } kIsobars[] = {{"Argon", 40.0},
-                  {"Argon", 39.39},
-                  {"Argon with 1 ppm of nitrogen", 40.0},
-                  {"Pure oxygen", 40.34},
-                  {"Methane", 36.94}};
-  constexpr double kStep = 0.001, kSpan = 0.2;  // K
-  for (const auto& [name, p] : kIsobars) {
+    double p, span;  // bar, K
+  } kIsobars[] = {{"Argon", 40.0, 0.2},
+                  {"Argon", 39.39, 0.2},
+                  {"Argon with 1 ppm of nitrogen", 40.0, 0.2},
+                  {"Argon with 1 % of nitrogen", 37.75, 0.6},
+                  {"Argon with 1 % of nitrogen", 37.875, 0.6},
+                  {"Argon with 1 % of nitrogen", 37.9314, 0.6},
+                  {"Argon with 1 % of nitrogen", 38.0, 0.6},
+                  {"Pure oxygen", 40.34, 0.2},
+                  {"Methane", 36.94, 0.2}};
+  constexpr double kStep = 0.001;  // K
+  for (const auto& [name, p, span] : kIsobars) {
     SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
     const Arg gas(name);
     const double tDew = TGasDew_(gas, p);
     double hColder = HGas_(gas, p, tDew + kStep);
-    for (double t = tDew + 2 * kStep; t < tDew + kSpan; t += kStep) {
+    for (double t = tDew + 2 * kStep; t < tDew + span; t += kStep) {
       const double h = HGas_(gas, p, t);
-      // cp is 4 to 12 kJ/(kg K) here: a millikelvin raises h by some hundredths at most.
+      // cp is 2 to 12 kJ/(kg K) here: a millikelvin raises h by some hundredths at most.
       EXPECT_GT(h, hColder) << t;
       EXPECT_LT(h - hColder, 0.05) << t;
+      const double cp = CpGas_(gas, p, t);
+      if (cp != -9999) {
+        EXPECT_GT(cp, 1.0) << t;
+      }
       EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01) << t;
       hColder = h;
     }

@@ -112,10 +112,10 @@ constexpr bool GasRootStepsBetween(double Tr, double pr1, double pr2) {
 
 /// What a vapour scan takes where the gas's branch of the isotherm ends short of the pressure: the liquid's root
 /// further down, or the end of the gas's branch, which runs on into the gas's root where that appears. A compound's
-/// gas takes the end however far short of the pressure it lies: just above the dew line from 0.96 Tc and about 0.77
-/// to 0.84 pc the equation's reference fluid has no gas root, and its end lies up to half a percent short (argon at
-/// 40 bar). Its liquid root there would put argon's h 0.74 kJ/kg high, falling as the gas warms, and oxygen's and
-/// methane's 5 kJ/kg low.
+/// gas, and a mixture's, take the end however far short of the pressure it lies: just above the dew line from 0.96 Tc
+/// and about 0.77 to 0.84 pc the equation's reference fluid has no gas root, and its end lies up to half a percent
+/// short (argon at 40 bar). Its liquid root there would put argon's h 0.74 kJ/kg high, falling as the gas warms, and
+/// oxygen's and methane's 5 kJ/kg low.
 enum class BeyondGasBranch { LiquidRoot, EndStandsIn };
 
 /// Finds the vapour root there: down from the ideal-gas volume, then by bisection. Empty when it meets none. Above the

@@ -18,10 +18,14 @@ using lee_kesler::Isotherm;
 using lee_kesler::ReducedState;
 using lee_kesler::Root;
 
+/// A mixture's gas, as a compound's, takes the end of a fluid's gas branch where that ends short of the pressure: just
+/// above the dew line from 0.96 of the pseudo-critical temperature and 0.77 to 0.8 of its pressure, where the equation
+/// is still blended with the tables, the reference fluid's liquid root gave way at once to its gas root as that
+/// appeared. Argon with 1 % N2, whose acentric factor is slightly negative, fell there by 0.034 kJ/kg as it warmed.
 Root SolveGas(const Isotherm& fluid, const ReducedState& state) {
   KALVOR_ROUTINE("TVapourModel.LKVptg.IterationLoop");
   if (NeedsVapourScan(state)) {
-    if (const auto root = ScanForVapour(fluid, state)) return *root;
+    if (const auto root = ScanForVapour(fluid, state, lee_kesler::BeyondGasBranch::EndStandsIn)) return *root;
   }
   return SolveGasDensity(fluid, state, state.IdealVr(), 1.01);
 }
