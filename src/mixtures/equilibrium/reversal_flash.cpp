@@ -83,6 +83,9 @@ class Reversal {
   /// The temperature of a gas found: by the gas's own inverse, above where the value was placed over the gas.
   double GasAbovePlacing(const Inverse& inverse, Basis unit, double value) const;
   double GasFrom(double low, const Inverse& inverse, Basis unit, double value) const;
+  /// Whether the liquid's own temperature for the value lies where the flash splits the liquid above the value, in
+  /// which case the state is sought on the flash below there and is the flash's.
+  bool SoughtOnFlashesBelow(double tLiquid);
 
   ReversalResult result;
 
@@ -132,9 +135,10 @@ class Reversal {
   double given_;
   bool formation_basis_ = FormationEnthalpyBasis;
   double target_ = 0.0;
-  bool byItsCompound_ = false;        ///< whether the value was placed against its compound's own saturation line
-  std::optional<double> gasAbove_;    ///< a temperature at which the value was found to lie above the gas
-  std::optional<double> gasFlashed_;  ///< where the search on the flash ended on the gas
+  bool byItsCompound_ = false;         ///< whether the value was placed against its compound's own saturation line
+  std::optional<double> gasAbove_;     ///< a temperature at which the value was found to lie above the gas
+  std::optional<double> gasFlashed_;   ///< where the search on the flash ended on the gas
+  std::optional<double> tTestedFrom_;  ///< the coldest the flash tests a liquid placed by Soave's bubble point
   PositionVector K_;
   PositionVector dew_K_;
   WorkLimit work_{"Too many iterations in VLE-Reversal"};
@@ -238,7 +242,9 @@ Reversal::Side Reversal::SolveFromBubblePoint(const SaturationPoint& bubble, dou
   const bool aboveSplitAtBubble = atBubble && Splits(*atBubble) && given_ > atBubble->value;
   if (target_ <= bubbleValue && !aboveSplitAtBubble) {
     const double tCritical = Celsius(feed_.PseudoCriticals().TcMix);
-    return bubble.t > tCritical && GasWouldBeAbove(tCritical) ? Side::Gas : Side::Liquid;
+    if (bubble.t > tCritical && GasWouldBeAbove(tCritical)) return Side::Gas;
+    tTestedFrom_ = tFarthest;
+    return Side::Liquid;
   }
 
   ShareFuel(feed_, Vap_, Liq_);
@@ -427,6 +433,20 @@ Reversal::Side Reversal::SolveBelow(double coldest, Tried warm, double farthest)
   return SolveOnFlashes(cold, warm);
 }
 
+/// A gas dissolved in a light liquid just above its critical temperature can split the liquid from several kelvin below
+/// Soave's bubble point, while the liquid alone runs on above the split: a value placed on the liquid by that point, as
+/// it lies under the liquid there, was found on the liquid alone at a temperature where the flash splits it, warmer,
+/// and every property read at the state took the split (ethane with 10 % N2 at 9 bar: the state of -148.1 C came back
+/// at -146.52 C, h 3.7 kJ/kg over). Only a liquid found within the bands below the bubble point in which the flash
+/// tests it can lie so; the flash there is made for those alone.
+bool Reversal::SoughtOnFlashesBelow(double tLiquid) {
+  if (!tTestedFrom_ || !(tLiquid > *tTestedFrom_)) return false;
+  const FlashProperty atLiquid = FlashAt(tLiquid);
+  if (!Splits(atLiquid) || !(given_ < atLiquid.value)) return false;
+  SolveBelow(*tTestedFrom_, Excess(tLiquid, atLiquid));
+  return true;
+}
+
 /// The lever rule between the two saturation points is good to the width of the range. It stands when the refinement,
 /// with Lee and Kesler's fugacities, finds no equilibrium between them.
 void Reversal::SolveNarrowRange() {
@@ -591,7 +611,14 @@ ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, doub
   CheckFlashPressure(p);
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   Reversal search(*this, property, unit, p, value, Vap, Liq);
-  const Reversal::Side side = search.Solve();
+  Reversal::Side side = search.Solve();
+  double tLiquid = 0.0;
+  if (side == Reversal::Side::Liquid) {
+    search.FormLiquid();
+    const double tBubble = search.result.tBubble;
+    tLiquid = search.OnItsSide(MixPhase::Liquid, unit, value, (Liq.*inverse.ofLiquid)(unit, p, value, tBubble).t);
+    if (search.SoughtOnFlashesBelow(tLiquid)) side = Reversal::Side::TwoPhases;
+  }
   ReversalResult result = search.result;
   const auto store = [&](auto valueOf) {
     StoreExtraOutputs(ExtraOutput::None, SideA, SideB, [&](ExtraOutput output) { return valueOf(FamilyOf(output)); });
@@ -605,9 +632,7 @@ ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, doub
       store([&](const PropertyFamily& family) { return (Vap.*family.gas)(unit, p, result.t); });
       break;
     case Reversal::Side::Liquid:
-      search.FormLiquid();
-      result.t =
-          search.OnItsSide(MixPhase::Liquid, unit, value, (Liq.*inverse.ofLiquid)(unit, p, value, result.tBubble).t);
+      result.t = tLiquid;
       store(
           [&](const PropertyFamily& family) { return (Liq.*family.liquid)(unit, Speciation::Determine, p, result.t); });
       break;

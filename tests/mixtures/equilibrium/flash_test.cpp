@@ -392,6 +392,47 @@ TEST(Flash, ReversalFindsALiquidJustAboveTheEdgeOfTheTestedBand) {
   }
 }
 
+// A gas just above its critical temperature dissolved in a light liquid splits the liquid from several kelvin below
+// Soave's bubble point, while the liquid alone lies above the split there. A state of the split was found on the liquid
+// alone, warmer, where the flash splits it too: ethane with 10 % N2 at 9 bar, from -148.1 C, came back 1.6 K warm and
+// 3.7 kJ/kg over its h. A state of (p, h) or of (p, s) has that h.
+TEST(Flash, ASplitBelowSoavesBubblePointGivesBackItsEnthalpyAndItsEntropy) {
+  using namespace id;
+  const struct {
+    TComposition (*make)();
+    double p;
+    std::vector<double> t;
+  } kIsobars[] = {
+      {[] {
+         return Mixture({{kC2H6, 90}, {kN2, 10}});
+       },
+       9,
+       {-148.1, -147.0, -146.5}},
+      {[] {
+         return Mixture({{kC2H6, 95}, {kN2, 5}});
+       },
+       4.5,
+       {-147.8, -146.0}},
+      {[] {
+         return Mixture({{kC2H6, 50}, {kC3H8, 45}, {kN2, 5}});
+       },
+       5,
+       {-146.6, -145.4}},
+  };
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  for (const auto& [make, p, temperatures] : kIsobars) {
+    TComposition feed = make();
+    for (const double t : temperatures) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = feed.HMix(PerKg, p, t);
+      ASSERT_GT(feed.XptMix(PerKmol, p, t).xVapour, 0.0) << "the state is a split";
+      EXPECT_NEAR(feed.HMix(PerKg, p, feed.TMixph(PerKg, p, h).t), h, 0.01);
+      EXPECT_NEAR(feed.HMixps(PerKg, p, feed.SMixph(PerKg, p, h)), h, 0.01);
+      EXPECT_NEAR(feed.TMixps(PerKg, p, feed.SMix(PerKg, p, t)).t, t, 0.01);
+    }
+  }
+}
+
 // Just below its dew point air condenses a trace of its CO2, a ten-thousandth of its mass. The split's search from
 // Soave's K values was pressed against the end of its range at every other state a few millikelvin apart and read
 // all gas, so that x flicked between 1 and 0.9999 and h by 0.03 to 0.05 kJ/kg.
