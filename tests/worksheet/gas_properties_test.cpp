@@ -1114,6 +1114,21 @@ TEST_F(GasProperties, NaturalGasSplitsAsItsNeighboursDoWhereItsSecantMissesTheRo
   EXPECT_NEAR(TGasvu_(gas, v, u), -106.14, 0.01);
 }
 
+// Amid Soave's band of the natural gas at 13 to 20 bar, where the flash steps between splits at single states, the
+// search on the flash that goes on past a thousandth of a kelvin can spend the call's work before it resolves the step:
+// the state it had reached there, which gives back the temperature within a few millikelvin, was refused instead.
+TEST_F(GasProperties, NaturalGasIsFoundByItsEnthalpyAndEntropyWhereItsFlashStepsBetweenSplits) {
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  const NamedState kStates[] = {{"Natural gas", 14.5, -109.45},
+                                {"Natural gas", 16, -108.1},
+                                {"Natural gas", 17, -106.9},
+                                {"Natural gas", 18, -106.2}};
+  AtEachState(kStates, [&](const Arg& fluid, double p, double t) {
+    EXPECT_NEAR(TGasph_(fluid, p, HGas_(fluid, p, t)), t, 0.01);
+    EXPECT_NEAR(TGasps_(fluid, p, SGas_(fluid, p, t)), t, 0.01);
+  });
+}
+
 // Next to its critical point a trial of the split's secant can take K values so far from settled that its residual is
 // none of its vapour fraction, and the secant stopped on it: CH4 with 20 % C3H8 at 43 bar, -73.71 C, at 1.00 % of
 // vapour for 0.76 %, h 0.35 kJ/kg above the state a thousandth of a kelvin warmer, and at 46 bar, -70.618 C, 1.6 kJ/kg,

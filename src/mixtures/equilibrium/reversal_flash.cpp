@@ -350,13 +350,29 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   // crept: next to the band's vapour end its property is so bent that they moved the warm end by a tenth of a
   // millikelvin a flash (CO2 with 0.5 % N2 at 3 bar), and the search gave up. Then the bracket is halved wherever a
   // chord has not halved it.
+  // Where the flash steps between splits at single states, as the natural gas's at 13 to 20 bar does amid Soave's band,
+  // such a search can spend the call's work before it resolves the step (284 of 52,866 of its states by (p, h) and
+  // (p, s) were refused so): then the state is the one that the search had reached at a thousandth of a kelvin, as it
+  // was before it went on, with the work of the further search not held against the call.
   const auto resolution = [&] { return Splits(cold) || Splits(warm) ? kSplitResolution : kResolution; };
-  double before = kUnlimited;  // the bracket's width before the last flash
-  for (int flashes = 1; open() && !(warm.t - cold.t < resolution()); ++flashes) {
-    CheckStepCount("Too many iterations in VLE-Reversal", flashes, kMaxFurtherFlashes);
-    const double width = warm.t - cold.t;
-    flashAt(width > 0.5 * before ? (cold.t + warm.t) / 2.0 : chord());
-    before = width;
+  const Tried reached = found, reachedCold = cold, reachedWarm = warm;
+  const Tried reachedColdFlash = coldFlash, reachedWarmFlash = warmFlash;
+  const std::int64_t workBefore = FugacityWork;
+  const bool resolved = Attempt([&] {
+                          double before = kUnlimited;  // the bracket's width before the last flash
+                          for (int flashes = 1; open() && !(warm.t - cold.t < resolution()); ++flashes) {
+                            CheckStepCount("Too many iterations in VLE-Reversal", flashes, kMaxFurtherFlashes);
+                            const double width = warm.t - cold.t;
+                            flashAt(width > 0.5 * before ? (cold.t + warm.t) / 2.0 : chord());
+                            before = width;
+                          }
+                          return true;
+                        }).has_value();
+  if (!resolved) {
+    work_ = work_.Sparing(workBefore);
+    found = reached, cold = reachedCold, warm = reachedWarm;
+    coldFlash = reachedColdFlash, warmFlash = reachedWarmFlash;
+    inPhases = false;  // the phases are those of the state reached, flashed again below
   }
   // A flash without a value ends the search as well, and gives no state.
   if (std::isnan(found.excess)) CompositionError(CompositionFault::TemperatureOutOfRange, {found.t, p_});
