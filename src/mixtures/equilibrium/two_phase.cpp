@@ -468,7 +468,11 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
       const auto closed = Attempt([&] {
                             return BracketedSplit(search, feed, p, t, bracket, chordVap, chordLiq, chordK, atStep);
                           }).value_or(std::nullopt);
-      if (closed && !atStep) {
+      // A split pinned at a step of the residual stands where its liquid lies in a step of its coefficients, as it
+      // does from Soave's start: methane 50, ethane 40, N2 10 at 6.5 bar, whose liquid there gains or loses a root of
+      // Soave's cubic, was its liquid at every few hundredths of a kelvin from -149.92 to -148.93 C, though the test
+      // found it unstable, h falling by 5 to 9 kJ/kg at each.
+      if (closed && (!atStep || LiesInStepOfTheLiquid(feed, p, t, *closed, chordVap, chordLiq))) {
         x = closed;
         trialK = chordK;
         chordVap.AssignTo(trialVap);

@@ -717,6 +717,22 @@ TEST(Flash, JustWarmerThanTheBoundedSplitOfCO2WithNitrogenItsEntropyGivesBackIts
   }
 }
 
+TEST(Flash, ALiquidWhoseTrialSplitsAtAStepOfItsCoefficientsSplits) {
+  // Below Soave's bubble point, -148.1 C, the tested liquid is unstable throughout, and its split's liquid lies where
+  // Soave's cubic at its composition gains or loses a root.
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition feed = Mixture({{id::kCH4, 50}, {id::kC2H6, 40}, {id::kN2, 10}});
+  constexpr double p = 6.5;
+  double hBefore = feed.HMix(PerKg, p, -150.0);
+  for (double t = -149.97; t < -148.9; t += 0.03) {
+    SCOPED_TRACE(testing::Message() << t << " C");
+    const double h = feed.HMix(PerKg, p, t);
+    EXPECT_GT(h, hBefore);
+    EXPECT_GT(feed.XptMix(PerKmol, p, t).xVapour, 0.02);
+    hBefore = h;
+  }
+}
+
 // Where a trial liquid loses a root of its equation from one substitution of K to the next, the K values swing and the
 // mean of the last passes comes to rest on phases of unequal fugacities. Such splits stood: CO2 with 30 % N2 at 7.5 bar
 // took one with 17 % of vapour by mass by turns with Soave's split of 21 % every few hundredths of a kelvin, h
