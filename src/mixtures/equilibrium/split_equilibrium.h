@@ -1,0 +1,18 @@
+// Whether a split of a dry mixture into two phases stands: as an equilibrium of the model, or as a split in a step of
+// its liquid's fugacity coefficients, where the substitution of K at its vapour fraction settles on no set.
+#pragma once
+
+#include "mixtures/composition/composition.h"
+
+namespace kalvor {
+
+/// Whether each compound has one fugacity in both phases of the split, as at equilibrium (next to the critical point
+/// a split is judged otherwise, and this holds).
+bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq);
+
+/// Whether the split at the vapour fraction x lies in a step of the liquid's fugacity coefficients, between equilibria
+/// of the model close by on either side.
+bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
+                           const TComposition& Liq);
+
+}  // namespace kalvor
