@@ -431,9 +431,13 @@ class TComposition : public TGenComposition {
   double UMixvt(Basis unit, double v, double t, Phases phases = {}, MixState* found = nullptr);
   /// The same for a dry mixture, sought on the flash from a pressure near the one that fills the vessel: not always
   /// the lowest pressure above the dew point that fills it, which `pvtLK` gives. A search over the vessel's
-  /// temperature steers by it and takes its answer from `UMixvt`.
-  StateAtVolume pvtLKNear(Basis unit, double v, double t, double pNear, Phases phases = {});
-  double UMixvtNear(Basis unit, double v, double t, double pNear, Phases phases = {}, MixState* found = nullptr);
+  /// temperature steers by it and takes its answer from `UMixvt`. Where `jump` is given and the vessel filled from
+  /// `pNear` before held its states across a jump of the flash's volume, at pressures a trace apart, the fill tries
+  /// that pair first; `jump` is left with the pair that this fill holds, if any.
+  StateAtVolume pvtLKNear(Basis unit, double v, double t, double pNear, Phases phases = {},
+                          HeldAcrossJump* jump = nullptr);
+  double UMixvtNear(Basis unit, double v, double t, double pNear, Phases phases = {}, MixState* found = nullptr,
+                    HeldAcrossJump* jump = nullptr);
   MixState TMixvu(Basis unit, double v, double u, Phases phases = {});
 
   /// On the aqueous routes, the state of the mixture taken as water: melting, liquid, boiling or steam (`TLiqpv`

@@ -173,6 +173,18 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   // across the jump of the flash at 72.262 bar, each some forty flashes from its dew point, takes half as long so.
   const bool fillsNearby = mixture.IsPureCompound() == nullptr && CompoundButForATrace(mixture) == nullptr;
   MixState last = state;
+  HeldAcrossJump lastJump;  // where the vessel of the step before, filled from the one before it, straddled a jump
+  // The walks about two falls a step apart share half their temperatures: a vessel filled from the pressure of the
+  // step before is taken again there, as a fill from the dew point is.
+  struct NearbyFill {
+    double t = NAN;
+    double energy = NAN;
+    MixState found;
+    PseudoCritical liquid{};
+    HeldAcrossJump jump;
+  };
+  std::array<NearbyFill, DewPointFills::kKept> nearbyFills{};
+  int nearbyCount = 0;
   // How far the vessel's energy at t has run on from the one sought, on the side of the answer that t lies, where it
   // has not come back to that energy after running farther; empty where the vessel has no state there.
   double farthest = 0.0;
@@ -203,11 +215,25 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   };
   const auto onwardsAt = [&](double t, double side, MixState& found, bool amidFall) -> std::optional<double> {
     std::optional<double> energy;
+    HeldAcrossJump jump = std::exchange(lastJump, HeldAcrossJump{});
     if (fillsNearby && last.xVapour > 0.0 && last.xVapour < 1.0) {
-      energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, last.p, probe, &found); });
-      if (energy && readsLiquid) foundLiquid = probe.Liq->PseudoCriticals();
+      const auto kept = std::ranges::find(nearbyFills, t, &NearbyFill::t);
+      if (kept != nearbyFills.end()) {
+        energy = kept->energy;
+        found = kept->found;
+        jump = kept->jump;
+        if (readsLiquid) foundLiquid = kept->liquid;
+      } else {
+        energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, last.p, probe, &found, &jump); });
+        if (energy && readsLiquid) foundLiquid = probe.Liq->PseudoCriticals();
+        if (energy) nearbyFills[nearbyCount++ % DewPointFills::kKept] = {t, *energy, found, foundLiquid, jump};
+      }
     }
-    if (!energy || heldTwice(side * (*energy - u))) energy = fromDewPoint(t, found);
+    if (!energy || heldTwice(side * (*energy - u))) {
+      energy = fromDewPoint(t, found);
+    } else {
+      lastJump = jump;
+    }
     if (!energy && amidFall && refusesRecurringVolumes) {
       throw ESimError("Too many iterations in TMixvu", {"The vessel has no single pressure next to the answer."});
     }
@@ -233,6 +259,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
     bool passedSide = false;
     farthest = 0.0;
     last = state;
+    lastJump = {};
     double tBefore = state.t, before = 0.0, prBefore = pr, step = kStep;
     bool strides = true;
     for (int sample = 1; sample <= kMaxSamples; ++sample) {

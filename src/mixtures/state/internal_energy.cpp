@@ -497,11 +497,12 @@ double TComposition::UMixvt(Basis unit, double v, double t, Phases phases, MixSt
   return EnergyOfDryVessel(*this, unit, pvtLK(Basis::PerKmol, ToPerKmol(*this, unit, v), t, split), split, found);
 }
 
-double TComposition::UMixvtNear(Basis unit, double v, double t, double pNear, Phases phases, MixState* found) {
+double TComposition::UMixvtNear(Basis unit, double v, double t, double pNear, Phases phases, MixState* found,
+                                HeldAcrossJump* jump) {
   KALVOR_ROUTINE("TComposition.UMixvtNear");
   const TemporaryPhases split(*this, phases);
   const RouteChoice route(*this, RouteChoice::kNestedCallsChooseAgain);
-  const MixState state = pvtLKNear(Basis::PerKmol, ToPerKmol(*this, unit, v), t, pNear, split);
+  const MixState state = pvtLKNear(Basis::PerKmol, ToPerKmol(*this, unit, v), t, pNear, split, jump);
   return EnergyOfDryVessel(*this, unit, state, split, found);
 }
 

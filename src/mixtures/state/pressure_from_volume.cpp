@@ -242,12 +242,13 @@ StateAtVolume TComposition::pvtDef(Basis unit, double v, double t, Phases phases
   return vessel.InUnit(unit, FillVessel(vessel, dew.p));
 }
 
-StateAtVolume TComposition::pvtLKNear(Basis unit, double v, double t, double pNear, Phases phases) {
+StateAtVolume TComposition::pvtLKNear(Basis unit, double v, double t, double pNear, Phases phases,
+                                      HeldAcrossJump* jump) {
   KALVOR_ROUTINE("TComposition.pvtLKNear");
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   const TemporaryPhases split(*this, phases);
   const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t};
-  return vessel.InUnit(unit, FromPressureNearby(vessel, pNear));
+  return vessel.InUnit(unit, FromPressureNearby(vessel, pNear, jump));
 }
 
 StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases) {

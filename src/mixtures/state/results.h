@@ -1,6 +1,8 @@
 // The selectors and results of the state functions.
 #pragma once
 
+#include <cmath>
+
 #include "foundation/missing_value.h"
 #include "mixtures/composition/vocabulary.h"
 
@@ -32,6 +34,12 @@ inline MixState Report(const MixState& state, MixState* found) {
 struct StateAtVolume : MixState {
   /// `SinglePhase` when the mixture has no dew point or no bubble point at that temperature.
   PhaseState saturation = PhaseState::Found;
+};
+
+/// The pressures, bar, of the two states that a vessel filled on a dry mixture's flash holds side by side across a jump
+/// of the flash's volume; NaN where it holds no such pair.
+struct HeldAcrossJump {
+  double pBelow = NAN, pAbove = NAN;
 };
 
 /// A property of a gas that has been brought to saturation by injection.

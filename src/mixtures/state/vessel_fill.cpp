@@ -457,7 +457,13 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
 /// lowest pressure above the dew point that fills the vessel, which the fill from the dew point gives. Where the chords
 /// draw together onto a jump of the flash's volume, or onto its root as closely as a search over the temperature
 /// needs, the vessel holds the states at the ends side by side.
-StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear) {
+///
+/// Next to a mixture's critical point such a jump stays put in pressure as the temperature moves by hundredths of a
+/// kelvin, as that of CO2 with 1.5 % N2 at 72.262 bar, where the flash passes from its split into its single phase; the
+/// first step from the state above it lands far below, and the chords take a dozen dear flashes to draw together onto
+/// it again. The pair of pressures that the vessel before was held at, a trace apart, is then tried first: where the
+/// flash still changes sign across it, that is a bracket as narrow as the chords would draw.
+StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJump* jump) {
   constexpr double kLongestStep = 0.405465108108164;  // ln 1.5, in ln p
   constexpr double kShortestStep = 1e-4;              // in ln p
   constexpr double kBeyondSecant = 1.5;
@@ -475,25 +481,40 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear) {
     work.Check();
     return std::log1p(vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last)));
   };
-  Bracket bracket{ELog(pNear), residual(ELog(pNear)), 0.0, 0.0};
-  if (!(std::abs(bracket.fFirst) >= kTolerance)) return {last};
-  // A vessel that the flash overfills is filled at a higher pressure: ln v falls with ln p.
-  double fall = 1.0;
-  for (int step = 1;; ++step) {
-    CheckStepCount("Too many iterations in pVtmix", step, kMaxSteps);
-    const double reach = step == 1 ? std::abs(bracket.fFirst) : kBeyondSecant * std::abs(bracket.fFirst) / fall;
-    const double length = std::clamp(reach, kShortestStep, kLongestStep);
-    bracket.xSecond = bracket.xFirst + std::copysign(length, bracket.fFirst);
-    bracket.fSecond = residual(bracket.xSecond);
-    if (!(std::abs(bracket.fSecond) >= kTolerance)) return {last};
-    if (bracket.fSecond * bracket.fFirst < 0.0) break;
-    const double slope = (bracket.fFirst - bracket.fSecond) / (bracket.xSecond - bracket.xFirst);
-    if (slope > 0.0) fall = slope;
-    bracket.xFirst = bracket.xSecond;
-    bracket.fFirst = bracket.fSecond;
+  const HeldAcrossJump before = jump != nullptr ? std::exchange(*jump, HeldAcrossJump{}) : HeldAcrossJump{};
+  const double lnpNear = ELog(pNear);
+  // The other end is flashed first, so that the vessel holds the phases of the flash at `pNear`.
+  double lnpOther = NAN, fOther = NAN;
+  if (pNear == before.pAbove || pNear == before.pBelow) {
+    lnpOther = ELog(pNear == before.pAbove ? before.pBelow : before.pAbove);
+    if (std::abs(lnpOther - lnpNear) <= kNarrowest) {
+      fOther = residual(lnpOther);
+      if (!(std::abs(fOther) >= kTolerance)) return {last};
+    }
   }
-  const auto closed = CloseByChords(residual, bracket, kTolerance, kNarrowest, StayingEnd::ScaledByFall);
-  if (!closed) return {last};
+  Bracket bracket{lnpNear, residual(lnpNear), 0.0, 0.0};
+  if (!(std::abs(bracket.fFirst) >= kTolerance)) return {last};
+  std::optional<Bracket> closed;
+  if (fOther * bracket.fFirst < 0.0) closed = Bracket{lnpNear, bracket.fFirst, lnpOther, fOther};
+  if (!closed) {
+    // A vessel that the flash overfills is filled at a higher pressure: ln v falls with ln p.
+    double fall = 1.0;
+    for (int step = 1;; ++step) {
+      CheckStepCount("Too many iterations in pVtmix", step, kMaxSteps);
+      const double reach = step == 1 ? std::abs(bracket.fFirst) : kBeyondSecant * std::abs(bracket.fFirst) / fall;
+      const double length = std::clamp(reach, kShortestStep, kLongestStep);
+      bracket.xSecond = bracket.xFirst + std::copysign(length, bracket.fFirst);
+      bracket.fSecond = residual(bracket.xSecond);
+      if (!(std::abs(bracket.fSecond) >= kTolerance)) return {last};
+      if (bracket.fSecond * bracket.fFirst < 0.0) break;
+      const double slope = (bracket.fFirst - bracket.fSecond) / (bracket.xSecond - bracket.xFirst);
+      if (slope > 0.0) fall = slope;
+      bracket.xFirst = bracket.xSecond;
+      bracket.fFirst = bracket.fSecond;
+    }
+    closed = CloseByChords(residual, bracket, kTolerance, kNarrowest, StayingEnd::ScaledByFall);
+    if (!closed) return {last};
+  }
   if (!(closed->Width() <= kNarrowest)) {
     CompositionError(CompositionFault::Stated, {}, "The flash near the vessel's pressure does not fill it.");
   }
@@ -504,7 +525,9 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear) {
   // The vessel holds the phases of the state above, with the state below beside them.
   const double lnpAbove = firstBelow ? closed->xSecond : closed->xFirst;
   if (last.p != std::exp(lnpAbove)) VolumeAtLnP(vessel, lnpAbove, last);
-  return AcrossJump(vessel, lnpBelow, fBelow, fAbove, last);
+  const StateAtVolume held = AcrossJump(vessel, lnpBelow, fBelow, fAbove, last);
+  if (jump != nullptr) *jump = {std::exp(lnpBelow), held.p};
+  return held;
 }
 
 }  // namespace kalvor

@@ -445,7 +445,8 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
 // 29.67 C came back at 31.19 C, 74.8 bar, and at 72.25 bar and 28.81 C at 27.95 C; at 72.2 bar and 29.59 C, at 31.07
 // C, where the walk from there strode to -2.9e6 C from two vessels at CO2's critical pressure. Such an energy has no
 // single temperature, and the search refuses it; where the energy rises with the temperature, the vessel gives back
-// its own.
+// its own, as at 71.75 bar and 28 C and at 75.75 and 76 bar and 31.5 C, whose walks across the jump of the flash at
+// 72.262 bar had spent the call's work.
 TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature) {
   using namespace id;
   const TComposition air = sample::AirOfFourCompounds();
@@ -465,7 +466,8 @@ TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature)
                  {ethanePropane, 45, 60, true},     {methaneWithATrace, 40, -90, true},
                  {nearlyCO2, 72.2, 29.6682, false}, {nearlyCO2, 72.25, 28.8124, false},
                  {nearlyCO2, 72.2, 29.5942, false}, {nearlyCO2, 72.2, 30.5, true},
-                 {nearlyCO2, 74, 31.5, true}};
+                 {nearlyCO2, 74, 31.5, true},       {nearlyCO2, 71.75, 28, true},
+                 {nearlyCO2, 75.75, 31.5, true},    {nearlyCO2, 76, 31.5, true}};
   for (const auto& [mixture, p, t, single] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition mix = mixture;
