@@ -495,6 +495,35 @@ TEST_F(GasProperties, AGasAboveTheTemperatureThatPlacesItIsFoundThere) {
   });
 }
 
+// Where the gas's own inverse fails, argon with a percent of N2 a few kelvin above its dew point, the gas is sought on
+// the gas alone, walking up from the dew point by 1, 2, 4 ... K until it lies above the value, and a state that the
+// walk lands on has the value there exactly: such states, 1, 3 and 7 K above the dew point, were refused by (p, s).
+TEST_F(GasProperties, AGasSoughtUpFromItsDewPointIsFoundWhereTheWalkLandsOnIt) {
+  Build("Argon with 0.5 % of nitrogen", {{"Ar", 0.995}, {"N2", 0.005}});
+  Build("Argon with 1 % of nitrogen", {{"Ar", 0.99}, {"N2", 0.01}});
+  Build("Argon with 1.5 % of nitrogen", {{"Ar", 0.985}, {"N2", 0.015}});
+  const struct {
+    const char* fluid;
+    double p;      // bar
+    double above;  // K above the dew point
+  } kStates[] = {{"Argon with 1 % of nitrogen", 34, 1},      {"Argon with 1 % of nitrogen", 36, 3},
+                 {"Argon with 1 % of nitrogen", 35.75, 7},   {"Argon with 1 % of nitrogen", 38.75, 3},
+                 {"Argon with 0.5 % of nitrogen", 34, 3},    {"Argon with 0.5 % of nitrogen", 35.5, 7},
+                 {"Argon with 1.5 % of nitrogen", 38.75, 1}, {"Argon with 1.5 % of nitrogen", 36, 7}};
+  for (const auto& [fluid, p, above] : kStates) {
+    const Arg gas(fluid);
+    const double t = TGasDew_(gas, p) + above;
+    SCOPED_TRACE(testing::Message() << fluid << " at " << p << " bar, " << above << " K above its dew point");
+    ASSERT_EQ(XGas_(gas, p, t), 1.0);
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t);
+    // s to what a miss costs an isentrope as T ds, 0.001 kJ/kg
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 1e-3);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 1e-3);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
+    EXPECT_NEAR(SGasph_(gas, p, h), s, 1e-3 / Kelvin(t));
+  }
+}
+
 /// A state of a fluid of nearly one compound: the compound, the fraction of the others, a pressure in bar.
 struct NearlyPureState {
   const char* fluid;

@@ -573,11 +573,15 @@ double Reversal::GasFrom(double low, const Inverse& inverse, Basis unit, double 
   double fLow = excess(low);
   if (!(fLow < 0.0)) return low;
   double high = low, fHigh = fLow;
-  for (double step = kFirstStep; !(fHigh > 0.0) && high < kMaxMixtureTemperature; step *= 2.0) {
+  for (double step = kFirstStep; !(fHigh >= 0.0) && high < kMaxMixtureTemperature; step *= 2.0) {
     low = high, fLow = fHigh;
     high = std::min(kMaxMixtureTemperature, high + step);
     fHigh = excess(high);
   }
+  // A step can land on the state itself, as the walk from the dew point does on a state taken 1 or 3 K above it: that
+  // step was kept as the cold end of the bracket, with the excess zero there, and argon with 1 % N2 at 34 bar, 1 K
+  // above its dew point, was refused by (p, s).
+  if (fHigh == 0.0) return high;
   const double tolerance = 0.01 * inverse.tolerance * (unit == Basis::PerKg ? 1.0 : feed_.MW());
   const auto t =
       fLow < 0.0 && fHigh > 0.0 ? IllinoisRoot(excess, low, fLow, high, fHigh, tolerance, kMaxSteps) : std::nullopt;
