@@ -28,12 +28,15 @@ struct Inverse {
   double (TComposition::*ofGas)(Basis, double, double);
   MixState (TComposition::*ofLiquid)(Basis, double, double, std::optional<double>);
   double tolerance;  ///< per kg
+  /// Whether the gas's inverse ends on a last step along its chord, unchecked, rather than on its residual.
+  bool gasStopsOnStep;
 };
 
 const Inverse& InverseOf(MixProperty property) {
-  static constexpr Inverse kInverses[] = {{&TGenCompound::Tph, &TComposition::TGasph, &TComposition::TLiqph, 0.01},
-                                          {&TGenCompound::Tps, &TComposition::TGasps, &TComposition::TLiqps, 1e-4},
-                                          {&TGenCompound::Tpv, &TComposition::TGaspv, &TComposition::TLiqpv, 1e-6}};
+  static constexpr Inverse kInverses[] = {
+      {&TGenCompound::Tph, &TComposition::TGasph, &TComposition::TLiqph, 0.01, true},
+      {&TGenCompound::Tps, &TComposition::TGasps, &TComposition::TLiqps, 1e-4, false},
+      {&TGenCompound::Tpv, &TComposition::TGaspv, &TComposition::TLiqpv, 1e-6, true}};
   constexpr int kFirst = static_cast<int>(MixProperty::H);
   GeneralIntRangeCheck("Property", static_cast<int>(property), kFirst, static_cast<int>(MixProperty::V));
   return kInverses[static_cast<int>(property) - kFirst];
@@ -559,8 +562,18 @@ double Reversal::GasAbovePlacing(const Inverse& inverse, Basis unit, double valu
     if (!gasFlashed_ || !(t < *gasFlashed_) || !Splits(FlashAt(t))) return t;
     return GasFrom(*gasFlashed_, inverse, unit, value);
   }
+  // That inverse takes its last step along a chord that can span many kelvin, and next to the dew point, where the
+  // gas bends, the step can be several times too long: argon with 1.5 % N2 at 41.55 bar, 0.33 K above its dew point,
+  // was found 0.07 K colder, h 0.38 kJ/kg low (CO2 with 1 % N2 at 70 bar, 4.9 K above it, h 0.15 kJ/kg high). A
+  // state that misses the value by more than the tolerance is sought on the gas alone as well (one that its compound's
+  // line placed, on its side of that line below).
   const auto found = Attempt(byInverse);
-  if (found && !(*found < *gasAbove_)) return *found;
+  const auto missed = [&](double t) {
+    if (byItsCompound_ || !inverse.gasStopsOnStep) return false;
+    const double tolerance = inverse.tolerance * (unit == Basis::PerKg ? 1.0 : feed_.MW());
+    return !(std::abs(Vap_.FluidProp(MixPhase::Gas, property_, p_, t, unit) - value) <= tolerance);
+  };
+  if (found && !(*found < *gasAbove_) && !missed(*found)) return *found;
   return GasFrom(*gasAbove_, inverse, unit, value);
 }
 
