@@ -561,6 +561,21 @@ TEST_F(GasProperties, AGasNextToItsDewPointIsFoundByItsEnthalpyWithinTheSearchsT
   });
 }
 
+// Argon alone just above its dew point, where the gas root of the equation's reference fluid appears, has h and s fall
+// by a thousandth over a millikelvin, and the secant on its gas circled over the fall without end: such states were
+// refused.
+TEST_F(GasProperties, ArgonAloneOverTheFallOfItsGasIsFoundByEnthalpyAndEntropy) {
+  Build("Argon", {{"Ar", 1}});
+  const AboveDewPoint kStates[] = {{"Argon", 38.55, 0.14}, {"Argon", 40.25, 0.09}};
+  AtEachState(kStates, [](const Arg& gas, double p, double t) {
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 1e-3);
+    EXPECT_NEAR(SGasph_(gas, p, h), s, 1e-3 / Kelvin(t));
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 1e-3);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 1e-3);
+  });
+}
+
 /// A state of a fluid of nearly one compound: the compound, the fraction of the others, a pressure in bar.
 struct NearlyPureState {
   const char* fluid;

@@ -541,8 +541,31 @@ ReversalResult ReverseCompound(TComposition& mixture, const TCompound& compound,
   }
   const WithQuality found = (compound.*inverse.ofCompound)(unit, p, value, SideA, SideB);
   if (found.x != 1.0) return {found.value, found.x, tSaturation, tSaturation};
-  return gasAt(
-      SecantOnPhaseOfOneCompound(mixture, MixPhase::Gas, property, unit, p, value, found.value, kStepNearSaturation));
+  const auto bySecant = [&] {
+    return SecantOnPhaseOfOneCompound(mixture, MixPhase::Gas, property, unit, p, value, found.value,
+                                      kStepNearSaturation);
+  };
+  if (const auto t = Attempt(bySecant)) return gasAt(*t);
+  // Where the gas root of the equation's reference fluid appears just above argon's dew point, h and s fall by a
+  // thousandth over a millikelvin, and the secant can circle over the fall without end (argon at 38.55 bar, 0.14 K
+  // above its dew point, by (p, h)): the state is bracketed from there, no colder than the line, and found by regula
+  // falsi (Illinois) to a hundredth of the tolerance.
+  constexpr double kFirstStep = 0.01;  // K, doubled each way until the gas lies on both sides of the value
+  constexpr int kMaxSteps = 60;
+  const double coldest = compound.GetpCrit() > p ? tSaturation : kMinMixtureTemperature;
+  const auto excess = [&](double t) { return mixture.FluidProp(MixPhase::Gas, property, p, t, unit) - value; };
+  double low = found.value, high = found.value, fLow = excess(low), fHigh = fLow;
+  for (double step = kFirstStep; !(fLow < 0.0) && low > coldest; step *= 2.0) {
+    low = std::max(coldest, low - step), fLow = excess(low);
+  }
+  for (double step = kFirstStep; !(fHigh > 0.0) && high < kMaxMixtureTemperature; step *= 2.0) {
+    high = std::min(kMaxMixtureTemperature, high + step), fHigh = excess(high);
+  }
+  const double tolerance = 0.01 * inverse.tolerance * (unit == Basis::PerKg ? 1.0 : mixture.MW());
+  const auto t =
+      fLow < 0.0 && fHigh > 0.0 ? IllinoisRoot(excess, low, fLow, high, fHigh, tolerance, kMaxSteps) : std::nullopt;
+  if (!t) CompositionError(CompositionFault::TemperatureOutOfRange, {found.value, p});
+  return gasAt(*t);
 }
 
 /// The gas's own inverse knows nothing of where the value was placed above the gas, and below a compound's critical
