@@ -594,6 +594,14 @@ BENCHMARK_CAPTURE(Gas, CpGas_argon_with_nitrogen_just_above_its_dew_point, "CpGa
 // The same states found again by their enthalpy.
 BENCHMARK_CAPTURE(Gas, TGasph_argon_with_nitrogen_just_above_its_dew_point, "TGasph_", "ArgonWithNitrogen",
                   {37.9314, -110.719, -109.532}, 20'000);
+// At 35 bar from 0.25 to 3 K above its dew point, where the gas's own inverse of the entropy fails and the gas is
+// sought on the gas alone, walking up from the dew point.
+BENCHMARK_CAPTURE(Gas, TGasps_argon_with_nitrogen_above_its_dew_point, "TGasps_", "ArgonWithNitrogen",
+                  {35, -1.27636, -1.23981}, 20'000);
+// At 41.9 bar from 0.1 to 1 K above its dew point, where the gas bends and its own inverse of the enthalpy can end off
+// the value, which is then sought again on the gas alone.
+BENCHMARK_CAPTURE(Gas, TGasph_argon_with_nitrogen_next_to_its_dew_point, "TGasph_", "ArgonWithNitrogen",
+                  {41.9, -121.108, -116.823}, 20'000);
 // Its liquid of 0.0015 m3/kg within 1.5 K below Tc, 73 to 78 bar, where it is checked that no other pressure has it.
 BENCHMARK_CAPTURE(Gas, pGasvt_CO2_with_1ppm_nitrogen_next_to_the_critical_point, "pGasvt_", "CO2WithTraceOfNitrogen",
                   {0.0015, 29.5, 30.98}, 20'000);

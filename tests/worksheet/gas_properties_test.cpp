@@ -495,6 +495,87 @@ TEST_F(GasProperties, AGasAboveTheTemperatureThatPlacesItIsFoundThere) {
   });
 }
 
+/// A state of a gas of the workbook, by its name, its pressure and how far it lies above its dew point.
+struct AboveDewPoint {
+  const char* name;
+  double p;      // bar
+  double above;  // K
+};
+
+/// Checks each state by `check`(gas, p, t), tracing the gas and the state it checks.
+template <class Check>
+void AtEachState(std::span<const AboveDewPoint> states, const Check& check) {
+  for (const auto& [name, p, above] : states) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << above << " K above its dew point");
+    const Arg gas(name);
+    check(gas, p, TGasDew_(gas, p) + above);
+  }
+}
+
+/// Argon with half a percent to one and a half of nitrogen.
+struct ArgonWithNitrogen : NamedGases {
+  static void Build() {
+    NamedGases::Build("Argon with 0.5 % of nitrogen", {{"Ar", 0.995}, {"N2", 0.005}});
+    NamedGases::Build("Argon with 1 % of nitrogen", {{"Ar", 0.99}, {"N2", 0.01}});
+    NamedGases::Build("Argon with 1.5 % of nitrogen", {{"Ar", 0.985}, {"N2", 0.015}});
+  }
+};
+
+// Where the gas's own inverse fails, argon with a percent of N2 a few kelvin above its dew point, the gas is sought on
+// the gas alone, walking up from the dew point by 1, 2, 4 ... K until it lies above the value, and a state that the
+// walk lands on has the value there exactly: such states, 1, 3 and 7 K above the dew point, were refused by (p, s).
+TEST_F(GasProperties, AGasSoughtUpFromItsDewPointIsFoundWhereTheWalkLandsOnIt) {
+  ArgonWithNitrogen::Build();
+  const AboveDewPoint kStates[] = {
+      {"Argon with 1 % of nitrogen", 34, 1},      {"Argon with 1 % of nitrogen", 36, 3},
+      {"Argon with 1 % of nitrogen", 35.75, 7},   {"Argon with 1 % of nitrogen", 38.75, 3},
+      {"Argon with 0.5 % of nitrogen", 34, 3},    {"Argon with 0.5 % of nitrogen", 35.5, 7},
+      {"Argon with 1.5 % of nitrogen", 38.75, 1}, {"Argon with 1.5 % of nitrogen", 36, 7}};
+  AtEachState(kStates, [](const Arg& gas, double p, double t) {
+    ASSERT_EQ(XGas_(gas, p, t), 1.0);
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t);
+    // s to what a miss costs an isentrope as T ds, 0.001 kJ/kg
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 1e-3);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 1e-3);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01);
+    EXPECT_NEAR(SGasph_(gas, p, h), s, 1e-3 / Kelvin(t));
+  });
+}
+
+// Next to its dew point such a gas bends, its heat capacity several times the chord over the last kelvins, and the
+// gas's own inverse, ending on a step along that chord, left states up to 0.07 K off, h up to 0.38 kJ/kg off.
+TEST_F(GasProperties, AGasNextToItsDewPointIsFoundByItsEnthalpyWithinTheSearchsTolerance) {
+  ArgonWithNitrogen::Build();
+  Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  const AboveDewPoint kStates[] = {
+      {"Argon with 1.5 % of nitrogen", 41.55, 0.33}, {"Argon with 1.5 % of nitrogen", 36, 2.26},
+      {"Argon with 1 % of nitrogen", 41.9, 0.27},    {"Argon with 1 % of nitrogen", 43, 1.26},
+      {"Argon with 0.5 % of nitrogen", 39.15, 3.04}, {"CO2 with 1 % of nitrogen", 70, 4.91}};
+  constexpr double kTolerance = 0.01;  // kJ/kg
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
+    const double h = HGas_(gas, p, t), found = TGasph_(gas, p, h);
+    EXPECT_NEAR(HGas_(gas, p, found), h, kTolerance);
+    EXPECT_NEAR(found, t, kTolerance / CpGas_(gas, p, t));
+    EXPECT_NEAR(SGasph_(gas, p, h), SGas_(gas, p, t), kTolerance / Kelvin(t));
+    EXPECT_EQ(XGasph_(gas, p, h), 1.0);
+  });
+}
+
+// Argon alone just above its dew point, where the gas root of the equation's reference fluid appears, has h and s fall
+// by a thousandth over a millikelvin, and the secant on its gas circled over the fall without end: such states were
+// refused.
+TEST_F(GasProperties, ArgonAloneOverTheFallOfItsGasIsFoundByEnthalpyAndEntropy) {
+  Build("Argon", {{"Ar", 1}});
+  const AboveDewPoint kStates[] = {{"Argon", 38.55, 0.14}, {"Argon", 40.25, 0.09}};
+  AtEachState(kStates, [](const Arg& gas, double p, double t) {
+    const double h = HGas_(gas, p, t), s = SGas_(gas, p, t);
+    EXPECT_NEAR(TGasph_(gas, p, h), t, 1e-3);
+    EXPECT_NEAR(SGasph_(gas, p, h), s, 1e-3 / Kelvin(t));
+    EXPECT_NEAR(TGasps_(gas, p, s), t, 1e-3);
+    EXPECT_NEAR(HGasps_(gas, p, s), h, 1e-3);
+  });
+}
+
 /// A state of a fluid of nearly one compound: the compound, the fraction of the others, a pressure in bar.
 struct NearlyPureState {
   const char* fluid;

@@ -28,12 +28,15 @@ struct Inverse {
   double (TComposition::*ofGas)(Basis, double, double);
   MixState (TComposition::*ofLiquid)(Basis, double, double, std::optional<double>);
   double tolerance;  ///< per kg
+  /// Whether the gas's inverse ends on a last step along its chord, unchecked, rather than on its residual.
+  bool gasStopsOnStep;
 };
 
 const Inverse& InverseOf(MixProperty property) {
-  static constexpr Inverse kInverses[] = {{&TGenCompound::Tph, &TComposition::TGasph, &TComposition::TLiqph, 0.01},
-                                          {&TGenCompound::Tps, &TComposition::TGasps, &TComposition::TLiqps, 1e-4},
-                                          {&TGenCompound::Tpv, &TComposition::TGaspv, &TComposition::TLiqpv, 1e-6}};
+  static constexpr Inverse kInverses[] = {
+      {&TGenCompound::Tph, &TComposition::TGasph, &TComposition::TLiqph, 0.01, true},
+      {&TGenCompound::Tps, &TComposition::TGasps, &TComposition::TLiqps, 1e-4, false},
+      {&TGenCompound::Tpv, &TComposition::TGaspv, &TComposition::TLiqpv, 1e-6, true}};
   constexpr int kFirst = static_cast<int>(MixProperty::H);
   GeneralIntRangeCheck("Property", static_cast<int>(property), kFirst, static_cast<int>(MixProperty::V));
   return kInverses[static_cast<int>(property) - kFirst];
@@ -538,8 +541,31 @@ ReversalResult ReverseCompound(TComposition& mixture, const TCompound& compound,
   }
   const WithQuality found = (compound.*inverse.ofCompound)(unit, p, value, SideA, SideB);
   if (found.x != 1.0) return {found.value, found.x, tSaturation, tSaturation};
-  return gasAt(
-      SecantOnPhaseOfOneCompound(mixture, MixPhase::Gas, property, unit, p, value, found.value, kStepNearSaturation));
+  const auto bySecant = [&] {
+    return SecantOnPhaseOfOneCompound(mixture, MixPhase::Gas, property, unit, p, value, found.value,
+                                      kStepNearSaturation);
+  };
+  if (const auto t = Attempt(bySecant)) return gasAt(*t);
+  // Where the gas root of the equation's reference fluid appears just above argon's dew point, h and s fall by a
+  // thousandth over a millikelvin, and the secant can circle over the fall without end (argon at 38.55 bar, 0.14 K
+  // above its dew point, by (p, h)): the state is bracketed from there, no colder than the line, and found by regula
+  // falsi (Illinois) to a hundredth of the tolerance.
+  constexpr double kFirstStep = 0.01;  // K, doubled each way until the gas lies on both sides of the value
+  constexpr int kMaxSteps = 60;
+  const double coldest = compound.GetpCrit() > p ? tSaturation : kMinMixtureTemperature;
+  const auto excess = [&](double t) { return mixture.FluidProp(MixPhase::Gas, property, p, t, unit) - value; };
+  double low = found.value, high = found.value, fLow = excess(low), fHigh = fLow;
+  for (double step = kFirstStep; !(fLow < 0.0) && low > coldest; step *= 2.0) {
+    low = std::max(coldest, low - step), fLow = excess(low);
+  }
+  for (double step = kFirstStep; !(fHigh > 0.0) && high < kMaxMixtureTemperature; step *= 2.0) {
+    high = std::min(kMaxMixtureTemperature, high + step), fHigh = excess(high);
+  }
+  const double tolerance = 0.01 * inverse.tolerance * (unit == Basis::PerKg ? 1.0 : mixture.MW());
+  const auto t =
+      fLow < 0.0 && fHigh > 0.0 ? IllinoisRoot(excess, low, fLow, high, fHigh, tolerance, kMaxSteps) : std::nullopt;
+  if (!t) CompositionError(CompositionFault::TemperatureOutOfRange, {found.value, p});
+  return gasAt(*t);
 }
 
 /// The gas's own inverse knows nothing of where the value was placed above the gas, and below a compound's critical
@@ -559,8 +585,18 @@ double Reversal::GasAbovePlacing(const Inverse& inverse, Basis unit, double valu
     if (!gasFlashed_ || !(t < *gasFlashed_) || !Splits(FlashAt(t))) return t;
     return GasFrom(*gasFlashed_, inverse, unit, value);
   }
+  // That inverse takes its last step along a chord that can span many kelvin, and next to the dew point, where the
+  // gas bends, the step can be several times too long: argon with 1.5 % N2 at 41.55 bar, 0.33 K above its dew point,
+  // was found 0.07 K colder, h 0.38 kJ/kg low (CO2 with 1 % N2 at 70 bar, 4.9 K above it, h 0.15 kJ/kg high). A
+  // state that misses the value by more than the tolerance is sought on the gas alone as well (one that its compound's
+  // line placed, on its side of that line below).
   const auto found = Attempt(byInverse);
-  if (found && !(*found < *gasAbove_)) return *found;
+  const auto missed = [&](double t) {
+    if (byItsCompound_ || !inverse.gasStopsOnStep) return false;
+    const double tolerance = inverse.tolerance * (unit == Basis::PerKg ? 1.0 : feed_.MW());
+    return !(std::abs(Vap_.FluidProp(MixPhase::Gas, property_, p_, t, unit) - value) <= tolerance);
+  };
+  if (found && !(*found < *gasAbove_) && !missed(*found)) return *found;
   return GasFrom(*gasAbove_, inverse, unit, value);
 }
 
@@ -573,11 +609,15 @@ double Reversal::GasFrom(double low, const Inverse& inverse, Basis unit, double 
   double fLow = excess(low);
   if (!(fLow < 0.0)) return low;
   double high = low, fHigh = fLow;
-  for (double step = kFirstStep; !(fHigh > 0.0) && high < kMaxMixtureTemperature; step *= 2.0) {
+  for (double step = kFirstStep; !(fHigh >= 0.0) && high < kMaxMixtureTemperature; step *= 2.0) {
     low = high, fLow = fHigh;
     high = std::min(kMaxMixtureTemperature, high + step);
     fHigh = excess(high);
   }
+  // A step can land on the state itself, as the walk from the dew point does on a state taken 1 or 3 K above it: that
+  // step was kept as the cold end of the bracket, with the excess zero there, and argon with 1 % N2 at 34 bar, 1 K
+  // above its dew point, was refused by (p, s).
+  if (fHigh == 0.0) return high;
   const double tolerance = 0.01 * inverse.tolerance * (unit == Basis::PerKg ? 1.0 : feed_.MW());
   const auto t =
       fLow < 0.0 && fHigh > 0.0 ? IllinoisRoot(excess, low, fLow, high, fHigh, tolerance, kMaxSteps) : std::nullopt;
