@@ -118,7 +118,7 @@ class Reversal {
   Side SolveOnFlashes(Tried cold, Tried warm);
   Side SolveBelow(double coldest, Tried warm, double farthest = kMinMixtureTemperature);
   void JoinAcrossStep(double t);
-  void JoinFlashes(const Tried& cold, const Tried& warm);
+  bool JoinFlashes(const Tried& cold, const Tried& warm, bool onlyWhereTheyHoldIt = false);
   /// Where the flash tests a single phase: a single phase found is solved by its own inverse.
   Side Tested(Side side) {
     if (result.xVapour == 1.0) gasFlashed_ = result.t;
@@ -313,6 +313,12 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   const double closeEnough = 0.01 * InverseOf(property_).tolerance * feed_.MW();
   if (!(cold.excess <= 0.0)) CompositionError(CompositionFault::TemperatureOutOfRange, {cold.t, p_});
 
+  // Farther apart than this, over the rise of the property at the search's start, the flashes at a bracket's ends lie
+  // across a step of the flash.
+  constexpr double kStepOverRise = 100.0;
+  // So many times the work left the halvings across a step would take before the search gives up on it.
+  constexpr double kShortfall = 4.0;
+  const double rise = (warm.excess - cold.excess) / (warm.t - cold.t);  // per K
   Tried found = cold.excess == 0.0 ? cold : warm;
   Tried coldFlash = cold, warmFlash = warm;  // the ends as flashed, their excesses unshrunk
   bool inPhases = false;
@@ -353,23 +359,44 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   // Where the flash steps between splits at single states, as the natural gas's at 13 to 20 bar does amid Soave's band,
   // such a search can spend the call's work before it resolves the step (284 of 52,866 of its states by (p, h) and
   // (p, s) were refused so): then the state is the one that the search had reached at a thousandth of a kelvin, as it
-  // was before it went on, with the work of the further search not held against the call.
+  // was before it went on, with the work of the further search not held against the call. A flash there can cost
+  // twenty or thirty ordinary ones. Where the flashes at the bracket's ends lie a hundred times farther apart than the
+  // property rises over its width, the flash steps there, and each flash halves the bracket at best but where a chord
+  // happens to cut deeper: once the halvings still wanting would, at the cost of the flashes so far, spend four times
+  // the work that the call has left, the search gives up at once rather than at the end of that work. A search whose
+  // flash runs on without a step closes in by its chords, however dear its flashes, and goes on.
   const auto resolution = [&] { return Splits(cold) || Splits(warm) ? kSplitResolution : kResolution; };
   const Tried reached = found, reachedCold = cold, reachedWarm = warm;
   const Tried reachedColdFlash = coldFlash, reachedWarmFlash = warmFlash;
   const std::int64_t workBefore = FugacityWork;
+  const auto beyondReach = [&](int flashes, double width) {
+    if (flashes < 2 || !(warmFlash.excess - coldFlash.excess > kStepOverRise * rise * width)) return false;
+    const double perFlash = static_cast<double>(FugacityWork - workBefore) / (flashes - 1);
+    return std::log2(std::max(1.0, width / resolution())) * perFlash > kShortfall * work_.Left();
+  };
   const bool resolved = Attempt([&] {
                           double before = kUnlimited;  // the bracket's width before the last flash
                           for (int flashes = 1; open() && !(warm.t - cold.t < resolution()); ++flashes) {
                             CheckStepCount("Too many iterations in VLE-Reversal", flashes, kMaxFurtherFlashes);
                             const double width = warm.t - cold.t;
+                            if (beyondReach(flashes, width)) return false;
                             flashAt(width > 0.5 * before ? (cold.t + warm.t) / 2.0 : chord());
                             before = width;
                           }
                           return true;
-                        }).has_value();
+                        }).value_or(false);
+  work_ = work_.Sparing(workBefore);
   if (!resolved) {
-    work_ = work_.Sparing(workBefore);
+    // The state reached need not hold the value: the flash of methane 50, ethane 40, N2 10 at 6.5 bar steps by up to
+    // 0.03 kJ/kg between splits at single states from -149.9 to -149.0 C. Where it misses by more than the tolerance
+    // and the search had closed in on a step between two splits, both sides hold the value in their shares.
+    const double tolerance = InverseOf(property_).tolerance * feed_.MW();
+    if (!(std::abs(reached.excess) <= tolerance) && Splits(coldFlash) && Splits(warmFlash) && coldFlash.excess < 0.0 &&
+        warmFlash.excess > 0.0) {
+      const std::int64_t joinFrom = FugacityWork;
+      if (JoinFlashes(coldFlash, warmFlash, true)) return Side::TwoPhases;
+      work_ = work_.Sparing(joinFrom);
+    }
     found = reached, cold = reachedCold, warm = reachedWarm;
     coldFlash = reachedColdFlash, warmFlash = reachedWarmFlash;
     inPhases = false;  // the phases are those of the state reached, flashed again below
@@ -395,13 +422,15 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
 /// with a trace of liquid to the gas (CO2 with 0.5 % N2 at 1 bar, by 0.006 kJ/kg), or where it starts to test the
 /// liquid below the bubble point (the natural gas at 5 bar, by 0.06 kJ/kg), the state of a value between theirs holds
 /// the phases of both side by side, in the shares that give the value, as the lever rule joins them. Either flash alone
-/// would miss the value by up to the step.
-void Reversal::JoinFlashes(const Tried& cold, const Tried& warm) {
+/// would miss the value by up to the step. Where asked, they are joined only where the flashes at their temperatures
+/// lie on either side of the value again. The two flashes end a search, and are not held against its work.
+bool Reversal::JoinFlashes(const Tried& cold, const Tried& warm, bool onlyWhereTheyHoldIt) {
   constexpr double kNoPhase = 1e-15;  // kmol per kmol of the mixture
   TComposition warmVap = Vap_, warmLiq = Liq_;
   const FlashProperty atWarm = FlashInto(warm.t, warmVap, warmLiq);
-  const Tried atCold = FlashedAt(cold.t);
+  const Tried atCold = Excess(cold.t, FlashInto(cold.t, Vap_, Liq_));
   const double share = DivDbl(-atCold.excess, atWarm.value - given_ - atCold.excess);  // of the warm flash
+  if (onlyWhereTheyHoldIt && !(share >= 0.0 && share <= 1.0)) return false;
   const double xCold = (1.0 - share) * atCold.xVapour, xWarm = share * atWarm.xVapour;
   const double lCold = (1.0 - share) * (1.0 - atCold.xVapour), lWarm = share * (1.0 - atWarm.xVapour);
   for (const int i : feed_.Present()) {
@@ -413,6 +442,7 @@ void Reversal::JoinFlashes(const Tried& cold, const Tried& warm) {
   result.t = cold.t;
   result.xVapour = xCold + xWarm;
   result.byLeverRule = true;
+  return true;
 }
 
 /// Where the flash steps at t from its liquid to its gas with no split between them, as a fluid of nearly one compound
