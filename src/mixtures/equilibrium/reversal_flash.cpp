@@ -313,12 +313,6 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   const double closeEnough = 0.01 * InverseOf(property_).tolerance * feed_.MW();
   if (!(cold.excess <= 0.0)) CompositionError(CompositionFault::TemperatureOutOfRange, {cold.t, p_});
 
-  // Farther apart than this, over the rise of the property at the search's start, the flashes at a bracket's ends lie
-  // across a step of the flash.
-  constexpr double kStepOverRise = 100.0;
-  // So many times the work left the halvings across a step would take before the search gives up on it.
-  constexpr double kShortfall = 4.0;
-  const double rise = (warm.excess - cold.excess) / (warm.t - cold.t);  // per K
   Tried found = cold.excess == 0.0 ? cold : warm;
   Tried coldFlash = cold, warmFlash = warm;  // the ends as flashed, their excesses unshrunk
   bool inPhases = false;
@@ -359,32 +353,21 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
   // Where the flash steps between splits at single states, as the natural gas's at 13 to 20 bar does amid Soave's band,
   // such a search can spend the call's work before it resolves the step (284 of 52,866 of its states by (p, h) and
   // (p, s) were refused so): then the state is the one that the search had reached at a thousandth of a kelvin, as it
-  // was before it went on, with the work of the further search not held against the call. A flash there can cost
-  // twenty or thirty ordinary ones. Where the flashes at the bracket's ends lie a hundred times farther apart than the
-  // property rises over its width, the flash steps there, and each flash halves the bracket at best but where a chord
-  // happens to cut deeper: once the halvings still wanting would, at the cost of the flashes so far, spend four times
-  // the work that the call has left, the search gives up at once rather than at the end of that work. A search whose
-  // flash runs on without a step closes in by its chords, however dear its flashes, and goes on.
+  // was before it went on, with the work of the further search not held against the call.
   const auto resolution = [&] { return Splits(cold) || Splits(warm) ? kSplitResolution : kResolution; };
   const Tried reached = found, reachedCold = cold, reachedWarm = warm;
   const Tried reachedColdFlash = coldFlash, reachedWarmFlash = warmFlash;
   const std::int64_t workBefore = FugacityWork;
-  const auto beyondReach = [&](int flashes, double width) {
-    if (flashes < 2 || !(warmFlash.excess - coldFlash.excess > kStepOverRise * rise * width)) return false;
-    const double perFlash = static_cast<double>(FugacityWork - workBefore) / (flashes - 1);
-    return std::log2(std::max(1.0, width / resolution())) * perFlash > kShortfall * work_.Left();
-  };
   const bool resolved = Attempt([&] {
                           double before = kUnlimited;  // the bracket's width before the last flash
                           for (int flashes = 1; open() && !(warm.t - cold.t < resolution()); ++flashes) {
                             CheckStepCount("Too many iterations in VLE-Reversal", flashes, kMaxFurtherFlashes);
                             const double width = warm.t - cold.t;
-                            if (beyondReach(flashes, width)) return false;
                             flashAt(width > 0.5 * before ? (cold.t + warm.t) / 2.0 : chord());
                             before = width;
                           }
                           return true;
-                        }).value_or(false);
+                        }).has_value();
   work_ = work_.Sparing(workBefore);
   if (!resolved) {
     // The state reached need not hold the value: the flash of methane 50, ethane 40, N2 10 at 6.5 bar steps by up to
