@@ -1131,9 +1131,10 @@ TEST_F(GasProperties, NaturalGasIsFoundByItsEnthalpyAndEntropyWhereItsFlashSteps
 
 // Where the flash steps between splits at single states more finely than the search on it can part within the call's
 // work, a value inside such a step is held by the splits on either side of it, in the shares that give it. Methane 50,
-// ethane 40, N2 10 at 6.5 bar was found at the state that the search had reached, whose enthalpy lay up to 0.017 kJ/kg
-// off the value, and the natural gas at 19 bar by its entropy, and at 19.5 bar by its enthalpy, was refused. Along an
-// isobar dh = T ds, so the state at the enthalpy of a state has that state's entropy, to the tolerance on h over T.
+// ethane 40, N2 10 at 6.5 bar was found at the state that the search had reached, whose enthalpy or entropy lay up to
+// some 0.02 kJ/kg (as T ds) off the value, and the natural gas at 19 bar by its entropy, and at 19.5 bar by its
+// enthalpy, was refused. Along an isobar dh = T ds, so the state at the enthalpy of a state has that state's entropy,
+// to the tolerance on h over T.
 TEST_F(GasProperties, AValueInAStepOfTheFlashBetweenSplitsIsHeldByTheSplitsOnEitherSide) {
   Build("Ternary", {{"CH4", 50}, {"C2H6", 40}, {"N2", 10}});
   Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
