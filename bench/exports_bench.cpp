@@ -41,7 +41,7 @@ class Library {
 /// and CO2 in water, the steam and natural gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with
 /// 100 ppm of water, a natural gas with 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane
 /// with 0.5 % of ethane, CO2 with 0.5 %, with 1 %, with 1.5 %, with 30 % and with 1 ppm of nitrogen, argon with 1 % of
-/// nitrogen, an LPG, dry air, ethane with propane, and a wet syngas.
+/// nitrogen, an LPG, dry air, ethane with propane, a wet syngas, and methane with ethane and nitrogen.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -70,6 +70,7 @@ struct Workbook : Library {
     AddMixture("DryAir", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
     AddMixture("EthanePropane", {{"C2H6", 50}, {"C3H8", 50}});
     AddMixture("WetSyngas", {{"H2", 45}, {"CO", 20}, {"CO2", 10}, {"H2O", 25}});
+    AddMixture("MethaneEthaneNitrogen", {{"CH4", 50}, {"C2H6", 40}, {"N2", 10}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -276,6 +277,20 @@ void WarmEdgeOfTheSplitAboveNitrogensCriticalPoint(benchmark::State& state, Stat
   for (const auto& [p, t] : {std::pair{7.0, -142.6}, {8.0, -142.0}, {10.0, -143.2}, {12.0, -143.0}})
     at.push_back({"CO2WithThirtyPercentNitrogen", p, t});
   OverStates(state, at, call, allowed, allowedWorst);
+}
+
+/// The natural gas amid Soave's band at 19 and 19.5 bar, and methane 50, ethane 40, N2 10 at 6.5 bar amid its split,
+/// where the flash steps between splits at single states more finely than the search on it can part within the call's
+/// work: the search gives up on the step and holds the value by the splits on either side of it.
+void StepsBetweenSplits(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
+  OverStates(state,
+             {{"NaturalGas", 19, -106.05},
+              {"NaturalGas", 19.5, -105.6},
+              {"MethaneEthaneNitrogen", 6.5, -149.84},
+              {"MethaneEthaneNitrogen", 6.5, -149.46},
+              {"MethaneEthaneNitrogen", 6.5, -149.35},
+              {"MethaneEthaneNitrogen", 6.5, -149.3}},
+             call, allowed, allowedWorst);
 }
 
 /// Wet syngas over its condensate, from a quarter of its gas condensed as water at 1 bar and 30 C to a trace at 20 bar
@@ -642,6 +657,10 @@ BENCHMARK_CAPTURE(WarmEdgeOfTheSplitAboveNitrogensCriticalPoint, TGasph_CO2_with
 BENCHMARK_CAPTURE(WarmEdgeOfTheSplitAboveNitrogensCriticalPoint, TGasps_CO2_with_30_percent_of_nitrogen, TAtEntropy,
                   3'000'000, 4'000'000)
     ->Iterations(3);
+BENCHMARK_CAPTURE(StepsBetweenSplits, TGasph_where_the_flash_steps_between_splits, TAtEnthalpy, 4'000'000, 8'000'000)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(StepsBetweenSplits, TGasps_where_the_flash_steps_between_splits, TAtEntropy, 4'000'000, 8'000'000)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(DryGas, TGasph_rich_natural_gas, TAtEnthalpy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(DryGas, TGasps_rich_natural_gas, TAtEntropy, 80'000, 400'000)->Iterations(3);
 BENCHMARK_CAPTURE(Solution, xTSolTH2O_LiBr, 20);

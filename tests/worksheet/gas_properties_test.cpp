@@ -1210,6 +1210,27 @@ TEST_F(GasProperties, NaturalGasIsFoundByItsEnthalpyAndEntropyWhereItsFlashSteps
   });
 }
 
+// Where the flash steps between splits at single states more finely than the search on it can part within the call's
+// work, a value inside such a step is held by the splits on either side of it, in the shares that give it. Methane 50,
+// ethane 40, N2 10 at 6.5 bar was found at the state that the search had reached, whose enthalpy or entropy lay up to
+// some 0.02 kJ/kg (as T ds) off the value, and the natural gas at 19 bar by its entropy, and at 19.5 bar by its
+// enthalpy, was refused. Along an isobar dh = T ds, so the state at the enthalpy of a state has that state's entropy,
+// to the tolerance on h over T.
+TEST_F(GasProperties, AValueInAStepOfTheFlashBetweenSplitsIsHeldByTheSplitsOnEitherSide) {
+  Build("Ternary", {{"CH4", 50}, {"C2H6", 40}, {"N2", 10}});
+  Build("Natural gas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
+  constexpr double kEnthalpy = 0.01;  // kJ/kg
+  const NamedState kStates[] = {{"Ternary", 6.5, -149.84}, {"Ternary", 6.5, -149.46},    {"Ternary", 6.5, -149.35},
+                                {"Ternary", 6.5, -149.3},  {"Natural gas", 19, -106.05}, {"Natural gas", 19.5, -105.6}};
+  AtEachState(kStates, [&](const Arg& fluid, double p, double t) {
+    const double h = HGas_(fluid, p, t), s = SGas_(fluid, p, t);
+    EXPECT_NEAR(TGasph_(fluid, p, h), t, 0.005);
+    EXPECT_NEAR(TGasps_(fluid, p, s), t, 0.005);
+    EXPECT_NEAR(SGasph_(fluid, p, h), s, kEnthalpy / Kelvin(t));
+    EXPECT_NEAR(HGasps_(fluid, p, s), h, kEnthalpy);
+  });
+}
+
 // Next to its critical point a trial of the split's secant can take K values so far from settled that its residual is
 // none of its vapour fraction, and the secant stopped on it: CH4 with 20 % C3H8 at 43 bar, -73.71 C, at 1.00 % of
 // vapour for 0.76 %, h 0.35 kJ/kg above the state a thousandth of a kelvin warmer, and at 46 bar, -70.618 C, 1.6 kJ/kg,

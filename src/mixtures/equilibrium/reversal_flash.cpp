@@ -121,7 +121,7 @@ class Reversal {
   Side SolveOnFlashes(Tried cold, Tried warm);
   Side SolveBelow(double coldest, Tried warm, double farthest = kMinMixtureTemperature);
   void JoinAcrossStep(double t);
-  void JoinFlashes(const Tried& cold, const Tried& warm);
+  bool JoinFlashes(const Tried& cold, const Tried& warm, bool onlyWhereTheyHoldIt = false);
   /// Where the flash tests a single phase: a single phase found is solved by its own inverse.
   Side Tested(Side side) {
     if (result.xVapour == 1.0) gasFlashed_ = result.t;
@@ -371,8 +371,18 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
                           }
                           return true;
                         }).has_value();
+  work_ = work_.Sparing(workBefore);
   if (!resolved) {
-    work_ = work_.Sparing(workBefore);
+    // The state reached need not hold the value: the flash of methane 50, ethane 40, N2 10 at 6.5 bar steps by up to
+    // 0.03 kJ/kg between splits at single states from -149.9 to -149.0 C. Where it misses by more than the tolerance
+    // and the search had closed in on a step between two splits, both sides hold the value in their shares.
+    const double tolerance = InverseOf(property_).tolerance * feed_.MW();
+    if (!(std::abs(reached.excess) <= tolerance) && Splits(coldFlash) && Splits(warmFlash) && coldFlash.excess < 0.0 &&
+        warmFlash.excess > 0.0) {
+      const std::int64_t joinFrom = FugacityWork;
+      if (JoinFlashes(coldFlash, warmFlash, true)) return Side::TwoPhases;
+      work_ = work_.Sparing(joinFrom);
+    }
     found = reached, cold = reachedCold, warm = reachedWarm;
     coldFlash = reachedColdFlash, warmFlash = reachedWarmFlash;
     inPhases = false;  // the phases are those of the state reached, flashed again below
@@ -398,13 +408,15 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
 /// with a trace of liquid to the gas (CO2 with 0.5 % N2 at 1 bar, by 0.006 kJ/kg), or where it starts to test the
 /// liquid below the bubble point (the natural gas at 5 bar, by 0.06 kJ/kg), the state of a value between theirs holds
 /// the phases of both side by side, in the shares that give the value, as the lever rule joins them. Either flash alone
-/// would miss the value by up to the step.
-void Reversal::JoinFlashes(const Tried& cold, const Tried& warm) {
+/// would miss the value by up to the step. Where asked, they are joined only where the flashes at their temperatures
+/// lie on either side of the value again. The two flashes end a search, and are not held against its work.
+bool Reversal::JoinFlashes(const Tried& cold, const Tried& warm, bool onlyWhereTheyHoldIt) {
   constexpr double kNoPhase = 1e-15;  // kmol per kmol of the mixture
   TComposition warmVap = Vap_, warmLiq = Liq_;
   const FlashProperty atWarm = FlashInto(warm.t, warmVap, warmLiq);
-  const Tried atCold = FlashedAt(cold.t);
+  const Tried atCold = Excess(cold.t, FlashInto(cold.t, Vap_, Liq_));
   const double share = DivDbl(-atCold.excess, atWarm.value - given_ - atCold.excess);  // of the warm flash
+  if (onlyWhereTheyHoldIt && !(share >= 0.0 && share <= 1.0)) return false;
   const double xCold = (1.0 - share) * atCold.xVapour, xWarm = share * atWarm.xVapour;
   const double lCold = (1.0 - share) * (1.0 - atCold.xVapour), lWarm = share * (1.0 - atWarm.xVapour);
   for (const int i : feed_.Present()) {
@@ -416,6 +428,7 @@ void Reversal::JoinFlashes(const Tried& cold, const Tried& warm) {
   result.t = cold.t;
   result.xVapour = xCold + xWarm;
   result.byLeverRule = true;
+  return true;
 }
 
 /// Where the flash steps at t from its liquid to its gas with no split between them, as a fluid of nearly one compound
