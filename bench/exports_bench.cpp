@@ -617,6 +617,12 @@ BENCHMARK_CAPTURE(Gas, TGasps_argon_with_nitrogen_above_its_dew_point, "TGasps_"
 // the value, which is then sought again on the gas alone.
 BENCHMARK_CAPTURE(Gas, TGasph_argon_with_nitrogen_next_to_its_dew_point, "TGasph_", "ArgonWithNitrogen",
                   {41.9, -121.108, -116.823}, 20'000);
+// CO2 with 0.5 % and with 1 % of nitrogen at 65 bar, from 0.1 and 0.6 K above the dew point to 3 K above it, where
+// the search on the flash ends on the gas and the gas's own inverse of the enthalpy can end off the value.
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_half_a_percent_of_nitrogen_next_to_its_dew_point_at_65_bar, "TGasph_",
+                  "CO2WithNitrogen", {65, -97.12, -81.34}, 50'000);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_1_percent_of_nitrogen_next_to_its_dew_point_at_65_bar, "TGasph_",
+                  "CO2WithOnePercentOfNitrogen", {65, -110, -91.7}, 50'000);
 // Its liquid of 0.0015 m3/kg within 1.5 K below Tc, 73 to 78 bar, where it is checked that no other pressure has it.
 BENCHMARK_CAPTURE(Gas, pGasvt_CO2_with_1ppm_nitrogen_next_to_the_critical_point, "pGasvt_", "CO2WithTraceOfNitrogen",
                   {0.0015, 29.5, 30.98}, 20'000);

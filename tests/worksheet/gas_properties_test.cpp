@@ -561,6 +561,29 @@ TEST_F(GasProperties, AGasNextToItsDewPointIsFoundByItsEnthalpyWithinTheSearchsT
   });
 }
 
+// CO2 with a percent of another gas at 55 to 70 bar, whose search on the flash ends on the gas a few tenths of a kelvin
+// to a few kelvin above its dew point, bends there as well: the gas's own inverse, ending on a step along its chord,
+// left such states up to 0.03 K off, h up to 0.27 kJ/kg off. They are sought again on the gas alone from where the
+// flash gave the gas, to a hundredth of the search's tolerance.
+TEST_F(GasProperties, NearlyPureCO2WhoseFlashEndsOnTheGasIsFoundByItsEnthalpy) {
+  Build("CO2 with 0.5 % of nitrogen", {{"CO2", 0.995}, {"N2", 0.005}});
+  Build("CO2 with 1 % of nitrogen", {{"CO2", 0.99}, {"N2", 0.01}});
+  Build("CO2 with 1.5 % of nitrogen", {{"CO2", 0.985}, {"N2", 0.015}});
+  Build("CO2 with 1 % of methane", {{"CO2", 0.99}, {"CH4", 0.01}});
+  const AboveDewPoint kStates[] = {{"CO2 with 1 % of nitrogen", 65, 2.2},   {"CO2 with 1 % of nitrogen", 62.5, 0.7},
+                                   {"CO2 with 0.5 % of nitrogen", 65, 0.5}, {"CO2 with 0.5 % of nitrogen", 65, 2.85},
+                                   {"CO2 with 1.5 % of nitrogen", 60, 1.6}, {"CO2 with 1 % of methane", 67.5, 0.43},
+                                   {"CO2 with 1 % of methane", 62.5, 0.8}};
+  constexpr double kTolerance = 1e-3;  // kJ/kg
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
+    ASSERT_EQ(XGas_(gas, p, t), 1.0);
+    const double h = HGas_(gas, p, t), found = TGasph_(gas, p, h);
+    EXPECT_NEAR(HGas_(gas, p, found), h, kTolerance);
+    EXPECT_NEAR(found, t, kTolerance / CpGas_(gas, p, t));
+    EXPECT_EQ(XGasph_(gas, p, h), 1.0);
+  });
+}
+
 // Argon alone just above its dew point, where the gas root of the equation's reference fluid appears, has h and s fall
 // by a thousandth over a millikelvin, and the secant on its gas circled over the fall without end: such states were
 // refused.

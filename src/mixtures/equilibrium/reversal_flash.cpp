@@ -589,26 +589,27 @@ ReversalResult ReverseCompound(TComposition& mixture, const TCompound& compound,
 /// falsi (Illinois) to a hundredth of the inverse's tolerance.
 double Reversal::GasAbovePlacing(const Inverse& inverse, Basis unit, double value) const {
   const auto byInverse = [&] { return (Vap_.*inverse.ofGas)(unit, p_, value); };
-  if (!gasAbove_) {
-    // The gas that the search on the flash ended on lies no colder than there, and the gas's own inverse, which runs
-    // the gas on into the band below its vapour end, can end in the band, where every property read at the state
-    // takes the flash's split: CO2 with 0.5 % N2 at 20 bar, found at -19.5035 C, came back at -19.5053 C (x 0.991, h
-    // 2.6 kJ/kg low).
-    const double t = byInverse();
-    if (!gasFlashed_ || !(t < *gasFlashed_) || !Splits(FlashAt(t))) return t;
-    return GasFrom(*gasFlashed_, inverse, unit, value);
-  }
   // That inverse takes its last step along a chord that can span many kelvin, and next to the dew point, where the
   // gas bends, the step can be several times too long: argon with 1.5 % N2 at 41.55 bar, 0.33 K above its dew point,
   // was found 0.07 K colder, h 0.38 kJ/kg low (CO2 with 1 % N2 at 70 bar, 4.9 K above it, h 0.15 kJ/kg high). A
   // state that misses the value by more than the tolerance is sought on the gas alone as well (one that its compound's
   // line placed, on its side of that line below).
-  const auto found = Attempt(byInverse);
   const auto missed = [&](double t) {
     if (byItsCompound_ || !inverse.gasStopsOnStep) return false;
     const double tolerance = inverse.tolerance * (unit == Basis::PerKg ? 1.0 : feed_.MW());
     return !(std::abs(Vap_.FluidProp(MixPhase::Gas, property_, p_, t, unit) - value) <= tolerance);
   };
+  if (!gasAbove_) {
+    // The gas that the search on the flash ended on lies no colder than there, and the gas's own inverse, which runs
+    // the gas on into the band below its vapour end, can end in the band, where every property read at the state
+    // takes the flash's split: CO2 with 0.5 % N2 at 20 bar, found at -19.5035 C, came back at -19.5053 C (x 0.991, h
+    // 2.6 kJ/kg low). Its last step can be too long there as well: CO2 with 1 % CH4 at 67.5 bar, 0.43 K above its
+    // dew point, was found 0.025 K warmer, h 0.26 kJ/kg high.
+    const double t = byInverse();
+    if (!gasFlashed_ || ((!(t < *gasFlashed_) || !Splits(FlashAt(t))) && !missed(t))) return t;
+    return GasFrom(*gasFlashed_, inverse, unit, value);
+  }
+  const auto found = Attempt(byInverse);
   if (found && !(*found < *gasAbove_) && !missed(*found)) return *found;
   return GasFrom(*gasAbove_, inverse, unit, value);
 }
