@@ -2,6 +2,8 @@
 // its liquid's fugacity coefficients, where the substitution of K at its vapour fraction settles on no set.
 #pragma once
 
+#include <optional>
+
 #include "mixtures/composition/composition.h"
 
 namespace kalvor {
@@ -14,5 +16,10 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
 /// of the model close by on either side.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                            const TComposition& Liq);
+
+/// The split in the step that the substitution of K at x swings across, with its liquid on the step: its vapour
+/// fraction, with its phases and K, or nothing where the substitution does not swing so.
+std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
+                                   TComposition& Liq, PositionVector& K);
 
 }  // namespace kalvor
