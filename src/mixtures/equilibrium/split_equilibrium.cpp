@@ -109,14 +109,25 @@ bool SwingsAcrossStep(const TComposition& feed, double p, double t, double x, co
 /// t: the liquid of CO2 with N2 at 15 bar lies on it from 1.76 % of N2 at -81.58 C to 1.40 % at -81.28 C, ten times
 /// as fast as that of the equilibria beside the band, and the mean of the last passes of the substitution left it up
 /// to 1e-4 off to one side or the other, which moved the vapour fraction by as much and h by up to 0.03 kJ/kg from
-/// one state to the next.
+/// one state to the next. Where the substitution at x settles instead, as the natural gas's at 19.75 bar, the sets
+/// are those on which it settles on either side, and the split that the secant left there lay 0.04 kJ/kg above those
+/// held on the step at the states beside it.
 std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
                                    TComposition& Liq, PositionVector& K) {
   constexpr int kHalvings = 48;
   constexpr int kRounds = 4;
   const auto pinned = Attempt([&]() -> std::optional<double> {
-    const WatchedSets sets = LastSetsOfK(feed, p, t, x, Vap, Liq);
-    const Swing swing = WidestSwing(feed, sets);
+    WatchedSets sets = LastSetsOfK(feed, p, t, x, Vap, Liq);
+    Swing swing = WidestSwing(feed, sets);
+    // Where the substitution at x settles, the sets are those on which it settles on the residual's two sides.
+    if (!AcrossStep(swing)) {
+      for (int n = 0; n < 2; ++n) {
+        TComposition sideVap = Vap, sideLiq = Liq;
+        feed.DeterminekVec(sideLiq, sideVap, p, t, x + (n == 0 ? -kStepWindow : kStepWindow), sets[n]);
+      }
+      std::fill(sets.begin() + 2, sets.end(), sets[0]);
+      swing = WidestSwing(feed, sets);
+    }
     if (swing.compound < 0 || !AcrossStep(swing)) return std::nullopt;
     const int i = swing.compound;
     PositionVector low = sets[swing.low], high = sets[swing.high];

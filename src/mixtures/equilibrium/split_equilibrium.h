@@ -17,8 +17,9 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                            const TComposition& Liq);
 
-/// The split in the step that the substitution of K at x swings across, with its liquid on the step: its vapour
-/// fraction, with its phases and K, or nothing where the substitution does not swing so.
+/// The split at x in a step of the liquid's fugacity coefficients, taken with its liquid on the step: its vapour
+/// fraction, with its phases and K, or nothing where the sets of K of the step's two sides do not throw the liquid
+/// across it.
 std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
                                    TComposition& Liq, PositionVector& K);
 
