@@ -31,8 +31,60 @@ bool Settled(const TComposition& feed, double p, double t, TComposition& Vap, TC
   return most - least < kUnequalFugacity;
 }
 
+/// Of the vapour fraction, on either side of a split, within which the split in a step is sought.
+constexpr double kStepWindow = 0.005;
+
 /// Of ln K of a compound, the most by which the liquid's coefficients step between the two sides of a step.
 constexpr double kLargestStep = 0.25;
+
+/// The K values of the liquid against the vapour by their fugacity coefficients.
+PositionVector KOfPhases(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {
+  PositionVector K{};
+  SetKValues(K, feed, {Liq.FugCoefs(MixPhase::Liquid, p, t), Vap.FugCoefs(MixPhase::Gas, p, t)}, Liq, Vap, p, t);
+  return K;
+}
+
+/// The passes of the substitution of K at x over which a swing is watched, and the sets of K of its last passes.
+constexpr int kSwingPasses = 24;
+constexpr int kWatched = 12;
+using WatchedSets = std::array<PositionVector, kWatched>;
+
+/// The sets of K of the last passes of the substitution at the vapour fraction x, from the phases of a split.
+WatchedSets LastSetsOfK(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
+                        const TComposition& Liq) {
+  TComposition passVap = Vap, passLiq = Liq;
+  WatchedSets sets{};
+  for (int pass = 0; pass < kSwingPasses; ++pass) {
+    const PositionVector K = KOfPhases(feed, p, t, passVap, passLiq);
+    feed.LVCompositions(K, passLiq, x, passVap);
+    if (pass >= kSwingPasses - kWatched) sets[pass - (kSwingPasses - kWatched)] = K;
+  }
+  return sets;
+}
+
+/// Of the sets, the compound whose ln K swings the widest, how wide, and the sets of its least and greatest K.
+struct Swing {
+  int compound = -1;
+  double width = 0.0;
+  int low = 0, high = 0;
+};
+
+Swing WidestSwing(const TComposition& feed, const WatchedSets& sets) {
+  Swing widest;
+  for (const int i : feed.Present()) {
+    int low = 0, high = 0;
+    for (int n = 1; n < kWatched; ++n) {
+      if (sets[n][i] < sets[low][i]) low = n;
+      if (sets[n][i] > sets[high][i]) high = n;
+    }
+    const double width = ELog(sets[high][i]) - ELog(sets[low][i]);
+    if (width > widest.width) widest = {i, width, low, high};
+  }
+  return widest;
+}
+
+/// Whether a swing is one across a step of the liquid's coefficients, rather than a settling or a loss of a root.
+bool AcrossStep(const Swing& swing) { return swing.width > kUnequalFugacity && swing.width < kLargestStep; }
 
 /// Whether the substitution of K at the split's own vapour fraction x swings, pass by pass, between sets of K across a
 /// step of the liquid's fugacity coefficients, so that no set at x settles. The liquid of CO2 with 30 % N2 at
@@ -44,33 +96,73 @@ constexpr double kLargestStep = 0.25;
 /// 7 % more vapour, stood in below Soave's dew point, h 25 kJ/kg above them, and above it the gas, 22 kJ/kg above them.
 bool SwingsAcrossStep(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                       const TComposition& Liq) {
-  constexpr int kPasses = 24;
-  constexpr int kWatched = 12;  // the last passes, over which the swing of each K is measured
-  const auto swings = Attempt([&] {
-    TComposition passVap = Vap, passLiq = Liq;
-    PositionVector K{}, lowest{}, highest{};
-    for (const int i : feed.Present()) {
-      lowest[i] = std::numeric_limits<double>::infinity();
-      highest[i] = -lowest[i];
-    }
-    for (int pass = 1; pass <= kPasses; ++pass) {
-      SetKValues(K, feed, {passLiq.FugCoefs(MixPhase::Liquid, p, t), passVap.FugCoefs(MixPhase::Gas, p, t)}, passLiq,
-                 passVap, p, t);
-      feed.LVCompositions(K, passLiq, x, passVap);
-      if (pass <= kPasses - kWatched) continue;
-      for (const int i : feed.Present()) {
-        lowest[i] = std::min(lowest[i], ELog(K[i]));
-        highest[i] = std::max(highest[i], ELog(K[i]));
-      }
-    }
-    double widest = 0.0;
-    for (const int i : feed.Present()) widest = std::max(widest, highest[i] - lowest[i]);
-    return widest > kUnequalFugacity && widest < kLargestStep;
-  });
+  const auto swings = Attempt([&] { return AcrossStep(WidestSwing(feed, LastSetsOfK(feed, p, t, x, Vap, Liq))); });
   return swings.value_or(false);
 }
 
 }  // namespace
+
+/// The split in the step by K blended between the sets on its two sides, ln K = (1 - w) ln K(low) + w ln K(high),
+/// whose liquid lies on the step. The set of the lower K of the swinging compound throws the liquid to the side of the
+/// higher, and the other back, so one share w between them puts the liquid on the step; each side's set is then taken
+/// anew from the liquid just on that side, against the vapour of the blend, until the blend rests. The step moves with
+/// t: the liquid of CO2 with N2 at 15 bar lies on it from 1.76 % of N2 at -81.58 C to 1.40 % at -81.28 C, ten times
+/// as fast as that of the equilibria beside the band, and the mean of the last passes of the substitution left it up
+/// to 1e-4 off to one side or the other, which moved the vapour fraction by as much and h by up to 0.03 kJ/kg from
+/// one state to the next. Where the substitution at x settles instead, as the natural gas's at 19.75 bar, the sets
+/// are those on which it settles on either side, and the split that the secant left there lay 0.04 kJ/kg above those
+/// held on the step at the states beside it.
+std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
+                                   TComposition& Liq, PositionVector& K) {
+  constexpr int kHalvings = 48;
+  constexpr int kRounds = 4;
+  const auto pinned = Attempt([&]() -> std::optional<double> {
+    WatchedSets sets = LastSetsOfK(feed, p, t, x, Vap, Liq);
+    Swing swing = WidestSwing(feed, sets);
+    // Where the substitution at x settles, the sets are those on which it settles on the residual's two sides.
+    if (!AcrossStep(swing)) {
+      for (int n = 0; n < 2; ++n) {
+        TComposition sideVap = Vap, sideLiq = Liq;
+        feed.DeterminekVec(sideLiq, sideVap, p, t, x + (n == 0 ? -kStepWindow : kStepWindow), sets[n]);
+      }
+      std::fill(sets.begin() + 2, sets.end(), sets[0]);
+      swing = WidestSwing(feed, sets);
+    }
+    if (swing.compound < 0 || !AcrossStep(swing)) return std::nullopt;
+    const int i = swing.compound;
+    PositionVector low = sets[swing.low], high = sets[swing.high];
+    TComposition blendVap = Vap, blendLiq = Liq;
+    PositionVector blendK{};
+    double blendX = x;
+    // The split at the share w, and whether its liquid lies on the side of the step of the higher K.
+    const auto onHighSide = [&](double w) {
+      for (const int j : feed.Present()) blendK[j] = std::exp((1.0 - w) * ELog(low[j]) + w * ELog(high[j]));
+      blendX = feed.xVapFunc(blendK, blendVap, blendLiq);
+      return ELog(KOfPhases(feed, p, t, blendVap, blendLiq)[i]) > 0.5 * (ELog(low[i]) + ELog(high[i]));
+    };
+    for (int round = 0; round < kRounds; ++round) {
+      if (!onHighSide(0.0) || onHighSide(1.0)) return std::nullopt;
+      double below = 0.0, above = 1.0;
+      for (int half = 0; half < kHalvings; ++half) {
+        const double w = 0.5 * (below + above);
+        (onHighSide(w) ? below : above) = w;
+      }
+      onHighSide(above);
+      TComposition lowLiq = blendLiq;
+      TComposition lowVap = blendVap;
+      onHighSide(below);
+      low = KOfPhases(feed, p, t, lowVap, lowLiq);
+      high = KOfPhases(feed, p, t, blendVap, blendLiq);
+      if (!(high[i] > low[i])) return std::nullopt;
+    }
+    if (!(blendX > 0.0 && blendX < 1.0 && std::abs(blendX - x) < kStepWindow)) return std::nullopt;
+    blendVap.AssignTo(Vap);
+    blendLiq.AssignTo(Liq);
+    K = blendK;
+    return blendX;
+  });
+  return pinned.value_or(std::nullopt);
+}
 
 /// Whether each compound has one fugacity in both phases of a split, as at equilibrium. The K values that a trial of
 /// the secant substitutes at a fixed vapour fraction can swing from one pass to the next where the liquid loses a root
@@ -99,7 +191,6 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
 /// the split, or its K values on the two sides differ by a factor of several.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                            const TComposition& Liq) {
-  constexpr double kStepWindow = 0.005;  // of the vapour fraction, on either side of the split
   if (!(x > kStepWindow && x < 1.0 - kStepWindow)) return false;
   std::array<PositionVector, 2> K{};
   for (int n = 0; n < 2; ++n) {

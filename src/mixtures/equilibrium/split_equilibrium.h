@@ -2,6 +2,8 @@
 // its liquid's fugacity coefficients, where the substitution of K at its vapour fraction settles on no set.
 #pragma once
 
+#include <optional>
+
 #include "mixtures/composition/composition.h"
 
 namespace kalvor {
@@ -14,5 +16,11 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
 /// of the model close by on either side.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                            const TComposition& Liq);
+
+/// The split at x in a step of the liquid's fugacity coefficients, taken with its liquid on the step: its vapour
+/// fraction, with its phases and K, or nothing where the sets of K of the step's two sides do not throw the liquid
+/// across it.
+std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
+                                   TComposition& Liq, PositionVector& K);
 
 }  // namespace kalvor

@@ -379,10 +379,11 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
     // the natural gas at 20 bar took one of each within 0.07 K, one with 0.1 % and the other with 2.7 % of vapour, h 8
     // kJ/kg apart, where its liquid swung between roots from pass to pass.
     // A split whose liquid lies on a step of its coefficients is one, as where the flash splits from Soave's start.
-    const bool stands =
-        x && !LeavesTrace(*x) &&
-        (HoldsEquilibrium(feed, p, t, trialVap, trialLiq) || LiesInStepOfTheLiquid(feed, p, t, *x, trialVap, trialLiq));
-    if (!stands) {
+    const bool holds = x && !LeavesTrace(*x) && HoldsEquilibrium(feed, p, t, trialVap, trialLiq);
+    const bool inStep = x && !LeavesTrace(*x) && !holds && LiesInStepOfTheLiquid(feed, p, t, *x, trialVap, trialLiq);
+    // Such a split is taken with its liquid on the step, where the substitution swings across it.
+    if (inStep) x = PinnedToStep(feed, p, t, *x, trialVap, trialLiq, trialK).value_or(*x);
+    if (!(holds || inStep)) {
       if (!substitutes) continue;
       trialK = substitutedK;
       x = VapourHeld(*substituted, feed.LVCompositions(trialK, trialLiq, *substituted, trialVap));
@@ -566,13 +567,17 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     return WithFuel(StandingSplit(search, feed, p, t, *closed, Vap, Liq, K), Vap, Liq);
   // Where the model has no equilibrium because its liquid's coefficients step, the split in the step stands in place of
   // Soave's, as the equilibria beyond the step do at the neighbouring states.
-  if (closed && LiesInStepOfTheLiquid(feed, p, t, *closed, Vap, Liq))
-    return WithFuel(StandingSplit(search, feed, p, t, *closed, Vap, Liq, K), Vap, Liq);
+  // Where the substitution swings across the step, its liquid is held on the step.
+  if (closed && LiesInStepOfTheLiquid(feed, p, t, *closed, Vap, Liq)) {
+    const double pinned = PinnedToStep(feed, p, t, *closed, Vap, Liq, K).value_or(*closed);
+    return WithFuel(StandingSplit(search, feed, p, t, pinned, Vap, Liq, K), Vap, Liq);
+  }
   if (inStep) {
     K = inStep->K;
     inStep->Vap.AssignTo(Vap);
     inStep->Liq.AssignTo(Liq);
-    return WithFuel(StandingSplit(search, feed, p, t, inStep->x, Vap, Liq, K), Vap, Liq);
+    const double pinned = PinnedToStep(feed, p, t, inStep->x, Vap, Liq, K).value_or(inStep->x);
+    return WithFuel(StandingSplit(search, feed, p, t, pinned, Vap, Liq, K), Vap, Liq);
   }
   K = soaveK;
   const double held = VapourHeld(soave, feed.LVCompositions(K, Liq, soave, Vap));

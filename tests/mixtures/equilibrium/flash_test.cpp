@@ -532,6 +532,40 @@ TEST(Flash, CarbonDioxideWithNitrogenSplitsAsItsNeighboursDoWhereItsLiquidsFugac
   }
 }
 
+// In that band the split stands with its liquid on the step, and the substitution's last passes left the liquid up
+// to 1e-4 of its N2 to one side or the other, which moved the vapour fraction as much: h wavered by up to 0.03 kJ/kg
+// from one state to the next, and the searches of (p, h) and (p, s) refused states in the band or came back off,
+// and a compressor fed at 20 bar, -44 C refused its outlet at 30 bar. The natural gas at 19.5 to 20 bar, whose
+// substitution settles on either side of its step, alternated so between the split in the step and splits 0.04
+// kJ/kg above it. With the liquid held on the step h rises smoothly, and each state comes back.
+TEST(Flash, SplitsInAStepOfTheLiquidComeBack) {
+  const auto carbonDioxide = [](double co2) { return Mixture({{id::kCO2, co2}, {id::kN2, 100 - co2}}); };
+  const struct {
+    TComposition feed;
+    double p, t;
+  } kStates[] = {{carbonDioxide(80), 30, -33.9},
+                 {carbonDioxide(80), 30, -33.87},
+                 {carbonDioxide(70), 35, -22.472},
+                 {carbonDioxide(80), 20, -62.46},
+                 {carbonDioxide(90), 40, -12.878},
+                 {carbonDioxide(90), 30, -34.104},
+                 {carbonDioxide(70), 25, -46.878},
+                 {sample::NaturalGasOfSixCompounds(), 19.8, -105.65},
+                 {sample::NaturalGasOfSixCompounds(), 19.75, -105.68},
+                 {sample::NaturalGasOfSixCompounds(), 19.6, -105.55}};
+  constexpr double kBack = 0.01;    // K
+  constexpr double kApart = 0.002;  // K, to the states beside
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  for (auto [feed, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double h = feed.HMix(PerKg, p, t);
+    EXPECT_LT(feed.HMix(PerKg, p, t - kApart), h);
+    EXPECT_GT(feed.HMix(PerKg, p, t + kApart), h);
+    EXPECT_NEAR(feed.TMixph(PerKg, p, h).t, t, kBack);
+    EXPECT_NEAR(feed.TMixps(PerKg, p, feed.SMix(PerKg, p, t)).t, t, kBack);
+  }
+}
+
 // Next to the pseudo-critical point the secant also meets splits into phases a per cent or so apart, at any vapour
 // fraction, whose Gibbs energy lies between those of the feed's liquid and gas roots: CH4 with 20 % C3H8 at 50 bar went
 // from its liquid to 42 % vapour and back to 1 % within 0.5 K, its enthalpy falling by 1.8 kJ/kg. Above the liquid's
