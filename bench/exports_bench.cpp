@@ -494,6 +494,9 @@ BENCHMARK_CAPTURE(Gas, TGasph_LNG_within_3_K_of_its_bubble_point, "TGasph_", "Na
                   80000);
 BENCHMARK_CAPTURE(Gas, TGasph_LNG_within_6_K_of_its_bubble_point, "TGasph_", "NaturalGas", {1.01325, 50782.0, 50812.1},
                   80000);
+// The LPG's cold liquid at 10 bar, -200 to -100 C, by its entropy: the liquid's own search steps from its bubble point
+// at 36 C, colder than the mixtures' states for most of these.
+BENCHMARK_CAPTURE(Gas, TGasps_cold_LPG_liquid, "TGasps_", "LPG", {10, 4.1597, 5.9767}, 20000);
 // Dry air at 32 bar between its dew point and its critical point, where Soave's fugacities condense it whole and the
 // flash compares the Gibbs energies of its two roots.
 BENCHMARK_CAPTURE(Gas, HGas_air_next_to_its_critical_point, "HGas_", "DryAir", {32, -143.5, -141.5}, 20000);

@@ -9,6 +9,7 @@
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/standard_mixtures.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/state/property_family.h"
 #include "steam/steam.h"
 
@@ -38,15 +39,24 @@ struct BoundedSecant {
   double shortestChord;  ///< K; a shorter step keeps the slope
   double tolerance;
   std::string_view limitMessage;
+  /// A step colder than this, where the phase's model may have no state, or one whose property does not lie under
+  /// that of the warmer point it came from, is taken here instead.
+  double coldestState = -HUGE_VAL;
 
   template <class Property>
   double Solve(Property property, double target, Point point, double slope) const {
+    const auto at = [&](double t, const Point& from) -> Point {
+      if (!(t < coldestState)) return {t, property(t)};
+      const auto y = Attempt([&] { return property(t); });
+      if (y && (!(t < from.t) || *y < from.y)) return {t, *y};
+      return {coldestState, property(coldestState)};
+    };
     int pass = 0;
     do {
       CheckStepCount(limitMessage, ++pass, kMaxPasses);
       const double t = LimitToRange(lowest, highest, point.t + DivDbl(target - point.y, slope));
-      const Point previous = std::exchange(point, {t, property(t)});
-      if (std::abs(t - previous.t) > shortestChord) slope = Chord(previous, point);
+      const Point previous = std::exchange(point, at(t, point));
+      if (std::abs(point.t - previous.t) > shortestChord) slope = Chord(previous, point);
     } while (!(std::abs(target - point.y) < tolerance));
     return point.t;
   }
@@ -138,10 +148,14 @@ MixState StateOfLiquid(const LiquidSearch& search, TComposition& liquid, Basis u
   const double t0 = tBubble ? *tBubble : liquid.TBubbleSoave(p, vapour, K).t;
   const Point bubble{t0, propertyAt(p, t0)};
   const Point start{t0 - kFirstChord, property(t0 - kFirstChord)};
+  // A liquid's s rises by cp/T a kelvin, the more steeply the colder it is, so that the chord from the bubble point can
+  // send a step far below the mixtures' states, where the liquid's volume has no root (LPG at 10 bar, -180 C: to
+  // -250 C), or one that is no longer the liquid's (CH4 with 20 % C3H8 at 36 bar: s 131 kJ/(kg K) at -248 C).
   const BoundedSecant secant{.highest = search.property == MixProperty::H ? HUGE_VAL : t0,
                              .shortestChord = kShortestChord,
                              .tolerance = search.tolerance,
-                             .limitMessage = search.limitMessage};
+                             .limitMessage = search.limitMessage,
+                             .coldestState = kMinMixtureTemperature};
   return {p, secant.Solve(property, y, start, Chord(bubble, start))};
 }
 

@@ -262,6 +262,36 @@ TEST(RoundTrip, ASubcooledSolutionGivesBackItsEnthalpyFromItsEntropy) {
   }
 }
 
+// A cold dry liquid's entropy rises with t as cp/T, far more steeply than from its bubble point, whose chord sends the
+// liquid's search far below every state of the mixtures: there the phase model has no liquid, or one whose entropy
+// does not lie under the states above it, and these states were refused by (p, s) while (p, h) found them.
+TEST(RoundTrip, AColdDryLiquidGivesBackItsTemperatureAndEnthalpyFromItsEntropy) {
+  using namespace id;
+  const TComposition lpg = Mixture({{kC3H8, 70}, {kNButane, 20}, {kIButane, 10}});
+  const TComposition ethanePropane = Mixture({{kC2H6, 50}, {kC3H8, 50}});
+  const TComposition methanePropane = Mixture({{kCH4, 80}, {kC3H8, 20}});
+  const struct {
+    const TComposition& mixture;
+    double p;
+    std::vector<double> temperatures;
+  } kIsobars[] = {{lpg, 1, {-190}},
+                  {lpg, 10, {-200, -180, -172.5}},
+                  {lpg, 30, {-195}},
+                  {ethanePropane, 1, {-196}},
+                  {ethanePropane, 10, {-185}},
+                  {ethanePropane, 20, {-181}},
+                  {methanePropane, 36, {-200}}};
+  for (const auto& [mixture, p, temperatures] : kIsobars) {
+    TComposition mix = mixture;
+    for (const double t : temperatures) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double s = mix.SMix(kKg, p, t);
+      EXPECT_NEAR(mix.TMixps(kKg, p, s).t, t, 1e-3);
+      EXPECT_NEAR(mix.HMixps(kKg, p, s), mix.HMix(kKg, p, t), 1e-3);
+    }
+  }
+}
+
 // Near the critical pressure of water, steam with little else has a cp many times that of the ideal gas, and beyond
 // the water's saturation line the gas's properties fall steeply: the searches must not be thrown out of range there.
 TEST(RoundTrip, SteamWithATraceOfGasNearTheCriticalPressureGivesBackItsTemperature) {
