@@ -62,6 +62,9 @@ class Reversal {
 
   /// Finds the side and, for two phases, their temperature and the vapour mole fraction.
   Side Solve();
+  /// The same, or where every way of the search failed after one spent the call's work on the flashes with a state
+  /// reached that holds the value within the tolerance, that state.
+  Side SolveOrReached();
   /// Fills the phases of a liquid: the feed, and the vapour that the K values of the dew point put over it.
   void FormLiquid() const;
   /// The temperature of the single phase found at t by that phase's own inverse, on the side of the compound's line
@@ -129,6 +132,12 @@ class Reversal {
   PositionVector K_;
   PositionVector dew_K_;
   WorkLimit work_{"Too many iterations in VLE-Reversal"};
+  /// The state that a search on the flash had reached within the tolerance when the call's work was spent.
+  struct Reached {
+    ReversalResult result;
+    TComposition vap, liq;
+  };
+  std::optional<Reached> reached_;
 };
 
 /// Where a phase of one compound has the value: a secant on the mixture's property of that phase from t, with steps of

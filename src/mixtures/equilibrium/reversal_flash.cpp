@@ -100,6 +100,18 @@ Reversal::Side Reversal::Solve() {
   return SolveFromBubblePoint(*bubble, dewValue);
 }
 
+Reversal::Side Reversal::SolveOrReached() {
+  try {
+    return Solve();
+  } catch (const ESimError&) {
+    if (!reached_) throw;
+    result = reached_->result;
+    reached_->vap.AssignTo(Vap_);
+    reached_->liq.AssignTo(Liq_);
+    return Side::TwoPhases;
+  }
+}
+
 /// The value of a state below the dew point, placed against the liquid at Soave's bubble point.
 Reversal::Side Reversal::SolveFromBubblePoint(const SaturationPoint& bubble, double dewValue) {
   result.tBubble = bubble.t;
@@ -267,7 +279,7 @@ ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, doub
   CheckFlashPressure(p);
   const ScopedValue route(Thermodynamics, Thermo::EquationOfState);
   Reversal search(*this, property, unit, p, value, Vap, Liq);
-  Reversal::Side side = search.Solve();
+  Reversal::Side side = search.SolveOrReached();
   double tLiquid = 0.0;
   if (side == Reversal::Side::Liquid) {
     search.FormLiquid();

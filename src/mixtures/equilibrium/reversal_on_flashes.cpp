@@ -60,7 +60,15 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
     const double t = cold.t - cold.excess * (warm.t - cold.t) / (warm.excess - cold.excess);
     return t > cold.t && t < warm.t ? t : (cold.t + warm.t) / 2.0;
   };
+  // Where the flash steps steeply between splits, the chords close in slowly, and the flashes there are dear: methane
+  // 50, ethane 40, N2 10 at 6.25 bar rises 0.02 kJ/kg within a millikelvin above -152.15 C, and the search for the h
+  // of that state, after halving down through the band below the bubble point, spent the call's work with its last
+  // flash 0.0025 kJ/kg and 0.35 mK off. A state so reached that holds the value within the tolerance is kept, to be
+  // the state where no other way of the search finds one (`SolveOrReached`).
+  const double tolerance = InverseOf(property_).tolerance * feed_.MW();
   for (int flashes = 1; open() && !(warm.t - cold.t < kResolution) && flashes <= kMaxFlashes; ++flashes) {
+    if (inPhases && work_.Exhausted() && std::abs(found.excess) <= tolerance && !reached_)
+      reached_.emplace(Reached{result, Vap_, Liq_});
     flashAt(chord());
   }
   // Inside a band that the flash splits its property runs on, and a band can be so narrow that a thousandth of a kelvin
@@ -93,7 +101,6 @@ Reversal::Side Reversal::SolveOnFlashes(Tried cold, Tried warm) {
     // The state reached need not hold the value: the flash of methane 50, ethane 40, N2 10 at 6.5 bar steps by up to
     // 0.03 kJ/kg between splits at single states from -149.9 to -149.0 C. Where it misses by more than the tolerance
     // and the search had closed in on a step between two splits, both sides hold the value in their shares.
-    const double tolerance = InverseOf(property_).tolerance * feed_.MW();
     if (!(std::abs(reached.excess) <= tolerance) && Splits(coldFlash) && Splits(warmFlash) && coldFlash.excess < 0.0 &&
         warmFlash.excess > 0.0) {
       const std::int64_t joinFrom = FugacityWork;

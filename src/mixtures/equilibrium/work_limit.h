@@ -28,6 +28,9 @@ class WorkLimit {
   /// Raises the range error named `message` once the allowance is spent.
   void Check() const { GeneralRangeCheck(message_, Spent(), 0.0, allowance_); }
 
+  /// Whether the allowance is spent, so that the next `Check` raises.
+  bool Exhausted() const { return Spent() > allowance_; }
+
   /// The work counted against the limit so far.
   double Spent() const { return static_cast<double>(FugacityWork - start_); }
 

@@ -292,6 +292,27 @@ TEST(RoundTrip, AColdDryLiquidGivesBackItsTemperatureAndEnthalpyFromItsEntropy) 
   }
 }
 
+// Methane 50, ethane 40, N2 10 at 6.1 to 6.25 bar steps between splits within a millikelvin, so that the chords of the
+// search close in slowly on flashes of much work: where the search spends the call's work on them, the state it has
+// reached holds the value within the tolerance and is the state, which these were refused.
+TEST(RoundTrip, ASplitWhoseFlashStepsSteeplyGivesBackItsTemperatureWhereTheSearchSpendsItsWork) {
+  using namespace id;
+  TComposition mix = Mixture({{kCH4, 50}, {kC2H6, 40}, {kN2, 10}});
+  // The state of 6.25 bar and -152.15 C is still refused by (p, s), whose search there spends its work farther off.
+  const struct {
+    double p, t;
+    bool byEntropy;
+  } kStates[] = {{6.25, -152.15, false}, {6.2, -152.45, true}, {6.2, -152.55, true},
+                 {6.1, -152.7, true},    {6.1, -152.75, true}, {6.1, -152.8, true}};
+  for (const auto& [p, t, byEntropy] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    EXPECT_NEAR(mix.TMixph(kKg, p, mix.HMix(kKg, p, t)).t, t, 1e-3);
+    if (byEntropy) {
+      EXPECT_NEAR(mix.TMixps(kKg, p, mix.SMix(kKg, p, t)).t, t, 1e-3);
+    }
+  }
+}
+
 // Near the critical pressure of water, steam with little else has a cp many times that of the ideal gas, and beyond
 // the water's saturation line the gas's properties fall steeply: the searches must not be thrown out of range there.
 TEST(RoundTrip, SteamWithATraceOfGasNearTheCriticalPressureGivesBackItsTemperature) {
