@@ -501,13 +501,13 @@ TEST(Flash, NaturalGasSplitsAsItsNeighboursDoWhereItsLiquidsFugacitiesStep) {
   }
 }
 
-// CO2 with 1 % N2 at -44 C splits from 10.4 bar up with 0.4 % vapour that falls as the pressure rises. The split's
+// CO2 with 1 % N2 at -44 C splits up to 10.65 bar with 0.4 % vapour that falls as the pressure rises. The split's
 // secant, held by the bounds of its step on the way down to the split, could land on a bounded trial whose residual
 // lay within the polish by chance while its fugacities were still apart; that split did not stand and the fluid read
 // as its liquid, v 14 % under that of its neighbours. Each state's v lies between those of its neighbours 0.002 bar
 // to either side, and it holds vapour as they do.
-TEST(Flash, CarbonDioxideWithATraceOfNitrogenSplitsAsItsNeighboursDoBelowItsBubblePoint) {
-  const struct { double co2, p, t; } kStates[] = {{99, 10.49, -44}};
+TEST(Flash, CarbonDioxideWithLittleNitrogenSplitsAsItsNeighboursDoBelowItsBubblePoint) {
+  const struct { double co2, p, t; } kStates[] = {{99, 10.49, -44}, {99, 10.942, -43}, {98.5, 14.224, -37}};
   constexpr double kStep = 0.002;  // bar
   for (const auto& [co2, p, t] : kStates) {
     SCOPED_TRACE(testing::Message() << co2 << " % CO2, " << p << " bar, " << t << " C");
