@@ -44,6 +44,17 @@ constexpr SplitSearch kMovedSplit{.stepDown = 0.8,
                                   .polishSteps = 40,
                                   .keepsSoavesSplit = false};
 
+/// The same, where the split that `kMovedSplit` found away from the critical point does not stand: its secant, from a
+/// start far above the split, was held by the bounds of its step down to the split and stopped on a bounded trial whose
+/// residual lay within the polish by chance, its ln f 6.5e-4 apart (CO2 with 1 % N2 at 10.49 bar, -44 C, x 0.0041), and
+/// the fluid read as its liquid between splits of 0.4 % vapour, v 14 % under its neighbours'. Sought on past such
+/// trials, the split holds there within 2e-7.
+constexpr SplitSearch kMovedSplitPastBounds = [] {
+  SplitSearch search = kMovedSplit;
+  search.stopsOnBoundedStep = false;
+  return search;
+}();
+
 /// The split's search of a state at t whose split is sought at `tSplit`.
 const SplitSearch& SearchAt(double t, double tSplit) { return tSplit != t ? kMovedSplit : kSplit; }
 
@@ -407,11 +418,22 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   bool gasUnstable = false;
   if (tSplit != t) {
     const PositionVector soave = K;
-    const auto x = Attempt([&] { return SplitIfUnstable(kMovedSplit, *this, p, tSplit, 1.0, Vap, Liq, K); });
-    if (x && *x) {
+    const TComposition vapour = Vap, liquid = Liq;
+    // Next to the critical point a moved split that does not stand is one of the model's band that has ended
+    // (`StandsAt`), and another search would find it again.
+    const bool searchesAgain = p <= kNearCritical * PseudoCriticals().pcMix;
+    for (const SplitSearch* search : {&kMovedSplit, &kMovedSplitPastBounds}) {
+      if (search == &kMovedSplitPastBounds && !searchesAgain) break;
+      K = soave;
+      vapour.AssignTo(Vap);
+      liquid.AssignTo(Liq);
+      const auto x = Attempt([&] { return SplitIfUnstable(*search, *this, p, tSplit, 1.0, Vap, Liq, K); });
+      if (!(x && *x)) break;
       if (StandsAt(*this, t, tSplit, **x, Vap, Liq, p))
         return TwoPhaseResult(*this, property, unit, p, t, **x, Vap, Liq);
       gasUnstable = true;
+    }
+    if (gasUnstable) {
       K = soave;
       CopyToBothPhases(*this, Vap, Liq);
     }

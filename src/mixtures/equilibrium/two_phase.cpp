@@ -190,7 +190,9 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
          secant.Steps() < kMaxSplitSteps) {
     const double lowest = std::max(search.stepDown * secant.X(), kSmallestPhase);
     const double highest = std::min(search.stepUp * secant.X(), 1.0 - kSmallestPhase);
-    const double next = LimitToRange(lowest, highest, secant.Proposal());
+    const double proposal = secant.Proposal();
+    const double next = LimitToRange(lowest, highest, proposal);
+    const bool bounded = next != proposal;
     if ((next - secant.X()) * (secant.X() - secant.PreviousX()) < 0.0) ++turns;
     const double before = secant.F();
     secant.StepTo(next, search.noise);
@@ -201,9 +203,11 @@ std::optional<double> SecantSplit(const SplitSearch& search, const TComposition&
       secant.Retreat(secant.X());
       converged = false;
     }
-    if (converged && search.polish != 0.0 && !(best && !(std::abs(secant.F()) < std::abs(best->f))))
+    const bool polishable = converged && search.polish != 0.0 && !(bounded && !search.stopsOnBoundedStep);
+    if (polishable && !(best && !(std::abs(secant.F()) < std::abs(best->f))))
       best.emplace(SplitTrial{secant.X(), secant.F(), K, Vap, Liq});
-    polished = converged && (search.polish == 0.0 || within(search.polish) || secant.Steps() >= search.polishSteps);
+    polished = converged &&
+               (search.polish == 0.0 || (polishable && within(search.polish)) || secant.Steps() >= search.polishSteps);
     circling = !converged &&
                (jump.Circles(before, secant.F(), turns) || standIn.AstrayAfter(Liq, jump.Crosses(before, secant.F())));
   }

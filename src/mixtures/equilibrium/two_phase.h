@@ -25,6 +25,10 @@ struct SplitSearch {
   /// K values that each trial leaves to the next settle.
   double polish = 0.0;
   int polishSteps = 0;
+  /// Whether a trial reached by a step that the bounds above cut short can end the polish and be kept as its best. Its
+  /// K values are one substitution old, and where its residual falls within the polish by chance they are not yet
+  /// those of an equilibrium.
+  bool stopsOnBoundedStep = true;
   /// Whether, next to the critical point, where the secant from Wilson's start finds no split, Soave's split stands
   /// even where the phase model's tangent-plane test finds the feed stable as its single phase of less Gibbs energy.
   bool keepsSoavesSplit = true;

@@ -501,6 +501,31 @@ TEST(Flash, NaturalGasSplitsAsItsNeighboursDoWhereItsLiquidsFugacitiesStep) {
   }
 }
 
+// CO2 with 1 % N2 at -44 C splits up to 10.65 bar with 0.4 % vapour that falls as the pressure rises. The split's
+// secant, held by the bounds of its step on the way down to the split, could land on a bounded trial whose residual
+// lay within the polish by chance while its fugacities were still apart; that split did not stand and the fluid read
+// as its liquid, v 14 % under that of its neighbours. Each state's v lies between those of its neighbours 0.002 bar
+// to either side, and it holds vapour as they do.
+TEST(Flash, CarbonDioxideWithLittleNitrogenSplitsAsItsNeighboursDoBelowItsBubblePoint) {
+  const struct { double co2, p, t; } kStates[] = {{99, 10.49, -44}, {99, 10.942, -43}, {98.5, 14.224, -37}};
+  constexpr double kStep = 0.002;  // bar
+  for (const auto& [co2, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << co2 << " % CO2, " << p << " bar, " << t << " C");
+    TComposition feed = Mixture({{id::kCO2, co2}, {id::kN2, 100 - co2}});
+    Split split;
+    const auto at = [&](double pressure) {
+      return feed.VLE_Isothermal(MixProperty::V, PerKg, pressure, t, split.Vap, split.Liq);
+    };
+    const FlashProperty below = at(p - kStep), state = at(p), above = at(p + kStep);
+    ASSERT_GT(below.xVapour, 0.0);
+    ASSERT_GT(above.xVapour, 0.0);
+    EXPECT_GT(state.xVapour, above.xVapour);
+    EXPECT_LT(state.xVapour, below.xVapour);
+    EXPECT_LT(state.value, below.value);
+    EXPECT_GT(state.value, above.value);
+  }
+}
+
 // CO2 with 30 % N2 has a liquid whose coefficient of N2 steps as its N2 crosses a few per cent, and the richer
 // liquid has the larger K of N2, so that each substitution of K throws the liquid across the step over a band of
 // vapour fractions far wider than that of the natural gas. Soave's split of several per cent more vapour stood in
