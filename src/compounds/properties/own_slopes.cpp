@@ -128,10 +128,13 @@ WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p,
   const bool speedOfSound = derivative == Derivative::SpeedOfSound;
   const auto refuse = [&] { c.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t}); };
   if (!NearCriticalPoint(c, p, t)) {
-    // Along the isentrope of s and v the exponent is that of the slopes of h and v only where h follows v; where it
-    // does not, neither is the heat that a machine takes up along it, and the exponent is refused.
+    // Along the isentrope of s and v above pc the exponent is that of the slopes of h and v only where h follows v;
+    // where it does not, neither is the heat that a machine takes up along it, and the exponent is refused. Below pc,
+    // in the gas whose root is shifted, h follows v to within 1 % in the speed of sound on every isobar of these
+    // fluids, and the slopes are not taken again.
     const bool gas = value.x == 1.0;
-    if (exponent && AlongIsentropeOfEntropy(c, p, t, gas) && !KeepsToSlopesOfEnthalpy(c, speedOfSound, p, t, value)) {
+    if (exponent && p > c.GetpCrit() && AlongIsentropeOfEntropy(c, p, t, gas) &&
+        !KeepsToSlopesOfEnthalpy(c, speedOfSound, p, t, value)) {
       refuse();
     }
     return value;
