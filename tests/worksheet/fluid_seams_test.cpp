@@ -324,6 +324,35 @@ TEST(FluidSeams, NextToTheCriticalPointTheDerivativesKeepToTheSlopesOfTheFluidsO
   }
 }
 
+TEST(FluidSeams, AlongTheIsentropeOfEntropyTheSpeedOfSoundAndExponentKeepToTheSlopesOfEnthalpyOrAreRefused) {
+  // Above pc within 1 % of Tc, and in the gas below pc from 0.96 Tc to Tc, the speed of sound and exponent are those of
+  // the isentrope of the fluid's own s and v. Where h does not follow v they part from what the slopes of h and v give
+  // through dh = v dp, and were answered so: R744 at 1.0075 pc, 0.2 % below Tc, 692 m/s and 41.8 for 868 and 65.9;
+  // toluene at 1.05 pc, a hundredth below Tc, where the liquid's exponent over its compression hands over to the
+  // isentrope's, 4.28 for 3.83.
+  const struct {
+    int fluid;
+    double pr, Tr;
+  } kParted[] = {{6, 1.0075, 0.998}, {9, 1.0075, 0.998}, {7, 1.0075, 0.997}, {12, 1.05, 0.991}, {11, 1.05, 0.991}};
+  for (const auto& [fluid, pr, Tr] : kParted) {
+    const double p = pr * pCritC(fluid), t = Tr * TCritC(fluid) - 273.15;
+    EXPECT_EQ(WptC(fluid, p, t), kFailed) << fluid << " at " << pr << " pc, " << Tr << " Tc";
+    EXPECT_EQ(KappaptC(fluid, p, t), kFailed) << fluid << " at " << pr << " pc, " << Tr << " Tc";
+  }
+  // Where h follows v they answer, as they were: R744 at 55.3 bar where the shift of the gas's root grows in, 229.9 m/s
+  // at 21.7 C between 201.0 at 18.8 C and 218.3 at 24.9 C, and where it fades; above pc next to Tc in the dense gas,
+  // and in the liquid a kelvin below it.
+  const FluidState kFollowing[] = {{6, 55.3, 21.7},  {6, 50.2, 29.5},     {6, 68.6, 27.7026},   {6, 369.0, 31.2},
+                                   {6, 100.0, 30.0}, {8, 36.985, 89.342}, {12, 37.794, 311.499}};
+  for (const auto& [fluid, p, t] : kFollowing) {
+    const OwnSlopes slopes(fluid, p, t);
+    const double w = slopes.SpeedOfSound(false);
+    EXPECT_NEAR(WptC(fluid, p, t) / w, 1.0, 0.02) << fluid << " at " << p << " bar, " << t;
+    EXPECT_NEAR(KappaptC(fluid, p, t) / (w * w / (1.0e5 * p * slopes.v)), 1.0, 0.02)
+        << fluid << " at " << p << " bar, " << t;
+  }
+}
+
 TEST(FluidSeams, JustAboveTcBelowPcTheExponentOfTheGasIsThatOfItsOwnSlopesWhereItsExpansionEndsAtTc) {
   // From 0.3 to 0.5 K above Tc below pc the gas's expansion by a two-hundredth ends just above Tc, where the shift of
   // its root begins as it cools. Over the last hundredth of a kelvin the exponent was that of a state a kelvin or two

@@ -1,11 +1,12 @@
-// The derivatives of a compound's stable phase next to the critical point, held against the slopes of its own h, s
-// and v.
+// The derivatives of a compound's stable phase next to the critical point, and its speed of sound and exponent along
+// the isentrope of its s and v, held against the slopes of its own h, s and v.
 #include "compounds/properties/own_slopes.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "compounds/eos/lee_kesler_roots.h"
+#include "compounds/properties/root_shifts.h"
 #include "compounds/properties/saturation_shifts.h"
 #include "foundation/units.h"
 
@@ -71,18 +72,79 @@ bool AlongIsentropeOfEntropy(const TCompound& c, double p, double t, bool gas) {
   return gas && lee_kesler::GasRootIsShifted(Tr);
 }
 
+/// The exponent, or with `speedOfSound` the speed of sound, at p of a fluid of the volume `volume` (m3/kg) whose volume
+/// falls along its isentrope by `dvdpAlong` (m3/(kg Pa)).
+double AlongIsentrope(bool speedOfSound, double p, double volume, double dvdpAlong) {
+  const double exponent = -volume / (kPascalPerBar * p * dvdpAlong);
+  return speedOfSound ? std::sqrt(kPascalPerBar * p * volume * exponent) : exponent;
+}
+
+/// Whether `value` lies within 2 % of `expected`, or of `scale` where that is larger.
+bool Agrees(double value, double expected, double scale = 0.0) {
+  return std::abs(value - expected) <= kAgreement * std::max(std::abs(expected), scale);
+}
+
+/// Whether the speed of sound or exponent `value` of the stable phase at (p, t), that of the isentrope of s and v
+/// beyond the band next to the critical point, keeps to the slopes of the phase's own h and v, through dh = v dp. The
+/// slopes there bend gently enough to be taken over 0.1 mK and a millionth of p from the state itself, into its phase
+/// (warmer for the gas, colder for the liquid above pc; lower for the gas below pc, higher above it), or the other
+/// way where that would pass the edge of a shift of the root of the phase.
+bool KeepsToSlopesOfEnthalpy(const TCompound& c, bool speedOfSound, double p, double t, WithQuality value) {
+  constexpr double kStepT = 1.0e-4;  // K
+  constexpr double kStepP = 1.0e-6;  // relative
+  const bool gas = value.x == 1.0;
+  const FluidSide side = gas ? FluidSide::Gas : FluidSide::Liquid;
+  const auto h = [&](double pAt, double tAt) {
+    return gas ? c.Hptg(Basis::PerKg, pAt, tAt) : c.Hptl(Basis::PerKg, pAt, tAt);
+  };
+  const auto v = [&](double pAt, double tAt) {
+    return gas ? c.Vptg(Basis::PerKg, pAt, tAt) : c.Vptl(Basis::PerKg, pAt, tAt);
+  };
+  // An end taken the other way may leave the phase, or pass another edge; there is then no slope to hold the value
+  // against.
+  const auto clear = [&](double pAt, double tAt) { return !PassesShiftOfRoot(c, side, {p, t}, {pAt, tAt}); };
+  const auto clearTheOtherWay = [&](double pAt, double tAt) {
+    return clear(pAt, tAt) && c.Hpt(Basis::PerKg, pAt, tAt).x == value.x;
+  };
+  double dt = gas ? kStepT : -kStepT;
+  if (!clear(p, t + dt) && !clearTheOtherWay(p, t - dt)) return true;
+  if (!clear(p, t + dt)) dt = -dt;
+  double dp = (p > c.GetpCrit() ? kStepP : -kStepP) * p;
+  if (!clear(p + dp, t) && !clearTheOtherWay(p - dp, t)) return true;
+  if (!clear(p + dp, t)) dp = -dp;
+  const double h0 = h(p, t), volume = v(p, t);
+  const double cp = 1000.0 * (h(p, t + dt) - h0) / dt;                      // J/(kg K)
+  const double dhdp = 1000.0 * (h(p + dp, t) - h0) / (dp * kPascalPerBar);  // J/(kg Pa)
+  const double dvdT = (v(p, t + dt) - volume) / dt, dvdp = (v(p + dp, t) - volume) / (dp * kPascalPerBar);
+  return Agrees(value.value, AlongIsentrope(speedOfSound, p, volume, dvdp + dvdT * (volume - dhdp) / cp));
+}
+
 }  // namespace
 
 WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p, double t, WithQuality value,
                             Basis basis) {
-  if (!c.DerivativesFromDifferences() || !NearCriticalPoint(c, p, t)) return value;
+  if (!c.DerivativesFromDifferences()) return value;
+  const bool exponent = derivative == Derivative::Exponent || derivative == Derivative::SpeedOfSound;
+  const bool speedOfSound = derivative == Derivative::SpeedOfSound;
+  const auto refuse = [&] { c.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t}); };
+  if (!NearCriticalPoint(c, p, t)) {
+    // Along the isentrope of s and v above pc the exponent is that of the slopes of h and v only where h follows v;
+    // where it does not, neither is the heat that a machine takes up along it, and the exponent is refused. Below pc,
+    // in the gas whose root is shifted, h follows v to within 1 % in the speed of sound on every isobar of these
+    // fluids, and the slopes are not taken again.
+    const bool gas = value.x == 1.0;
+    if (exponent && p > c.GetpCrit() && AlongIsentropeOfEntropy(c, p, t, gas) &&
+        !KeepsToSlopesOfEnthalpy(c, speedOfSound, p, t, value)) {
+      refuse();
+    }
+    return value;
+  }
   constexpr double kStepT = 1.0e-4;  // K
   constexpr double kStepP = 1.0e-6;  // relative
   // The phase at (p, t) itself: a heat capacity's difference may start in the other.
   const double x = c.Hpt(Basis::PerKg, p, t).x;
   const bool gas = x == 1.0;
   // The liquid's exponent below pc is that over a compression by a tenth, not a slope.
-  const bool exponent = derivative == Derivative::Exponent || derivative == Derivative::SpeedOfSound;
   if (exponent && !gas && !(p > c.GetpCrit())) return value;
 
   const auto alongT = [&](auto property) {
@@ -100,9 +162,7 @@ WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p,
   // `scale` is the least magnitude that the agreement is reckoned of.
   const auto refuseUnless = [&](double expected, double scale = 0.0) {
     // Where the slopes give no speed of sound, neither does the fluid.
-    if (!(std::abs(value.value - expected) <= kAgreement * std::max(std::abs(expected), scale))) {
-      c.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
-    }
+    if (!Agrees(value.value, expected, scale)) refuse();
     return value;
   };
   if (derivative == Derivative::HeatCapacity) {
@@ -118,14 +178,14 @@ WithQuality KeptToOwnSlopes(const TCompound& c, Derivative derivative, double p,
 
   const auto v = [&](double pAt, double tAt) { return c.VptAnywhere(Basis::PerKg, pAt, tAt); };
   const double volume = c.VptAnywhere(Basis::PerKg, p, t).value, dvdT = alongT(v), dvdp = alongP(v);
-  // (dv/dp) along the isentrope: of s and v, or of h and v through dh = v dp.
-  double dvdpAlong = dvdp + dvdT * (volume - dhdp) / cp;
-  if (AlongIsentropeOfEntropy(c, p, t, gas)) {
-    const auto s = [&](double pAt, double tAt) { return c.Spt(Basis::PerKg, pAt, tAt); };
-    dvdpAlong = dvdp - dvdT * alongP(s) / alongT(s);
-  }
-  const double slopes = -volume / (kPascalPerBar * p * dvdpAlong);
-  return refuseUnless(derivative == Derivative::Exponent ? slopes : std::sqrt(kPascalPerBar * p * volume * slopes));
+  // (dv/dp) along the isentrope of h and v, through dh = v dp.
+  const double byEnthalpy = AlongIsentrope(speedOfSound, p, volume, dvdp + dvdT * (volume - dhdp) / cp);
+  if (!AlongIsentropeOfEntropy(c, p, t, gas)) return refuseUnless(byEnthalpy);
+  // Along the isentrope of s and v, as the fluid takes it here, and as outside the band against the slopes of h and v
+  // as well.
+  const auto s = [&](double pAt, double tAt) { return c.Spt(Basis::PerKg, pAt, tAt); };
+  refuseUnless(AlongIsentrope(speedOfSound, p, volume, dvdp - dvdT * alongP(s) / alongT(s)));
+  return refuseUnless(byEnthalpy);
 }
 
 }  // namespace kalvor
