@@ -103,16 +103,20 @@ void SetKValues(PositionVector& K, const TComposition& feed, const FugacityCoeff
   }
 }
 
-void KValueHistory::Add(const PositionVector& K) { entries_[passes_++ % kDepth] = K; }
+// Only the compounds of the feed are kept and read, each pass in the same order.
+void KValueHistory::Add(const PositionVector& K) {
+  PositionArray& entry = entries_[passes_++ % kDepth];
+  for (const int i : feed_.Present()) entry[i] = K[i];
+}
 
-PositionVector KValueHistory::Mean() const {
+const PositionVector& KValueHistory::Mean() {
   const int count = std::min(passes_, kDepth);
-  PositionVector mean;
-  for (const int i : feed_.Present()) {
-    for (int n = 0; n < count; ++n) mean[i] += entries_[n][i];
-    mean[i] /= count;
+  for (const int i : feed_.Present()) mean_[i] = 0.0;
+  for (int n = 0; n < count; ++n) {
+    for (const int i : feed_.Present()) mean_[i] += entries_[n][i];
   }
-  return mean;
+  for (const int i : feed_.Present()) mean_[i] /= count;
+  return mean_;
 }
 
 double TComposition::DeterminekVec(TComposition& Liq, TComposition& Vap, double p, double t, double V,

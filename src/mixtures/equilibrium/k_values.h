@@ -30,8 +30,8 @@ class KValueHistory {
   explicit KValueHistory(const TComposition& feed) : feed_(feed) {}
 
   void Add(const PositionVector& K);
-  /// The mean over the last 20 passes, or over all there have been.
-  PositionVector Mean() const;
+  /// The mean over the last 20 passes, or over all there have been; it stands until the next call.
+  const PositionVector& Mean();
 
  private:
   static constexpr int kDepth = 20;
@@ -40,6 +40,8 @@ class KValueHistory {
   int passes_ = 0;
   /// A ring. Only what has been added is read, so it is not cleared.
   std::array<PositionArray, kDepth> entries_;
+  /// Made once for all the passes: a vector of every position costs more to clear than the mean of a few compounds.
+  PositionVector mean_;
 };
 
 }  // namespace kalvor

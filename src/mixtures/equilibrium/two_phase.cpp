@@ -301,9 +301,11 @@ double SubstitutionSplit(const TComposition& feed, double p, double t, TComposit
     return x;
   };
   double x = split();
+  // Only the compounds present are compared, so only theirs are kept.
+  PositionArray previous;
   // Only next to the critical point is the limit reached, and there the phases hardly differ.
   for (int pass = 0; pass < kMaxPasses && !IsTrivial(feed, K); ++pass) {
-    const PositionVector previous = K;
+    for (const int i : feed.Present()) previous[i] = K[i];
     SetKValues(K, feed, {Liq.FugCoefs(MixPhase::Liquid, p, t), Vap.FugCoefs(MixPhase::Gas, p, t)}, Liq, Vap, p, t);
     x = split();
     if (std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(K[i] - previous[i]) < kTolerance * K[i]; })) {

@@ -63,9 +63,17 @@ struct CriticalSlopes {
   double omega;
 };
 
-CriticalSlopes PseudoCriticalDerivatives(const TComposition& mix, const PseudoCritical& critical, int k) {
+/// Vc in cm3/mol, as in the pairs, and its fourth root: the same for every compound of the mixture.
+struct CriticalVolume {
+  double Vc, fourthRoot;
+  explicit CriticalVolume(const PseudoCritical& critical)
+      : Vc(1000.0 * critical.VcMix), fourthRoot(std::sqrt(SqrRoot(Vc))) {}
+};
+
+CriticalSlopes PseudoCriticalDerivatives(const TComposition& mix, const PseudoCritical& critical,
+                                         const CriticalVolume& volume, int k) {
   constexpr double kZcPerOmega = -0.085;
-  const double Vc = 1000.0 * critical.VcMix;  // cm3/mol, as in the pairs
+  const double Vc = volume.Vc;
   double dVc = 0.0;
   double dVcTc = 0.0;  // of Vc^0.25 Tc
   for (const int i : mix.Present()) {
@@ -74,7 +82,7 @@ CriticalSlopes PseudoCriticalDerivatives(const TComposition& mix, const PseudoCr
     dVcTc += 2.0 * mix[i] * pair.Vcij025 * pair.Tcij;
   }
   const double relativeDVc = DivDbl(dVc, Vc);
-  const double dTc = dVcTc / std::sqrt(SqrRoot(Vc)) - 0.25 * critical.TcMix * relativeDVc;
+  const double dTc = dVcTc / volume.fourthRoot - 0.25 * critical.TcMix * relativeDVc;
   const double omega = CompoundAt(k).Estimates().OmegaLK;
   return {dTc, DivDbl(kZcPerOmega * omega, critical.ZcMix) + dTc / critical.TcMix - relativeDVc, omega};
 }
@@ -102,12 +110,14 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
                                   : soave;
   const double byOmega = fluid.LnFugByOmega();
 
-  PositionVector sensitivity{};
+  // Only the entries of the compounds present are written and read: the vector is left unfilled beyond them.
+  PositionArray sensitivity;
   if (fluid.PressureRatio() != 1.0) ++SaturatedLiquidStandIns;
   double lnPhi = fluid.LnFug() + (SaturatedLiquidCoefficients ? 0.0 : ELog(fluid.PressureRatio()));
   double total = 0.0;
+  const CriticalVolume volume(critical);
   for (const int k : mix.Present()) {
-    const CriticalSlopes slopes = PseudoCriticalDerivatives(mix, critical, k);
+    const CriticalSlopes slopes = PseudoCriticalDerivatives(mix, critical, volume, k);
     sensitivity[k] = byTc * slopes.Tc + (Z - 1.0) * slopes.relativePc - byOmega * slopes.omega;
     lnPhi += mix[k] * sensitivity[k];
     total += mix[k];
