@@ -111,7 +111,11 @@ bool SwingsAcrossStep(const TComposition& feed, double p, double t, double x, co
 /// to 1e-4 off to one side or the other, which moved the vapour fraction by as much and h by up to 0.03 kJ/kg from
 /// one state to the next. Where the substitution at x settles instead, as the natural gas's at 19.75 bar, the sets
 /// are those on which it settles on either side, and the split that the secant left there lay 0.04 kJ/kg above those
-/// held on the step at the states beside it.
+/// held on the step at the states beside it. At the band's edges the set of one side comes to hold the liquid on its
+/// own side, and the model's equilibrium there, whose liquid has just left the step, takes over from the split held
+/// on it. It was the split at the step of the residual that took over, neither the one nor the other: CO2 80 N2 20 at
+/// 45 bar, -4.172 C, had h 0.15 kJ/kg under the split held on the step a millikelvin colder, and the equilibrium
+/// lies 0.018 above it, as the band's slope has it.
 std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
                                    TComposition& Liq, PositionVector& K) {
   constexpr int kHalvings = 48;
@@ -140,8 +144,51 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       blendX = feed.xVapFunc(blendK, blendVap, blendLiq);
       return ELog(KOfPhases(feed, p, t, blendVap, blendLiq)[i]) > 0.5 * (ELog(low[i]) + ELog(high[i]));
     };
+    // Whether the substitution from the blend at the share w raises the K of the swinging compound. Within the band it
+    // does wherever the blend's liquid lies on the side of the higher K and lowers it on the other; on a side's own
+    // branch past the band's edge it does short of that side's equilibrium and lowers it beyond, so that the change of
+    // sign lies at the step within the band and at the equilibrium past it, and the one runs on into the other.
+    const auto raises = [&](double w) {
+      for (const int j : feed.Present()) blendK[j] = std::exp((1.0 - w) * ELog(low[j]) + w * ELog(high[j]));
+      blendX = feed.xVapFunc(blendK, blendVap, blendLiq);
+      return ELog(KOfPhases(feed, p, t, blendVap, blendLiq)[i]) > ELog(blendK[i]);
+    };
+    // The model's equilibrium on the side whose set holds the liquid there, by K along the line through the sets, its
+    // root sought next to that side's set, which is then renewed from the root's phases until it rests. Plain
+    // substitution does not reach it: next to the step the liquid's coefficients change so steeply with its
+    // composition that each pass throws the liquid across it.
+    const auto besideStep = [&](bool highSide) -> std::optional<double> {
+      constexpr int kSideRounds = 16;
+      constexpr double kRests = 1e-9;  // of ln K, between the root's set and that of its phases
+      constexpr double kFirstReach = 1e-7, kFarthestReach = 0.5;
+      const double stepLnK = 0.5 * (ELog(low[i]) + ELog(high[i]));
+      const double anchor = highSide ? 1.0 : 0.0;
+      for (int round = 0; round < kSideRounds; ++round) {
+        double reach = kFirstReach;
+        while (reach < kFarthestReach && !(raises(anchor - reach) && !raises(anchor + reach))) reach *= 4.0;
+        if (!(reach < kFarthestReach)) return std::nullopt;
+        double below = anchor - reach, above = anchor + reach;
+        for (int half = 0; half < kHalvings; ++half) {
+          const double w = 0.5 * (below + above);
+          (raises(w) ? below : above) = w;
+        }
+        raises(below);
+        const PositionVector renewed = KOfPhases(feed, p, t, blendVap, blendLiq);
+        if ((ELog(renewed[i]) > stepLnK) != highSide) return std::nullopt;
+        const bool rests =
+            std::ranges::all_of(feed.Present(), [&](int j) { return std::abs(ELog(renewed[j] / blendK[j])) < kRests; });
+        (highSide ? high : low) = renewed;
+        if (rests) return blendX;
+      }
+      return std::nullopt;
+    };
     for (int round = 0; round < kRounds; ++round) {
-      if (!onHighSide(0.0) || onHighSide(1.0)) return std::nullopt;
+      // Past the band's edge the set of one side holds the liquid on its own side, and that side has an equilibrium.
+      const bool lowHolds = !onHighSide(0.0);
+      if (lowHolds || onHighSide(1.0)) {
+        if (!besideStep(!lowHolds)) return std::nullopt;
+        break;
+      }
       double below = 0.0, above = 1.0;
       for (int half = 0; half < kHalvings; ++half) {
         const double w = 0.5 * (below + above);

@@ -591,6 +591,35 @@ TEST(Flash, SplitsInAStepOfTheLiquidComeBack) {
   }
 }
 
+// At the warm edge of that band the set of K of one side of the step comes to hold the liquid on its own side, and the
+// model's equilibrium there, its liquid just off the step, takes over from the split held on it. The split at the
+// step of the residual took over instead, neither the one nor the other, and h fell by up to 0.15 kJ/kg within a
+// millikelvin, so that the temperature from h of a state just past the edge was that of one just under it.
+TEST(Flash, EnthalpyRunsOnWhereTheModelsEquilibriumTakesOverFromTheSplitOnTheStep) {
+  const auto carbonDioxide = [](double co2) { return Mixture({{id::kCO2, co2}, {id::kN2, 100 - co2}}); };
+  const struct {
+    TComposition feed;
+    double p, from, to;
+  } kIsobars[] = {{carbonDioxide(80), 45, -4.176, -4.165},
+                  {carbonDioxide(80), 42.5, -8.342, -8.329},
+                  {carbonDioxide(70), 37.5, -17.456, -17.444},
+                  {carbonDioxide(70), 35, -22.465, -22.452}};
+  constexpr double kStep = 0.001;  // K
+  constexpr double kBack = 0.002;  // K, of the temperature from h
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  for (auto [feed, p, from, to] : kIsobars) {
+    double hColder = feed.HMix(PerKg, p, from);
+    for (int n = 1; from + n * kStep < to + kStep / 2; ++n) {
+      const double t = from + n * kStep;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = feed.HMix(PerKg, p, t);
+      EXPECT_GT(h, hColder);
+      EXPECT_NEAR(feed.TMixph(PerKg, p, h).t, t, kBack);
+      hColder = h;
+    }
+  }
+}
+
 // Next to the pseudo-critical point the secant also meets splits into phases a per cent or so apart, at any vapour
 // fraction, whose Gibbs energy lies between those of the feed's liquid and gas roots: CH4 with 20 % C3H8 at 50 bar went
 // from its liquid to 42 % vapour and back to 1 % within 0.5 K, its enthalpy falling by 1.8 kJ/kg. Above the liquid's
