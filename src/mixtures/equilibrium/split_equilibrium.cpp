@@ -123,8 +123,9 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
   const auto pinned = Attempt([&]() -> std::optional<double> {
     WatchedSets sets = LastSetsOfK(feed, p, t, x, Vap, Liq);
     Swing swing = WidestSwing(feed, sets);
+    const bool swingsAtX = AcrossStep(swing);
     // Where the substitution at x settles, the sets are those on which it settles on the residual's two sides.
-    if (!AcrossStep(swing)) {
+    if (!swingsAtX) {
       for (int n = 0; n < 2; ++n) {
         TComposition sideVap = Vap, sideLiq = Liq;
         feed.DeterminekVec(sideLiq, sideVap, p, t, x + (n == 0 ? -kStepWindow : kStepWindow), sets[n]);
@@ -132,7 +133,8 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       std::fill(sets.begin() + 2, sets.end(), sets[0]);
       swing = WidestSwing(feed, sets);
     }
-    if (swing.compound < 0 || !AcrossStep(swing)) return std::nullopt;
+    if (swing.compound < 0 || !(swing.width > 0.0)) return std::nullopt;
+    const bool acrossStep = AcrossStep(swing);
     const int i = swing.compound;
     PositionVector low = sets[swing.low], high = sets[swing.high];
     TComposition blendVap = Vap, blendLiq = Liq;
@@ -156,17 +158,22 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
     // The model's equilibrium on the side whose set holds the liquid there, by K along the line through the sets, its
     // root sought next to that side's set, which is then renewed from the root's phases until it rests. Plain
     // substitution does not reach it: next to the step the liquid's coefficients change so steeply with its
-    // composition that each pass throws the liquid across it.
+    // composition that each pass throws the liquid across it. Where the substitution settles at x and on either side
+    // of it on sets of one side, a few thousandths apart in ln K, just past the band's edge, the root is sought from
+    // between them as far as moves ln K by the largest step, and any set that rests is the equilibrium: CO2 70 N2 30
+    // at 30 bar, -33.575 C, took the split at the step of the residual there, 0.014 kJ/kg under the equilibrium a
+    // millikelvin colder, and CO2 90 N2 10 at 40 bar, -12.754 C, 0.037.
     const auto besideStep = [&](bool highSide) -> std::optional<double> {
       constexpr int kSideRounds = 16;
       constexpr double kRests = 1e-9;  // of ln K, between the root's set and that of its phases
-      constexpr double kFirstReach = 1e-7, kFarthestReach = 0.5;
+      constexpr double kFirstReach = 1e-7;
+      const double farthest = swingsAtX ? 0.5 : kLargestStep / swing.width;
       const double stepLnK = 0.5 * (ELog(low[i]) + ELog(high[i]));
-      const double anchor = highSide ? 1.0 : 0.0;
       for (int round = 0; round < kSideRounds; ++round) {
+        const double anchor = highSide ? 1.0 : acrossStep || round > 0 ? 0.0 : 0.5;
         double reach = kFirstReach;
-        while (reach < kFarthestReach && !(raises(anchor - reach) && !raises(anchor + reach))) reach *= 4.0;
-        if (!(reach < kFarthestReach)) return std::nullopt;
+        while (reach < farthest && !(raises(anchor - reach) && !raises(anchor + reach))) reach *= 4.0;
+        if (!(reach < farthest)) return std::nullopt;
         double below = anchor - reach, above = anchor + reach;
         for (int half = 0; half < kHalvings; ++half) {
           const double w = 0.5 * (below + above);
@@ -174,7 +181,8 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
         }
         raises(below);
         const PositionVector renewed = KOfPhases(feed, p, t, blendVap, blendLiq);
-        if ((ELog(renewed[i]) > stepLnK) != highSide) return std::nullopt;
+        // Only the sets of a swing lie on the step's two sides, to tell which side the liquid lies on.
+        if (swingsAtX && (ELog(renewed[i]) > stepLnK) != highSide) return std::nullopt;
         const bool rests =
             std::ranges::all_of(feed.Present(), [&](int j) { return std::abs(ELog(renewed[j] / blendK[j])) < kRests; });
         (highSide ? high : low) = renewed;
@@ -182,7 +190,9 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       }
       return std::nullopt;
     };
-    for (int round = 0; round < kRounds; ++round) {
+    // Sets that settle a few thousandths apart are no step's two sides.
+    if (!acrossStep && !besideStep(false)) return std::nullopt;
+    for (int round = 0; acrossStep && round < kRounds; ++round) {
       // Past the band's edge the set of one side holds the liquid on its own side, and that side has an equilibrium.
       const bool lowHolds = !onHighSide(0.0);
       if (lowHolds || onHighSide(1.0)) {

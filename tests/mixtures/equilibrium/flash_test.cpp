@@ -594,16 +594,16 @@ TEST(Flash, SplitsInAStepOfTheLiquidComeBack) {
 // At the warm edge of that band the set of K of one side of the step comes to hold the liquid on its own side, and the
 // model's equilibrium there, its liquid just off the step, takes over from the split held on it. The split at the
 // step of the residual took over instead, neither the one nor the other, and h fell by up to 0.15 kJ/kg within a
-// millikelvin, so that the temperature from h of a state just past the edge was that of one just under it.
+// millikelvin, so that the temperature from h of a state just past the edge was that of one just under it. So it did
+// where the substitution at the split settles on sets of one side of the step (30 and 40 bar, by 0.014 and 0.037).
 TEST(Flash, EnthalpyRunsOnWhereTheModelsEquilibriumTakesOverFromTheSplitOnTheStep) {
   const auto carbonDioxide = [](double co2) { return Mixture({{id::kCO2, co2}, {id::kN2, 100 - co2}}); };
   const struct {
     TComposition feed;
     double p, from, to;
-  } kIsobars[] = {{carbonDioxide(80), 45, -4.176, -4.165},
-                  {carbonDioxide(80), 42.5, -8.342, -8.329},
-                  {carbonDioxide(70), 37.5, -17.456, -17.444},
-                  {carbonDioxide(70), 35, -22.465, -22.452}};
+  } kIsobars[] = {{carbonDioxide(80), 45, -4.176, -4.165},     {carbonDioxide(80), 42.5, -8.342, -8.329},
+                  {carbonDioxide(70), 37.5, -17.456, -17.444}, {carbonDioxide(70), 35, -22.465, -22.452},
+                  {carbonDioxide(70), 30, -33.580, -33.566},   {carbonDioxide(90), 40, -12.758, -12.746}};
   constexpr double kStep = 0.001;  // K
   constexpr double kBack = 0.002;  // K, of the temperature from h
   const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
