@@ -32,7 +32,9 @@ bool Settled(const TComposition& feed, double p, double t, TComposition& Vap, TC
 }
 
 /// Of the vapour fraction, on either side of a split, within which the split in a step is sought.
+/// Within a split of less of one phase than twice the window, the window is half of that phase, down to this.
 constexpr double kStepWindow = 0.005;
+constexpr double kNarrowestStepWindow = 2.5e-4;
 
 /// Of ln K of a compound, the most by which the liquid's coefficients step between the two sides of a step.
 constexpr double kLargestStep = 0.25;
@@ -245,22 +247,25 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
 /// window. The secant's split there, the mean of the last passes, joins the equilibria that the model has beyond the
 /// step at -108.70 C and warmer, with dh = T ds, while Soave's split, which stood over 0.4 K, lay 11 kJ/kg above them.
 /// Where the liquid loses a root instead, as CO2 with 30 % N2 at 7 and 7.5 bar, the substitution settles nowhere near
-/// the split, or its K values on the two sides differ by a factor of several.
+/// the split, or its K values on the two sides differ by a factor of several. Next to a bubble or dew point the window
+/// narrows to half the lesser phase: the natural gas at 20.05 bar has its split in the step at under 0.5 % of vapour
+/// from -106.34 to -106.265 C, where Soave's split stood up to 0.56 kJ/kg above it, and h fell by 0.39 kJ/kg into the
+/// model's split at -106.26 C; at 19.8 to 20 bar the liquid stepped so by up to 1.5 kJ/kg into the split.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                            const TComposition& Liq) {
-  if (!(x > kStepWindow && x < 1.0 - kStepWindow)) return false;
+  const double window = std::min(kStepWindow, 0.5 * std::min(x, 1.0 - x));
+  if (!(window > kNarrowestStepWindow)) return false;
   std::array<PositionVector, 2> K{};
   for (int n = 0; n < 2; ++n) {
     const double side = n == 0 ? -1.0 : 1.0;
     const auto settles = Attempt([&] {
       TComposition sideVap = Vap, sideLiq = Liq;
-      const double f = feed.DeterminekVec(sideLiq, sideVap, p, t, x + side * kStepWindow, K[n]);
+      const double f = feed.DeterminekVec(sideLiq, sideVap, p, t, x + side * window, K[n]);
       return side * f < 0.0 && Settled(feed, p, t, sideVap, sideLiq);
     });
     // Where the split lies at the edge of the swing, it is the side beyond the edge that swings.
     if (!settles.value_or(false))
-      return SwingsAcrossStep(feed, p, t, x, Vap, Liq) ||
-             SwingsAcrossStep(feed, p, t, x + side * kStepWindow, Vap, Liq);
+      return SwingsAcrossStep(feed, p, t, x, Vap, Liq) || SwingsAcrossStep(feed, p, t, x + side * window, Vap, Liq);
   }
   return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(ELog(K[0][i] / K[1][i])) < kLargestStep; });
 }
