@@ -32,7 +32,9 @@ bool Settled(const TComposition& feed, double p, double t, TComposition& Vap, TC
 }
 
 /// Of the vapour fraction, on either side of a split, within which the split in a step is sought.
+/// Within a split of less of one phase than twice the window, the window is half of that phase, down to this.
 constexpr double kStepWindow = 0.005;
+constexpr double kNarrowestStepWindow = 2.5e-4;
 
 /// Of ln K of a compound, the most by which the liquid's coefficients step between the two sides of a step.
 constexpr double kLargestStep = 0.25;
@@ -111,7 +113,11 @@ bool SwingsAcrossStep(const TComposition& feed, double p, double t, double x, co
 /// to 1e-4 off to one side or the other, which moved the vapour fraction by as much and h by up to 0.03 kJ/kg from
 /// one state to the next. Where the substitution at x settles instead, as the natural gas's at 19.75 bar, the sets
 /// are those on which it settles on either side, and the split that the secant left there lay 0.04 kJ/kg above those
-/// held on the step at the states beside it.
+/// held on the step at the states beside it. At the band's edges the set of one side comes to hold the liquid on its
+/// own side, and the model's equilibrium there, whose liquid has just left the step, takes over from the split held
+/// on it. It was the split at the step of the residual that took over, neither the one nor the other: CO2 80 N2 20 at
+/// 45 bar, -4.172 C, had h 0.15 kJ/kg under the split held on the step a millikelvin colder, and the equilibrium
+/// lies 0.018 above it, as the band's slope has it.
 std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
                                    TComposition& Liq, PositionVector& K) {
   constexpr int kHalvings = 48;
@@ -119,8 +125,9 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
   const auto pinned = Attempt([&]() -> std::optional<double> {
     WatchedSets sets = LastSetsOfK(feed, p, t, x, Vap, Liq);
     Swing swing = WidestSwing(feed, sets);
+    const bool swingsAtX = AcrossStep(swing);
     // Where the substitution at x settles, the sets are those on which it settles on the residual's two sides.
-    if (!AcrossStep(swing)) {
+    if (!swingsAtX) {
       for (int n = 0; n < 2; ++n) {
         TComposition sideVap = Vap, sideLiq = Liq;
         feed.DeterminekVec(sideLiq, sideVap, p, t, x + (n == 0 ? -kStepWindow : kStepWindow), sets[n]);
@@ -128,7 +135,8 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       std::fill(sets.begin() + 2, sets.end(), sets[0]);
       swing = WidestSwing(feed, sets);
     }
-    if (swing.compound < 0 || !AcrossStep(swing)) return std::nullopt;
+    if (swing.compound < 0 || !(swing.width > 0.0)) return std::nullopt;
+    const bool acrossStep = AcrossStep(swing);
     const int i = swing.compound;
     PositionVector low = sets[swing.low], high = sets[swing.high];
     TComposition blendVap = Vap, blendLiq = Liq;
@@ -140,8 +148,59 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       blendX = feed.xVapFunc(blendK, blendVap, blendLiq);
       return ELog(KOfPhases(feed, p, t, blendVap, blendLiq)[i]) > 0.5 * (ELog(low[i]) + ELog(high[i]));
     };
-    for (int round = 0; round < kRounds; ++round) {
-      if (!onHighSide(0.0) || onHighSide(1.0)) return std::nullopt;
+    // Whether the substitution from the blend at the share w raises the K of the swinging compound. Within the band it
+    // does wherever the blend's liquid lies on the side of the higher K and lowers it on the other; on a side's own
+    // branch past the band's edge it does short of that side's equilibrium and lowers it beyond, so that the change of
+    // sign lies at the step within the band and at the equilibrium past it, and the one runs on into the other.
+    const auto raises = [&](double w) {
+      for (const int j : feed.Present()) blendK[j] = std::exp((1.0 - w) * ELog(low[j]) + w * ELog(high[j]));
+      blendX = feed.xVapFunc(blendK, blendVap, blendLiq);
+      return ELog(KOfPhases(feed, p, t, blendVap, blendLiq)[i]) > ELog(blendK[i]);
+    };
+    // The model's equilibrium on the side whose set holds the liquid there, by K along the line through the sets, its
+    // root sought next to that side's set, which is then renewed from the root's phases until it rests. Plain
+    // substitution does not reach it: next to the step the liquid's coefficients change so steeply with its
+    // composition that each pass throws the liquid across it. Where the substitution settles at x and on either side
+    // of it on sets of one side, a few thousandths apart in ln K, just past the band's edge, the root is sought from
+    // between them as far as moves ln K by the largest step, and any set that rests is the equilibrium: CO2 70 N2 30
+    // at 30 bar, -33.575 C, took the split at the step of the residual there, 0.014 kJ/kg under the equilibrium a
+    // millikelvin colder, and CO2 90 N2 10 at 40 bar, -12.754 C, 0.037.
+    const auto besideStep = [&](bool highSide) -> std::optional<double> {
+      constexpr int kSideRounds = 16;
+      constexpr double kRests = 1e-9;  // of ln K, between the root's set and that of its phases
+      constexpr double kFirstReach = 1e-7;
+      const double farthest = swingsAtX ? 0.5 : kLargestStep / swing.width;
+      const double stepLnK = 0.5 * (ELog(low[i]) + ELog(high[i]));
+      for (int round = 0; round < kSideRounds; ++round) {
+        const double anchor = highSide ? 1.0 : acrossStep || round > 0 ? 0.0 : 0.5;
+        double reach = kFirstReach;
+        while (reach < farthest && !(raises(anchor - reach) && !raises(anchor + reach))) reach *= 4.0;
+        if (!(reach < farthest)) return std::nullopt;
+        double below = anchor - reach, above = anchor + reach;
+        for (int half = 0; half < kHalvings; ++half) {
+          const double w = 0.5 * (below + above);
+          (raises(w) ? below : above) = w;
+        }
+        raises(below);
+        const PositionVector renewed = KOfPhases(feed, p, t, blendVap, blendLiq);
+        // Only the sets of a swing lie on the step's two sides, to tell which side the liquid lies on.
+        if (swingsAtX && (ELog(renewed[i]) > stepLnK) != highSide) return std::nullopt;
+        const bool rests =
+            std::ranges::all_of(feed.Present(), [&](int j) { return std::abs(ELog(renewed[j] / blendK[j])) < kRests; });
+        (highSide ? high : low) = renewed;
+        if (rests) return blendX;
+      }
+      return std::nullopt;
+    };
+    // Sets that settle a few thousandths apart are no step's two sides.
+    if (!acrossStep && !besideStep(false)) return std::nullopt;
+    for (int round = 0; acrossStep && round < kRounds; ++round) {
+      // Past the band's edge the set of one side holds the liquid on its own side, and that side has an equilibrium.
+      const bool lowHolds = !onHighSide(0.0);
+      if (lowHolds || onHighSide(1.0)) {
+        if (!besideStep(!lowHolds)) return std::nullopt;
+        break;
+      }
       double below = 0.0, above = 1.0;
       for (int half = 0; half < kHalvings; ++half) {
         const double w = 0.5 * (below + above);
@@ -188,22 +247,25 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
 /// window. The secant's split there, the mean of the last passes, joins the equilibria that the model has beyond the
 /// step at -108.70 C and warmer, with dh = T ds, while Soave's split, which stood over 0.4 K, lay 11 kJ/kg above them.
 /// Where the liquid loses a root instead, as CO2 with 30 % N2 at 7 and 7.5 bar, the substitution settles nowhere near
-/// the split, or its K values on the two sides differ by a factor of several.
+/// the split, or its K values on the two sides differ by a factor of several. Next to a bubble or dew point the window
+/// narrows to half the lesser phase: the natural gas at 20.05 bar has its split in the step at under 0.5 % of vapour
+/// from -106.34 to -106.265 C, where Soave's split stood up to 0.56 kJ/kg above it, and h fell by 0.39 kJ/kg into the
+/// model's split at -106.26 C; at 19.8 to 20 bar the liquid stepped so by up to 1.5 kJ/kg into the split.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                            const TComposition& Liq) {
-  if (!(x > kStepWindow && x < 1.0 - kStepWindow)) return false;
+  const double window = std::min(kStepWindow, 0.5 * std::min(x, 1.0 - x));
+  if (!(window > kNarrowestStepWindow)) return false;
   std::array<PositionVector, 2> K{};
   for (int n = 0; n < 2; ++n) {
     const double side = n == 0 ? -1.0 : 1.0;
     const auto settles = Attempt([&] {
       TComposition sideVap = Vap, sideLiq = Liq;
-      const double f = feed.DeterminekVec(sideLiq, sideVap, p, t, x + side * kStepWindow, K[n]);
+      const double f = feed.DeterminekVec(sideLiq, sideVap, p, t, x + side * window, K[n]);
       return side * f < 0.0 && Settled(feed, p, t, sideVap, sideLiq);
     });
     // Where the split lies at the edge of the swing, it is the side beyond the edge that swings.
     if (!settles.value_or(false))
-      return SwingsAcrossStep(feed, p, t, x, Vap, Liq) ||
-             SwingsAcrossStep(feed, p, t, x + side * kStepWindow, Vap, Liq);
+      return SwingsAcrossStep(feed, p, t, x, Vap, Liq) || SwingsAcrossStep(feed, p, t, x + side * window, Vap, Liq);
   }
   return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(ELog(K[0][i] / K[1][i])) < kLargestStep; });
 }

@@ -17,9 +17,9 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                            const TComposition& Liq);
 
-/// The split at x in a step of the liquid's fugacity coefficients, taken with its liquid on the step: its vapour
-/// fraction, with its phases and K, or nothing where the sets of K of the step's two sides do not throw the liquid
-/// across it.
+/// The split at x in a step of the liquid's fugacity coefficients, taken with its liquid on the step, or, past the
+/// band's edges where the set of one side holds the liquid on that side, the model's equilibrium there: its vapour
+/// fraction, with its phases and K, or nothing where neither is found next to x.
 std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
                                    TComposition& Liq, PositionVector& K);
 

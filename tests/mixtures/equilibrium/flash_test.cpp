@@ -591,6 +591,63 @@ TEST(Flash, SplitsInAStepOfTheLiquidComeBack) {
   }
 }
 
+// At the warm edge of that band the set of K of one side of the step comes to hold the liquid on its own side, and the
+// model's equilibrium there, its liquid just off the step, takes over from the split held on it. The split at the
+// step of the residual took over instead, neither the one nor the other, and h fell by up to 0.15 kJ/kg within a
+// millikelvin, so that the temperature from h of a state just past the edge was that of one just under it. So it did
+// where the substitution at the split settles on sets of one side of the step (30 and 40 bar, by 0.014 and 0.037).
+TEST(Flash, EnthalpyRunsOnWhereTheModelsEquilibriumTakesOverFromTheSplitOnTheStep) {
+  const auto carbonDioxide = [](double co2) { return Mixture({{id::kCO2, co2}, {id::kN2, 100 - co2}}); };
+  const struct {
+    TComposition feed;
+    double p, from, to;
+  } kIsobars[] = {{carbonDioxide(80), 45, -4.176, -4.165},     {carbonDioxide(80), 42.5, -8.342, -8.329},
+                  {carbonDioxide(70), 37.5, -17.456, -17.444}, {carbonDioxide(70), 35, -22.465, -22.452},
+                  {carbonDioxide(70), 30, -33.580, -33.566},   {carbonDioxide(90), 40, -12.758, -12.746}};
+  constexpr double kStep = 0.001;  // K
+  constexpr double kBack = 0.002;  // K, of the temperature from h
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  for (auto [feed, p, from, to] : kIsobars) {
+    double hColder = feed.HMix(PerKg, p, from);
+    for (int n = 1; from + n * kStep < to + kStep / 2; ++n) {
+      const double t = from + n * kStep;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = feed.HMix(PerKg, p, t);
+      EXPECT_GT(h, hColder);
+      EXPECT_NEAR(feed.TMixph(PerKg, p, h).t, t, kBack);
+      hColder = h;
+    }
+  }
+}
+
+// Within half a per cent of the bubble point the split in the step of the natural gas's liquid was not taken for one,
+// as the sides that tell it lay half a per cent of vapour away, and Soave's split stood above it or the liquid below
+// it: at 20.05 bar h fell by 0.39 kJ/kg into the model's split at -106.26 C, and at 19.8 to 20 bar it stepped up by
+// 0.8 to 1.5 kJ/kg over 0.01 K into it. The split in the step runs on from the bubble point, with dh = T ds.
+TEST(Flash, TheSplitInTheStepRunsOnFromTheBubblePoint) {
+  const struct {
+    double p, from, to;
+  } kIsobars[] = {{20.05, -106.36, -106.22}, {20, -106.47, -106.35}, {19.9, -106.74, -106.62}};
+  constexpr double kStep = 0.01;     // K
+  constexpr double kSteepest = 0.3;  // kJ/kg over a step: the split rises by 0.17, the liquid by 0.035
+  constexpr double kGibbs = 0.002;   // kJ/kg, of dh - T ds over a step
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition feed = sample::NaturalGasOfSixCompounds();
+  for (const auto& [p, from, to] : kIsobars) {
+    double hColder = feed.HMix(PerKg, p, from), sColder = feed.SMix(PerKg, p, from);
+    for (int n = 1; from + n * kStep < to + kStep / 2; ++n) {
+      const double t = from + n * kStep;
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double h = feed.HMix(PerKg, p, t), s = feed.SMix(PerKg, p, t);
+      EXPECT_GT(h, hColder);
+      EXPECT_LT(h - hColder, kSteepest);
+      EXPECT_NEAR(h - hColder, Kelvin(t - kStep / 2) * (s - sColder), kGibbs);
+      hColder = h;
+      sColder = s;
+    }
+  }
+}
+
 // Next to the pseudo-critical point the secant also meets splits into phases a per cent or so apart, at any vapour
 // fraction, whose Gibbs energy lies between those of the feed's liquid and gas roots: CH4 with 20 % C3H8 at 50 bar went
 // from its liquid to 42 % vapour and back to 1 % within 0.5 K, its enthalpy falling by 1.8 kJ/kg. Above the liquid's
