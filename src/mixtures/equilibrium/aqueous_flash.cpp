@@ -38,6 +38,8 @@ class SolutionFlash {
 
   /// From a trial split that is nearly all vapour: the phase in equilibrium with the other one.
   IncipientPhase TestStability(Incipient phase);
+  /// Whether the feed itself, taken as gas, is at or beyond its dew point.
+  bool FeedFormsDrop();
   /// The vapour mole fraction of a feed that has both phases.
   double Split();
 
@@ -96,6 +98,12 @@ IncipientPhase SolutionFlash::TestStability(Incipient phase) {
     trial_split_->K = K_;
   }
   return IterateFugs(phase, Liq_, Vap_, p_, t_, 1e-5);
+}
+
+bool SolutionFlash::FeedFormsDrop() {
+  Restart();
+  if (trial_split_) Liq_.Assign(trial_split_->Liq);
+  return !(IterateFugs(Incipient::Liquid, Liq_, Vap_, p_, t_, 1e-5).sum < 1.0);
 }
 
 double SolutionFlash::Split() {
@@ -276,7 +284,12 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
   if (solution) {
     const ScopedValue route(Thermodynamics, fast ? Thermo::DefaultThermo : Thermodynamics);
     SolutionFlash flash(*this, p, t, Vap, Liq);
-    if (flash.TestStability(Incipient::Liquid).sum < kNoDrop) return allVapour(PhaseState::Found);
+    // The trial split's vapour has given up a thousandth of the feed as liquid. A feed that condenses less than that
+    // leaves it short of water, so that it forms no drop down to some 10 K below the dew point (methane with 0.13 %
+    // water at 50 bar: dew point 29.5 C, no condensate from 12 C up); whether the feed itself forms one decides then.
+    if (flash.TestStability(Incipient::Liquid).sum < kNoDrop && !flash.FeedFormsDrop()) {
+      return allVapour(PhaseState::Found);
+    }
     const IncipientPhase bubble = flash.TestStability(Incipient::Gas);
     split.state = bubble.state;
     // The test sees the liquid of a trial split, not the feed: a cold gas rich in water passes it too.
