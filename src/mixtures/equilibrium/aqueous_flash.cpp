@@ -285,8 +285,9 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
     const ScopedValue route(Thermodynamics, fast ? Thermo::DefaultThermo : Thermodynamics);
     SolutionFlash flash(*this, p, t, Vap, Liq);
     // The trial split's vapour has given up a thousandth of the feed as liquid. A feed that condenses less than that
-    // leaves it short of water, so that it forms no drop down to some 10 K below the dew point (methane with 0.13 %
-    // water at 50 bar: dew point 29.5 C, no condensate from 12 C up); whether the feed itself forms one decides then.
+    // leaves it short of water, in a gas with under 1 % of water by more than the test allows, so that it formed no
+    // drop down to some 10 K below the dew point (methane with 0.13 % water at 50 bar: dew point 29.5 C, no condensate
+    // from 12 C up); whether the feed itself forms one decides then.
     if (flash.TestStability(Incipient::Liquid).sum < kNoDrop && !flash.FeedFormsDrop()) {
       return allVapour(PhaseState::Found);
     }
