@@ -209,6 +209,21 @@ TEST_F(Junction, CondensesTheWaterOfAGasBelowItsDewPoint) {
   EXPECT_EQ(cells.Errors(), "");
 }
 
+// Nitrogen with 1 % of ammonia that takes up a ten-thousandth of its mass of water at 20 C lies 23 K above the dew
+// point of that water, and ammonia water cannot condense from it: the outlet is the gas, at the temperature of its
+// enthalpy.
+TEST_F(Junction, LeavesAGasWithAmmoniaAndATraceOfWaterAsVapour) {
+  BuildMixture("Water", {{id::kH2O, 1.0}});
+  BuildMixture("Ammoniacal nitrogen", {{id::kN2, 99.0}, {id::kNH3, 1.0}});
+  constexpr double p = 50.0, t = 20.0;
+  const Cell& mixer = cells.Add(
+      Junction_, 3, cells.Add(Feed_, 1, "Ammoniacal nitrogen", 1.0, p, HGas_(Arg("Ammoniacal nitrogen"), p, t)),
+      cells.Add(Feed_, 2, "Water", 1e-4, p, HGas_(Arg("Water"), p, t)), p);
+  EXPECT_EQ(XEquip_(3, 1), 1.0);
+  EXPECT_NEAR(TEquip_(3, 1), TGasph_(Arg(mixer.Value()), p, HEquip_(3, 1)), 1e-3);
+  EXPECT_EQ(cells.Errors(), "");
+}
+
 using Flasher = Plant;
 
 TEST_F(Flasher, BlowdownGivesSteamThatCanBeCondensed) {
