@@ -399,6 +399,28 @@ void SourWaterDrum(benchmark::State& state) {
   state.counters["allowed"] = 250'000;
 }
 
+/// A junction of dry nitrogen at 50 bar and 20 C with liquid water at 20 C, from 1e-4 to 3e-3 of its flow: a gas that
+/// takes up all of its water, then one that condenses a little of it below its dew point, and more.
+void WaterIntoDryGas(benchmark::State& state) {
+  const Workbook book;
+  const Arg nitrogen("Nitrogen");
+  const Arg water("H2O");
+  constexpr double p = 50, t = 20;
+  KalvorVariant gas;
+  EXPORT(book, Feed_)(&gas, 1, nitrogen, 1, p, EXPORT(book, HGas_)(nitrogen, p, t));
+  const double hWater = EXPORT(book, HptC)(kWater, p, t);
+  Sweep(state, 1e-4, 3e-3, [&](double m) {
+    KalvorVariant drops, outlet;
+    EXPORT(book, PCFeed_)(&drops, 2, water, m, p, hWater);
+    EXPORT(book, Junction_)(&outlet, 3, gas, drops, p);
+    KalvorVariantClear(&drops);
+    KalvorVariantClear(&outlet);
+    return EXPORT(book, TEquip_)(3, 1);
+  });
+  KalvorVariantClear(&gas);
+  state.counters["allowed"] = 40'000;
+}
+
 void LoadingAndFirstCall(benchmark::State& state) {
   double seconds = 0.0;
   for ([[maybe_unused]] auto iteration : state) {
@@ -693,6 +715,7 @@ BENCHMARK(GasTurbine);
 BENCHMARK(RefrigerantPump);
 BENCHMARK(MixtureLiquidPump);
 BENCHMARK(SourWaterDrum)->Iterations(1000);
+BENCHMARK(WaterIntoDryGas)->Iterations(1000);
 BENCHMARK(LoadingAndFirstCall);
 
 }  // namespace

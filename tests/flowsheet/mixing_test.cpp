@@ -169,6 +169,61 @@ TEST_F(Junction, LeavesCO2WithATraceOfGasAtItsTemperature) {
   EXPECT_EQ(cells.Errors(), "");
 }
 
+// A dry gas that takes up a little liquid water at its own temperature and pressure cools by evaporating some of it,
+// and where the mixture's dew point lies above that temperature it keeps the rest as condensate, which grows from
+// nothing as the water's share rises past the point where the dew point reaches the outlet. The junction's
+// condensate is a solution, the worksheet's water; for these gases, which hardly dissolve, the two agree.
+TEST_F(Junction, CondensesTheWaterOfAGasBelowItsDewPoint) {
+  BuildMixture("Water", {{id::kH2O, 1.0}});
+  BuildMixture("Methane", {{id::kCH4, 1.0}});
+  BuildMixture("Nitrogen", {{id::kN2, 1.0}});
+  BuildMixture("Dry air", {{id::kN2, 78.09}, {id::kO2, 20.94}, {id::kAr, 0.93}, {id::kCO2, 0.03}});
+  const struct {
+    const char* gas;
+    double p;
+  } kGases[] = {{"Methane", 50.0}, {"Nitrogen", 100.0}, {"Dry air", 20.0}};
+  constexpr double t = 20.0;                                                      // C
+  constexpr double kWaterFlows[] = {3e-4, 5e-4, 7e-4, 8e-4, 1e-3, 1.5e-3, 2e-3};  // kg per kg of gas
+  for (const auto& [gas, p] : kGases) {
+    const Cell& dry = cells.Add(Feed_, 1, gas, 1.0, p, HGas_(Arg(gas), p, t));
+    double liquidBefore = 0.0;
+    for (const double mWater : kWaterFlows) {
+      SCOPED_TRACE(testing::Message() << gas << " at " << p << " bar with " << mWater << " kg/kg of water");
+      const Cell& mixer =
+          cells.Add(Junction_, 3, dry, cells.Add(Feed_, 2, "Water", mWater, p, HGas_(Arg("Water"), p, t)), p);
+      const std::string& outlet = mixer.Value();
+      const double h = HEquip_(3, 1), tOut = TEquip_(3, 1), liquid = 1.0 - XEquip_(3, 1);
+      const double dewPoint = TGasDew_(Arg(outlet), p);
+      EXPECT_NEAR(tOut, TGasph_(Arg(outlet), p, h), 0.005);
+      EXPECT_NEAR(liquid, 1.0 - XGasph_(Arg(outlet), p, h), 0.05 * liquid + 1e-6);
+      SCOPED_TRACE(testing::Message() << "dew point " << dewPoint << " C");
+      if (dewPoint > tOut + 0.1) {
+        EXPECT_GT(liquid, 0.0);
+      } else if (dewPoint < tOut - 0.1) {
+        EXPECT_EQ(liquid, 0.0);
+      }
+      EXPECT_GE(liquid, liquidBefore);
+      liquidBefore = liquid;
+    }
+  }
+  EXPECT_EQ(cells.Errors(), "");
+}
+
+// Nitrogen with 1 % of ammonia that takes up a ten-thousandth of its mass of water at 20 C lies 23 K above the dew
+// point of that water, and ammonia water cannot condense from it: the outlet is the gas, at the temperature of its
+// enthalpy.
+TEST_F(Junction, LeavesAGasWithAmmoniaAndATraceOfWaterAsVapour) {
+  BuildMixture("Water", {{id::kH2O, 1.0}});
+  BuildMixture("Ammoniacal nitrogen", {{id::kN2, 99.0}, {id::kNH3, 1.0}});
+  constexpr double p = 50.0, t = 20.0;
+  const Cell& mixer = cells.Add(
+      Junction_, 3, cells.Add(Feed_, 1, "Ammoniacal nitrogen", 1.0, p, HGas_(Arg("Ammoniacal nitrogen"), p, t)),
+      cells.Add(Feed_, 2, "Water", 1e-4, p, HGas_(Arg("Water"), p, t)), p);
+  EXPECT_EQ(XEquip_(3, 1), 1.0);
+  EXPECT_NEAR(TEquip_(3, 1), TGasph_(Arg(mixer.Value()), p, HEquip_(3, 1)), 1e-3);
+  EXPECT_EQ(cells.Errors(), "");
+}
+
 using Flasher = Plant;
 
 TEST_F(Flasher, BlowdownGivesSteamThatCanBeCondensed) {

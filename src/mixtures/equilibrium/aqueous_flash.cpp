@@ -38,6 +38,8 @@ class SolutionFlash {
 
   /// From a trial split that is nearly all vapour: the phase in equilibrium with the other one.
   IncipientPhase TestStability(Incipient phase);
+  /// Whether the feed itself, taken as gas, is at or beyond its dew point.
+  bool FeedFormsDrop();
   /// The vapour mole fraction of a feed that has both phases.
   double Split();
 
@@ -96,6 +98,12 @@ IncipientPhase SolutionFlash::TestStability(Incipient phase) {
     trial_split_->K = K_;
   }
   return IterateFugs(phase, Liq_, Vap_, p_, t_, 1e-5);
+}
+
+bool SolutionFlash::FeedFormsDrop() {
+  Restart();
+  if (trial_split_) Liq_.Assign(trial_split_->Liq);
+  return !(IterateFugs(Incipient::Liquid, Liq_, Vap_, p_, t_, 1e-5).sum < 1.0);
 }
 
 double SolutionFlash::Split() {
@@ -276,11 +284,22 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
   if (solution) {
     const ScopedValue route(Thermodynamics, fast ? Thermo::DefaultThermo : Thermodynamics);
     SolutionFlash flash(*this, p, t, Vap, Liq);
-    if (flash.TestStability(Incipient::Liquid).sum < kNoDrop) return allVapour(PhaseState::Found);
+    // The trial split's vapour has given up a thousandth of the feed as liquid. A feed that condenses less than that
+    // leaves it short of water, in a gas with under 1 % of water by more than the test allows, so that it formed no
+    // drop down to some 10 K below the dew point (methane with 0.13 % water at 50 bar: dew point 29.5 C, no condensate
+    // from 12 C up); whether the feed itself forms one decides then.
+    // A gas with more than a trace of ammonia or hydrogen chloride is left to the trial split's test: the feed's own
+    // takes them undissociated, by Henry's law, and sees a drop of ammonia water far above the water's dew point (N2
+    // with 1 % NH3 and 0.016 % water at 50 bar: 1.4e-4 of liquid at 20 C, 23 K above it, and none from 20.5 C up).
+    const bool byFeed = flash.TestStability(Incipient::Liquid).sum < kNoDrop;
+    if (byFeed && (DissolvesStrongly(*this) || !flash.FeedFormsDrop())) return allVapour(PhaseState::Found);
     const IncipientPhase bubble = flash.TestStability(Incipient::Gas);
     split.state = bubble.state;
     // The test sees the liquid of a trial split, not the feed: a cold gas rich in water passes it too.
     xVapour = flash.Split();
+    // Where only the feed's test found a drop and the split then finds no liquid, the feed is all vapour, and its
+    // phases are the feed itself, not those that the split left at its end.
+    if (byFeed && !(xVapour < 1.0)) return allVapour(PhaseState::Found);
     if (bubble.sum < kNoBubble && xVapour == 0.0) {
       // The liquid is the feed, with the species that the split found in it. The feed holds none, and a liquid taken
       // as the flash leaves it would have lost the heat of dissolving its gases: 9 kJ/kg for water with 1 % CO2.
