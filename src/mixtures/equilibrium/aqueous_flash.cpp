@@ -291,15 +291,15 @@ PhaseSplit TComposition::XptDef(Basis unit, double p, double t, TComposition& Va
     // A gas with more than a trace of ammonia or hydrogen chloride is left to the trial split's test: the feed's own
     // takes them undissociated, by Henry's law, and sees a drop of ammonia water far above the water's dew point (N2
     // with 1 % NH3 and 0.016 % water at 50 bar: 1.4e-4 of liquid at 20 C, 23 K above it, and none from 20.5 C up).
-    const bool byFeed = flash.TestStability(Incipient::Liquid).sum < kNoDrop;
-    if (byFeed && (DissolvesStrongly(*this) || !flash.FeedFormsDrop())) return allVapour(PhaseState::Found);
+    const bool noDropInTrial = flash.TestStability(Incipient::Liquid).sum < kNoDrop;
+    if (noDropInTrial && (DissolvesStrongly(*this) || !flash.FeedFormsDrop())) return allVapour(PhaseState::Found);
     const IncipientPhase bubble = flash.TestStability(Incipient::Gas);
     split.state = bubble.state;
     // The test sees the liquid of a trial split, not the feed: a cold gas rich in water passes it too.
     xVapour = flash.Split();
     // Where only the feed's test found a drop and the split then finds no liquid, the feed is all vapour, and its
     // phases are the feed itself, not those that the split left at its end.
-    if (byFeed && !(xVapour < 1.0)) return allVapour(PhaseState::Found);
+    if (noDropInTrial && !(xVapour < 1.0)) return allVapour(PhaseState::Found);
     if (bubble.sum < kNoBubble && xVapour == 0.0) {
       // The liquid is the feed, with the species that the split found in it. The feed holds none, and a liquid taken
       // as the flash leaves it would have lost the heat of dissolving its gases: 9 kJ/kg for water with 1 % CO2.
