@@ -1745,6 +1745,26 @@ TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   EXPECT_EQ(TGasBubble_(air, 1), -9999);
 }
 
+// A mixture has states from -200 C up, and a dew or bubble point that Soave's search finds colder is none: CO2 with
+// 30 % N2 boiled at -214 C at 1 bar, below the melting point of CO2, and from 6 bar up colder the higher the pressure.
+// Its dew point, and the bubble point of a liquid that boils within the range, still stand.
+TEST_F(GasProperties, ADewOrBubblePointFoundBelowTheMixturesRangeIsRefused) {
+  Build("CO2 with 30 % of nitrogen", {{"CO2", 70}, {"N2", 30}});
+  Build("CO2 with 10 % of nitrogen", {{"CO2", 90}, {"N2", 10}});
+  for (const char* name : {"CO2 with 30 % of nitrogen", "CO2 with 10 % of nitrogen"}) {
+    for (double p = 1; p <= 10; p += 0.5) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
+      const double bubble = TGasBubble_(Arg(name), p);
+      if (bubble != -9999) {
+        EXPECT_GE(bubble, -200);
+      }
+      EXPECT_GT(TGasDew_(Arg(name), p), -100);
+    }
+  }
+  EXPECT_EQ(TGasBubble_(Arg("CO2 with 30 % of nitrogen"), 1), -9999);
+  EXPECT_NEAR(TGasBubble_(simpleAir, 1), -194.2, 1.0);
+}
+
 // Under 1 ppm of water a gas takes the route of a dry one, where water has no dew point of its own.
 TEST_F(GasProperties, ATraceOfWaterHasADewPointFrom1Ppm) {
   Build("Traces", {{"O2", 21}, {"N2", 79 - 0.9999e-4}, {"H2O", 0.9999e-4}});
