@@ -1782,6 +1782,8 @@ TEST_F(GasProperties, AirWithCO2CondensesAtTheWarmerOfItsDewPoints) {
     below = dew;
   }
   EXPECT_GT(TGasDew_(air, 20), TGasBubble_(air, 20));
+  // Below that pressure the CO2's dew point is the warmer; the search could end on air's own under it, 1.4 K colder.
+  EXPECT_NEAR(TGasDew_(air, 22.53), TGasDew_(air, 22.52), 0.02);
 }
 
 // Under 1 ppm of water a gas takes the route of a dry one, where water has no dew point of its own.

@@ -309,6 +309,12 @@ constexpr double kAnotherLiquid = 1.0;
 /// from 26 bar 2.6, the natural gas of six compounds 3.0, the LPG 0.3).
 constexpr double kLiquidOfATrace = 5.0;
 
+/// A compound of which a gas holds less than this part can have a dew point of its own above the gas's.
+constexpr double kTrace = 1e-3;
+bool HoldsATrace(const TComposition& gas) {
+  return std::ranges::any_of(gas.Present(), [&](int i) { return gas[i] < kTrace; });
+}
+
 /// Whether the gas's own liquid root has less Gibbs energy than its gas root at t: the gas has then split already, and
 /// a dew point there is no point at which it starts to condense.
 bool LiquidRootStabler(const TComposition& gas, double p, double t) {
@@ -395,10 +401,11 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
   // point then lies colder, and a search finds it from a start where the liquid has a composition of its own and the
   // gas is not yet saturated: such a start is sought in steps colder and, once a start with a saturated gas has been
   // passed, by halving. A liquid found counts only if it lies as far from the gas as any seen, within the part that
-  // marks a collapse. Where the gas has a warmer dew point on another liquid, that one is the answer, and a point where
-  // the gas's own liquid root is already the stabler is refused. Where none is found the dew point lies where the
-  // liquid runs onto the gas, and is refused. Above the pseudo-critical pressure, where the dew line runs on towards
-  // its highest pressure along the other side of the envelope, the end on the gas is refused as it stands.
+  // marks a collapse. Where the gas has a warmer dew point on another liquid, its own above a trace's or a trace's
+  // above its own, that one is the answer, and a point where the gas's own liquid root is already the stabler is
+  // refused. Where none is found the dew point lies where the liquid runs onto the gas, and is refused. Above the
+  // pseudo-critical pressure, where the dew line runs on towards its highest pressure along the other side of the
+  // envelope, the end on the gas is refused as it stands.
   const auto startCollapsed = [](const PhasesApart& apart) { return RanOntoKnown(apart.start, apart.unsettled); };
   const bool belowCritical = p <= gas.PseudoCriticals().pcMix;
   double farthest = outcome.apart.farthest;
@@ -411,8 +418,19 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
       colder = from;
     } else if (!startCollapsed(again.apart) && !onGas(again.apart, farthest)) {
       if (const auto above = MainDewPointAbove(gas, p, found, Liq, K, ceiling)) return answer(*above);
-      if (!LiquidRootStabler(gas, p, found.t)) return answer(found);
-      break;
+      if (LiquidRootStabler(gas, p, found.t)) break;
+      if (!(MostApart(gas, Liq) > kLiquidOfATrace) && HoldsATrace(gas)) {
+        const TemporaryCopy liquid(Liq);
+        const PositionVector kept = K;
+        const auto trace = Attempt([&] { return searchFrom(found.t + kAboveTheTracesRoot, true); });
+        if (trace && trace->second.state == PhaseState::Found && !trace->first.collapsed && trace->second.t > found.t &&
+            MostApart(gas, Liq) > kLiquidOfATrace && !LiquidRootStabler(gas, p, trace->second.t)) {
+          return answer(trace->second);
+        }
+        liquid->AssignTo(Liq);
+        K = kept;
+      }
+      return answer(found);
     } else {
       hotter = from;
     }
