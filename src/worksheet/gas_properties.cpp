@@ -278,21 +278,34 @@ double EnthalpyAtEntropy(TComposition& gas, double p, double s) {
 
 // ---- Dew and bubble points ----
 
-double DewTemperature(TComposition& gas, double p) {
-  if (const TCompound* pure = PureCompoundOf(gas)) return pure->TSat(p);
-  return gas.CheckSaturationPoint(TDewMix(&gas, p)).t;
+/// A mixture's dew or bubble point found outside its range of temperature, or above its highest pressure, is refused,
+/// as a state given there is: its phases have no properties there, and the search can end on a root that is none (CO2
+/// with 30 % N2 boiled at -214 C at 1 bar, below the melting point of CO2, and colder the higher the pressure from 6
+/// bar). The dew pressure of a wet gas far below the melting point of water stays as found, however small.
+SaturationPoint InMixtureRange(const TComposition& gas, const SaturationPoint& found) {
+  const SaturationPoint point = gas.CheckSaturationPoint(found);
+  TGenComposition::CheckTemperatureRange(point.t, point.p);
+  if (!(point.p <= kMaxMixturePressure)) {
+    CompositionError(CompositionFault::PressureOutOfRange, {point.p, point.t});
+  }
+  return point;
 }
 
-double BubbleTemperature(TComposition& gas, double p) { return gas.CheckSaturationPoint(TBubbleMix(&gas, p)).t; }
+double DewTemperature(TComposition& gas, double p) {
+  if (const TCompound* pure = PureCompoundOf(gas)) return pure->TSat(p);
+  return InMixtureRange(gas, TDewMix(&gas, p)).t;
+}
+
+double BubbleTemperature(TComposition& gas, double p) { return InMixtureRange(gas, TBubbleMix(&gas, p)).t; }
 
 double DewPressure(TComposition& gas, double t) {
   if (const TCompound* pure = PureCompoundOf(gas)) return pure->pSat(t);
-  return gas.CheckSaturationPoint(pDewMIx(&gas, t)).p;
+  return InMixtureRange(gas, pDewMIx(&gas, t)).p;
 }
 
 double BubblePressure(TComposition& gas, double t) {
   if (const TCompound* pure = PureCompoundOf(gas)) return pure->pSat(t);
-  return gas.CheckSaturationPoint(pBubbleMIx(&gas, t)).p;
+  return InMixtureRange(gas, pBubbleMIx(&gas, t)).p;
 }
 
 /// A property at (p, t) of a named composition that may go by another route than the mixture's flash at that state,

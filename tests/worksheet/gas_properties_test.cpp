@@ -1745,6 +1745,47 @@ TEST_F(GasProperties, DewAndBubblePointsAreFoundOrFail) {
   EXPECT_EQ(TGasBubble_(air, 1), -9999);
 }
 
+// A mixture has states from -200 C up, and a dew or bubble point that Soave's search finds colder is none: CO2 with
+// 30 % N2 boiled at -214 C at 1 bar, below the melting point of CO2, and from 6 bar up colder the higher the pressure.
+// Its dew point, and the bubble point of a liquid that boils within the range, still stand.
+TEST_F(GasProperties, ADewOrBubblePointFoundBelowTheMixturesRangeIsRefused) {
+  Build("CO2 with 30 % of nitrogen", {{"CO2", 70}, {"N2", 30}});
+  Build("CO2 with 10 % of nitrogen", {{"CO2", 90}, {"N2", 10}});
+  for (const char* name : {"CO2 with 30 % of nitrogen", "CO2 with 10 % of nitrogen"}) {
+    for (double p = 1; p <= 10; p += 0.5) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
+      const double bubble = TGasBubble_(Arg(name), p);
+      if (bubble != -9999) {
+        EXPECT_GE(bubble, -200);
+      }
+      EXPECT_GT(TGasDew_(Arg(name), p), -100);
+    }
+  }
+  EXPECT_EQ(TGasBubble_(Arg("CO2 with 30 % of nitrogen"), 1), -9999);
+  EXPECT_NEAR(TGasBubble_(simpleAir, 1), -194.2, 1.0);
+}
+
+// Air condenses first the CO2 it holds, on a liquid rich in CO2; from about 23.6 bar its own dew point, on a liquid of
+// nearly its own composition, lies above that one, and the gas condenses there. The dew point of the CO2 lay up to
+// 2.5 K lower, inside the envelope, by 25 bar under the bubble point, where the flash holds air all liquid. The dew
+// point rises with the pressure there, and the flash's own envelope begins within 0.35 K above it.
+TEST_F(GasProperties, AirWithCO2CondensesAtTheWarmerOfItsDewPoints) {
+  Build("Air", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
+  double below = -9999;
+  for (const double p : {24.0, 24.5, 25.0, 25.5}) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    const double dew = TGasDew_(air, p), bubble = TGasBubble_(air, p);
+    EXPECT_GT(dew, below);
+    EXPECT_GT(dew, bubble);
+    EXPECT_GT(XGas_(air, p, dew), 0.9);
+    EXPECT_EQ(XGas_(air, p, dew + 0.4), 1);
+    below = dew;
+  }
+  EXPECT_GT(TGasDew_(air, 20), TGasBubble_(air, 20));
+  // Below that pressure the CO2's dew point is the warmer; the search could end on air's own under it, 1.4 K colder.
+  EXPECT_NEAR(TGasDew_(air, 22.53), TGasDew_(air, 22.52), 0.02);
+}
+
 // Under 1 ppm of water a gas takes the route of a dry one, where water has no dew point of its own.
 TEST_F(GasProperties, ATraceOfWaterHasADewPointFrom1Ppm) {
   Build("Traces", {{"O2", 21}, {"N2", 79 - 0.9999e-4}, {"H2O", 0.9999e-4}});

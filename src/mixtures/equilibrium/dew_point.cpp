@@ -16,6 +16,7 @@
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/raoult.h"
 #include "mixtures/equilibrium/saturation_search.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
@@ -297,6 +298,64 @@ std::optional<SaturationPoint> DewTemperatureThroughPressure(TComposition& gas, 
   return SaturationPoint{p, found->second, PhaseState::Found};
 }
 
+/// How far above a dew point on a liquid rich in a heavy trace the search for the gas's main one starts, K.
+constexpr double kAboveTheTracesRoot = 1.0;
+/// How far apart the liquids of two dew points lie (the largest |ln K| between them) where they are two roots: where
+/// the search stops at two points of one root, next to the critical region, their liquids lie within 0.01 of each
+/// other and up to 0.25 K apart; the liquids of air and of its CO2 lie 3 to 5 apart.
+constexpr double kAnotherLiquid = 1.0;
+/// How far from the gas (the largest |ln K|) a dew point's liquid lies where it is rich in a trace of the gas: CO2's
+/// from air 7.7 to 8; the liquids of the gases' own dew points reached from colder starts lie within 3.1 of them (air
+/// from 26 bar 2.6, the natural gas of six compounds 3.0, the LPG 0.3).
+constexpr double kLiquidOfATrace = 5.0;
+
+/// A compound of which a gas holds less than this part can have a dew point of its own above the gas's.
+constexpr double kTrace = 1e-3;
+bool HoldsATrace(const TComposition& gas) {
+  return std::ranges::any_of(gas.Present(), [&](int i) { return gas[i] < kTrace; });
+}
+
+/// Whether the gas's own liquid root has less Gibbs energy than its gas root at t: the gas has then split already, and
+/// a dew point there is no point at which it starts to condense.
+bool LiquidRootStabler(const TComposition& gas, double p, double t) {
+  const auto asGas = SinglePhaseGibbsEnergy(gas, MixPhase::Gas, p, t);
+  const auto asLiquid = SinglePhaseGibbsEnergy(gas, MixPhase::Liquid, p, t);
+  return asGas && asLiquid && *asLiquid < *asGas;
+}
+
+/// A dew point above `found`, on a liquid of nearly the gas's own composition. A trace of a heavy compound has a dew
+/// point of its own, on a liquid rich in it, which the search from the spread K values reaches; next to the critical
+/// region the gas's main dew point rises above it, and a gas that cools condenses there first (air with 0.03 % CO2 at
+/// 24 bar: CO2's liquid at -150.42 C, air's at -149.92 C; from 24.5 bar CO2's lies where the gas's own liquid root is
+/// already the stabler, and from 25 bar under the bubble point). That root is sought from the K values of the gas's
+/// own bubble point, from a little above `found`. Nothing where the liquid of `found` is not rich in a trace, or that
+/// root is not found, lies no warmer, or the gas is not the stabler there; Liq and K are then those of `found` again.
+std::optional<SaturationPoint> MainDewPointAbove(TComposition& gas, double p, const SaturationPoint& found,
+                                                 TComposition& Liq, PositionVector& K, double ceiling) {
+  if (!(MostApart(gas, Liq) > kLiquidOfATrace)) return std::nullopt;
+  const TemporaryCopy liquid(Liq);
+  const PositionVector kept = K;
+  TComposition bubbleVapour = gas;
+  PositionVector bubbleK{};
+  const auto bubble = Attempt([&] { return gas.TBubbleSoave(p, bubbleVapour, bubbleK); });
+  const auto above = Attempt([&] {
+    K = bubbleK;
+    Liq.Assign(gas);
+    EstimateIncipient(Incipient::Liquid, gas, K, Liq);
+    const SearchOutcome outcome =
+        SearchSaturation(kSoaveTemperatureNearlyPure, {p, found.t + kAboveTheTracesRoot}, Liq, gas, nullptr, ceiling);
+    return std::pair{outcome, ConcludeSoave(gas, outcome.point, Liq, K, kTemperatureKLimit)};
+  });
+  if (bubble && bubble->state == PhaseState::Found && above && above->second.state == PhaseState::Found &&
+      !above->first.collapsed && above->second.t > found.t && MostApart(*liquid, Liq) > kAnotherLiquid &&
+      !LiquidRootStabler(gas, p, above->second.t)) {
+    return above->second;
+  }
+  liquid->AssignTo(Liq);
+  K = kept;
+  return std::nullopt;
+}
+
 SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& Liq, PositionVector& K,
                                     TrivialEnd trivialEnd) {
   const ScopedValue soave(SoaveSwitch, true);
@@ -342,8 +401,10 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
   // point then lies colder, and a search finds it from a start where the liquid has a composition of its own and the
   // gas is not yet saturated: such a start is sought in steps colder and, once a start with a saturated gas has been
   // passed, by halving. A liquid found counts only if it lies as far from the gas as any seen, within the part that
-  // marks a collapse. Where none is found the dew point lies where the liquid runs onto the gas, and is refused. Above
-  // the pseudo-critical pressure, where the dew line runs on towards its highest pressure along the other side of the
+  // marks a collapse. Where the gas has a warmer dew point on another liquid, its own above a trace's or a trace's
+  // above its own, that one is the answer, and a point where the gas's own liquid root is already the stabler is
+  // refused. Where none is found the dew point lies where the liquid runs onto the gas, and is refused. Above the
+  // pseudo-critical pressure, where the dew line runs on towards its highest pressure along the other side of the
   // envelope, the end on the gas is refused as it stands.
   const auto startCollapsed = [](const PhasesApart& apart) { return RanOntoKnown(apart.start, apart.unsettled); };
   const bool belowCritical = p <= gas.PseudoCriticals().pcMix;
@@ -356,6 +417,19 @@ SaturationPoint SoaveDewTemperature(TComposition& gas, double p, TComposition& L
     if (!startCollapsed(again.apart) && !(again.startResidual < 0.0)) {
       colder = from;
     } else if (!startCollapsed(again.apart) && !onGas(again.apart, farthest)) {
+      if (const auto above = MainDewPointAbove(gas, p, found, Liq, K, ceiling)) return answer(*above);
+      if (LiquidRootStabler(gas, p, found.t)) break;
+      if (!(MostApart(gas, Liq) > kLiquidOfATrace) && HoldsATrace(gas)) {
+        const TemporaryCopy liquid(Liq);
+        const PositionVector kept = K;
+        const auto trace = Attempt([&] { return searchFrom(found.t + kAboveTheTracesRoot, true); });
+        if (trace && trace->second.state == PhaseState::Found && !trace->first.collapsed && trace->second.t > found.t &&
+            MostApart(gas, Liq) > kLiquidOfATrace && !LiquidRootStabler(gas, p, trace->second.t)) {
+          return answer(trace->second);
+        }
+        liquid->AssignTo(Liq);
+        K = kept;
+      }
       return answer(found);
     } else {
       hotter = from;
