@@ -162,12 +162,12 @@ SaturationPoint SettledRaoult(TComposition& liquid, const SaturationPoint& found
 constexpr double kBoilingSideSpan = 0.5;
 
 /// Refuses a bubble point at which the liquid does not boil as it warms: the sum of its incipient gas, 1 at the point,
-/// must rise with the temperature. Above the pseudo-critical pressure Soave's equations also meet 1 on a colder branch,
-/// along which the gas would come out of the liquid on cooling and the bubble temperature falls with p (CO2 with 10 %
-/// N2 from 77.5 bar: -43.7 C, and -93.7 C at 100 bar, where the flash holds that liquid whole up to -11 C and 13.7 C;
-/// with 5 % N2 from 42 bar, -67.4 C, where it boils at -36 C). The sum is compared across the point: next to the
-/// critical point it rises over a few tenths of a kelvin and falls back towards 1 as the gas turns into the liquid
-/// (methane with 30 % N2 at 45 bar, -103.5 C, whose sum 1 K up is no longer over 1).
+/// must rise with the temperature. At high pressures Soave's equations also meet 1 on a colder branch, along which the
+/// gas would come out of the liquid on cooling and the bubble temperature falls with p (CO2 with 10 % N2 from 77.5 bar:
+/// -43.7 C, and -93.7 C at 100 bar, where the flash holds that liquid whole up to -11 C and 13.7 C; with 5 % N2 from 42
+/// bar, -67.4 C, where it boils at -36 C). The sum is compared across the point: next to the critical point it rises
+/// over a few tenths of a kelvin and falls back towards 1 as the gas turns into the liquid (methane with 30 % N2 at 45
+/// bar, -103.5 C, whose sum 1 K up is no longer over 1).
 SaturationPoint OnTheBoilingSide(TComposition& liquid, const SaturationPoint& point, const PositionVector& K) {
   const auto sumAt = [&](double t) {
     TemporaryCopy Liq(liquid), Vap(liquid);
