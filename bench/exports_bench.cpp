@@ -524,6 +524,9 @@ BENCHMARK_CAPTURE(Gas, TGasps_cold_LPG_liquid, "TGasps_", "LPG", {10, 4.1597, 5.
 BENCHMARK_CAPTURE(Gas, HGas_air_next_to_its_critical_point, "HGas_", "DryAir", {32, -143.5, -141.5}, 20000);
 BENCHMARK_CAPTURE(Gas, TGasph_air_next_to_its_critical_point, "TGasph_", "DryAir", {32, -214.1, -199.6}, 150000);
 BENCHMARK_CAPTURE(GasSaturation, TGasDew_LPG_into_its_critical_region, "TGasDew_", "LPG", 25, 36.5, 4000);
+// Soave's bubble temperature, checked on both sides for a liquid that boils as it warms.
+BENCHMARK_CAPTURE(GasSaturation, TGasBubble_LPG, "TGasBubble_", "LPG", 1, 27, 4000);
+BENCHMARK_CAPTURE(GasSaturation, TGasBubble_natural_gas, "TGasBubble_", "NaturalGas", 1, 40, 4000);
 // Dry air from where its CO2 condenses first to where air's own dew point lies above that of the CO2: both are sought.
 BENCHMARK_CAPTURE(GasSaturation, TGasDew_dry_air_with_its_CO2, "TGasDew_", "DryAir", 15, 25.5, 12000);
 // Nearly one compound, up to the compound's critical region: the dew temperature settled onto its root, the dew

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -1763,6 +1764,33 @@ TEST_F(GasProperties, ADewOrBubblePointFoundBelowTheMixturesRangeIsRefused) {
   }
   EXPECT_EQ(TGasBubble_(Arg("CO2 with 30 % of nitrogen"), 1), -9999);
   EXPECT_NEAR(TGasBubble_(simpleAir, 1), -194.2, 1.0);
+}
+
+// A liquid starts to boil as it warms through its bubble point. Above its pseudo-critical pressure CO2 with 10 % N2 has
+// a second root of Soave's equations on the cold side, where the gas would come out of the liquid on cooling and the
+// bubble temperature falls with the pressure (-43.7 C at 77.5 bar, -93.7 C at 100 bar): the flash holds that liquid
+// whole for tens of kelvins above it. With 5 % N2 the search ran onto that branch from 42 bar (-67.4 C, where the
+// flash's liquid boils at -36 C) and at 50 bar onto the flash's cold split, whose vapour dwindles as it warms. Such a
+// root is no bubble point.
+TEST_F(GasProperties, ABubblePointIsWhereTheLiquidBoilsOnWarming) {
+  Build("CO2 with 10 % of nitrogen", {{"CO2", 90}, {"N2", 10}});
+  Build("CO2 with 5 % of nitrogen", {{"CO2", 95}, {"N2", 5}});
+  for (const auto& [name, p] : {std::pair{"CO2 with 10 % of nitrogen", 77.5},
+                                {"CO2 with 10 % of nitrogen", 80.0},
+                                {"CO2 with 10 % of nitrogen", 90.0},
+                                {"CO2 with 10 % of nitrogen", 100.0},
+                                {"CO2 with 5 % of nitrogen", 42.0},
+                                {"CO2 with 5 % of nitrogen", 50.0},
+                                {"CO2 with 5 % of nitrogen", 76.0}}) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
+    const Arg liquid(name);
+    const double bubble = TGasBubble_(liquid, p);
+    if (bubble == -9999) continue;
+    EXPECT_EQ(XGas_(liquid, p, bubble - 1), 0);
+    // Next to the critical point the envelope closes within a few kelvins above it.
+    EXPECT_GT(std::max({XGas_(liquid, p, bubble + 0.5), XGas_(liquid, p, bubble + 1), XGas_(liquid, p, bubble + 3)}),
+              0);
+  }
 }
 
 // Air condenses first the CO2 it holds, on a liquid rich in CO2; from about 23.6 bar its own dew point, on a liquid of

@@ -9,6 +9,7 @@
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/fugacity_iteration.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/saturation_search.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
@@ -157,12 +158,35 @@ SaturationPoint SettledRaoult(TComposition& liquid, const SaturationPoint& found
   return {found.p, t, found.state};
 }
 
+/// Half the span, K, over which the incipient gas is taken about a bubble point to see that the liquid boils there.
+constexpr double kBoilingSideSpan = 0.5;
+
+/// Refuses a bubble point at which the liquid does not boil as it warms: the sum of its incipient gas, 1 at the point,
+/// must rise with the temperature. At high pressures Soave's equations also meet 1 on a colder branch, along which the
+/// gas would come out of the liquid on cooling and the bubble temperature falls with p (CO2 with 10 % N2 from 77.5 bar:
+/// -43.7 C, and -93.7 C at 100 bar, where the flash holds that liquid whole up to -11 C and 13.7 C; with 5 % N2 from 42
+/// bar, -67.4 C, where it boils at -36 C). The sum is compared across the point: next to the critical point it rises
+/// over a few tenths of a kelvin and falls back towards 1 as the gas turns into the liquid (methane with 30 % N2 at 45
+/// bar, -103.5 C, whose sum 1 K up is no longer over 1).
+SaturationPoint OnTheBoilingSide(TComposition& liquid, const SaturationPoint& point, const PositionVector& K) {
+  const auto sumAt = [&](double t) {
+    TemporaryCopy Liq(liquid), Vap(liquid);
+    EstimateIncipient(Incipient::Gas, liquid, K, Vap);
+    return IterateFugs(Incipient::Gas, Liq, Vap, point.p, t, kSoaveTemperature.fugacityTolerance, &K).sum;
+  };
+  if (!(sumAt(point.t + kBoilingSideSpan) > sumAt(point.t - kBoilingSideSpan))) {
+    CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
+  }
+  return point;
+}
+
 /// Soave's bubble point of a dry liquid. Next to the critical point the search from the cold side can meet the
 /// trivial solution, the vapour turning into the liquid, short of the bubble point, up to 10 K off the flash's own:
 /// it is sought again from the pseudo-critical temperature, at whatever pressure it is met. There, too, a heavy
 /// compound's fugacity coefficient in the vapour falls below the floor at which the flash's searches hold it, and the
 /// point found with the floor lies off the equation's own, by up to 8 K: it is sought again, from that point, with the
-/// coefficients as the equation gives them. Where such a search finds no point, none is given.
+/// coefficients as the equation gives them. Where such a search finds no point, none is given, nor where the liquid
+/// does not boil as it warms from the point found.
 ///
 /// A liquid of nearly one compound boils at Raoult's temperature, settled onto the pressure. Beyond the compound's
 /// critical temperature Raoult's law has a second root on the pseudo vapour pressure, onto which the search from the
@@ -186,9 +210,10 @@ SaturationPoint DryBubblePoint(TComposition& liquid, double p, TComposition& Vap
     SpreadKValues(liquid, kKSpread, K, UnitK::Kept);
     point = SoughtAgain(liquid, {p, Celsius(critical.TcMix)}, Vap, K);
   }
-  if (point.state != PhaseState::Found || !TVapourModel::SoaveGasBelowFloor(Vap, p, Kelvin(point.t))) return point;
+  if (point.state != PhaseState::Found) return point;
+  if (!TVapourModel::SoaveGasBelowFloor(Vap, p, Kelvin(point.t))) return OnTheBoilingSide(liquid, point, K);
   const ScopedValue unfloored(UnflooredSoaveGas, true);
-  return SoughtAgain(liquid, point, Vap, K);
+  return OnTheBoilingSide(liquid, SoughtAgain(liquid, point, Vap, K), K);
 }
 
 void RefuseOnFastRoute(std::string_view title) {
