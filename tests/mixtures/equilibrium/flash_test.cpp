@@ -621,12 +621,14 @@ TEST(Flash, EnthalpyRunsOnWhereTheModelsEquilibriumTakesOverFromTheSplitOnTheSte
 }
 
 // Amid the band single states had a secant whose trials all fell short of the root, their residuals swinging by turns
-// as each substitution of K threw the liquid across the step, and Soave's split stood in, 0.9 to 4.9 kJ/kg above the
-// states a millikelvin to either side. They take the split in the step as their neighbours do, with dh = T ds.
+// as each substitution of K threw the liquid across the step, and Soave's split stood in, 0.8 to 4.9 kJ/kg above the
+// states a millikelvin to either side. They take the split in the step as their neighbours do, with dh = T ds, whether
+// it is held on the step from the secant's last trial or found by chords from there (22 bar).
 TEST(Flash, StatesWhoseSecantCirclesShortOfTheStepSplitAsTheirNeighboursDo) {
   const struct {
     double co2, p, t;
-  } kStates[] = {{85, 32.5, -28.084}, {85, 32.5, -28.083}, {85, 27.5, -40.032}, {85, 20, -62.429}, {90, 22.5, -54.357}};
+  } kStates[] = {{85, 32.5, -28.084}, {85, 32.5, -28.083}, {85, 27.5, -40.032},
+                 {85, 20, -62.429},   {90, 22.5, -54.357}, {90, 22, -55.908}};
   constexpr double kStep = 0.001;    // K
   constexpr double kMidway = 0.001;  // kJ/kg, from midway between the states beside: they lie 0.006 apart
   constexpr double kGibbs = 2e-4;    // kJ/kg, of dh - T ds over a step
