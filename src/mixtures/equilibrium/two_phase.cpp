@@ -139,6 +139,13 @@ class SplitBracket {
 
   const Trial& Below() const { return ordered_->first; }
   const Trial& Above() const { return ordered_->second; }
+  /// The vapour fraction of the last trial, where all trials have fallen on one side of the root, and whether that is
+  /// the side below it.
+  std::optional<double> OneSided() const {
+    if (below_.has_value() == above_.has_value()) return std::nullopt;
+    return (below_ ? below_ : above_)->x;
+  }
+  bool OneSidedBelow() const { return below_.has_value() && !above_.has_value(); }
 
  private:
   std::optional<Trial> below_, above_;
@@ -549,6 +556,31 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
   std::optional<SplitTrial> inStep;
   if (x && LiesInStepOfTheLiquid(feed, p, t, *x, Vap, Liq)) inStep.emplace(SplitTrial{*x, 0.0, K, Vap, Liq});
+  // A secant whose trials have all fallen on one side of the root, each residual swinging from one substitution of K to
+  // the next as the liquid is thrown across a step of its coefficients, ends on no split. Its last trial, whose phases
+  // it leaves, lies in the step, and the split held on the step from there is the one in the step: CO2 85 N2 15 at 20
+  // bar, -62.429 C, circled with residuals of 4e-4 and 1.4e-3 by turns at 0.16970 of vapour, short of the root at
+  // 0.16979 that the states a millikelvin to either side close on, and Soave's split stood in, h 0.92 kJ/kg above them
+  // (at 32.5 bar, -28.084 C, 4.85). The trial itself is no split. Where it is not held on the step, the far side of
+  // the window by which `LiesInStepOfTheLiquid` judged it, where the substitution settles across the root, closes the
+  // bracket for the chords, which close on the split in the step as at the neighbouring states: CO2 90 N2 10 at 22
+  // bar, -55.908 C, whose last trial lay 1.4e-4 of vapour short of its neighbours' split, where the sets of K took it
+  // for the band's edge, read Soave's split, 0.84 kJ/kg above them, and the trial would have stood 0.04 under them.
+  bool heldOnStep = false;
+  if (const auto last = bracket.OneSided(); !x && last && LiesInStepOfTheLiquid(feed, p, t, *last, Vap, Liq)) {
+    SplitTrial trial{*last, 0.0, K, Vap, Liq};
+    if (const auto pinned = PinnedToStep(feed, p, t, *last, trial.Vap, trial.Liq, trial.K)) {
+      trial.x = *pinned;
+      inStep.emplace(trial);
+      heldOnStep = true;
+    } else {
+      constexpr double kStepWindow = 0.005;  // of the vapour fraction, that window's
+      const double window = std::min(kStepWindow, 0.5 * std::min(*last, 1.0 - *last));
+      const double far = *last + (bracket.OneSidedBelow() ? window : -window);
+      const auto f = Attempt([&] { return feed.DeterminekVec(trial.Liq, trial.Vap, p, t, far, trial.K); });
+      if (f) bracket.Take(far, *f);
+    }
+  }
   // Next to the critical point Soave's split can lie where these fugacities have none: their phases have run into one,
   // and the tangent-plane test finds the feed stable. It is then the single phase of less Gibbs energy. A feed with
   // neither root keeps Soave's split. So does a search that may keep it where the model's secant has circled. Where
@@ -582,7 +614,7 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     K = inStep->K;
     inStep->Vap.AssignTo(Vap);
     inStep->Liq.AssignTo(Liq);
-    const double pinned = PinnedToStep(feed, p, t, inStep->x, Vap, Liq, K).value_or(inStep->x);
+    const double pinned = heldOnStep ? inStep->x : PinnedToStep(feed, p, t, inStep->x, Vap, Liq, K).value_or(inStep->x);
     return WithFuel(StandingSplit(search, feed, p, t, pinned, Vap, Liq, K), Vap, Liq);
   }
   K = soaveK;

@@ -620,6 +620,30 @@ TEST(Flash, EnthalpyRunsOnWhereTheModelsEquilibriumTakesOverFromTheSplitOnTheSte
   }
 }
 
+// Amid the band single states had a secant whose trials all fell short of the root, their residuals swinging by turns
+// as each substitution of K threw the liquid across the step, and Soave's split stood in, 0.8 to 4.9 kJ/kg above the
+// states a millikelvin to either side. They take the split in the step as their neighbours do, with dh = T ds, whether
+// it is held on the step from the secant's last trial or found by chords from there (22 bar).
+TEST(Flash, StatesWhoseSecantCirclesShortOfTheStepSplitAsTheirNeighboursDo) {
+  const struct {
+    double co2, p, t;
+  } kStates[] = {{85, 32.5, -28.084}, {85, 32.5, -28.083}, {85, 27.5, -40.032},
+                 {85, 20, -62.429},   {90, 22.5, -54.357}, {90, 22, -55.908}};
+  constexpr double kStep = 0.001;    // K
+  constexpr double kMidway = 0.001;  // kJ/kg, from midway between the states beside: they lie 0.006 apart
+  constexpr double kGibbs = 2e-4;    // kJ/kg, of dh - T ds over a step
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  for (const auto& [co2, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << "CO2 " << co2 << " %, " << p << " bar, " << t << " C");
+    TComposition feed = Mixture({{id::kCO2, co2}, {id::kN2, 100 - co2}});
+    const double h = feed.HMix(PerKg, p, t), s = feed.SMix(PerKg, p, t);
+    const double hColder = feed.HMix(PerKg, p, t - kStep), sColder = feed.SMix(PerKg, p, t - kStep);
+    const double hWarmer = feed.HMix(PerKg, p, t + kStep);
+    EXPECT_NEAR(h, 0.5 * (hColder + hWarmer), kMidway);
+    EXPECT_NEAR(h - hColder, Kelvin(t - kStep / 2) * (s - sColder), kGibbs);
+  }
+}
+
 // Within half a per cent of the bubble point the split in the step of the natural gas's liquid was not taken for one,
 // as the sides that tell it lay half a per cent of vapour away, and Soave's split stood above it or the liquid below
 // it: at 20.05 bar h fell by 0.39 kJ/kg into the model's split at -106.26 C, and at 19.8 to 20 bar it stepped up by
