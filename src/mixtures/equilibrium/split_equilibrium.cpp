@@ -240,6 +240,8 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
   });
 }
 
+double StepWindow(double x) { return std::min(kStepWindow, 0.5 * std::min(x, 1.0 - x)); }
+
 /// Whether the split at x lies in a step of the liquid's fugacity coefficients, between equilibria of the model close
 /// by on either side. The liquid of the natural gas at 15 bar steps, as its composition crosses a surface, from a
 /// coefficient of N2 of 9.30 to one of 8.28 (ln K by 0.12); at -108.75 C the substitution of K at a vapour fraction of
@@ -253,7 +255,7 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
 /// model's split at -106.26 C; at 19.8 to 20 bar the liquid stepped so by up to 1.5 kJ/kg into the split.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                            const TComposition& Liq) {
-  const double window = std::min(kStepWindow, 0.5 * std::min(x, 1.0 - x));
+  const double window = StepWindow(x);
   if (!(window > kNarrowestStepWindow)) return false;
   std::array<PositionVector, 2> K{};
   for (int n = 0; n < 2; ++n) {

@@ -12,6 +12,10 @@ namespace kalvor {
 /// a split is judged otherwise, and this holds).
 bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq);
 
+/// The window of the vapour fraction, on either side of a split at x, within which a split in a step of the liquid's
+/// fugacity coefficients is told by the settled substitutions of K at its two ends.
+double StepWindow(double x);
+
 /// Whether the split at the vapour fraction x lies in a step of the liquid's fugacity coefficients, between equilibria
 /// of the model close by on either side.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,

@@ -574,8 +574,7 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       inStep.emplace(trial);
       heldOnStep = true;
     } else {
-      constexpr double kStepWindow = 0.005;  // of the vapour fraction, that window's
-      const double window = std::min(kStepWindow, 0.5 * std::min(*last, 1.0 - *last));
+      const double window = StepWindow(*last);
       const double far = *last + (bracket.OneSidedBelow() ? window : -window);
       const auto f = Attempt([&] { return feed.DeterminekVec(trial.Liq, trial.Vap, p, t, far, trial.K); });
       if (f) bracket.Take(far, *f);
