@@ -12,6 +12,9 @@ namespace kalvor {
 /// a split is judged otherwise, and this holds).
 bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq);
 
+/// The widest difference of ln f of a compound between the phases of the split.
+double FugacityGap(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq);
+
 /// Whether the split at the vapour fraction x lies in a step of the liquid's fugacity coefficients, between equilibria
 /// of the model close by on either side.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
