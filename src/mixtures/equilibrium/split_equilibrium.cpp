@@ -233,11 +233,16 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
 /// (`StandingSplit`): CO2 with 30 % N2 at 110 bar has splits of 73 to 80 % vapour with ln f up to 1.4 % apart.
 bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {
   if (NearCritical(feed, p, t)) return true;
+  return FugacityGap(feed, p, t, Vap, Liq) < kUnequalFugacity;
+}
+
+double FugacityGap(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {
   const PositionVector gas = Vap.FugCoefs(MixPhase::Gas, p, t);
   const PositionVector liquid = Liq.FugCoefs(MixPhase::Liquid, p, t);
-  return std::ranges::all_of(feed.Present(), [&](int i) {
-    return std::abs(ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i])) < kUnequalFugacity;
-  });
+  double widest = 0.0;
+  for (const int i : feed.Present())
+    widest = std::max(widest, std::abs(ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i])));
+  return widest;
 }
 
 double StepWindow(double x) { return std::min(kStepWindow, 0.5 * std::min(x, 1.0 - x)); }

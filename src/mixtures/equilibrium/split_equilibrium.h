@@ -16,6 +16,9 @@ bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition
 /// fugacity coefficients is told by the settled substitutions of K at its two ends.
 double StepWindow(double x);
 
+/// The widest difference of ln f of a compound between the phases of the split.
+double FugacityGap(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq);
+
 /// Whether the split at the vapour fraction x lies in a step of the liquid's fugacity coefficients, between equilibria
 /// of the model close by on either side.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,

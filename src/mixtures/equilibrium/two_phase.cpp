@@ -489,6 +489,46 @@ double StandingSplit(const SplitSearch& search, const TComposition& feed, double
   return TraceOrSplit(search, feed, p, t, x, Vap, Liq, K);
 }
 
+/// The split at x that the secant ended on, settled. The secant stops on a residual within its tolerance, and the K
+/// values that its last trial leaves can lie so far from those of its phases that ln f of a compound stands up to 5e-3
+/// apart between them, within what a split may stand by, and the split a hundredth of vapour off the equilibrium beside
+/// it: CO2 80 N2 20 at 42.5 bar, -5.186 C, ended at 0.8325 with ln f 4.8e-3 apart, where the equilibrium lies at
+/// 0.8432, as it does a millikelvin colder, and h fell by 2.5 kJ/kg. Such a split is sought again from its own phases,
+/// and the settled split stands where it lies further from the first than the secant's tolerance reaches; the natural
+/// gas at 10 to 17.5 bar ends its secant with ln f of its heaviest compounds up to 1.1e-3 apart, and its settled split
+/// lies within 1e-5 of vapour of it.
+double SettledSplit(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
+                    TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  constexpr double kSettledGap = 3e-4;  // of ln f, within which the split counts as settled
+  constexpr double kShift = 1e-4;       // of the vapour fraction, within which the first split stands
+  constexpr int kSearches = 3;
+  if (LeavesTrace(x) || NearCritical(feed, p, t)) return x;
+  double gap = Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(0.0);
+  if (!(gap > kSettledGap)) return x;
+  TComposition settledVap = Vap, settledLiq = Liq;
+  PositionVector settledK = K;
+  double settled = x;
+  for (int n = 0; n < kSearches && gap > kSettledGap; ++n) {
+    TComposition againVap = settledVap, againLiq = settledLiq;
+    PositionVector againK = settledK;
+    const auto again =
+        Attempt([&] { return SecantSplit(search, feed, p, t, againVap, againLiq, againK); }).value_or(std::nullopt);
+    if (!again || LeavesTrace(*again) || IsSuperheated(againLiq, p, t)) break;
+    const auto againGap = Attempt([&] { return FugacityGap(feed, p, t, againVap, againLiq); });
+    if (!againGap || !(*againGap < gap)) break;
+    settled = *again;
+    gap = *againGap;
+    againVap.AssignTo(settledVap);
+    againLiq.AssignTo(settledLiq);
+    settledK = againK;
+  }
+  if (!(std::abs(settled - x) > kShift)) return x;
+  settledVap.AssignTo(Vap);
+  settledLiq.AssignTo(Liq);
+  K = settledK;
+  return settled;
+}
+
 }  // namespace
 
 bool NearCritical(const TComposition& feed, double p, double t) {
@@ -517,8 +557,10 @@ double SplitPhases(const SplitSearch& search, const TComposition& feed, double p
   const auto stands = [&](std::optional<double> x) { return x && !IsSuperheated(Liq, p, t); };
   const auto x =
       Attempt([&] { return SearchPastSuperheat(K, split, stands, Repeat::WhereStoodIn); }).value_or(std::nullopt);
-  if (x && CanStand(feed, p, t, *x, Vap, Liq))
-    return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
+  if (x && CanStand(feed, p, t, *x, Vap, Liq)) {
+    const double settled = SettledSplit(search, feed, p, t, *x, Vap, Liq, K);
+    return WithFuel(StandingSplit(search, feed, p, t, settled, Vap, Liq, K), Vap, Liq);
+  }
   return SplitWithoutEstimate(search, feed, p, t, Vap, Liq, K);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "foundation/missing_value.h"
@@ -591,23 +592,17 @@ TEST(Flash, SplitsInAStepOfTheLiquidComeBack) {
   }
 }
 
-// At the warm edge of that band the set of K of one side of the step comes to hold the liquid on its own side, and the
-// model's equilibrium there, its liquid just off the step, takes over from the split held on it. The split at the
-// step of the residual took over instead, neither the one nor the other, and h fell by up to 0.15 kJ/kg within a
-// millikelvin, so that the temperature from h of a state just past the edge was that of one just under it. So it did
-// where the substitution at the split settles on sets of one side of the step (30 and 40 bar, by 0.014 and 0.037).
-TEST(Flash, EnthalpyRunsOnWhereTheModelsEquilibriumTakesOverFromTheSplitOnTheStep) {
-  const auto carbonDioxide = [](double co2) { return Mixture({{id::kCO2, co2}, {id::kN2, 100 - co2}}); };
-  const struct {
-    TComposition feed;
-    double p, from, to;
-  } kIsobars[] = {{carbonDioxide(80), 45, -4.176, -4.165},     {carbonDioxide(80), 42.5, -8.342, -8.329},
-                  {carbonDioxide(70), 37.5, -17.456, -17.444}, {carbonDioxide(70), 35, -22.465, -22.452},
-                  {carbonDioxide(70), 30, -33.580, -33.566},   {carbonDioxide(90), 40, -12.758, -12.746}};
+struct CarbonDioxideIsobar {
+  TComposition feed;
+  double p, from, to;
+};
+
+/// h rises at every millikelvin of each isobar from `from` to `to`, and each state comes back from its h.
+void ExpectRisingBy1mKAndBack(std::span<const CarbonDioxideIsobar> isobars) {
   constexpr double kStep = 0.001;  // K
   constexpr double kBack = 0.002;  // K, of the temperature from h
   const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
-  for (auto [feed, p, from, to] : kIsobars) {
+  for (auto [feed, p, from, to] : isobars) {
     double hColder = feed.HMix(PerKg, p, from);
     for (int n = 1; from + n * kStep < to + kStep / 2; ++n) {
       const double t = from + n * kStep;
@@ -618,6 +613,33 @@ TEST(Flash, EnthalpyRunsOnWhereTheModelsEquilibriumTakesOverFromTheSplitOnTheSte
       hColder = h;
     }
   }
+}
+
+// At the warm edge of that band the set of K of one side of the step comes to hold the liquid on its own side, and the
+// model's equilibrium there, its liquid just off the step, takes over from the split held on it. The split at the
+// step of the residual took over instead, neither the one nor the other, and h fell by up to 0.15 kJ/kg within a
+// millikelvin, so that the temperature from h of a state just past the edge was that of one just under it. So it did
+// where the substitution at the split settles on sets of one side of the step (30 and 40 bar, by 0.014 and 0.037).
+TEST(Flash, EnthalpyRunsOnWhereTheModelsEquilibriumTakesOverFromTheSplitOnTheStep) {
+  const auto carbonDioxide = [](double co2) { return Mixture({{id::kCO2, co2}, {id::kN2, 100 - co2}}); };
+  const CarbonDioxideIsobar kIsobars[] = {
+      {carbonDioxide(80), 45, -4.176, -4.165},     {carbonDioxide(80), 42.5, -8.342, -8.329},
+      {carbonDioxide(70), 37.5, -17.456, -17.444}, {carbonDioxide(70), 35, -22.465, -22.452},
+      {carbonDioxide(70), 30, -33.580, -33.566},   {carbonDioxide(90), 40, -12.758, -12.746}};
+  ExpectRisingBy1mKAndBack(kIsobars);
+}
+
+// Away from the steps of the liquid's coefficients the secant stops on a residual within its tolerance, and at some
+// states the K values that its last trial left were still so far from those of its phases that ln f of a compound
+// stood up to 5e-3 apart between them, within what a split may stand by: the split lay a hundredth of vapour off the
+// equilibrium beside it, and h fell by up to 2.5 kJ/kg within a millikelvin and rose back at the next. The settled
+// split runs on with h rising, and each state comes back from its h.
+TEST(Flash, EnthalpyRisesWhereTheSecantEndsOnASplitNotYetSettled) {
+  const auto carbonDioxide = [](double co2) { return Mixture({{id::kCO2, co2}, {id::kN2, 100 - co2}}); };
+  const CarbonDioxideIsobar kIsobars[] = {{carbonDioxide(80), 42.5, -5.190, -5.182},
+                                          {carbonDioxide(70), 15, -47.096, -47.088},
+                                          {carbonDioxide(70), 17.5, -43.166, -43.158}};
+  ExpectRisingBy1mKAndBack(kIsobars);
 }
 
 // Amid the band single states had a secant whose trials all fell short of the root, their residuals swinging by turns
