@@ -40,8 +40,8 @@ class Library {
 /// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, a solution of ammonia
 /// and CO2 in water, the steam and natural gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with
 /// 100 ppm of water, a natural gas with 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane
-/// with 0.5 % of ethane, CO2 with 0.5 %, with 1 %, with 1.5 %, with 30 % and with 1 ppm of nitrogen, argon with 1 % of
-/// nitrogen, an LPG, dry air, ethane with propane, a wet syngas, and methane with ethane and nitrogen.
+/// with 0.5 % of ethane, CO2 with 0.5 %, with 1 %, with 1.5 %, with 10 %, with 30 % and with 1 ppm of nitrogen, argon
+/// with 1 % of nitrogen, an LPG, dry air, ethane with propane, a wet syngas, and methane with ethane and nitrogen.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -65,6 +65,7 @@ struct Workbook : Library {
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
     AddMixture("CO2WithThirtyPercentNitrogen", {{"CO2", 70}, {"N2", 30}});
+    AddMixture("CO2WithTenPercentNitrogen", {{"CO2", 90}, {"N2", 10}});
     AddMixture("ArgonWithNitrogen", {{"Ar", 99}, {"N2", 1}});
     AddMixture("NaturalGas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
     AddMixture("DryAir", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
@@ -277,6 +278,12 @@ void WarmEdgeOfTheSplitAboveNitrogensCriticalPoint(benchmark::State& state, Stat
   for (const auto& [p, t] : {std::pair{7.0, -142.6}, {8.0, -142.0}, {10.0, -143.2}, {12.0, -143.0}})
     at.push_back({"CO2WithThirtyPercentNitrogen", p, t});
   OverStates(state, at, call, allowed, allowedWorst);
+}
+
+/// CO2 with 10 % of nitrogen at 50 bar, above 0.7 of its pseudo-critical pressure, across its band from 2.9 to 3.4 C:
+/// its liquid's coefficient of nitrogen steps, and each split is held with its liquid on the step.
+void NearCriticalStep(benchmark::State& state, StateCall call, double allowed, double allowedWorst) {
+  OverStates(state, "CO2WithTenPercentNitrogen", {50}, {2.9, 3.0, 3.1, 3.2, 3.3, 3.4}, call, allowed, allowedWorst);
 }
 
 /// The natural gas amid Soave's band at 19 and 19.5 bar, and methane 50, ethane 40, N2 10 at 6.5 bar amid its split,
@@ -693,6 +700,8 @@ BENCHMARK_CAPTURE(WarmEdgeOfTheSplitAboveNitrogensCriticalPoint, TGasph_CO2_with
 BENCHMARK_CAPTURE(WarmEdgeOfTheSplitAboveNitrogensCriticalPoint, TGasps_CO2_with_30_percent_of_nitrogen, TAtEntropy,
                   3'000'000, 4'000'000)
     ->Iterations(3);
+BENCHMARK_CAPTURE(NearCriticalStep, HGas_CO2_with_10_percent_N2, Enthalpy, 200'000, 300'000)->Iterations(3);
+BENCHMARK_CAPTURE(NearCriticalStep, TGasph_CO2_with_10_percent_N2, TAtEnthalpy, 1'000'000, 2'000'000)->Iterations(3);
 BENCHMARK_CAPTURE(StepsBetweenSplits, TGasph_where_the_flash_steps_between_splits, TAtEnthalpy, 4'000'000, 8'000'000)
     ->Iterations(1);
 BENCHMARK_CAPTURE(StepsBetweenSplits, TGasps_where_the_flash_steps_between_splits, TAtEntropy, 4'000'000, 8'000'000)

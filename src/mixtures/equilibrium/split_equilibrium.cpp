@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "foundation/guarded_math.h"
 #include "mixtures/equilibrium/k_values.h"
@@ -136,7 +138,7 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       swing = WidestSwing(feed, sets);
     }
     if (swing.compound < 0 || !(swing.width > 0.0)) return std::nullopt;
-    const bool acrossStep = AcrossStep(swing);
+    bool acrossStep = AcrossStep(swing);
     const int i = swing.compound;
     PositionVector low = sets[swing.low], high = sets[swing.high];
     TComposition blendVap = Vap, blendLiq = Liq;
@@ -165,6 +167,8 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
     // between them as far as moves ln K by the largest step, and any set that rests is the equilibrium: CO2 70 N2 30
     // at 30 bar, -33.575 C, took the split at the step of the residual there, 0.014 kJ/kg under the equilibrium a
     // millikelvin colder, and CO2 90 N2 10 at 40 bar, -12.754 C, 0.037.
+    // The sets of the two sides of a step that the search beside it met instead of an equilibrium.
+    std::optional<std::pair<PositionVector, PositionVector>> stepSides;
     const auto besideStep = [&](bool highSide) -> std::optional<double> {
       constexpr int kSideRounds = 16;
       constexpr double kRests = 1e-9;  // of ln K, between the root's set and that of its phases
@@ -183,6 +187,9 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
         }
         raises(below);
         const PositionVector renewed = KOfPhases(feed, p, t, blendVap, blendLiq);
+        if (const double across = std::abs(ELog(renewed[i] / blendK[i]));
+            !acrossStep && !stepSides && AcrossStep(Swing{.compound = i, .width = across}))
+          stepSides = renewed[i] > blendK[i] ? std::pair{blendK, renewed} : std::pair{renewed, blendK};
         // Only the sets of a swing lie on the step's two sides, to tell which side the liquid lies on.
         if (swingsAtX && (ELog(renewed[i]) > stepLnK) != highSide) return std::nullopt;
         const bool rests =
@@ -192,8 +199,17 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       }
       return std::nullopt;
     };
-    // Sets that settle a few thousandths apart are no step's two sides.
-    if (!acrossStep && !besideStep(false)) return std::nullopt;
+    // Sets that settle a few thousandths apart are no step's two sides. But where the root between them is the step
+    // itself, the set of its phases lying across the step from its own, the split lies in the band, at its edge, and
+    // those two sets are the step's sides: CO2 90 N2 10 at 15 bar, -81.586 and -81.585 C, whose substitution settles
+    // on sets of one side, took the split at the step of the residual, its liquid 2e-4 of N2 off the step, and h fell
+    // by 0.022 kJ/kg under the split held on the step a millikelvin colder.
+    if (!acrossStep && !besideStep(false)) {
+      if (!stepSides) return std::nullopt;
+      std::tie(low, high) = *stepSides;
+      swing.width = ELog(high[i] / low[i]);
+      acrossStep = true;
+    }
     for (int round = 0; acrossStep && round < kRounds; ++round) {
       // Past the band's edge the set of one side holds the liquid on its own side, and that side has an equilibrium.
       const bool lowHolds = !onHighSide(0.0);
@@ -234,6 +250,22 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
 bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {
   if (NearCritical(feed, p, t)) return true;
   return FugacityGap(feed, p, t, Vap, Liq) < kUnequalFugacity;
+}
+
+/// Next to the critical point a split is judged by its Gibbs energy (`StandingSplit`), and one in a step of the
+/// liquid's coefficients stood as the secant left it, the mean of the last passes of a substitution that swings across
+/// the step: CO2 90 N2 10 at 50 bar, from 2.89 to 3.49 C, where its liquid's N2 falls from 2.6 to 2.15 %, ended so
+/// with ln f of N2 1e-2 to 6e-2 apart in the phases, each state on passes of its own, and h stepped up and down by up
+/// to 0.11 kJ/kg from one millikelvin to the next. A split whose ln f stand further apart than any that holds away
+/// from the critical point, and that lies in such a step, is taken with its liquid on the step as it is there, or,
+/// where the set of one side holds the liquid on that side, as the model's equilibrium there; h then rises through the
+/// band by 0.015 kJ/kg a millikelvin.
+double HeldOnStepNearCritical(const TComposition& feed, double p, double t, double x, TComposition& Vap,
+                              TComposition& Liq, PositionVector& K) {
+  if (!NearCritical(feed, p, t) || !(x > 0.0 && x < 1.0)) return x;
+  const auto gap = Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); });
+  if (!(gap && *gap > kUnequalFugacity) || !LiesInStepOfTheLiquid(feed, p, t, x, Vap, Liq)) return x;
+  return PinnedToStep(feed, p, t, x, Vap, Liq, K).value_or(x);
 }
 
 double FugacityGap(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {

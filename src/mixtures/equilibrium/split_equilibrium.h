@@ -30,4 +30,9 @@ bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double 
 std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
                                    TComposition& Liq, PositionVector& K);
 
+/// The split at x, next to the critical point, where its phases' fugacities stand too far apart for an equilibrium and
+/// it lies in a step of the liquid's fugacity coefficients, with its liquid on the step; otherwise x, as it came.
+double HeldOnStepNearCritical(const TComposition& feed, double p, double t, double x, TComposition& Vap,
+                              TComposition& Liq, PositionVector& K);
+
 }  // namespace kalvor

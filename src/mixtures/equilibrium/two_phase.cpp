@@ -559,7 +559,8 @@ double SplitPhases(const SplitSearch& search, const TComposition& feed, double p
       Attempt([&] { return SearchPastSuperheat(K, split, stands, Repeat::WhereStoodIn); }).value_or(std::nullopt);
   if (x && CanStand(feed, p, t, *x, Vap, Liq)) {
     const double settled = SettledSplit(search, feed, p, t, *x, Vap, Liq, K);
-    return WithFuel(StandingSplit(search, feed, p, t, settled, Vap, Liq, K), Vap, Liq);
+    const double standing = StandingSplit(search, feed, p, t, settled, Vap, Liq, K);
+    return WithFuel(HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K), Vap, Liq);
   }
   return SplitWithoutEstimate(search, feed, p, t, Vap, Liq, K);
 }
@@ -594,8 +595,10 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   const PositionVector soaveK = K;
   SplitBracket bracket;
   const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K, &bracket); }).value_or(std::nullopt);
-  if (x && CanStand(feed, p, t, *x, Vap, Liq))
-    return WithFuel(StandingSplit(search, feed, p, t, *x, Vap, Liq, K), Vap, Liq);
+  if (x && CanStand(feed, p, t, *x, Vap, Liq)) {
+    const double standing = StandingSplit(search, feed, p, t, *x, Vap, Liq, K);
+    return WithFuel(HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K), Vap, Liq);
+  }
   std::optional<SplitTrial> inStep;
   if (x && LiesInStepOfTheLiquid(feed, p, t, *x, Vap, Liq)) inStep.emplace(SplitTrial{*x, 0.0, K, Vap, Liq});
   // A secant whose trials have all fallen on one side of the root, each residual swinging from one substitution of K to
@@ -642,8 +645,10 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   const auto closed =
       Attempt([&] { return BracketedSplit(search, feed, p, t, bracket, Vap, Liq, K, atStep); }).value_or(std::nullopt);
   // A split pinned at a step of the residual is no root of it, and stands only as one in a step of the liquid.
-  if (closed && !atStep && CanStand(feed, p, t, *closed, Vap, Liq))
-    return WithFuel(StandingSplit(search, feed, p, t, *closed, Vap, Liq, K), Vap, Liq);
+  if (closed && !atStep && CanStand(feed, p, t, *closed, Vap, Liq)) {
+    const double standing = StandingSplit(search, feed, p, t, *closed, Vap, Liq, K);
+    return WithFuel(HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K), Vap, Liq);
+  }
   // Where the model has no equilibrium because its liquid's coefficients step, the split in the step stands in place of
   // Soave's, as the equilibria beyond the step do at the neighbouring states.
   // Where the substitution swings across the step, its liquid is held on the step.

@@ -629,6 +629,24 @@ TEST(Flash, EnthalpyRunsOnWhereTheModelsEquilibriumTakesOverFromTheSplitOnTheSte
   ExpectRisingBy1mKAndBack(kIsobars);
 }
 
+// At the cold edge of the band at 15 bar the substitution at the secant's split settles on sets of one side of the
+// step, and the search beside the step between them met the step itself: the split at the step of the residual stood
+// in, its liquid off the step, and h fell by 0.022 kJ/kg within a millikelvin under the split held on the step.
+TEST(Flash, EnthalpyRisesAtTheColdEdgeOfTheSplitOnTheStep) {
+  const CarbonDioxideIsobar kIsobars[] = {{Mixture({{id::kCO2, 90}, {id::kN2, 10}}), 15, -81.590, -81.580}};
+  ExpectRisingBy1mKAndBack(kIsobars);
+}
+
+// Above 0.7 of the pseudo-critical pressure a split stands by its Gibbs energy, and in the band where the liquid lies
+// on the step of its coefficients each state kept the split that its own secant or chords left, ln f of N2 up to 6e-2
+// apart in the phases: h stepped up and down by up to 0.11 kJ/kg from one millikelvin to the next, and the searches
+// of (p, h) came back up to 0.0065 K off. Held on the step, h rises through the band, and each state comes back.
+TEST(Flash, EnthalpyRisesThroughTheSplitOnTheStepNextToTheCriticalPoint) {
+  const TComposition feed = Mixture({{id::kCO2, 90}, {id::kN2, 10}});
+  const CarbonDioxideIsobar kIsobars[] = {{feed, 50, 3.000, 3.045}, {feed, 50, 3.440, 3.475}};
+  ExpectRisingBy1mKAndBack(kIsobars);
+}
+
 // Away from the steps of the liquid's coefficients the secant stops on a residual within its tolerance, and at some
 // states the K values that its last trial left were still so far from those of its phases that ln f of a compound
 // stood up to 5e-3 apart between them, within what a split may stand by: the split lay a hundredth of vapour off the
