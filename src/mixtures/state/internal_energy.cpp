@@ -434,13 +434,21 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       next = last.t - kLongestStepDown;
     } else {
       // Not yet across: onwards along the secant, by no less than a first step and no more than a long one. Before
-      // there is a secant, a vessel that falls short takes what it lacks at the heat capacity given, if any.
+      // there is a secant, a vessel that falls short takes what it lacks at the heat capacity given, if any. A secant
+      // whose last step cut the residual tenfold runs nearly straight onto the root, and its step stands however
+      // short: a first step would throw the trial past the answer, as from a dense natural gas at 100 bar and -29.7 C,
+      // 0.55 kJ/kg short of its energy at -30 C, into a vessel at -39.7 C whose flash jumps between two splits and
+      // takes thirty times the whole search.
+      constexpr double kConverging = 0.1;  // of the residual before
       const double direction = last.f > 0.0 ? 1.0 : -1.0;
-      next = goodBefore && good->f != goodBefore->f
-                 ? good->t - good->f * (good->t - goodBefore->t) / (good->f - goodBefore->f)
+      const bool secant = goodBefore && good->f != goodBefore->f;
+      next = secant ? good->t - good->f * (good->t - goodBefore->t) / (good->f - goodBefore->f)
              : (last.f > 0.0 || liquid != nullptr) && heatCapacity > 0.0 ? last.t + last.f / heatCapacity
                                                                          : NAN;
-      if (!((next - last.t) * direction >= shortestStep)) next = last.t + direction * shortestStep;
+      const bool converging = secant && std::abs(good->f) < kConverging * std::abs(goodBefore->f);
+      if (!((next - last.t) * direction >= shortestStep) && !(converging && (next - last.t) * direction > 0.0)) {
+        next = last.t + direction * shortestStep;
+      }
       next = LimitToRange(last.t - kLongestStepDown, last.t + kLongestStepUp, next);
     }
     next = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);
