@@ -169,6 +169,17 @@ MixState EnergySearch::AsGas(Persistence persistence) const {
     if (++pass > kMaxPasses) {
       GeneralIntRangeCheck("Too many iterations in main iteration loop in Tmixvu.", pass, 0, kMaxPasses);
     }
+    // Held to its longest step down, the search walks a long step a trial, each at about the work that its trials
+    // have taken so far: where the work left would not take it to where its secant points, as from 60 C to the rich
+    // natural gas at 20 bar and -100 C, it gives up at once rather than at the end of its work.
+    const double proposal = secant.Proposal();
+    if (proposal < secant.X() - kLongestStepDown) {
+      const double trialsLeft = (secant.X() - proposal) / kLongestStepDown;
+      const double perTrial = work.Spent() / (pass + 1);
+      if (work.Spent() + trialsLeft * perTrial > work.Allowance()) {
+        throw ESimError("Too many iterations in TMixvu", {"The gas's energy lies beyond the work of its search."});
+      }
+    }
     secant.MoveTo(LimitToRange(secant.X() - kLongestStepDown, secant.X() + kLongestStepUp, secant.Proposal()));
     if (secant.Step() > kShortestChord) secant.RenewSlope();
   } while (!(std::abs(secant.F()) < kEnergyTolerance * mixture.MW()));

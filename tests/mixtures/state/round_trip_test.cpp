@@ -484,6 +484,19 @@ TEST(RoundTrip, ASearchCloseToTheEnergyOfItsVesselStepsOntoItAlongTheSecant) {
   EXPECT_LT(work, WorkLimit::kFlashes / 4.0);
 }
 
+// The search of a gas walks down from 60 C by at most 10 K a trial. Where the work that it has left would not take it
+// as far as its secant points, it gives up at once: from the rich natural gas's liquid at 20 bar and -100 C it spent
+// all of its work first, some 350,000 of a call of 670,000, before the search on the vessel found the state.
+TEST(RoundTrip, ASearchOfAGasThatCannotReachItsEnergyGivesUpAtOnce) {
+  using namespace id;
+  TComposition richGas = Mixture({{kCH4, 70}, {kC2H6, 12}, {kC3H8, 10}, {kNButane, 5}, {kN2, 3}});
+  const double v = richGas.VMix(kKg, 20, -100);
+  const double u = richGas.UMixvt(kKg, v, -100);
+  const std::int64_t before = FugacityWork;
+  EXPECT_NEAR(richGas.TMixvu(kKg, v, u).t, -100, 0.01);
+  EXPECT_LT(FugacityWork - before, WorkLimit::kFlashes / 6.0);
+}
+
 // A vessel needs no dew point at its temperature where the search for one fails: air's failed from -148.75 to -141.75
 // C, next to its critical point, and methane with 20 % propane's below -178 C, where its dew pressure lies below 1e-6
 // bar; their vessels were refused, plain gas at 1 bar among them. A liquid is told by its bubble point; a vessel of
