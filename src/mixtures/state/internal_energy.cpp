@@ -448,8 +448,8 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       // there is a secant, a vessel that falls short takes what it lacks at the heat capacity given, if any. A secant
       // whose last step cut the residual tenfold runs nearly straight onto the root, and its step stands however
       // short: a first step would throw the trial past the answer, as from a dense natural gas at 100 bar and -29.7 C,
-      // 0.55 kJ/kg short of its energy at -30 C, into a vessel at -39.7 C whose flash jumps between two splits and
-      // takes thirty times the whole search.
+      // 0.55 kJ/kg over its energy at -30 C, into a vessel at -39.7 C whose flash jumps between two splits and takes
+      // thirty times the whole search.
       constexpr double kConverging = 0.1;  // of the residual before
       const double direction = last.f > 0.0 ? 1.0 : -1.0;
       const bool secant = goodBefore && good->f != goodBefore->f;

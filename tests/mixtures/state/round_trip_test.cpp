@@ -468,9 +468,9 @@ TEST(RoundTrip, ADryMixtureGivesBackTheTemperatureOfItsVesselInEveryPhase) {
 }
 
 // A search on the vessel's energy that has come within a fraction of a kelvin of the answer, on the same side, steps
-// onto it along its secant. A first step of 10 K from the dense natural gas at 100 bar and -29.7 C, 0.55 kJ/kg short
-// of its energy at -30 C, tried the vessel at -39.7 C, whose flash jumps between two splits across its volume: that
-// one fill took thirty times the work of the whole search.
+// onto it along its secant. A first step of 10 K from the dense natural gas at 100 bar and -29.7 C, 0.55 kJ/kg over
+// its energy at -30 C, tried the vessel at -39.7 C, whose flash jumps between two splits across its volume: that one
+// fill took thirty times the work of the whole search.
 TEST(RoundTrip, ASearchCloseToTheEnergyOfItsVesselStepsOntoItAlongTheSecant) {
   TComposition mix = sample::NaturalGasOfSixCompounds();
   const double v = mix.VMix(kKg, 100, -30);
