@@ -180,7 +180,7 @@ MixState EnergySearch::AsGas(Persistence persistence) const {
         throw ESimError("Too many iterations in TMixvu", {"The gas's energy lies beyond the work of its search."});
       }
     }
-    secant.MoveTo(LimitToRange(secant.X() - kLongestStepDown, secant.X() + kLongestStepUp, secant.Proposal()));
+    secant.MoveTo(LimitToRange(secant.X() - kLongestStepDown, secant.X() + kLongestStepUp, proposal));
     if (secant.Step() > kShortestChord) secant.RenewSlope();
   } while (!(std::abs(secant.F()) < kEnergyTolerance * mixture.MW()));
   // Each trial took its energy at the pressure of its own iteration, which fills the vessel only to that iteration's
