@@ -31,6 +31,9 @@ class WorkLimit {
   /// Whether the allowance is spent, so that the next `Check` raises.
   bool Exhausted() const { return Spent() > allowance_; }
 
+  /// The work that may be spent.
+  double Allowance() const { return allowance_; }
+
   /// The work counted against the limit so far.
   double Spent() const { return static_cast<double>(FugacityWork - start_); }
 

@@ -169,7 +169,18 @@ MixState EnergySearch::AsGas(Persistence persistence) const {
     if (++pass > kMaxPasses) {
       GeneralIntRangeCheck("Too many iterations in main iteration loop in Tmixvu.", pass, 0, kMaxPasses);
     }
-    secant.MoveTo(LimitToRange(secant.X() - kLongestStepDown, secant.X() + kLongestStepUp, secant.Proposal()));
+    // Held to its longest step down, the search walks a long step a trial, each at about the work that its trials
+    // have taken so far: where the work left would not take it to where its secant points, as from 60 C to the rich
+    // natural gas at 20 bar and -100 C, it gives up at once rather than at the end of its work.
+    const double proposal = secant.Proposal();
+    if (proposal < secant.X() - kLongestStepDown) {
+      const double trialsLeft = (secant.X() - proposal) / kLongestStepDown;
+      const double perTrial = work.Spent() / (pass + 1);
+      if (work.Spent() + trialsLeft * perTrial > work.Allowance()) {
+        throw ESimError("Too many iterations in TMixvu", {"The gas's energy lies beyond the work of its search."});
+      }
+    }
+    secant.MoveTo(LimitToRange(secant.X() - kLongestStepDown, secant.X() + kLongestStepUp, proposal));
     if (secant.Step() > kShortestChord) secant.RenewSlope();
   } while (!(std::abs(secant.F()) < kEnergyTolerance * mixture.MW()));
   // Each trial took its energy at the pressure of its own iteration, which fills the vessel only to that iteration's
@@ -434,13 +445,21 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       next = last.t - kLongestStepDown;
     } else {
       // Not yet across: onwards along the secant, by no less than a first step and no more than a long one. Before
-      // there is a secant, a vessel that falls short takes what it lacks at the heat capacity given, if any.
+      // there is a secant, a vessel that falls short takes what it lacks at the heat capacity given, if any. A secant
+      // whose last step cut the residual tenfold runs nearly straight onto the root, and its step stands however
+      // short: a first step would throw the trial past the answer, as from a dense natural gas at 100 bar and -29.7 C,
+      // 0.55 kJ/kg over its energy at -30 C, into a vessel at -39.7 C whose flash jumps between two splits and takes
+      // thirty times the whole search.
+      constexpr double kConverging = 0.1;  // of the residual before
       const double direction = last.f > 0.0 ? 1.0 : -1.0;
-      next = goodBefore && good->f != goodBefore->f
-                 ? good->t - good->f * (good->t - goodBefore->t) / (good->f - goodBefore->f)
+      const bool secant = goodBefore && good->f != goodBefore->f;
+      next = secant ? good->t - good->f * (good->t - goodBefore->t) / (good->f - goodBefore->f)
              : (last.f > 0.0 || liquid != nullptr) && heatCapacity > 0.0 ? last.t + last.f / heatCapacity
                                                                          : NAN;
-      if (!((next - last.t) * direction >= shortestStep)) next = last.t + direction * shortestStep;
+      const bool converging = secant && std::abs(good->f) < kConverging * std::abs(goodBefore->f);
+      if (!((next - last.t) * direction >= shortestStep) && !(converging && (next - last.t) * direction > 0.0)) {
+        next = last.t + direction * shortestStep;
+      }
       next = LimitToRange(last.t - kLongestStepDown, last.t + kLongestStepUp, next);
     }
     next = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "compounds/registry.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
+#include "mixtures/equilibrium/work_limit.h"
 #include "tests/mixtures/test_mixtures.h"
 #include "tests/support/errors.h"
 
@@ -463,6 +465,36 @@ TEST(RoundTrip, ADryMixtureGivesBackTheTemperatureOfItsVesselInEveryPhase) {
     ASSERT_NEAR(mix.pvtMix(kKg, v, t).p, p, 1e-4 * p);
     EXPECT_NEAR(mix.TMixvu(kKg, v, mix.UMixvt(kKg, v, t)).t, t, 0.01);
   }
+}
+
+// A search on the vessel's energy that has come within a fraction of a kelvin of the answer, on the same side, steps
+// onto it along its secant. A first step of 10 K from the dense natural gas at 100 bar and -29.7 C, 0.55 kJ/kg over
+// its energy at -30 C, tried the vessel at -39.7 C, whose flash jumps between two splits across its volume: that one
+// fill took thirty times the work of the whole search.
+TEST(RoundTrip, ASearchCloseToTheEnergyOfItsVesselStepsOntoItAlongTheSecant) {
+  TComposition mix = sample::NaturalGasOfSixCompounds();
+  const double v = mix.VMix(kKg, 100, -30);
+  const double u = mix.UMixvt(kKg, v, -30);
+  const std::int64_t before = FugacityWork;
+  const MixState state = mix.TMixvu(kKg, v, u);
+  const std::int64_t work = FugacityWork - before;
+  EXPECT_NEAR(state.t, -30, 0.01);
+  EXPECT_NEAR(mix.UMixvt(kKg, v, state.t), u, 0.01);
+  // Less than one fill across a jump of the flash: some hundred ordinary two-phase flashes.
+  EXPECT_LT(work, WorkLimit::kFlashes / 4.0);
+}
+
+// The search of a gas walks down from 60 C by at most 10 K a trial. Where the work that it has left would not take it
+// as far as its secant points, it gives up at once: from the rich natural gas's liquid at 20 bar and -100 C it spent
+// all of its work first, some 350,000 of a call of 670,000, before the search on the vessel found the state.
+TEST(RoundTrip, ASearchOfAGasThatCannotReachItsEnergyGivesUpAtOnce) {
+  using namespace id;
+  TComposition richGas = Mixture({{kCH4, 70}, {kC2H6, 12}, {kC3H8, 10}, {kNButane, 5}, {kN2, 3}});
+  const double v = richGas.VMix(kKg, 20, -100);
+  const double u = richGas.UMixvt(kKg, v, -100);
+  const std::int64_t before = FugacityWork;
+  EXPECT_NEAR(richGas.TMixvu(kKg, v, u).t, -100, 0.01);
+  EXPECT_LT(FugacityWork - before, WorkLimit::kFlashes / 6.0);
 }
 
 // A vessel needs no dew point at its temperature where the search for one fails: air's failed from -148.75 to -141.75
