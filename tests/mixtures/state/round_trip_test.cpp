@@ -12,6 +12,9 @@
 #include "compounds/registry.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
+#include "mixtures/composition/route.h"
+#include "mixtures/equilibrium/work_limit.h"
+#include "mixtures/state/energy_search.h"
 #include "tests/mixtures/test_mixtures.h"
 #include "tests/support/errors.h"
 
@@ -437,6 +440,37 @@ TEST(RoundTrip, AVesselFilledFromAPressureNearbyIsTheOneFilledFromItsDewPoint) {
     const double pFromDewPoint = richGas.pvtLK(kKg, v, tVessel).p;
     EXPECT_NEAR(richGas.pvtLKNear(kKg, v, tVessel, pNear).p, pFromDewPoint, 1e-5 * pFromDewPoint);
     EXPECT_NEAR(richGas.UMixvtNear(kKg, v, tVessel, pNear), richGas.UMixvt(kKg, v, tVessel), 0.005);
+  }
+}
+
+// Below the dew point of its CO2, from some -155 C at 2 bar, each flash of air takes as much as a hundred in its gas.
+// The search of a gas steps down by 10 K at most: where its secant puts the answer farther below the first trial whose
+// gas condenses, as at 2 bar and -185 C, it has more such trials ahead than its allowance pays for, and it gives up on
+// that trial's first flash. It took that trial whole, four flashes, and overran its allowance before giving up. Where
+// the answer lies within a step, as at 1 bar and -176 C, it goes on and finds it.
+TEST(RoundTrip, TheSearchOfAGasGivesUpOnItsFirstFlashThatCondensesFarAboveTheAnswer) {
+  const struct {
+    double p, t;
+    bool answers;
+  } kStates[] = {{2, -185, false}, {1, -176, true}};
+  for (const auto& [p, t, answers] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition air = sample::AirOfFourCompounds();
+    const RouteChoice route(air, RouteChoice::kNestedCallsChooseAgain);
+    const TemporaryPhases split(air);
+    const double v = air.VMix(Basis::PerKmol, p, t);
+    const double u = air.UMixvt(Basis::PerKmol, v, t);
+    const WorkLimit allowance("Too many iterations in TMixvu", WorkLimit::kFlashes / 10.0);
+    const EnergySearch search{air, split, v, u, 0.01 * air.MW(), allowance};
+    bool condensedFarAbove = false;
+    const std::int64_t before = FugacityWork;
+    if (answers) {
+      EXPECT_NEAR(search.AsGas(Persistence::GivesUp, &condensedFarAbove).t, t, 0.01);
+    } else {
+      EXPECT_THROW(search.AsGas(Persistence::GivesUp, &condensedFarAbove), ESimError);
+      EXPECT_LT(static_cast<double>(FugacityWork - before), WorkLimit::kFlashes / 10.0);
+    }
+    EXPECT_EQ(condensedFarAbove, !answers);
   }
 }
 
