@@ -56,8 +56,8 @@ MixState EnergySearch::Run() const {
     // A dense dry gas whose volume falls nearly twice as fast as the ideal gas's makes the pressure iteration swing for
     // more than its passes, and a vessel in two phases holds what no flash at its pressure gives: both are found on the
     // vessel's own energy. A gas that its search finds condensing far above the vessel's temperature, as the trace of
-    // CO2 in air does from some -155 C at 2 bar where the vessel lies at -185 C, has the rest of that search's trials,
-    // each as dear as a hundred flashes of the gas, still before it: the search gives up on its first such flash.
+    // CO2 in air does from -157.4 C at 2 bar where the vessel lies at -185 C, has the rest of that search's trials,
+    // each as dear as some 170 flashes of the gas, still before it: the search gives up on its first such flash.
     bool condensedFarAbove = false;
     if (MayBeGas()) {
       const auto state = Attempt([&] { return asGas.AsGas(Persistence::GivesUp, &condensedFarAbove); });

@@ -443,7 +443,7 @@ TEST(RoundTrip, AVesselFilledFromAPressureNearbyIsTheOneFilledFromItsDewPoint) {
   }
 }
 
-// Below the dew point of its CO2, from some -155 C at 2 bar, each flash of air takes as much as a hundred in its gas.
+// Below the dew point of its CO2, -157.4 C at 2 bar, each flash of air takes as much as some 170 in its gas.
 // The search of a gas steps down by 10 K at most: where its secant puts the answer farther below the first trial whose
 // gas condenses, as at 2 bar and -185 C, it has more such trials ahead than its allowance pays for, and it gives up on
 // that trial's first flash. It took that trial whole, four flashes, and overran its allowance before giving up. Where
