@@ -65,11 +65,13 @@ struct EnergySearch {
 
   MixState Run() const;
   bool MayBeGas() const;
-  /// Where `condensed` is given, the iteration gives up on a flash in which the gas condenses, and says so there.
+  /// Where `condensed` is given, the iteration gives up on a flash in which the gas condenses, where four more as dear
+  /// would take more than the work left, and says so there.
   double PressureFromVolume(double t, Persistence persistence, bool* condensed = nullptr) const;
   double BisectPressure(double t, double below, double above) const;
   /// Where `condensedFarAbove` is given, the search gives up on a trial whose gas condenses more than its longest step
-  /// down above the temperature that its secant seeks, and says so there.
+  /// down above the temperature that its secant seeks, where the trials ahead would take more than the work left, and
+  /// says so there.
   MixState AsGas(Persistence persistence, bool* condensedFarAbove = nullptr) const;
   MixState ByStepping() const;
   double BelowAllGas() const;

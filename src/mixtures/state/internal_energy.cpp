@@ -57,7 +57,8 @@ MixState EnergySearch::Run() const {
     // more than its passes, and a vessel in two phases holds what no flash at its pressure gives: both are found on the
     // vessel's own energy. A gas that its search finds condensing far above the vessel's temperature, as the trace of
     // CO2 in air does from -157.4 C at 2 bar where the vessel lies at -185 C, has the rest of that search's trials,
-    // each as dear as some 170 flashes of the gas, still before it: the search gives up on its first such flash.
+    // each as dear as some 170 flashes of the gas there, still before it: where they would take more than the work
+    // left, the search gives up on its first such flash, rather than once it has overrun.
     bool condensedFarAbove = false;
     if (MayBeGas()) {
       const auto state = Attempt([&] { return asGas.AsGas(Persistence::GivesUp, &condensedFarAbove); });
@@ -128,8 +129,12 @@ double EnergySearch::PressureFromVolume(double t, Persistence persistence, bool*
       return BisectPressure(t, below, above);
     }
     work.Check();
+    const std::int64_t before = FugacityWork;
     const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
-    if (condensed != nullptr && state.xVapour < 1.0) {
+    // The trials still to come, two at least, take two flashes each or more: the pressure's passes and the energy's.
+    constexpr double kFlashesAhead = 4.0;
+    const double cost = static_cast<double>(FugacityWork - before);
+    if (condensed != nullptr && state.xVapour < 1.0 && kFlashesAhead * cost > work.Left()) {
       *condensed = true;
       throw ESimError("Too many iterations in main iteration loop in Tmixvu.", {"The gas condenses."});
     }

@@ -447,21 +447,25 @@ TEST(RoundTrip, AVesselFilledFromAPressureNearbyIsTheOneFilledFromItsDewPoint) {
 // The search of a gas steps down by 10 K at most: where its secant puts the answer farther below the first trial whose
 // gas condenses, as at 2 bar and -185 C, it has more such trials ahead than its allowance pays for, and it gives up on
 // that trial's first flash. It took that trial whole, four flashes, and overran its allowance before giving up. Where
-// the answer lies within a step, as at 1 bar and -176 C, it goes on and finds it.
+// the answer lies within a step, as at 1 bar and -176 C, it goes on and finds it; and so it does where the flashes of
+// the condensing gas are cheap, as the natural gas's at 10 bar, whose condensate at -50 C is no trace.
 TEST(RoundTrip, TheSearchOfAGasGivesUpOnItsFirstFlashThatCondensesFarAboveTheAnswer) {
   const struct {
+    TComposition (*make)();
     double p, t;
     bool answers;
-  } kStates[] = {{2, -185, false}, {1, -176, true}};
-  for (const auto& [p, t, answers] : kStates) {
+  } kStates[] = {{sample::AirOfFourCompounds, 2, -185, false},
+                 {sample::AirOfFourCompounds, 1, -176, true},
+                 {sample::NaturalGasOfSixCompounds, 10, -50, true}};
+  for (const auto& [make, p, t, answers] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
-    TComposition air = sample::AirOfFourCompounds();
-    const RouteChoice route(air, RouteChoice::kNestedCallsChooseAgain);
-    const TemporaryPhases split(air);
-    const double v = air.VMix(Basis::PerKmol, p, t);
-    const double u = air.UMixvt(Basis::PerKmol, v, t);
+    TComposition mix = make();
+    const RouteChoice route(mix, RouteChoice::kNestedCallsChooseAgain);
+    const TemporaryPhases split(mix);
+    const double v = mix.VMix(Basis::PerKmol, p, t);
+    const double u = mix.UMixvt(Basis::PerKmol, v, t);
     const WorkLimit allowance("Too many iterations in TMixvu", WorkLimit::kFlashes / 10.0);
-    const EnergySearch search{air, split, v, u, 0.01 * air.MW(), allowance};
+    const EnergySearch search{mix, split, v, u, 0.01 * mix.MW(), allowance};
     bool condensedFarAbove = false;
     const std::int64_t before = FugacityWork;
     if (answers) {
