@@ -450,16 +450,17 @@ TEST(RoundTrip, AVesselFilledFromAPressureNearbyIsTheOneFilledFromItsDewPoint) {
 // the answer lies within a step, as at 1 bar and -176 C, it goes on and finds it; and so it does where the flashes of
 // the condensing gas are cheap, as the natural gas's at 10 bar, whose condensate at -50 C is no trace.
 TEST(RoundTrip, TheSearchOfAGasGivesUpOnItsFirstFlashThatCondensesFarAboveTheAnswer) {
+  const TComposition air = sample::AirOfFourCompounds();
+  const TComposition naturalGas = sample::NaturalGasOfSixCompounds();
+  // Whether the search answers, or gives up having found its gas condensing far above the answer.
   const struct {
-    TComposition (*make)();
+    const TComposition& gas;
     double p, t;
     bool answers;
-  } kStates[] = {{sample::AirOfFourCompounds, 2, -185, false},
-                 {sample::AirOfFourCompounds, 1, -176, true},
-                 {sample::NaturalGasOfSixCompounds, 10, -50, true}};
-  for (const auto& [make, p, t, answers] : kStates) {
+  } kVessels[] = {{air, 2, -185, false}, {air, 1, -176, true}, {naturalGas, 10, -50, true}};
+  for (const auto& [gas, p, t, answers] : kVessels) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
-    TComposition mix = make();
+    TComposition mix = gas;
     const RouteChoice route(mix, RouteChoice::kNestedCallsChooseAgain);
     const TemporaryPhases split(mix);
     const double v = mix.VMix(Basis::PerKmol, p, t);
