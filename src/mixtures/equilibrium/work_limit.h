@@ -37,6 +37,9 @@ class WorkLimit {
   /// The work counted against the limit so far.
   double Spent() const { return static_cast<double>(FugacityWork - start_); }
 
+  /// The work that may still be done before the allowance is spent.
+  double Left() const { return allowance_ - Spent(); }
+
   /// The same limit, with the work done since the count stood at `since` not held against it.
   WorkLimit Sparing(std::int64_t since) const {
     WorkLimit limit = *this;

@@ -20,9 +20,10 @@ constexpr double kVesselStart = 10.0;
 enum class Persistence { GivesUp, PressesOn };
 
 /// How the search on the vessel's energy fills the vessels of its trials: each from its dew point, or, for a dry
-/// mixture, once the search has grown dear, from the pressure of a trial close by in temperature, the answer then being
-/// checked on the vessel filled from its dew point.
-enum class Filling { FromDewPoint, FromNearbyPressure };
+/// mixture, once the search has grown dear, or from its first trial where the search of a gas before it found its
+/// flashes dear, from the pressure of a trial close by in temperature, the answer then being checked on the vessel
+/// filled from its dew point.
+enum class Filling { FromDewPoint, FromNearbyPressure, FromNearbyPressureAtOnce };
 
 /// A band of pressures next to a critical point across which a vessel's energy may fall as it warms: the critical point
 /// its states are reduced by, the band's ends in the reduced pressure, and how far the energy may run past the one
@@ -64,9 +65,14 @@ struct EnergySearch {
 
   MixState Run() const;
   bool MayBeGas() const;
-  double PressureFromVolume(double t, Persistence persistence) const;
+  /// Where `condensed` is given, the iteration gives up on a flash in which the gas condenses, where four more as dear
+  /// would take more than the work left, and says so there.
+  double PressureFromVolume(double t, Persistence persistence, bool* condensed = nullptr) const;
   double BisectPressure(double t, double below, double above) const;
-  MixState AsGas(Persistence persistence) const;
+  /// Where `condensedFarAbove` is given, the search gives up on a trial whose gas condenses more than its longest step
+  /// down above the temperature that its secant seeks, where the trials ahead would take more than the work left, and
+  /// says so there.
+  MixState AsGas(Persistence persistence, bool* condensedFarAbove = nullptr) const;
   MixState ByStepping() const;
   double BelowAllGas() const;
   /// Where the vessel holds a liquid alone: the temperature at which that liquid holds its energy, and the heat

@@ -55,9 +55,14 @@ MixState EnergySearch::Run() const {
     const EnergySearch asGas{mixture, split, v, u, tolerance, WorkLimit("Too many iterations in TMixvu", kGasWork)};
     // A dense dry gas whose volume falls nearly twice as fast as the ideal gas's makes the pressure iteration swing for
     // more than its passes, and a vessel in two phases holds what no flash at its pressure gives: both are found on the
-    // vessel's own energy.
+    // vessel's own energy. A gas that its search finds condensing far above the vessel's temperature, as the trace of
+    // CO2 in air does from -157.4 C at 2 bar where the vessel lies at -185 C, has the rest of that search's trials,
+    // each as dear as some 170 flashes of the gas there, still before it: where they would take more than the work
+    // left, the search gives up on its first such flash, rather than once it has overrun.
+    bool condensedFarAbove = false;
     if (MayBeGas()) {
-      if (const auto state = Attempt([&asGas] { return asGas.AsGas(Persistence::GivesUp); })) return Single(*state);
+      const auto state = Attempt([&] { return asGas.AsGas(Persistence::GivesUp, &condensedFarAbove); });
+      if (state) return Single(*state);
     }
     // A fluid of nearly one compound has that compound's own volumes, which only the vessel filled from its dew point
     // takes. Where the vessels filled from nearby pressures mislead the search, it takes its course again on those
@@ -65,7 +70,10 @@ MixState EnergySearch::Run() const {
     int largest = 0;
     if (mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest)) return Single(OnVessel());
     const std::int64_t before = FugacityWork;
-    const auto nearby = Attempt([this] { return OnVessel(0.0, kVesselStart, Filling::FromNearbyPressure); });
+    // The search on the vessel, which would have taken over the search of that gas only once that had overrun its
+    // allowance, fills its vessels as it would then: from pressures nearby as soon as it has them.
+    const Filling filling = condensedFarAbove ? Filling::FromNearbyPressureAtOnce : Filling::FromNearbyPressure;
+    const auto nearby = Attempt([&] { return OnVessel(0.0, kVesselStart, filling); });
     if (nearby) return Single(*nearby);
     const EnergySearch onVessels{mixture, split, v, u, tolerance, work.Sparing(before)};
     return Single(onVessels.OnVessel());
@@ -106,7 +114,7 @@ bool EnergySearch::MayBeGas() const {
 // the ideal gas would there; and where, close to the critical point of water, it swings about the pressure that fills
 // the vessel or leaves the range of the mixtures, the pressures it has tried on either side bracket the one sought,
 // which is then found by bisection.
-double EnergySearch::PressureFromVolume(double t, Persistence persistence) const {
+double EnergySearch::PressureFromVolume(double t, Persistence persistence, bool* condensed) const {
   KALVOR_ROUTINE("TComposition.TMixvu.PressureFromVolume");
   constexpr int kSettlingPasses = 3;
   const bool pressesOn = persistence == Persistence::PressesOn;
@@ -121,7 +129,15 @@ double EnergySearch::PressureFromVolume(double t, Persistence persistence) const
       return BisectPressure(t, below, above);
     }
     work.Check();
+    const std::int64_t before = FugacityWork;
     const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
+    // The trials still to come, two at least, take two flashes each or more: the pressure's passes and the energy's.
+    constexpr double kFlashesAhead = 4.0;
+    const double cost = static_cast<double>(FugacityWork - before);
+    if (condensed != nullptr && state.xVapour < 1.0 && kFlashesAhead * cost > work.Left()) {
+      *condensed = true;
+      throw ESimError("Too many iterations in main iteration loop in Tmixvu.", {"The gas condenses."});
+    }
     if (volume > v) below = std::max(below, state.p);
     if (volume < v) above = std::min(above, state.p);
     const double pBefore = std::exchange(state.p, state.p * volume / v);
@@ -155,12 +171,16 @@ double EnergySearch::BisectPressure(double t, double below, double above) const 
   }
 }
 
-MixState EnergySearch::AsGas(Persistence persistence) const {
+MixState EnergySearch::AsGas(Persistence persistence, bool* condensedFarAbove) const {
   constexpr double kLongestStepDown = 10.0, kLongestStepUp = 100.0;  // K
   constexpr double kShortestChord = 0.1;                             // K
   MixState state;
+  // Where the secant puts the answer. Steps down are no longer than 10 K: a trial more than that above it is followed
+  // by at least two more below it, where a gas that condenses already in this one condenses too.
+  double sought = NAN;
   const auto defectAt = [&](double t) {
-    state = {PressureFromVolume(t, persistence), t};
+    const bool farAbove = condensedFarAbove != nullptr && t - sought > kLongestStepDown;
+    state = {PressureFromVolume(t, persistence, farAbove ? condensedFarAbove : nullptr), t};
     return u - (mixture.HMix(Basis::PerKmol, state, StateKey::Temperature, split) - kKJPerBarM3 * state.p * v);
   };
   Secant secant(defectAt, kGasStart, kGasStart + 1.0);
@@ -172,15 +192,15 @@ MixState EnergySearch::AsGas(Persistence persistence) const {
     // Held to its longest step down, the search walks a long step a trial, each at about the work that its trials
     // have taken so far: where the work left would not take it to where its secant points, as from 60 C to the rich
     // natural gas at 20 bar and -100 C, it gives up at once rather than at the end of its work.
-    const double proposal = secant.Proposal();
-    if (proposal < secant.X() - kLongestStepDown) {
-      const double trialsLeft = (secant.X() - proposal) / kLongestStepDown;
+    sought = secant.Proposal();
+    if (sought < secant.X() - kLongestStepDown) {
+      const double trialsLeft = (secant.X() - sought) / kLongestStepDown;
       const double perTrial = work.Spent() / (pass + 1);
       if (work.Spent() + trialsLeft * perTrial > work.Allowance()) {
         throw ESimError("Too many iterations in TMixvu", {"The gas's energy lies beyond the work of its search."});
       }
     }
-    secant.MoveTo(LimitToRange(secant.X() - kLongestStepDown, secant.X() + kLongestStepUp, proposal));
+    secant.MoveTo(LimitToRange(secant.X() - kLongestStepDown, secant.X() + kLongestStepUp, sought));
     if (secant.Step() > kShortestChord) secant.RenewSlope();
   } while (!(std::abs(secant.F()) < kEnergyTolerance * mixture.MW()));
   // Each trial took its energy at the pressure of its own iteration, which fills the vessel only to that iteration's
@@ -369,8 +389,9 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   const auto trialAt = [&](double t, double fBefore) {
     work.Check();
     filledNearby = false;
-    if (filling == Filling::FromNearbyPressure && work.Spent() > kDearSearch && startsNearby(t) &&
-        !(std::abs(fBefore) < kNearAnswer * tolerance)) {
+    const bool dear = filling == Filling::FromNearbyPressureAtOnce ||
+                      (filling == Filling::FromNearbyPressure && work.Spent() > kDearSearch);
+    if (dear && startsNearby(t) && !(std::abs(fBefore) < kNearAnswer * tolerance)) {
       const double pNear = pressureNear(t);
       const auto energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pNear, split, &state); });
       if (energy) {

@@ -13,7 +13,9 @@
 #include "compounds/registry.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
+#include "mixtures/composition/route.h"
 #include "mixtures/equilibrium/work_limit.h"
+#include "mixtures/state/energy_search.h"
 #include "tests/mixtures/test_mixtures.h"
 #include "tests/support/errors.h"
 
@@ -439,6 +441,42 @@ TEST(RoundTrip, AVesselFilledFromAPressureNearbyIsTheOneFilledFromItsDewPoint) {
     const double pFromDewPoint = richGas.pvtLK(kKg, v, tVessel).p;
     EXPECT_NEAR(richGas.pvtLKNear(kKg, v, tVessel, pNear).p, pFromDewPoint, 1e-5 * pFromDewPoint);
     EXPECT_NEAR(richGas.UMixvtNear(kKg, v, tVessel, pNear), richGas.UMixvt(kKg, v, tVessel), 0.005);
+  }
+}
+
+// Below the dew point of its CO2, -157.4 C at 2 bar, each flash of air takes as much as some 170 in its gas.
+// The search of a gas steps down by 10 K at most: where its secant puts the answer farther below the first trial whose
+// gas condenses, as at 2 bar and -185 C, it has more such trials ahead than its allowance pays for, and it gives up on
+// that trial's first flash. It took that trial whole, four flashes, and overran its allowance before giving up. Where
+// the answer lies within a step, as at 1 bar and -176 C, it goes on and finds it; and so it does where the flashes of
+// the condensing gas are cheap, as the natural gas's at 10 bar, whose condensate at -50 C is no trace.
+TEST(RoundTrip, TheSearchOfAGasGivesUpOnItsFirstFlashThatCondensesFarAboveTheAnswer) {
+  const TComposition air = sample::AirOfFourCompounds();
+  const TComposition naturalGas = sample::NaturalGasOfSixCompounds();
+  // Whether the search answers, or gives up having found its gas condensing far above the answer.
+  const struct {
+    const TComposition& gas;
+    double p, t;
+    bool answers;
+  } kVessels[] = {{air, 2, -185, false}, {air, 1, -176, true}, {naturalGas, 10, -50, true}};
+  for (const auto& [gas, p, t, answers] : kVessels) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition mix = gas;
+    const RouteChoice route(mix, RouteChoice::kNestedCallsChooseAgain);
+    const TemporaryPhases split(mix);
+    const double v = mix.VMix(Basis::PerKmol, p, t);
+    const double u = mix.UMixvt(Basis::PerKmol, v, t);
+    const WorkLimit allowance("Too many iterations in TMixvu", WorkLimit::kFlashes / 10.0);
+    const EnergySearch search{mix, split, v, u, 0.01 * mix.MW(), allowance};
+    bool condensedFarAbove = false;
+    const std::int64_t before = FugacityWork;
+    if (answers) {
+      EXPECT_NEAR(search.AsGas(Persistence::GivesUp, &condensedFarAbove).t, t, 0.01);
+    } else {
+      EXPECT_THROW(search.AsGas(Persistence::GivesUp, &condensedFarAbove), ESimError);
+      EXPECT_LT(static_cast<double>(FugacityWork - before), WorkLimit::kFlashes / 10.0);
+    }
+    EXPECT_EQ(condensedFarAbove, !answers);
   }
 }
 
