@@ -88,7 +88,7 @@ constexpr SaturationSearch kAqueousTemperature{.sought = Sought::Temperature,
 
 SaturationPoint AqueousBubblePoint(const TComposition& liquid, const SaturationSearch& search, SaturationPoint start,
                                    TComposition& Vap, PositionVector& K) {
-  TemporaryCopy Liq(liquid);
+  const TemporaryCopy Liq(liquid);
   Vap.Assign(liquid);
   liquid.DeterminekVec_pH(Liq, Vap, start.p, start.t, 0.0, K, 1);
   EstimateIncipient(Incipient::Gas, liquid, K, Vap);
