@@ -40,8 +40,9 @@ class Library {
 /// The library with a workbook open that holds a flue gas, three dry natural gases, a sour water, a solution of ammonia
 /// and CO2 in water, the steam and natural gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with
 /// 100 ppm of water, a natural gas with 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane
-/// with 0.5 % of ethane, CO2 with 0.5 %, with 1 %, with 1.5 %, with 10 %, with 30 % and with 1 ppm of nitrogen, argon
-/// with 1 % of nitrogen, an LPG, dry air, ethane with propane, a wet syngas, and methane with ethane and nitrogen.
+/// with 0.5 % of ethane, CO2 with 0.5 %, with 1 %, with 1.5 %, with 5 %, with 10 %, with 30 % and with 1 ppm of
+/// nitrogen, argon with 1 % of nitrogen, an LPG, dry air, ethane with propane, a wet syngas, and methane with ethane
+/// and nitrogen.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -64,6 +65,7 @@ struct Workbook : Library {
     AddMixture("CO2WithOnePercentOfNitrogen", {{"CO2", 99}, {"N2", 1}});
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
+    AddMixture("CO2WithFivePercentNitrogen", {{"CO2", 95}, {"N2", 5}});
     AddMixture("CO2WithThirtyPercentNitrogen", {{"CO2", 70}, {"N2", 30}});
     AddMixture("CO2WithTenPercentNitrogen", {{"CO2", 90}, {"N2", 10}});
     AddMixture("ArgonWithNitrogen", {{"Ar", 99}, {"N2", 1}});
@@ -534,6 +536,10 @@ BENCHMARK_CAPTURE(GasSaturation, TGasDew_LPG_into_its_critical_region, "TGasDew_
 // Soave's bubble temperature, checked on both sides for a liquid that boils as it warms.
 BENCHMARK_CAPTURE(GasSaturation, TGasBubble_LPG, "TGasBubble_", "LPG", 1, 27, 4000);
 BENCHMARK_CAPTURE(GasSaturation, TGasBubble_natural_gas, "TGasBubble_", "NaturalGas", 1, 40, 4000);
+// Where the search from the cold side ends on the colder branch of Soave's equations, and the warm branch is sought by
+// steps above it and checked against the flash's fugacities.
+BENCHMARK_CAPTURE(GasSaturation, TGasBubble_CO2_with_5_percent_nitrogen, "TGasBubble_", "CO2WithFivePercentNitrogen",
+                  57, 64, 40000);
 // Dry air from where its CO2 condenses first to where air's own dew point lies above that of the CO2: both are sought.
 BENCHMARK_CAPTURE(GasSaturation, TGasDew_dry_air_with_its_CO2, "TGasDew_", "DryAir", 15, 25.5, 12000);
 // Nearly one compound, up to the compound's critical region: the dew temperature settled onto its root, the dew

@@ -1793,6 +1793,39 @@ TEST_F(GasProperties, ABubblePointIsWhereTheLiquidBoilsOnWarming) {
   }
 }
 
+// Above the root on the colder branch the liquid is whole again, up to Soave's root on the warm branch, where it boils
+// as it warms. That is its bubble point where the flash's own fugacities agree within the models' difference: CO2 with
+// 5 % N2 at 56.54 to 68.92 bar (at 57 bar -6.05 C, 2.4 K under where the flash boils it), with 10 % N2 at 83.46 to
+// 87.62 bar. Nearer the lowest pressure of the warm branch Soave's root falls far under the flash's (with 5 % N2 at 42
+// bar -62.4 C, where the flash holds the liquid whole up to -36 C; at 50 bar 4.5 K under), and with 10 % N2 from 87.63
+// bar it lies over 1 K above, where the flash has already split the liquid: those stay refused.
+TEST_F(GasProperties, ABubblePointOnTheWarmBranchIsWhereTheFlashBoilsTheLiquid) {
+  Build("CO2 with 10 % of nitrogen", {{"CO2", 90}, {"N2", 10}});
+  Build("CO2 with 5 % of nitrogen", {{"CO2", 95}, {"N2", 5}});
+  const struct {
+    const char* name;
+    double p;
+    bool given;
+  } kCases[] = {{"CO2 with 5 % of nitrogen", 42.0, false}, {"CO2 with 5 % of nitrogen", 50.0, false},
+                {"CO2 with 5 % of nitrogen", 57.0, true},  {"CO2 with 5 % of nitrogen", 62.0, true},
+                {"CO2 with 5 % of nitrogen", 68.0, true},  {"CO2 with 10 % of nitrogen", 84.0, true},
+                {"CO2 with 10 % of nitrogen", 87.0, true}, {"CO2 with 10 % of nitrogen", 90.0, false}};
+  for (const auto& [name, p, given] : kCases) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
+    const Arg liquid(name);
+    const double bubble = TGasBubble_(liquid, p);
+    if (!given) {
+      EXPECT_EQ(bubble, -9999);
+      continue;
+    }
+    ASSERT_NE(bubble, -9999);
+    EXPECT_EQ(XGas_(liquid, p, bubble - 1), 0);
+    EXPECT_GT(XGas_(liquid, p, bubble + 2.5), 0);
+    // On the warm branch the bubble temperature rises with the pressure.
+    EXPECT_GT(TGasBubble_(liquid, p + 0.5), bubble);
+  }
+}
+
 // Air condenses first the CO2 it holds, on a liquid rich in CO2; from about 23.6 bar its own dew point, on a liquid of
 // nearly its own composition, lies above that one, and the gas condenses there. The dew point of the CO2 lay up to
 // 2.5 K lower, inside the envelope, by 25 bar under the bubble point, where the flash holds air all liquid. The dew

@@ -161,23 +161,92 @@ SaturationPoint SettledRaoult(TComposition& liquid, const SaturationPoint& found
 /// Half the span, K, over which the incipient gas is taken about a bubble point to see that the liquid boils there.
 constexpr double kBoilingSideSpan = 0.5;
 
-/// Refuses a bubble point at which the liquid does not boil as it warms: the sum of its incipient gas, 1 at the point,
-/// must rise with the temperature. At high pressures Soave's equations also meet 1 on a colder branch, along which the
-/// gas would come out of the liquid on cooling and the bubble temperature falls with p (CO2 with 10 % N2 from 77.5 bar:
-/// -43.7 C, and -93.7 C at 100 bar, where the flash holds that liquid whole up to -11 C and 13.7 C; with 5 % N2 from 42
+/// The sum of the incipient gas of `liquid` at (p, t), starting from K, on the fugacities in force.
+double IncipientGasSum(const TComposition& liquid, const PositionVector& K, double p, double t) {
+  TemporaryCopy Liq(liquid), Vap(liquid);
+  EstimateIncipient(Incipient::Gas, liquid, K, Vap);
+  return IterateFugs(Incipient::Gas, Liq, Vap, p, t, kSoaveTemperature.fugacityTolerance, &K).sum;
+}
+
+/// Whether the liquid boils as it warms at a bubble point: the sum of its incipient gas, 1 at the point, rises with
+/// the temperature. At high pressures Soave's equations also meet 1 on a colder branch, along which the gas would
+/// come out of the liquid on cooling and the bubble temperature falls with p (CO2 with 10 % N2 from 77.5 bar: -43.7
+/// C, and -93.7 C at 100 bar, where the flash holds that liquid whole up to -11 C and 13.7 C; with 5 % N2 from 42
 /// bar, -67.4 C, where it boils at -36 C). The sum is compared across the point: next to the critical point it rises
 /// over a few tenths of a kelvin and falls back towards 1 as the gas turns into the liquid (methane with 30 % N2 at 45
 /// bar, -103.5 C, whose sum 1 K up is no longer over 1).
-SaturationPoint OnTheBoilingSide(TComposition& liquid, const SaturationPoint& point, const PositionVector& K) {
-  const auto sumAt = [&](double t) {
-    TemporaryCopy Liq(liquid), Vap(liquid);
-    EstimateIncipient(Incipient::Gas, liquid, K, Vap);
-    return IterateFugs(Incipient::Gas, Liq, Vap, point.p, t, kSoaveTemperature.fugacityTolerance, &K).sum;
-  };
-  if (!(sumAt(point.t + kBoilingSideSpan) > sumAt(point.t - kBoilingSideSpan))) {
+bool OnTheBoilingSide(const TComposition& liquid, const SaturationPoint& point, const PositionVector& K) {
+  return IncipientGasSum(liquid, K, point.p, point.t + kBoilingSideSpan) >
+         IncipientGasSum(liquid, K, point.p, point.t - kBoilingSideSpan);
+}
+
+/// The steps, K, by which the warm branch is sought above a root on the colder one, and the most of them. The root is
+/// closed to 1e-6 in ln S: the secant's tolerance left it up to 0.02 K off, so that it fell as the pressure rose (CO2
+/// with 5 % N2 from 68.48 to 68.49 bar).
+constexpr double kWarmBranchStep = 2.0;
+constexpr int kWarmBranchSteps = 100;
+constexpr double kWarmBranchTolerance = 1e-6;
+/// How far above Soave's bubble point of a dry liquid, K, the flash's fugacities may boil it, and how far under it they
+/// must hold it whole.
+constexpr double kModelsApart = 2.5;
+constexpr double kWholeUnder = 1.0;
+
+/// The bubble point on the warm branch of Soave's equations, above a root `cold` on the colder one, where the flash's
+/// fugacities confirm it. Above the colder root the liquid is whole again until the sum of its incipient gas rises
+/// through 1 on the warm branch; the search from the cold side had run past that branch. Close to the lowest pressure
+/// at which the branches meet, Soave's warm root lies far under the flash's (CO2 with 5 % N2: 26 K at 42 bar, 4.5 K at
+/// 50 bar, 1.8 K at 60 bar), and at higher pressures above it (CO2 with 10 % N2 at 90 bar: 2.3 K): a root is given
+/// only where the liquid, by the flash's fugacities, is whole 1 K under it and boils within 2.5 K above it. Refuses
+/// every other.
+SaturationPoint WarmBranchBubblePoint(TComposition& liquid, const SaturationPoint& cold, TComposition& Vap,
+                                      PositionVector& K) {
+  const auto refuse = [] {
     CompositionError(CompositionFault::Stated, {}, "The mixture has no such bubble or dew point.");
+  };
+  const double p = cold.p;
+  const PositionVector KStart = K;
+  const double ceiling = HighestCriticalTemperature(liquid);
+  const auto residual = [&](double t) { return ELog(IncipientGasSum(liquid, KStart, p, t)); };
+
+  double low = cold.t + kBoilingSideSpan;
+  double fLow = residual(low);
+  if (!(fLow < 0.0)) refuse();
+  double high = low, fHigh = fLow;
+  for (int step = 0; step < kWarmBranchSteps && !(fHigh > 0.0); ++step) {
+    low = high, fLow = fHigh;
+    high = low + kWarmBranchStep;
+    if (!(high < ceiling)) refuse();
+    fHigh = residual(high);
   }
-  return point;
+  if (!(fHigh > 0.0)) refuse();
+  const auto t = IllinoisRoot(residual, low, fLow, high, fHigh, kWarmBranchTolerance, kWarmBranchSteps);
+  if (!t) refuse();
+
+  // Soave's incipient gas and K values at the root, from the K values of the colder one. A gas whose coefficients the
+  // floor would hold is not sought again here.
+  Vap.Assign(liquid);
+  EstimateIncipient(Incipient::Gas, liquid, KStart, Vap);
+  TemporaryCopy Liq(liquid);
+  const IncipientPhase gas = IterateFugs(Incipient::Gas, Liq, Vap, p, *t, kSoaveTemperature.fugacityTolerance, &KStart);
+  if (gas.state != PhaseState::Found || (!UnflooredSoaveGas && TVapourModel::SoaveGasBelowFloor(Vap, p, Kelvin(*t))) ||
+      PhasesAlike(liquid, FormKValues(liquid, Vap, liquid, PhaseState::Found, K), kTrivialSolution)) {
+    refuse();
+  }
+
+  // The flash's own fugacities: Lee and Kesler's where a condensable compound is present, Soave's held at the floor.
+  const ScopedValue flash(SoaveSwitch, false);
+  const ScopedValue floored(UnflooredSoaveGas, false);
+  if (!(IncipientGasSum(liquid, K, p, *t - kWholeUnder) < 1.0 &&
+        IncipientGasSum(liquid, K, p, *t + kModelsApart) > 1.0)) {
+    refuse();
+  }
+  return {p, *t, PhaseState::Found};
+}
+
+/// The bubble point found, or where the liquid does not boil as it warms from it, the one on the warm branch above.
+SaturationPoint OnTheWarmBranch(TComposition& liquid, const SaturationPoint& point, TComposition& Vap,
+                                PositionVector& K) {
+  return OnTheBoilingSide(liquid, point, K) ? point : WarmBranchBubblePoint(liquid, point, Vap, K);
 }
 
 /// Soave's bubble point of a dry liquid. Next to the critical point the search from the cold side can meet the
@@ -185,8 +254,9 @@ SaturationPoint OnTheBoilingSide(TComposition& liquid, const SaturationPoint& po
 /// it is sought again from the pseudo-critical temperature, at whatever pressure it is met. There, too, a heavy
 /// compound's fugacity coefficient in the vapour falls below the floor at which the flash's searches hold it, and the
 /// point found with the floor lies off the equation's own, by up to 8 K: it is sought again, from that point, with the
-/// coefficients as the equation gives them. Where such a search finds no point, none is given, nor where the liquid
-/// does not boil as it warms from the point found.
+/// coefficients as the equation gives them. Where such a search finds no point, none is given. Where the liquid does
+/// not boil as it warms from the point found, that point lies on the colder branch, and the bubble point is the root
+/// of the warm branch above it, given where the flash's fugacities confirm it.
 ///
 /// A liquid of nearly one compound boils at Raoult's temperature, settled onto the pressure. Beyond the compound's
 /// critical temperature Raoult's law has a second root on the pseudo vapour pressure, onto which the search from the
@@ -211,9 +281,9 @@ SaturationPoint DryBubblePoint(TComposition& liquid, double p, TComposition& Vap
     point = SoughtAgain(liquid, {p, Celsius(critical.TcMix)}, Vap, K);
   }
   if (point.state != PhaseState::Found) return point;
-  if (!TVapourModel::SoaveGasBelowFloor(Vap, p, Kelvin(point.t))) return OnTheBoilingSide(liquid, point, K);
+  if (!TVapourModel::SoaveGasBelowFloor(Vap, p, Kelvin(point.t))) return OnTheWarmBranch(liquid, point, Vap, K);
   const ScopedValue unfloored(UnflooredSoaveGas, true);
-  return OnTheBoilingSide(liquid, SoughtAgain(liquid, point, Vap, K), K);
+  return OnTheWarmBranch(liquid, SoughtAgain(liquid, point, Vap, K), Vap, K);
 }
 
 void RefuseOnFastRoute(std::string_view title) {
