@@ -282,7 +282,10 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
     farthest = 0.0;
     last = state;
     lastJump = {};
-    lastOnLine = beforeLastOnLine = false;
+    // The answer's own state fills the vessel too, to the search's tolerance, and starts the line of a walk in two
+    // phases.
+    lastOnLine = state.xVapour > 0.0 && state.xVapour < 1.0;
+    beforeLastOnLine = false;
     double tBefore = state.t, before = 0.0, prBefore = pr, step = kStep;
     bool strides = true;
     for (int sample = 1; sample <= kMaxSamples; ++sample) {
