@@ -180,7 +180,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   // (ethane with propane at 45 bar: a seventh of the walk's work). Not so for a fluid of nearly one compound, whose
   // vessel next to the compound's critical point can be filled at more than one pressure: which one a fill meets
   // depends on where it starts, and a fill that keeps to the line of the steps before would pass over the others, as
-  // CO2 with 1.5 % N2 at 69.5 bar and 27 C, whose walk meets a second fill 6 kJ/kg under the first at 28.49 C.
+  // CO2 with 1.5 % N2 at 69.5 bar and 27 C, whose walk meets a second fill 6 kJ/kg under the first at 28.43 C.
   int largest = 0;
   const bool startsOnLine = !mixture.NearlyOneCompound(largest);
   MixState beforeLast;
