@@ -174,6 +174,24 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   const bool fillsNearby = mixture.IsPureCompound() == nullptr && CompoundButForATrace(mixture) == nullptr;
   MixState last = state;
   HeldAcrossJump lastJump;  // where the vessel of the step before, filled from the one before it, straddled a jump
+  // Away from a jump the pressure that fills the vessel runs on nearly straight with the temperature, and the fill
+  // from the pressure of the step before spends a flash or two on the way that the pressure ran over that step: where
+  // the two steps before were so filled, neither across a jump, the fill starts from the pressure on their line
+  // (ethane with propane at 45 bar: a seventh of the walk's work). Not so for a fluid of nearly one compound, whose
+  // vessel next to the compound's critical point can be filled at more than one pressure: which one a fill meets
+  // depends on where it starts, and a fill that keeps to the line of the steps before would pass over the others, as
+  // CO2 with 1.5 % N2 at 69.5 bar and 27 C, whose walk meets a second fill 6 kJ/kg under the first at 28.43 C.
+  int largest = 0;
+  const bool startsOnLine = !mixture.NearlyOneCompound(largest);
+  MixState beforeLast;
+  bool lastOnLine = false, beforeLastOnLine = false;
+  const auto startOfNearbyFill = [&](double t) {
+    if (!(startsOnLine && lastOnLine && beforeLastOnLine && beforeLast.xVapour > 0.0 && beforeLast.xVapour < 1.0)) {
+      return last.p;
+    }
+    const double onLine = last.p + (last.p - beforeLast.p) * (t - last.t) / (last.t - beforeLast.t);
+    return std::isfinite(onLine) && onLine > 0.0 ? onLine : last.p;
+  };
   // The walks about two falls a step apart share half their temperatures: a vessel filled from the pressure of the
   // step before is taken again there, as a fill from the dew point is.
   struct NearbyFill {
@@ -215,6 +233,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   };
   const auto onwardsAt = [&](double t, double side, MixState& found, bool amidFall) -> std::optional<double> {
     std::optional<double> energy;
+    bool onLine = false;
     HeldAcrossJump jump = std::exchange(lastJump, HeldAcrossJump{});
     if (fillsNearby && last.xVapour > 0.0 && last.xVapour < 1.0) {
       const auto kept = std::ranges::find(nearbyFills, t, &NearbyFill::t);
@@ -224,7 +243,8 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
         jump = kept->jump;
         if (readsLiquid) foundLiquid = kept->liquid;
       } else {
-        energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, last.p, probe, &found, &jump); });
+        const double pNear = startOfNearbyFill(t);
+        energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pNear, probe, &found, &jump); });
         if (energy && readsLiquid) foundLiquid = probe.Liq->PseudoCriticals();
         if (energy) nearbyFills[nearbyCount++ % DewPointFills::kKept] = {t, *energy, found, foundLiquid, jump};
       }
@@ -233,12 +253,14 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
       energy = fromDewPoint(t, found);
     } else {
       lastJump = jump;
+      onLine = std::isnan(jump.pBelow);
     }
     if (!energy && amidFall && refusesRecurringVolumes) {
       throw ESimError("Too many iterations in TMixvu", {"The vessel has no single pressure next to the answer."});
     }
     if (!energy) return std::nullopt;
-    last = found;
+    beforeLast = std::exchange(last, found);
+    beforeLastOnLine = std::exchange(lastOnLine, onLine);
     const double onwards = side * (*energy - u);
     if (heldTwice(onwards)) {
       throw ESimError("Too many iterations in TMixvu", {"The vessel holds the energy at more than one temperature."});
@@ -260,6 +282,10 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
     farthest = 0.0;
     last = state;
     lastJump = {};
+    // The answer's own state fills the vessel too, to the search's tolerance, and starts the line of a walk in two
+    // phases.
+    lastOnLine = state.xVapour > 0.0 && state.xVapour < 1.0;
+    beforeLastOnLine = false;
     double tBefore = state.t, before = 0.0, prBefore = pr, step = kStep;
     bool strides = true;
     for (int sample = 1; sample <= kMaxSamples; ++sample) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/equilibrium/work_limit.h"
+#include "mixtures/models/vapour_model.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
 #include "mixtures/state/vessel.h"
@@ -55,15 +57,36 @@ void BlendPhases(const Temporary& fromVap, const Temporary& fromLiq, double xFro
   blend(*fromLiq, first * (1.0 - xFrom), Liq, second * (1.0 - xTo));
 }
 
+/// The state and the phases of a flash of a dry mixture's vessel at one pressure, and the work that it counted.
+struct FlashAtLnP {
+  FlashAtLnP(double lnp, const MixState& state, const TComposition& mixture)
+      : lnp(lnp), state(state), Vap(mixture), Liq(mixture) {}
+  double lnp;
+  MixState state;
+  Temporary Vap, Liq;
+  std::int64_t work = 0, standIns = 0;
+};
+
 /// Where the pressure is fixed closer than the flash can tell, the volume may still jump across it: a solution that
 /// takes up a gas which keeps no vapour of its own condenses whole at one pressure, and so, as far as the flash can
 /// tell, does a fluid that is nearly one compound. The vessel then holds the states on either side of the jump side by
 /// side, in the shares that fill it.
-StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, double fAbove, const MixState& above) {
+StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, double fAbove, const MixState& above,
+                         const FlashAtLnP* flashedBelow = nullptr) {
   const double share = fBelow / (fBelow - fAbove);  // of the state above
   const TemporaryPhases below(vessel.mixture);
   MixState state{std::exp(lnpBelow), vessel.t};
-  vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, below);
+  // Each trial of a dry mixture's vessel is flashed afresh, so a flash at the same pressure gives the same state: one
+  // that the search has made at the lower end is taken again, its work counted again.
+  if (flashedBelow != nullptr && !vessel.wet && flashedBelow->lnp == lnpBelow) {
+    state = flashedBelow->state;
+    flashedBelow->Vap->AssignTo(*below.Vap);
+    flashedBelow->Liq->AssignTo(*below.Liq);
+    FugacityWork += flashedBelow->work;
+    SaturatedLiquidStandIns += flashedBelow->standIns;
+  } else {
+    vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, below);
+  }
   BlendPhases(below.Vap, below.Liq, state.xVapour, 1.0 - share, vessel.split.Vap, vessel.split.Liq, above.xVapour,
               share);
   const double x = (1.0 - share) * state.xVapour + share * above.xVapour;
@@ -485,11 +508,21 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   const double lnpNear = ELog(pNear);
   // The other end is flashed first, so that the vessel holds the phases of the flash at `pNear`.
   double lnpOther = NAN, fOther = NAN;
+  std::optional<FlashAtLnP> flashedBelow;
   if (pNear == before.pAbove || pNear == before.pBelow) {
     lnpOther = ELog(pNear == before.pAbove ? before.pBelow : before.pAbove);
     if (std::abs(lnpOther - lnpNear) <= kNarrowest) {
+      const std::int64_t workBefore = FugacityWork, standInsBefore = SaturatedLiquidStandIns;
       fOther = residual(lnpOther);
       if (!(std::abs(fOther) >= kTolerance)) return {last};
+      // Where the pair still straddles the jump, the lower end's flash is the state below it.
+      if (lnpOther < lnpNear) {
+        flashedBelow.emplace(lnpOther, last, vessel.mixture);
+        vessel.split.Vap->AssignTo(*flashedBelow->Vap);
+        vessel.split.Liq->AssignTo(*flashedBelow->Liq);
+        flashedBelow->work = FugacityWork - workBefore;
+        flashedBelow->standIns = SaturatedLiquidStandIns - standInsBefore;
+      }
     }
   }
   Bracket bracket{lnpNear, residual(lnpNear), 0.0, 0.0};
@@ -525,7 +558,8 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   // The vessel holds the phases of the state above, with the state below beside them.
   const double lnpAbove = firstBelow ? closed->xSecond : closed->xFirst;
   if (last.p != std::exp(lnpAbove)) VolumeAtLnP(vessel, lnpAbove, last);
-  const StateAtVolume held = AcrossJump(vessel, lnpBelow, fBelow, fAbove, last);
+  const StateAtVolume held =
+      AcrossJump(vessel, lnpBelow, fBelow, fAbove, last, flashedBelow ? &*flashedBelow : nullptr);
   if (jump != nullptr) *jump = {std::exp(lnpBelow), held.p};
   return held;
 }
