@@ -477,7 +477,13 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       next = secant ? good->t - good->f * (good->t - goodBefore->t) / (good->f - goodBefore->f)
              : (last.f > 0.0 || liquid != nullptr) && heatCapacity > 0.0 ? last.t + last.f / heatCapacity
                                                                          : NAN;
-      const bool converging = secant && std::abs(good->f) < kConverging * std::abs(goodBefore->f);
+      // Not so for a fluid of nearly one compound, each of whose vessels is filled from its dew point and whose answer
+      // is then walked across its compound's critical pressure: there the short step saved nothing over CO2 with 0.5
+      // to 1.5 % of N2 next to CO2's critical point, and led the walk of the answer it moved to (CO2 with 1.5 % N2 at
+      // 75 bar and 31 C) through twice the work.
+      int largest = 0;
+      const bool oneCompound = mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest);
+      const bool converging = secant && !oneCompound && std::abs(good->f) < kConverging * std::abs(goodBefore->f);
       if (!((next - last.t) * direction >= shortestStep) && !(converging && (next - last.t) * direction > 0.0)) {
         next = last.t + direction * shortestStep;
       }
