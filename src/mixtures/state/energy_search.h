@@ -81,12 +81,18 @@ struct EnergySearch {
     double t, heatCapacity;
   };
   std::optional<AsLiquidAt> AsLiquid() const;
+  /// The same for a dry mixture, on its flash: empty where a flash on the way leaves any vapour.
+  std::optional<AsLiquidAt> AsDryLiquid() const;
   MixState OnVessel(double heatCapacity = 0.0, double start = kVesselStart,
                     Filling filling = Filling::FromDewPoint) const;
   /// The search on a vessel that holds a liquid alone, from where that liquid holds the energy, by Newton's steps on
   /// its heat capacity; it gives up on a trial whose vessel holds a vapour.
   MixState OnVessel(const AsLiquidAt& liquid) const;
   MixState OnVessel(double heatCapacity, double start, Filling filling, const AsLiquidAt* liquid) const;
+  /// The search on a dry mixture's vessel from the start of such searches, filling from pressures nearby once it is
+  /// dear, or at once where the search of the gas found its flashes dear; where that fails, again on the vessels
+  /// filled from their dew points.
+  MixState OnVesselFromItsStart(bool condensedFarAbove) const;
   bool Overfilled(double t) const;
   MixState Single(const MixState& state) const;
   void HeldOnceAcrossTheCriticalPressure(const MixState& state) const;

@@ -69,14 +69,17 @@ MixState EnergySearch::Run() const {
     // filled from their dew points, with the work that it had left.
     int largest = 0;
     if (mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest)) return Single(OnVessel());
-    const std::int64_t before = FugacityWork;
-    // The search on the vessel, which would have taken over the search of that gas only once that had overrun its
-    // allowance, fills its vessels as it would then: from pressures nearby as soon as it has them.
-    const Filling filling = condensedFarAbove ? Filling::FromNearbyPressureAtOnce : Filling::FromNearbyPressure;
-    const auto nearby = Attempt([&] { return OnVessel(0.0, kVesselStart, filling); });
-    if (nearby) return Single(*nearby);
-    const EnergySearch onVessels{mixture, split, v, u, tolerance, work.Sparing(before)};
-    return Single(onVessels.OnVessel());
+    // A vessel full of liquid, as of LPG at 45 bar and 30 C, holds below its temperature the liquid with a bubble of
+    // vapour, whose flash jumps across the vessel's volume next to the bubble point: the search from 10 C filled two
+    // such vessels, nearly nine tenths of its call. Newton's steps in (p, t) on the liquid's own flash reach the
+    // vessel's temperature from the warm side of that bubble point in a few cheap flashes, and the search on the vessel
+    // then starts there. Where that finds no liquid alone, the search takes its course as if it had not been tried.
+    const std::int64_t beforeLiquid = FugacityWork;
+    if (const auto liquid = Attempt([this] { return AsDryLiquid(); }); liquid && *liquid) {
+      if (const auto state = Attempt([&] { return OnVessel(**liquid); })) return Single(*state);
+    }
+    const EnergySearch rest{mixture, split, v, u, tolerance, work.Sparing(beforeLiquid)};
+    return rest.OnVesselFromItsStart(condensedFarAbove);
   }
   // Over a solution every flash solves its speciation, and the search of a gas, which starts where the solution
   // condenses, seldom answers: the search on the vessel's own energy takes the fewest of them.
@@ -101,6 +104,17 @@ MixState EnergySearch::Run() const {
   if (const auto state = Attempt([this] { return ByStepping(); })) return *state;
   if (const auto state = Attempt([this] { return AsGas(Persistence::PressesOn); })) return *state;
   return OnVessel();
+}
+
+MixState EnergySearch::OnVesselFromItsStart(bool condensedFarAbove) const {
+  const std::int64_t before = FugacityWork;
+  // The search on the vessel, which would have taken over the search of that gas only once that had overrun its
+  // allowance, fills its vessels as it would then: from pressures nearby as soon as it has them.
+  const Filling filling = condensedFarAbove ? Filling::FromNearbyPressureAtOnce : Filling::FromNearbyPressure;
+  const auto nearby = Attempt([&] { return OnVessel(0.0, kVesselStart, filling); });
+  if (nearby) return Single(*nearby);
+  const EnergySearch onVessels{mixture, split, v, u, tolerance, work.Sparing(before)};
+  return Single(onVessels.OnVessel());
 }
 
 // The limit lies 10 R T below the enthalpy of the warm gas: more than half the heat of vaporisation of water.
@@ -319,6 +333,65 @@ std::optional<EnergySearch::AsLiquidAt> EnergySearch::AsLiquid() const {
     t += stepOfT;
     // At a fixed volume the liquid's pressure rises with its temperature by -vt/vp.
     if (std::abs(stepOfT) < kSettled) return AsLiquidAt{t, ut - up * vt / vp};
+  }
+  return std::nullopt;
+}
+
+// Newton's method in (p, t) on the volume and the energy of the dry mixture's own flash, each derivative taken across a
+// small step of each, from the liquid at 40 bar and the start of the search on the vessel. From a lower start, as 10
+// bar, the steps from the cold liquid, whose volume follows its temperature far more than its pressure, ran down
+// into the bubble point on their way to the liquid of 15 bar and 40 C. A vessel of a liquid alone is filled at the
+// pressure at which that liquid fills it. A step whose flash leaves any vapour is halved; one that still does, a start
+// at which the mixture is no liquid, and a step that leaves the range of the mixtures give up.
+std::optional<EnergySearch::AsLiquidAt> EnergySearch::AsDryLiquid() const {
+  constexpr double kStartPressure = 40.0;                               // bar
+  constexpr double dp = 0.1, dt = 0.01;                                 // bar, K
+  constexpr double kLongestStepDownOfP = 0.5, kLongestStepUpOfP = 2.0;  // of the pressure
+  constexpr double kLongestStepOfT = 20.0;                              // K
+  constexpr double kSettled = 1e-3;  // K: the search on the vessel takes the last steps on its own energy
+  constexpr int kMaxSteps = 12, kMaxHalvings = 3;
+  struct Held {
+    double v, u;
+  };
+  const auto at = [&](double p, double t) -> std::optional<Held> {
+    work.Check();
+    MixState state{p, t};
+    const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
+    if (!(state.xVapour == 0.0)) return std::nullopt;
+    return Held{volume, TComposition::UMixed(split.Vap, split.Liq, state, Basis::PerKmol)};
+  };
+  double p = kStartPressure, t = kVesselStart;
+  auto here = at(p, t);
+  for (int step = 0; here && step < kMaxSteps; ++step) {
+    const auto higher = at(p + dp, t), warmer = at(p, t + dt);
+    if (!higher || !warmer) return std::nullopt;
+    const double vp = (higher->v - here->v) / dp, vt = (warmer->v - here->v) / dt;
+    const double up = (higher->u - here->u) / dp, ut = (warmer->u - here->u) / dt;
+    const double determinant = vp * ut - vt * up;
+    if (!(vp < 0.0 && determinant < 0.0)) return std::nullopt;
+    const double rv = v - here->v, ru = u - here->u;
+    double stepOfT = std::clamp((vp * ru - up * rv) / determinant, -kLongestStepOfT, kLongestStepOfT);
+    double stepOfP = std::clamp((ut * rv - vt * ru) / determinant, -kLongestStepDownOfP * p, kLongestStepUpOfP * p);
+    // A liquid that holds its energy below the start of the search on the vessel is reached from there through
+    // vessels of liquid alone, each filled in a few cheap flashes: that search takes it as it comes.
+    if (step == 0 && !(t + stepOfT > kVesselStart)) return std::nullopt;
+    // At a fixed volume the liquid's pressure rises with its temperature by -vt/vp.
+    if (std::abs(stepOfT) < kSettled) return AsLiquidAt{t + stepOfT, ut - up * vt / vp};
+    // A step that leaves the liquid, as one that runs down to the bubble point of the liquid of a vessel nearly full,
+    // is halved until it stays in the liquid.
+    std::optional<Held> next;
+    for (int halving = 0; !next && halving <= kMaxHalvings; ++halving, stepOfP /= 2.0, stepOfT /= 2.0) {
+      if (!(t + stepOfT > kMinMixtureTemperature && t + stepOfT < kMaxMixtureTemperature &&
+            p + stepOfP >= kMinMixturePressure && p + stepOfP + dp <= kMaxMixturePressure)) {
+        continue;
+      }
+      next = at(p + stepOfP, t + stepOfT);
+      if (next) {
+        p += stepOfP;
+        t += stepOfT;
+      }
+    }
+    here = next;
   }
   return std::nullopt;
 }

@@ -551,6 +551,28 @@ TEST(RoundTrip, ASearchOfAGasThatCannotReachItsEnergyGivesUpAtOnce) {
   EXPECT_LT(FugacityWork - before, WorkLimit::kFlashes / 6.0);
 }
 
+// Below the temperature of a vessel full of liquid the liquid leaves a bubble of vapour, whose flash jumps across the
+// vessel's volume next to the bubble point: the search on the vessel from 10 C filled two such vessels of the LPG,
+// some 900,000 of a call of 1,030,000. From the liquid's own answer it fills only the liquid. At 10 bar and 30 C the
+// liquid lies just above its bubble point.
+TEST(RoundTrip, AVesselFullOfADryLiquidIsFoundWithoutItsColdVesselsWithABubble) {
+  using namespace id;
+  TComposition lpg = Mixture({{kC3H8, 70}, {kNButane, 20}, {kIButane, 10}});
+  const struct { double p, t; } kStates[] = {{45, 30}, {20, 40}, {10, 30}, {50, 60}};
+  for (const auto [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double v = lpg.VMix(kKg, p, t);
+    const double u = lpg.UMixvt(kKg, v, t);
+    const std::int64_t before = FugacityWork;
+    const MixState state = lpg.TMixvu(kKg, v, u);
+    const std::int64_t work = FugacityWork - before;
+    EXPECT_NEAR(state.t, t, 0.01);
+    EXPECT_EQ(state.xVapour, 0.0);
+    EXPECT_NEAR(lpg.UMixvt(kKg, v, state.t), u, 0.01);
+    EXPECT_LT(work, WorkLimit::kFlashes / 10.0);
+  }
+}
+
 // A vessel needs no dew point at its temperature where the search for one fails: air's failed from -148.75 to -141.75
 // C, next to its critical point, and methane with 20 % propane's below -178 C, where its dew pressure lies below 1e-6
 // bar; their vessels were refused, plain gas at 1 bar among them. A liquid is told by its bubble point; a vessel of
