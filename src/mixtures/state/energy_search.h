@@ -69,10 +69,10 @@ struct EnergySearch {
   /// would take more than the work left, and says so there.
   double PressureFromVolume(double t, Persistence persistence, bool* condensed = nullptr) const;
   double BisectPressure(double t, double below, double above) const;
-  /// Where `condensedFarAbove` is given, the search gives up on a trial whose gas condenses more than its longest step
+  /// Where `gaveUpEarly` is given, the search gives up on a trial whose gas condenses more than its longest step
   /// down above the temperature that its secant seeks, where the trials ahead would take more than the work left, and
-  /// says so there.
-  MixState AsGas(Persistence persistence, bool* condensedFarAbove = nullptr) const;
+  /// says so there; so it says where it gives up because its work would not take it as far as its secant points.
+  MixState AsGas(Persistence persistence, bool* gaveUpEarly = nullptr) const;
   MixState ByStepping() const;
   double BelowAllGas() const;
   /// Where the vessel holds a liquid alone: the temperature at which that liquid holds its energy, and the heat
@@ -90,9 +90,9 @@ struct EnergySearch {
   MixState OnVessel(const AsLiquidAt& liquid) const;
   MixState OnVessel(double heatCapacity, double start, Filling filling, const AsLiquidAt* liquid) const;
   /// The search on a dry mixture's vessel from the start of such searches, filling from pressures nearby once it is
-  /// dear, or at once where the search of the gas found its flashes dear; where that fails, again on the vessels
-  /// filled from their dew points.
-  MixState OnVesselFromItsStart(bool condensedFarAbove) const;
+  /// dear, or at once where the search of the gas gave up before the end of its work; where that fails, again on the
+  /// vessels filled from their dew points.
+  MixState OnVesselFromItsStart(bool gaveUpEarly) const;
   bool Overfilled(double t) const;
   MixState Single(const MixState& state) const;
   void HeldOnceAcrossTheCriticalPressure(const MixState& state) const;

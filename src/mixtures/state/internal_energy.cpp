@@ -59,9 +59,9 @@ MixState EnergySearch::Run() const {
     // CO2 in air does from -157.4 C at 2 bar where the vessel lies at -185 C, has the rest of that search's trials,
     // each as dear as some 170 flashes of the gas there, still before it: where they would take more than the work
     // left, the search gives up on its first such flash, rather than once it has overrun.
-    bool condensedFarAbove = false;
+    bool gaveUpEarly = false;
     if (MayBeGas()) {
-      const auto state = Attempt([&] { return asGas.AsGas(Persistence::GivesUp, &condensedFarAbove); });
+      const auto state = Attempt([&] { return asGas.AsGas(Persistence::GivesUp, &gaveUpEarly); });
       if (state) return Single(*state);
     }
     // A fluid of nearly one compound has that compound's own volumes, which only the vessel filled from its dew point
@@ -79,7 +79,7 @@ MixState EnergySearch::Run() const {
       if (const auto state = Attempt([&] { return OnVessel(**liquid); })) return Single(*state);
     }
     const EnergySearch rest{mixture, split, v, u, tolerance, work.Sparing(beforeLiquid)};
-    return rest.OnVesselFromItsStart(condensedFarAbove);
+    return rest.OnVesselFromItsStart(gaveUpEarly);
   }
   // Over a solution every flash solves its speciation, and the search of a gas, which starts where the solution
   // condenses, seldom answers: the search on the vessel's own energy takes the fewest of them.
@@ -106,11 +106,11 @@ MixState EnergySearch::Run() const {
   return OnVessel();
 }
 
-MixState EnergySearch::OnVesselFromItsStart(bool condensedFarAbove) const {
+MixState EnergySearch::OnVesselFromItsStart(bool gaveUpEarly) const {
   const std::int64_t before = FugacityWork;
   // The search on the vessel, which would have taken over the search of that gas only once that had overrun its
   // allowance, fills its vessels as it would then: from pressures nearby as soon as it has them.
-  const Filling filling = condensedFarAbove ? Filling::FromNearbyPressureAtOnce : Filling::FromNearbyPressure;
+  const Filling filling = gaveUpEarly ? Filling::FromNearbyPressureAtOnce : Filling::FromNearbyPressure;
   const auto nearby = Attempt([&] { return OnVessel(0.0, kVesselStart, filling); });
   if (nearby) return Single(*nearby);
   const EnergySearch onVessels{mixture, split, v, u, tolerance, work.Sparing(before)};
@@ -185,7 +185,7 @@ double EnergySearch::BisectPressure(double t, double below, double above) const 
   }
 }
 
-MixState EnergySearch::AsGas(Persistence persistence, bool* condensedFarAbove) const {
+MixState EnergySearch::AsGas(Persistence persistence, bool* gaveUpEarly) const {
   constexpr double kLongestStepDown = 10.0, kLongestStepUp = 100.0;  // K
   constexpr double kShortestChord = 0.1;                             // K
   MixState state;
@@ -193,8 +193,8 @@ MixState EnergySearch::AsGas(Persistence persistence, bool* condensedFarAbove) c
   // by at least two more below it, where a gas that condenses already in this one condenses too.
   double sought = NAN;
   const auto defectAt = [&](double t) {
-    const bool farAbove = condensedFarAbove != nullptr && t - sought > kLongestStepDown;
-    state = {PressureFromVolume(t, persistence, farAbove ? condensedFarAbove : nullptr), t};
+    const bool farAbove = gaveUpEarly != nullptr && t - sought > kLongestStepDown;
+    state = {PressureFromVolume(t, persistence, farAbove ? gaveUpEarly : nullptr), t};
     return u - (mixture.HMix(Basis::PerKmol, state, StateKey::Temperature, split) - kKJPerBarM3 * state.p * v);
   };
   Secant secant(defectAt, kGasStart, kGasStart + 1.0);
@@ -205,12 +205,15 @@ MixState EnergySearch::AsGas(Persistence persistence, bool* condensedFarAbove) c
     }
     // Held to its longest step down, the search walks a long step a trial, each at about the work that its trials
     // have taken so far: where the work left would not take it to where its secant points, as from 60 C to the rich
-    // natural gas at 20 bar and -100 C, it gives up at once rather than at the end of its work.
+    // natural gas at 20 bar and -100 C, it gives up at once rather than at the end of its work, and the search on the
+    // vessel fills as it would have after that end: CO2 with 30 % N2's at 10 bar and -142.5 C, filled from its dew
+    // point until it had spent a quarter of a call, took more than twice as long.
     sought = secant.Proposal();
     if (sought < secant.X() - kLongestStepDown) {
       const double trialsLeft = (secant.X() - sought) / kLongestStepDown;
       const double perTrial = work.Spent() / (pass + 1);
       if (work.Spent() + trialsLeft * perTrial > work.Allowance()) {
+        if (gaveUpEarly != nullptr) *gaveUpEarly = true;
         throw ESimError("Too many iterations in TMixvu", {"The gas's energy lies beyond the work of its search."});
       }
     }
