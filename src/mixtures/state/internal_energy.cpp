@@ -45,6 +45,28 @@ constexpr std::string_view kPressureLimit = "Too many iteration in determining p
 /// a second trial in the cold liquid, where a solution's vessel is dearest.
 double SolutionHeatCapacity() { return steam::Cpptl(kAtmosphere, kVesselStart) * Compound(id::kH2O).GetMW(); }
 
+/// A liquid's volume and energy at a pressure and a temperature, per kmol.
+struct LiquidHeld {
+  double v, u;
+};
+
+/// Newton's step in (p, t) towards the volume v and the energy u, from a liquid's state and its neighbours dp higher
+/// and dt warmer, and the liquid's heat capacity at a fixed volume there. Empty where the volume does not fall with the
+/// pressure, or the energy and the volume do not pin the state (a liquid's does).
+struct LiquidStep {
+  double ofT, ofP, heatCapacity;
+};
+std::optional<LiquidStep> NewtonStepOfLiquid(const LiquidHeld& here, const LiquidHeld& higher, const LiquidHeld& warmer,
+                                             double dp, double dt, double v, double u) {
+  const double vp = (higher.v - here.v) / dp, vt = (warmer.v - here.v) / dt;
+  const double up = (higher.u - here.u) / dp, ut = (warmer.u - here.u) / dt;
+  const double determinant = vp * ut - vt * up;
+  if (!(vp < 0.0 && determinant < 0.0)) return std::nullopt;
+  const double rv = v - here.v, ru = u - here.u;
+  // At a fixed volume the liquid's pressure rises with its temperature by -vt/vp.
+  return LiquidStep{(vp * ru - up * rv) / determinant, (ut * rv - vt * ru) / determinant, ut - up * vt / vp};
+}
+
 }  // namespace
 
 MixState EnergySearch::Run() const {
@@ -309,13 +331,10 @@ std::optional<EnergySearch::AsLiquidAt> EnergySearch::AsLiquid() const {
   constexpr int kMaxSteps = 12;
   const TemporaryCopy liquid(mixture);
   const LiquidRoute route(*liquid);
-  struct Held {
-    double v, u;
-  };
   const auto at = [&](double p, double t) {
     work.Check();
     const double volume = liquid->VLiq(Basis::PerKmol, Speciation::Determine, p, t);
-    return Held{volume, liquid->ULiq(Basis::PerKmol, Speciation::Held, p, t)};
+    return LiquidHeld{volume, liquid->ULiq(Basis::PerKmol, Speciation::Held, p, t)};
   };
   double p = kStartPressure, t = kVesselStart;
   t += (u - at(p, t).u) / SolutionHeatCapacity();
@@ -324,18 +343,14 @@ std::optional<EnergySearch::AsLiquidAt> EnergySearch::AsLiquid() const {
           p <= kMaxMixturePressure)) {
       return std::nullopt;
     }
-    const Held here = at(p, t), higher = at(p + dp, t), warmer = at(p, t + dt);
-    const double vp = (higher.v - here.v) / dp, vt = (warmer.v - here.v) / dt;
-    const double up = (higher.u - here.u) / dp, ut = (warmer.u - here.u) / dt;
-    const double determinant = vp * ut - vt * up;
-    if (!(vp < 0.0 && determinant < 0.0)) return std::nullopt;
-    const double rv = v - here.v, ru = u - here.u;
-    const double stepOfT = std::clamp((vp * ru - up * rv) / determinant, -kLongestStepOfT, kLongestStepOfT);
-    const double stepOfP = std::clamp((ut * rv - vt * ru) / determinant, -kLongestStepOfP * p, kLongestStepOfP * p);
+    const LiquidHeld here = at(p, t), higher = at(p + dp, t), warmer = at(p, t + dt);
+    const auto newton = NewtonStepOfLiquid(here, higher, warmer, dp, dt, v, u);
+    if (!newton) return std::nullopt;
+    const double stepOfT = std::clamp(newton->ofT, -kLongestStepOfT, kLongestStepOfT);
+    const double stepOfP = std::clamp(newton->ofP, -kLongestStepOfP * p, kLongestStepOfP * p);
     p += stepOfP;
     t += stepOfT;
-    // At a fixed volume the liquid's pressure rises with its temperature by -vt/vp.
-    if (std::abs(stepOfT) < kSettled) return AsLiquidAt{t, ut - up * vt / vp};
+    if (std::abs(stepOfT) < kSettled) return AsLiquidAt{t, newton->heatCapacity};
   }
   return std::nullopt;
 }
@@ -353,36 +368,29 @@ std::optional<EnergySearch::AsLiquidAt> EnergySearch::AsDryLiquid() const {
   constexpr double kLongestStepOfT = 20.0;                              // K
   constexpr double kSettled = 1e-3;  // K: the search on the vessel takes the last steps on its own energy
   constexpr int kMaxSteps = 12, kMaxHalvings = 3;
-  struct Held {
-    double v, u;
-  };
-  const auto at = [&](double p, double t) -> std::optional<Held> {
+  const auto at = [&](double p, double t) -> std::optional<LiquidHeld> {
     work.Check();
     MixState state{p, t};
     const double volume = mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, split);
     if (!(state.xVapour == 0.0)) return std::nullopt;
-    return Held{volume, TComposition::UMixed(split.Vap, split.Liq, state, Basis::PerKmol)};
+    return LiquidHeld{volume, TComposition::UMixed(split.Vap, split.Liq, state, Basis::PerKmol)};
   };
   double p = kStartPressure, t = kVesselStart;
   auto here = at(p, t);
   for (int step = 0; here && step < kMaxSteps; ++step) {
     const auto higher = at(p + dp, t), warmer = at(p, t + dt);
     if (!higher || !warmer) return std::nullopt;
-    const double vp = (higher->v - here->v) / dp, vt = (warmer->v - here->v) / dt;
-    const double up = (higher->u - here->u) / dp, ut = (warmer->u - here->u) / dt;
-    const double determinant = vp * ut - vt * up;
-    if (!(vp < 0.0 && determinant < 0.0)) return std::nullopt;
-    const double rv = v - here->v, ru = u - here->u;
-    double stepOfT = std::clamp((vp * ru - up * rv) / determinant, -kLongestStepOfT, kLongestStepOfT);
-    double stepOfP = std::clamp((ut * rv - vt * ru) / determinant, -kLongestStepDownOfP * p, kLongestStepUpOfP * p);
+    const auto newton = NewtonStepOfLiquid(*here, *higher, *warmer, dp, dt, v, u);
+    if (!newton) return std::nullopt;
+    double stepOfT = std::clamp(newton->ofT, -kLongestStepOfT, kLongestStepOfT);
+    double stepOfP = std::clamp(newton->ofP, -kLongestStepDownOfP * p, kLongestStepUpOfP * p);
     // A liquid that holds its energy below the start of the search on the vessel is reached from there through
     // vessels of liquid alone, each filled in a few cheap flashes: that search takes it as it comes.
     if (step == 0 && !(t + stepOfT > kVesselStart)) return std::nullopt;
-    // At a fixed volume the liquid's pressure rises with its temperature by -vt/vp.
-    if (std::abs(stepOfT) < kSettled) return AsLiquidAt{t + stepOfT, ut - up * vt / vp};
+    if (std::abs(stepOfT) < kSettled) return AsLiquidAt{t + stepOfT, newton->heatCapacity};
     // A step that leaves the liquid, as one that runs down to the bubble point of the liquid of a vessel nearly full,
     // is halved until it stays in the liquid.
-    std::optional<Held> next;
+    std::optional<LiquidHeld> next;
     for (int halving = 0; !next && halving <= kMaxHalvings; ++halving, stepOfP /= 2.0, stepOfT /= 2.0) {
       if (!(t + stepOfT > kMinMixtureTemperature && t + stepOfT < kMaxMixtureTemperature &&
             p + stepOfP >= kMinMixturePressure && p + stepOfP + dp <= kMaxMixturePressure)) {
