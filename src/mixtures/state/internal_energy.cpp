@@ -434,6 +434,12 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   constexpr double kLongestStepDown = 50.0, kLongestStepUp = 100.0;  // K
   constexpr double kResolution = 1e-6;                               // K
   constexpr int kMaxTrials = 60;
+  // In a search that fills its vessels from pressures nearby from its first such trial, the vessel filled from its dew
+  // point at a trial's temperature, as the one that checks the answer, takes up the flashes with which the fill from
+  // nearby met its volume there, or drew a bracket on it before it gave up: next to air's dew point each flash that
+  // it takes up saves one of some hundred flashes of the gas, of which the chords of its walk took five.
+  NearbyRoot nearbyRoot;
+  const ScopedValue leftRoots(NearbyRoots, filling == Filling::FromNearbyPressureAtOnce ? &nearbyRoot : nullptr);
   struct Trial {
     double t, f;
   };
@@ -463,7 +469,9 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   };
   // A search that has not yet spent a quarter of what a call may take keeps to the vessels filled from their dew
   // points, each of which is the state of the vessel itself; so does a trial after one that came within some
-  // tolerances of the energy, which is likely to be the answer.
+  // tolerances of the energy, which is likely to be the answer, but in a search that fills from pressures nearby from
+  // its first such trial: there the vessel that checks an answer so filled takes up the flash that filled it, and costs
+  // less than one filled from its dew point afresh.
   constexpr double kDearSearch = WorkLimit::kFlashes / 12.0;
   constexpr double kNearAnswer = 20.0;  // tolerances
   bool filledNearby = false;            // whether the last trial's vessel was filled from a pressure nearby
@@ -475,7 +483,8 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     filledNearby = false;
     const bool dear = filling == Filling::FromNearbyPressureAtOnce ||
                       (filling == Filling::FromNearbyPressure && work.Spent() > kDearSearch);
-    if (dear && startsNearby(t) && !(std::abs(fBefore) < kNearAnswer * tolerance)) {
+    const bool nearAnswer = filling != Filling::FromNearbyPressureAtOnce && std::abs(fBefore) < kNearAnswer * tolerance;
+    if (dear && startsNearby(t) && !nearAnswer) {
       const double pNear = pressureNear(t);
       const auto energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pNear, split, &state); });
       if (energy) {

@@ -24,6 +24,7 @@
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/models/vapour_model.h"
+#include "mixtures/state/energy_search.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
 #include "mixtures/state/vessel.h"
@@ -152,6 +153,41 @@ std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, 
     if (stays == kept) (stays == End::First ? weightFirst : weightSecond) *= byFall ? share : 0.5;
     if (stalls < stallsBeforeHalving) stalls = stays == kept ? stalls + 1 : 0;
     kept = stays;
+  }
+  return bracket;
+}
+
+/// Draws a bracket together on a residual that runs nearly straight on either side of a kink, as the volume of a dry
+/// mixture's flash does on either side of the pressure at which the bulk of it begins to condense beside a trace that
+/// condensed below (air beside its CO2): chords across the kink creep, each end's residual scaled or not. The end that
+/// moves is drawn on along the secant through it and where it stood before, on the same side of the kink, wherever
+/// that lies inside the bracket, else along the chord. Empty once a residual falls within `tolerance`, which the point
+/// evaluated last then has; else the bracket it has drawn together. Secants on such a residual meet the root in two or
+/// three steps: a bracket that takes more straddles a jump of the residual, or a bend, which the caller then seeks
+/// otherwise.
+template <class Residual>
+std::optional<Bracket> CloseBySecants(const Residual& residual, Bracket bracket, double tolerance, double narrowest) {
+  constexpr int kMaxSteps = 4;
+  struct Point {
+    double x, f;
+  };
+  std::optional<Point> moved, before;  // the end that moved last, and where it stood before
+  for (int step = 0; step < kMaxSteps && bracket.Width() > narrowest; ++step) {
+    double x =
+        bracket.xFirst + bracket.fFirst * (bracket.xSecond - bracket.xFirst) / (bracket.fFirst - bracket.fSecond);
+    if (moved && before && moved->f != before->f) {
+      const double secant = moved->x - moved->f * (moved->x - before->x) / (moved->f - before->f);
+      if (secant > std::min(bracket.xFirst, bracket.xSecond) && secant < std::max(bracket.xFirst, bracket.xSecond)) {
+        x = secant;
+      }
+    }
+    const double f = residual(x);
+    if (std::abs(f) < tolerance) return std::nullopt;
+    const bool first = f * bracket.fFirst > 0.0;
+    before = first ? Point{bracket.xFirst, bracket.fFirst} : Point{bracket.xSecond, bracket.fSecond};
+    moved = Point{x, f};
+    (first ? bracket.xFirst : bracket.xSecond) = x;
+    (first ? bracket.fFirst : bracket.fSecond) = f;
   }
   return bracket;
 }
@@ -387,6 +423,33 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     // flashes, where walks in ever shorter steps take some forty. So is that of a solution, each of whose flashes
     // solves its speciation; a gas that only its water condenses from keeps the walk.
     if (!vessel.wet || solution) {
+      // Where a fill of the same vessel from a pressure nearby has just met its volume, inside the bracket that the
+      // walk has come up to, that flash is this fill's; where it came only within its own tolerance, or gave up, the
+      // bracket that its flashes drew, inside the walk's, is drawn together by secants on the logarithm of the volume,
+      // which runs nearly straight in that of the pressure on either side of the kink where the bulk of a gas begins to
+      // condense beside a trace condensed below, as air beside its CO2.
+      const NearbyRoot* root = NearbyRoots;
+      const double lowest = std::min(search.Near().x, search.Far().x),
+                   highest = std::max(search.Near().x, search.Far().x);
+      const auto inside = [&](const std::optional<NearbyRoot::Flash>& flash) {
+        return flash && lowest < flash->lnp && flash->lnp < highest;
+      };
+      if (root != nullptr && !vessel.wet && !closeBracket && root->mixture == &vessel.mixture && root->v == vessel.v &&
+          root->t == vessel.t) {
+        if (inside(root->met) && std::abs(vessel.RelativeExcess(root->met->v)) < tolerance) {
+          root->vapour->AssignTo(*vessel.split.Vap);
+          root->liquid->AssignTo(*vessel.split.Liq);
+          return StateAtVolume{root->met->state};
+        }
+        if (inside(root->below) && inside(root->above) && root->below->lnp < root->above->lnp) {
+          keep({root->below->state, root->below->v});
+          keep({root->above->state, root->above->v});
+          const auto onLogarithm = [&](double lnp) { return std::log1p(residual(lnp)); };
+          const Bracket nearby{root->below->lnp, std::log1p(vessel.RelativeExcess(root->below->v)), root->above->lnp,
+                               std::log1p(vessel.RelativeExcess(root->above->v))};
+          if (!CloseBySecants(onLogarithm, nearby, tolerance, kNarrowest)) return held();
+        }
+      }
       // A solution's gas fills hundreds of times the vessel where its liquid fills a little less, and chords on the
       // logarithm of the volume reach its bubble point in a few flashes. Between the caller's two flashes, next to a
       // mixture's critical point where each flash is dear, the logarithm of the volume runs nearly straight in that of
@@ -500,9 +563,27 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   const WorkLimit work("Too many iterations in pVtmix", WorkLimit::kFlashes / 8.0);
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
+  // Its flashes nearest the volume on either side, and the one that meets it, are left for the fill of the same
+  // vessel from its dew point, also where this fill gives up.
+  NearbyRoot* const root = NearbyRoots;
+  if (root != nullptr) root->Start(vessel.mixture, vessel.v, vessel.t);
+  NearbyRoot::Flash flashed;
   const auto residual = [&](double lnp) {
     work.Check();
-    return std::log1p(vessel.RelativeExcess(VolumeAtLnP(vessel, lnp, last)));
+    const double volume = VolumeAtLnP(vessel, lnp, last);
+    flashed = {lnp, last, volume};
+    if (root != nullptr && volume > vessel.v && !(root->below && root->below->lnp > lnp)) root->below = flashed;
+    if (root != nullptr && volume < vessel.v && !(root->above && root->above->lnp < lnp)) root->above = flashed;
+    return std::log1p(vessel.RelativeExcess(volume));
+  };
+  // The vessel holds the phases of the flash made last, which meets its volume.
+  const auto metVolume = [&] {
+    if (root != nullptr) {
+      root->met = flashed;
+      root->vapour.emplace(*vessel.split.Vap);
+      root->liquid.emplace(*vessel.split.Liq);
+    }
+    return StateAtVolume{last};
   };
   const HeldAcrossJump before = jump != nullptr ? std::exchange(*jump, HeldAcrossJump{}) : HeldAcrossJump{};
   const double lnpNear = ELog(pNear);
@@ -514,7 +595,7 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
     if (std::abs(lnpOther - lnpNear) <= kNarrowest) {
       const std::int64_t workBefore = FugacityWork, standInsBefore = SaturatedLiquidStandIns;
       fOther = residual(lnpOther);
-      if (!(std::abs(fOther) >= kTolerance)) return {last};
+      if (!(std::abs(fOther) >= kTolerance)) return metVolume();
       // Where the pair still straddles the jump, the lower end's flash is the state below it.
       if (lnpOther < lnpNear) {
         flashedBelow.emplace(lnpOther, last, vessel.mixture);
@@ -526,7 +607,7 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
     }
   }
   Bracket bracket{lnpNear, residual(lnpNear), 0.0, 0.0};
-  if (!(std::abs(bracket.fFirst) >= kTolerance)) return {last};
+  if (!(std::abs(bracket.fFirst) >= kTolerance)) return metVolume();
   std::optional<Bracket> closed;
   if (fOther * bracket.fFirst < 0.0) closed = Bracket{lnpNear, bracket.fFirst, lnpOther, fOther};
   if (!closed) {
@@ -538,7 +619,7 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
       const double length = std::clamp(reach, kShortestStep, kLongestStep);
       bracket.xSecond = bracket.xFirst + std::copysign(length, bracket.fFirst);
       bracket.fSecond = residual(bracket.xSecond);
-      if (!(std::abs(bracket.fSecond) >= kTolerance)) return {last};
+      if (!(std::abs(bracket.fSecond) >= kTolerance)) return metVolume();
       if (bracket.fSecond * bracket.fFirst < 0.0) break;
       const double slope = (bracket.fFirst - bracket.fSecond) / (bracket.xSecond - bracket.xFirst);
       if (slope > 0.0) fall = slope;
@@ -546,7 +627,7 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
       bracket.fFirst = bracket.fSecond;
     }
     closed = CloseByChords(residual, bracket, kTolerance, kNarrowest, StayingEnd::ScaledByFall);
-    if (!closed) return {last};
+    if (!closed) return metVolume();
   }
   if (!(closed->Width() <= kNarrowest)) {
     CompositionError(CompositionFault::Stated, {}, "The flash near the vessel's pressure does not fill it.");

@@ -538,6 +538,30 @@ TEST(RoundTrip, AVesselWhoseGasSearchGaveUpEarlyIsFilledFromNearbyPressures) {
   EXPECT_LT(work, WorkLimit::kFlashes);
 }
 
+// Cold dry air just below its own dew point, where the trace of CO2 condensed some 25 K above: each flash there is as
+// dear as some hundred of the gas. The search that fills its vessels from pressures nearby checks its answer on the
+// vessel filled from its dew point at that temperature, whose walk up from the CO2's dew pressure comes to the flash
+// that the fill from nearby met the volume with, and takes it: at 2 bar and -185 C the chords of that walk were some
+// 490,000 of the call's 2.77 million. Where the fill from nearby gives up on its dear flashes, that from the dew point
+// closes on the bracket they drew (2 bar, -175.5 C: 2.96 million before).
+TEST(RoundTrip, AirBelowItsOwnDewPointIsCheckedOnTheFlashThatFilledItFromNearby) {
+  TComposition air = sample::AirOfFourCompounds();
+  const struct {
+    double p, t;
+    double calls;  ///< the work allowed, in calls
+  } kVessels[] = {{2, -185, 0.78}, {2, -175.5, 0.7}};
+  for (const auto& [p, t, calls] : kVessels) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double v = air.VMix(kKg, p, t);
+    const double u = air.UMixvt(kKg, v, t);
+    const std::int64_t before = FugacityWork;
+    const double found = air.TMixvu(kKg, v, u).t;
+    EXPECT_LT(static_cast<double>(FugacityWork - before), calls * WorkLimit::kFlashes);
+    EXPECT_NEAR(found, t, 0.01);
+    EXPECT_NEAR(air.UMixvt(kKg, v, found), u, 0.01);
+  }
+}
+
 // A fluid of nearly one compound keeps to a first step however close its secant runs: CO2 with 1.5 % N2 at 75 bar and
 // 31 C, next to CO2's critical point, whose secant's short step moved its answer by 0.0065 K, was then walked across
 // 98 % of CO2's critical pressure through twice the work.
