@@ -111,11 +111,11 @@ void KValueHistory::Add(const PositionVector& K) {
 
 const PositionVector& KValueHistory::Mean() {
   const int count = std::min(passes_, kDepth);
-  for (const int i : feed_.Present()) mean_[i] = 0.0;
-  for (int n = 0; n < count; ++n) {
-    for (const int i : feed_.Present()) mean_[i] += entries_[n][i];
+  for (const int i : feed_.Present()) {
+    double sum = 0.0;
+    for (int n = 0; n < count; ++n) sum += entries_[n][i];
+    mean_[i] = sum / count;
   }
-  for (const int i : feed_.Present()) mean_[i] /= count;
   return mean_;
 }
 

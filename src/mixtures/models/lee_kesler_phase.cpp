@@ -82,12 +82,18 @@ double HeavyLiquidShare(const PseudoCritical& critical) {
   return SmoothStep((critical.TcMix / Compound(id::kCH4).GetTCrit() - 1.0) / kBand);
 }
 
+// The terms of the fugacity are shared term by term, each as a property of its own.
+using LnFugTerms = LeeKeslerPhase::LnFugTerms;
+LnFugTerms operator+(const LnFugTerms& x, const LnFugTerms& y) { return {x.lnFug + y.lnFug, x.byOmega + y.byOmega}; }
+LnFugTerms operator-(const LnFugTerms& x, const LnFugTerms& y) { return {x.lnFug - y.lnFug, x.byOmega - y.byOmega}; }
+LnFugTerms operator*(double share, const LnFugTerms& x) { return {share * x.lnFug, share * x.byOmega}; }
+
 /// A property of the simple fluid alone, or of both fluids, or between them by the share of the reference fluid.
 template <class SimpleOnly, class BothFluids>
-double Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothFluids) {
+auto Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothFluids) {
   if (share == 0.0) return simpleOnly();
   if (share == 1.0) return bothFluids();
-  const double simple = simpleOnly();
+  const auto simple = simpleOnly();
   return simple + share * (bothFluids() - simple);
 }
 
@@ -153,10 +159,16 @@ void LeeKeslerPhase::Solve(const PseudoCritical& critical, MixPhase phase, const
   if (reference_share_ == 0.0) roots_.reference = roots_.simple;
 }
 
-double LeeKeslerPhase::Blend(double (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const {
+template <class Value>
+Value LeeKeslerPhase::Blend(Value (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const {
   return Share(
       table_share_, [&] { return (this->*property)(roots_); }, [&] { return (this->*property)(table_roots_); });
 }
+
+// Z and the enthalpy departure, inline in the header, blend plain numbers.
+template double LeeKeslerPhase::Blend(double (LeeKeslerPhase::*)(const LeeKeslerRoots&) const) const;
+
+LeeKeslerPhase::LnFugTerms LeeKeslerPhase::LnFugAndSlope() const { return Blend(&LeeKeslerPhase::LnFugTermsOf); }
 
 double LeeKeslerPhase::ZOf(const LeeKeslerRoots& roots) const {
   const auto simple = [&] { return roots.simple.Z; };
@@ -197,19 +209,13 @@ double LeeKeslerPhase::ReferenceLnFug(const LeeKeslerRoots& roots, const lee_kes
 }
 
 // The simple fluid alone takes the reference fluid's function at its own root, as it always has.
-double LeeKeslerPhase::LnFugOf(const LeeKeslerRoots& roots) const {
-  const auto withReferenceAt = [this, &roots](const lee_kesler::Root& root) {
-    return [this, &roots, root] {
-      return lee_kesler::Interpolate(SimpleLnFug(roots, roots.simple), ReferenceLnFug(roots, root), omega_);
-    };
-  };
-  return Share(reference_share_, withReferenceAt(roots.simple), withReferenceAt(roots.reference));
-}
-
-double LeeKeslerPhase::LnFugByOmegaOf(const LeeKeslerRoots& roots) const {
-  const auto withReferenceAt = [this, &roots](const lee_kesler::Root& root) {
-    return [this, &roots, root] {
-      return (ReferenceLnFug(roots, root) - SimpleLnFug(roots, roots.simple)) / lee_kesler::kReferenceOmega;
+LeeKeslerPhase::LnFugTerms LeeKeslerPhase::LnFugTermsOf(const LeeKeslerRoots& roots) const {
+  const double simple = SimpleLnFug(roots, roots.simple);
+  const auto withReferenceAt = [this, &roots, simple](const lee_kesler::Root& root) {
+    return [this, &roots, simple, root] {
+      const double reference = ReferenceLnFug(roots, root);
+      return LnFugTerms{lee_kesler::Interpolate(simple, reference, omega_),
+                        (reference - simple) / lee_kesler::kReferenceOmega};
     };
   };
   return Share(reference_share_, withReferenceAt(roots.simple), withReferenceAt(roots.reference));

@@ -50,10 +50,12 @@ class LeeKeslerPhase {
   /// H - H ideal, kJ/kmol.
   double EnthalpyDeparture() const { return Blend(&LeeKeslerPhase::EnthalpyDepartureOf); }
 
-  /// The logarithm of the fugacity coefficient of the phase as a whole.
-  double LnFug() const { return Blend(&LeeKeslerPhase::LnFugOf); }
-  /// Its derivative by the acentric factor.
-  double LnFugByOmega() const { return Blend(&LeeKeslerPhase::LnFugByOmegaOf); }
+  /// The logarithm of the fugacity coefficient of the phase as a whole, and its derivative by the acentric factor.
+  struct LnFugTerms {
+    double lnFug, byOmega;
+  };
+  LnFugTerms LnFugAndSlope() const;
+  double LnFug() const { return LnFugAndSlope().lnFug; }
 
   /// The pressure of the root over the one asked for: above 1 for a liquid that was taken at its saturation pressure.
   double PressureRatio() const { return pressure_ratio_; }
@@ -73,11 +75,11 @@ class LeeKeslerPhase {
   double ZOf(const LeeKeslerRoots& roots) const;
   double ReferenceZOf(const LeeKeslerRoots& roots) const;
   double EnthalpyDepartureOf(const LeeKeslerRoots& roots) const;
-  double LnFugOf(const LeeKeslerRoots& roots) const;
-  double LnFugByOmegaOf(const LeeKeslerRoots& roots) const;
+  LnFugTerms LnFugTermsOf(const LeeKeslerRoots& roots) const;
 
   /// A property of the equation's roots and of the tables', by the tables' share.
-  double Blend(double (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const;
+  template <class Value>
+  Value Blend(Value (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const;
 
   /// ln phi of each fluid at a root of the set `roots`.
   double SimpleLnFug(const LeeKeslerRoots& roots, const lee_kesler::Root& root) const;

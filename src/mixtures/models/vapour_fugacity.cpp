@@ -104,16 +104,17 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
   // and a split from 45.5 to 46 C, by up to 5 kJ/kg.
   const double tables = fluid.FromTables() ? fluid.TablesByPressure() : 0.0;
   const double pSoave = tables > 0.0 ? kTablesFromReducedPressure * critical.pcMix : p;
-  const double soave = tables < 1.0 ? SoavePhase(mix, phase, pSoave, T).LargestZ() : 0.0;
+  const double soave = tables < 1.0 ? SoavePhase::LargestZ(mix, phase, pSoave, T) : 0.0;
   const double Z = tables == 1.0  ? fluid.ReferenceZ()
                    : tables > 0.0 ? soave + tables * (fluid.ReferenceZ() - soave)
                                   : soave;
-  const double byOmega = fluid.LnFugByOmega();
+  const LeeKeslerPhase::LnFugTerms fugacity = fluid.LnFugAndSlope();
+  const double byOmega = fugacity.byOmega;
 
   // Only the entries of the compounds present are written and read: the vector is left unfilled beyond them.
   PositionArray sensitivity;
   if (fluid.PressureRatio() != 1.0) ++SaturatedLiquidStandIns;
-  double lnPhi = fluid.LnFug() + (SaturatedLiquidCoefficients ? 0.0 : ELog(fluid.PressureRatio()));
+  double lnPhi = fugacity.lnFug + (SaturatedLiquidCoefficients ? 0.0 : ELog(fluid.PressureRatio()));
   double total = 0.0;
   const CriticalVolume volume(critical);
   for (const int k : mix.Present()) {
