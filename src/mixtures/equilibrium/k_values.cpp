@@ -133,9 +133,10 @@ double TComposition::DeterminekVec(TComposition& Liq, TComposition& Vap, double 
   }
   KValueHistory history(*this);
   double sumDifference = 0.0;
+  FugacityCoefficients phi;  // each pass's own
   for (int pass = 1; pass <= maxPasses; ++pass) {
-    const FugacityCoefficients phi = {Liq.FugCoefs(MixPhase::Liquid, p, t, trial),
-                                      Vap.FugCoefs(MixPhase::Gas, p, t, trial)};
+    Liq.FugCoefs(phi.liquid, MixPhase::Liquid, p, t, trial);
+    Vap.FugCoefs(phi.gas, MixPhase::Gas, p, t, trial);
     SetKValues(K, *this, phi, Liq, Vap, p, t);
     history.Add(K);
     const double previous = sumDifference;

@@ -74,6 +74,7 @@ double LargestSoaveZ(MixPhase phase, const CubicRoots& roots) {
 }  // namespace
 
 SoavePhase::SoavePhase(const TComposition& mix, MixPhase phase, double p, double T) {
+  std::fill_n(root_a_i_.begin(), LastFlowsheetCompound + 1, 0.0);
   const Parameters mixture = DetermineCoefKwong(mix, T, root_a_i_);
   a_ = mixture.a;
   b_ = mixture.b;

@@ -62,7 +62,8 @@ class SoavePhase {
   };
   static Parameters DetermineCoefKwong(const TComposition& mix, double T, PositionArray& rootA);
 
-  PositionVector root_a_i_{};  ///< square roots of the compounds' attraction parameters at T
+  /// Square roots of the compounds' attraction parameters at T; 0 for a position in use that holds none of the mixture.
+  PositionArray root_a_i_;
   double a_, root_a_, b_;
   double Z_, largest_Z_;
   double repulsion_, attraction_;  ///< as for RedlichKwongGas

@@ -147,9 +147,16 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
 }  // namespace
 
 PositionVector TVapourModel::CalcFugCoefs(TComposition& mix, MixPhase phase, double p, double T, TrialPH* trial) const {
+  PositionVector phi;
+  FillFugCoefs(phi, mix, phase, p, T, trial);
+  return phi;
+}
+
+void TVapourModel::FillFugCoefs(PositionVector& phi, TComposition& mix, MixPhase phase, double p, double T,
+                                TrialPH* trial) const {
   KALVOR_ROUTINE("TVapourModel.CalcFugCoefs");
   const bool gas = phase == MixPhase::Gas;
-  PositionVector phi{};
+  std::fill_n(phi.begin(), LastFlowsheetCompound + 1, 0.0);
   if (gas && trial != nullptr && trial->reuse) {
     phi = trial->gasPhi;
   } else if (Thermodynamics == Thermo::EquationOfState) {
@@ -160,7 +167,6 @@ PositionVector TVapourModel::CalcFugCoefs(TComposition& mix, MixPhase phase, dou
     for (const int i : mix.Present()) phi[i] = 1.0;
   }
   if (gas && trial != nullptr) trial->gasPhi = phi;
-  return phi;
 }
 
 double TVapourModel::FugCoefComp(const TComposition& mix, int position, double p, double T) const {
