@@ -92,7 +92,6 @@ CriticalSlopes PseudoCriticalDerivatives(const TComposition& mix, const PseudoCr
 void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhase phase, double p, double T) {
   const PseudoCritical critical = mix.PseudoCriticals();
   const LeeKeslerPhase fluid(critical, phase, p, T, LeeKeslerPhase::LightLiquid::SimpleFluid);
-  const double byTc = -fluid.EnthalpyDeparture() / (kGasConstantKJ * T * critical.TcMix);
   // A simplification: the pressure term does not take the compressibility factor of the phase itself, but that of the
   // last root found: Soave's largest below the tables, the phase's own reference root within them. It passes from the
   // one to the other as the tables come in by pressure, as the roots themselves do, from Soave's root as it stands
@@ -108,7 +107,8 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
   const double Z = tables == 1.0  ? fluid.ReferenceZ()
                    : tables > 0.0 ? soave + tables * (fluid.ReferenceZ() - soave)
                                   : soave;
-  const LeeKeslerPhase::LnFugTerms fugacity = fluid.LnFugAndSlope();
+  const LeeKeslerPhase::FugacityTerms fugacity = fluid.Fugacity();
+  const double byTc = -fugacity.enthalpyDeparture / (kGasConstantKJ * T * critical.TcMix);
   const double byOmega = fugacity.byOmega;
 
   // Only the entries of the compounds present are written and read: the vector is left unfilled beyond them.
