@@ -133,7 +133,7 @@ double TComposition::DeterminekVec(TComposition& Liq, TComposition& Vap, double 
   }
   KValueHistory history(*this);
   double sumDifference = 0.0;
-  FugacityCoefficients phi;  // each pass's own
+  FugacityCoefficients phi;  // filled afresh by each pass
   for (int pass = 1; pass <= maxPasses; ++pass) {
     Liq.FugCoefs(phi.liquid, MixPhase::Liquid, p, t, trial);
     Vap.FugCoefs(phi.gas, MixPhase::Gas, p, t, trial);
