@@ -37,13 +37,17 @@ double Isotherm::E(double rho) const {
   return c4_by_Tr3_ / (2.0 * fluid_.gamma) * (beta1 - (beta1 + gammaRho2) * std::exp(-gammaRho2));
 }
 
-double Isotherm::HFunc(double Vr, double Z) const {
+double Isotherm::HAt(double rho, double Z, double e) const {
   const Fluid& f = fluid_;
   const double u = inverse_Tr_;
-  const double rho = DivDbl(1.0, Vr);
   const double rho2 = rho * rho;
   return -Tr_ * (Z - 1.0 - (f.b2 + 2.0 * f.b3 * u + 3.0 * f.b4 * u * u) * u * rho -
-                 (f.c2 - 3.0 * f.c3 * u * u) * u * rho2 / 2.0 + f.d2 * u * rho2 * rho2 * rho / 5.0 + 3.0 * E(rho));
+                 (f.c2 - 3.0 * f.c3 * u * u) * u * rho2 / 2.0 + f.d2 * u * rho2 * rho2 * rho / 5.0 + 3.0 * e);
+}
+
+double Isotherm::HFunc(double Vr, double Z) const {
+  const double rho = DivDbl(1.0, Vr);
+  return HAt(rho, Z, E(rho));
 }
 
 double Isotherm::SFunc(double Vr, double Z) const {
@@ -56,10 +60,20 @@ double Isotherm::SFunc(double Vr, double Z) const {
          f.d1 * rho2 * rho2 * rho / 5.0 - 2.0 * E(rho);
 }
 
+double Isotherm::FiAt(double rho, double Z, double e) const {
+  const double rho2 = rho * rho;
+  return Z - 1.0 - ELog(Z) + B_ * rho + C_ * rho2 / 2.0 + D_ * rho2 * rho2 * rho / 5.0 + e;
+}
+
 double Isotherm::FiFunc(double Vr, double Z) const {
   const double rho = DivDbl(1.0, Vr);
-  const double rho2 = rho * rho;
-  return Z - 1.0 - ELog(Z) + B_ * rho + C_ * rho2 / 2.0 + D_ * rho2 * rho2 * rho / 5.0 + E(rho);
+  return FiAt(rho, Z, E(rho));
+}
+
+Isotherm::Departures Isotherm::HAndFiFunc(double Vr, double Z) const {
+  const double rho = DivDbl(1.0, Vr);
+  const double e = E(rho);
+  return {HAt(rho, Z, e), FiAt(rho, Z, e)};
 }
 
 double pSatLeeKeslerRed(double Tr, double omega) {

@@ -80,9 +80,18 @@ class Isotherm {
   /// The logarithm of the fugacity coefficient.
   double FiFunc(double Vr, double Z) const;
 
+  /// HFunc and FiFunc of one root, which share their exponential term.
+  struct Departures {
+    double H, Fi;
+  };
+  Departures HAndFiFunc(double Vr, double Z) const;
+
  private:
   /// What the exponential term contributes to the departures.
   double E(double rho) const;
+  // HFunc and FiFunc at the reduced density rho, with e = E(rho).
+  double HAt(double rho, double Z, double e) const;
+  double FiAt(double rho, double Z, double e) const;
 
   const Fluid& fluid_;
   double Tr_, inverse_Tr_;

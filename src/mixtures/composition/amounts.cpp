@@ -122,8 +122,9 @@ double TComposition::TakeNormalisedFractions(const TComposition& source) {
   constexpr double kLargestAmount = 1e30;
   constexpr double kSmallestSum = 1e-20;
 
-  // Nothing is written before all amounts have passed, so a refusal leaves the mixture as it was.
-  decltype(positions_) positions{};
+  // Nothing is written before all amounts have passed, so a refusal leaves the mixture as it was. Only the positions
+  // counted are taken, and only those are read, so neither list is cleared beyond them.
+  decltype(positions_) positions;
   int count = 0;
   double sum = 0.0;
   for (int i = FirstFlowsheetCompound, last = LastFlowsheetCompound; i <= last; ++i) {
@@ -135,7 +136,7 @@ double TComposition::TakeNormalisedFractions(const TComposition& source) {
   }
   if (sum <= kSmallestSum) RefuseUnnormalised(source);
 
-  positions_ = positions;
+  std::copy_n(positions.begin(), count, positions_.begin());
   Count = count;
   if (&source != this) {
     Fractions.CopyInUse(source.Fractions);

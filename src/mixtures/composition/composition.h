@@ -202,6 +202,8 @@ class TComposition : public TGenComposition {
   double FluidPressure(MixPhase phase, double v, double t, Basis unit) const;
   /// The fugacity coefficients of the compounds present in that phase.
   PositionVector FugCoefs(MixPhase phase, double p, double t, TrialPH* trial = nullptr);
+  /// The same into `phi`, which holds no compound beyond the positions in use.
+  void FugCoefs(PositionVector& phi, MixPhase phase, double p, double t, TrialPH* trial = nullptr);
   /// That of one compound in the gas.
   double FugCoefComp(int position, double p, double t) const;
   double FugCoefH2O(double p, double t) const { return FugCoefComp(id::kH2O, p, t); }

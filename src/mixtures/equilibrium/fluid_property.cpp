@@ -409,6 +409,12 @@ PositionVector TComposition::FugCoefs(MixPhase phase, double p, double t, TrialP
   return ModelOf(*this, phase).CalcFugCoefs(*this, phase, p, Kelvin(t), trial);
 }
 
+void TComposition::FugCoefs(PositionVector& phi, MixPhase phase, double p, double t, TrialPH* trial) {
+  KALVOR_ROUTINE("TComposition.FugCoefs");
+  CountFugacityWork(Count);
+  ModelOf(*this, phase).FillFugCoefs(phi, *this, phase, p, Kelvin(t), trial);
+}
+
 double TComposition::FugCoefComp(int position, double p, double t) const {
   KALVOR_ROUTINE("TComposition.FugCoefComp");
   return GasModel->FugCoefComp(*this, position, p, Kelvin(t));

@@ -38,8 +38,8 @@ class FugacityIteration {
   double IterateFugsElectrolytes(const PositionVector* KStart);
 
  private:
-  void EvaluateLiquid(TrialPH* trial = nullptr) { phi_.liquid = Liq_.FugCoefs(MixPhase::Liquid, p_, t_, trial); }
-  void EvaluateGas() { phi_.gas = Vap_.FugCoefs(MixPhase::Gas, p_, t_); }
+  void EvaluateLiquid(TrialPH* trial = nullptr) { Liq_.FugCoefs(phi_.liquid, MixPhase::Liquid, p_, t_, trial); }
+  void EvaluateGas() { Vap_.FugCoefs(phi_.gas, MixPhase::Gas, p_, t_); }
   void EvaluateIncipientPhase() { finds_gas_ ? EvaluateGas() : EvaluateLiquid(); }
   void StartFromKnownPhase(const PositionVector* KStart);
   /// Sets the K values from the fugacity coefficients, held between 1 / limit and limit.

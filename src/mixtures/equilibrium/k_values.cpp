@@ -111,11 +111,11 @@ void KValueHistory::Add(const PositionVector& K) {
 
 const PositionVector& KValueHistory::Mean() {
   const int count = std::min(passes_, kDepth);
-  for (const int i : feed_.Present()) mean_[i] = 0.0;
-  for (int n = 0; n < count; ++n) {
-    for (const int i : feed_.Present()) mean_[i] += entries_[n][i];
+  for (const int i : feed_.Present()) {
+    double sum = 0.0;
+    for (int n = 0; n < count; ++n) sum += entries_[n][i];
+    mean_[i] = sum / count;
   }
-  for (const int i : feed_.Present()) mean_[i] /= count;
   return mean_;
 }
 
@@ -133,9 +133,10 @@ double TComposition::DeterminekVec(TComposition& Liq, TComposition& Vap, double 
   }
   KValueHistory history(*this);
   double sumDifference = 0.0;
+  FugacityCoefficients phi;  // filled afresh by each pass
   for (int pass = 1; pass <= maxPasses; ++pass) {
-    const FugacityCoefficients phi = {Liq.FugCoefs(MixPhase::Liquid, p, t, trial),
-                                      Vap.FugCoefs(MixPhase::Gas, p, t, trial)};
+    Liq.FugCoefs(phi.liquid, MixPhase::Liquid, p, t, trial);
+    Vap.FugCoefs(phi.gas, MixPhase::Gas, p, t, trial);
     SetKValues(K, *this, phi, Liq, Vap, p, t);
     history.Add(K);
     const double previous = sumDifference;

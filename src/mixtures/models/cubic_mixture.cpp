@@ -51,32 +51,62 @@ double RedlichKwongGas::LnPhi(int position) const {
   return CubicLnPhi(compound.RKb / b_, DivDbl(SqrRoot(compound.RKa), root_a_), Z_, repulsion_, attraction_);
 }
 
-SoavePhase::SoavePhase(const TComposition& mix, MixPhase phase, double p, double T) {
-  DetermineCoefKwong(mix, T);
+namespace {
+
+/// The roots of Soave's cubic at p and T for the mixture's parameters a and b, and its reduced A and B.
+struct SoaveRoots {
+  CubicRoots roots;
+  double A, B;
+};
+
+SoaveRoots SolveSoave(double a, double b, double p, double T) {
   const double RT = kGasConstant * T;
   const double density = DivDbl(p * kPascalPerBar, RT);  // of the ideal gas
-  const double A = a_ * density / RT;
-  const double B = b_ * density;
-  const CubicRoots roots = SolveRedlichKwong(A, B);
-  largest_Z_ = phase == MixPhase::Gas ? std::max(kLowestGasZ, roots.Zv) : roots.Zv;
+  const double A = a * density / RT;
+  const double B = b * density;
+  return {SolveRedlichKwong(A, B), A, B};
+}
+
+double LargestSoaveZ(MixPhase phase, const CubicRoots& roots) {
+  return phase == MixPhase::Gas ? std::max(kLowestGasZ, roots.Zv) : roots.Zv;
+}
+
+}  // namespace
+
+SoavePhase::SoavePhase(const TComposition& mix, MixPhase phase, double p, double T) {
+  std::fill_n(root_a_i_.begin(), LastFlowsheetCompound + 1, 0.0);
+  const Parameters mixture = DetermineCoefKwong(mix, T, root_a_i_);
+  a_ = mixture.a;
+  b_ = mixture.b;
+  root_a_ = SqrRoot(a_);
+  const auto [roots, A, B] = SolveSoave(a_, b_, p, T);
+  largest_Z_ = LargestSoaveZ(phase, roots);
   Z_ = phase == MixPhase::Gas ? largest_Z_ : roots.Zl;
   // The smallest root of a hot, light mixture has no physical meaning and can lie below B, or below 0.
   repulsion_ = Z_ > B ? ELog(Z_ - B) : 0.0;
   attraction_ = DivDbl(A, B) * ELog(1.0 + DivDbl(B, std::abs(Z_)));
 }
 
-void SoavePhase::DetermineCoefKwong(const TComposition& mix, double T) {
+double SoavePhase::LargestZ(const TComposition& mix, MixPhase phase, double p, double T) {
+  // Only the entries of the compounds present are written and read.
+  PositionArray rootA;
+  const Parameters mixture = DetermineCoefKwong(mix, T, rootA);
+  return LargestSoaveZ(phase, SolveSoave(mixture.a, mixture.b, p, T).roots);
+}
+
+SoavePhase::Parameters SoavePhase::DetermineCoefKwong(const TComposition& mix, double T, PositionArray& rootA) {
+  Parameters mixture{0.0, 0.0};
   for (const int i : mix.Present()) {
     const TCompound& compound = CompoundAt(i);
-    root_a_i_[i] = SqrRoot(SoaveAlpha(DivDbl(T, compound.GetTCrit()), compound.Omega) * compound.SRKac);
-    b_ += mix[i] * compound.RKb;
+    rootA[i] = SqrRoot(SoaveAlpha(DivDbl(T, compound.GetTCrit()), compound.Omega) * compound.SRKac);
+    mixture.b += mix[i] * compound.RKb;
   }
   for (const int i : mix.Present()) {
     double partners = 0.0;
-    for (const int j : mix.Present()) partners += mix[j] * root_a_i_[j] * (1.0 - PairParameters(i, j).kSRK);
-    a_ += mix[i] * root_a_i_[i] * partners;
+    for (const int j : mix.Present()) partners += mix[j] * rootA[j] * (1.0 - PairParameters(i, j).kSRK);
+    mixture.a += mix[i] * rootA[i] * partners;
   }
-  root_a_ = SqrRoot(a_);
+  return mixture;
 }
 
 double SoavePhase::LnPhi(int position) const {

@@ -48,16 +48,23 @@ class SoavePhase {
 
   /// The largest root, whichever the phase.
   double LargestZ() const { return largest_Z_; }
+  /// The same without the rest of the phase: no fugacity coefficients are asked of it.
+  static double LargestZ(const TComposition& mix, MixPhase phase, double p, double T);
 
   /// The logarithm of the fugacity coefficient of the compound at a position. The interaction parameters enter it
   /// through the mixture's attraction parameter only.
   double LnPhi(int position) const;
 
  private:
-  void DetermineCoefKwong(const TComposition& mix, double T);
+  /// The mixture's attraction parameter a and covolume b at T, and the square root of each compound's a in `rootA`.
+  struct Parameters {
+    double a, b;
+  };
+  static Parameters DetermineCoefKwong(const TComposition& mix, double T, PositionArray& rootA);
 
-  PositionVector root_a_i_{};  ///< square roots of the compounds' attraction parameters at T
-  double a_ = 0.0, root_a_ = 0.0, b_ = 0.0;
+  /// Square roots of the compounds' attraction parameters at T; 0 for a position in use that holds none of the mixture.
+  PositionArray root_a_i_;
+  double a_, root_a_, b_;
   double Z_, largest_Z_;
   double repulsion_, attraction_;  ///< as for RedlichKwongGas
 };

@@ -82,12 +82,24 @@ double HeavyLiquidShare(const PseudoCritical& critical) {
   return SmoothStep((critical.TcMix / Compound(id::kCH4).GetTCrit() - 1.0) / kBand);
 }
 
+// The terms of the fugacity are shared term by term, each as a property of its own.
+using FugacityTerms = LeeKeslerPhase::FugacityTerms;
+FugacityTerms operator+(const FugacityTerms& x, const FugacityTerms& y) {
+  return {x.enthalpyDeparture + y.enthalpyDeparture, x.lnFug + y.lnFug, x.byOmega + y.byOmega};
+}
+FugacityTerms operator-(const FugacityTerms& x, const FugacityTerms& y) {
+  return {x.enthalpyDeparture - y.enthalpyDeparture, x.lnFug - y.lnFug, x.byOmega - y.byOmega};
+}
+FugacityTerms operator*(double share, const FugacityTerms& x) {
+  return {share * x.enthalpyDeparture, share * x.lnFug, share * x.byOmega};
+}
+
 /// A property of the simple fluid alone, or of both fluids, or between them by the share of the reference fluid.
 template <class SimpleOnly, class BothFluids>
-double Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothFluids) {
+auto Share(double share, const SimpleOnly& simpleOnly, const BothFluids& bothFluids) {
   if (share == 0.0) return simpleOnly();
   if (share == 1.0) return bothFluids();
-  const double simple = simpleOnly();
+  const auto simple = simpleOnly();
   return simple + share * (bothFluids() - simple);
 }
 
@@ -153,10 +165,16 @@ void LeeKeslerPhase::Solve(const PseudoCritical& critical, MixPhase phase, const
   if (reference_share_ == 0.0) roots_.reference = roots_.simple;
 }
 
-double LeeKeslerPhase::Blend(double (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const {
+template <class Value>
+Value LeeKeslerPhase::Blend(Value (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const {
   return Share(
       table_share_, [&] { return (this->*property)(roots_); }, [&] { return (this->*property)(table_roots_); });
 }
+
+// Z and the enthalpy departure, inline in the header, blend plain numbers.
+template double LeeKeslerPhase::Blend(double (LeeKeslerPhase::*)(const LeeKeslerRoots&) const) const;
+
+LeeKeslerPhase::FugacityTerms LeeKeslerPhase::Fugacity() const { return Blend(&LeeKeslerPhase::FugacityTermsOf); }
 
 double LeeKeslerPhase::ZOf(const LeeKeslerRoots& roots) const {
   const auto simple = [&] { return roots.simple.Z; };
@@ -188,31 +206,28 @@ double LeeKeslerPhase::BelowSaturation(const LeeKeslerRoots& roots) const {
   return roots.pr > pr_ ? ELog(roots.pr / pr_) : 0.0;
 }
 
-double LeeKeslerPhase::SimpleLnFug(const LeeKeslerRoots& roots, const lee_kesler::Root& root) const {
-  return simple_.FiFunc(root.Vr, root.Z) + (1.0 - root.Z) * BelowSaturation(roots);
-}
-
 double LeeKeslerPhase::ReferenceLnFug(const LeeKeslerRoots& roots, const lee_kesler::Root& root) const {
   return reference_.FiFunc(root.Vr, root.Z) + (1.0 - root.Z) * BelowSaturation(roots);
 }
 
-// The simple fluid alone takes the reference fluid's function at its own root, as it always has.
-double LeeKeslerPhase::LnFugOf(const LeeKeslerRoots& roots) const {
-  const auto withReferenceAt = [this, &roots](const lee_kesler::Root& root) {
-    return [this, &roots, root] {
-      return lee_kesler::Interpolate(SimpleLnFug(roots, roots.simple), ReferenceLnFug(roots, root), omega_);
-    };
+// The simple fluid alone takes the reference fluid's function at its own root, as it always has. The enthalpy
+// departure is EnthalpyDepartureOf's; each fluid's departures at its own root are taken together.
+LeeKeslerPhase::FugacityTerms LeeKeslerPhase::FugacityTermsOf(const LeeKeslerRoots& roots) const {
+  const Isotherm::Departures simple = simple_.HAndFiFunc(roots.simple.Vr, roots.simple.Z);
+  const double simpleLnFug = simple.Fi + (1.0 - roots.simple.Z) * BelowSaturation(roots);
+  const auto terms = [&](double enthalpy, double referenceLnFug) {
+    return FugacityTerms{enthalpy, lee_kesler::Interpolate(simpleLnFug, referenceLnFug, omega_),
+                         (referenceLnFug - simpleLnFug) / lee_kesler::kReferenceOmega};
   };
-  return Share(reference_share_, withReferenceAt(roots.simple), withReferenceAt(roots.reference));
-}
-
-double LeeKeslerPhase::LnFugByOmegaOf(const LeeKeslerRoots& roots) const {
-  const auto withReferenceAt = [this, &roots](const lee_kesler::Root& root) {
-    return [this, &roots, root] {
-      return (ReferenceLnFug(roots, root) - SimpleLnFug(roots, roots.simple)) / lee_kesler::kReferenceOmega;
-    };
+  const auto simpleOnly = [&] { return terms(simple.H, ReferenceLnFug(roots, roots.simple)); };
+  const auto both = [&] {
+    const Isotherm::Departures reference = reference_.HAndFiFunc(roots.reference.Vr, roots.reference.Z);
+    return terms(lee_kesler::Interpolate(simple.H, reference.H, omega_),
+                 reference.Fi + (1.0 - roots.reference.Z) * BelowSaturation(roots));
   };
-  return Share(reference_share_, withReferenceAt(roots.simple), withReferenceAt(roots.reference));
+  FugacityTerms shared = Share(reference_share_, simpleOnly, both);
+  shared.enthalpyDeparture = -kGasConstantKJ * Tc_ * shared.enthalpyDeparture;
+  return shared;
 }
 
 }  // namespace kalvor

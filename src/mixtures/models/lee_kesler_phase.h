@@ -50,10 +50,13 @@ class LeeKeslerPhase {
   /// H - H ideal, kJ/kmol.
   double EnthalpyDeparture() const { return Blend(&LeeKeslerPhase::EnthalpyDepartureOf); }
 
-  /// The logarithm of the fugacity coefficient of the phase as a whole.
-  double LnFug() const { return Blend(&LeeKeslerPhase::LnFugOf); }
-  /// Its derivative by the acentric factor.
-  double LnFugByOmega() const { return Blend(&LeeKeslerPhase::LnFugByOmegaOf); }
+  /// The enthalpy departure as above, the logarithm of the fugacity coefficient of the phase as a whole, and its
+  /// derivative by the acentric factor: each fluid's departures at a root share their exponential term.
+  struct FugacityTerms {
+    double enthalpyDeparture, lnFug, byOmega;
+  };
+  FugacityTerms Fugacity() const;
+  double LnFug() const { return Fugacity().lnFug; }
 
   /// The pressure of the root over the one asked for: above 1 for a liquid that was taken at its saturation pressure.
   double PressureRatio() const { return pressure_ratio_; }
@@ -73,14 +76,13 @@ class LeeKeslerPhase {
   double ZOf(const LeeKeslerRoots& roots) const;
   double ReferenceZOf(const LeeKeslerRoots& roots) const;
   double EnthalpyDepartureOf(const LeeKeslerRoots& roots) const;
-  double LnFugOf(const LeeKeslerRoots& roots) const;
-  double LnFugByOmegaOf(const LeeKeslerRoots& roots) const;
+  FugacityTerms FugacityTermsOf(const LeeKeslerRoots& roots) const;
 
   /// A property of the equation's roots and of the tables', by the tables' share.
-  double Blend(double (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const;
+  template <class Value>
+  Value Blend(Value (LeeKeslerPhase::*property)(const LeeKeslerRoots&) const) const;
 
-  /// ln phi of each fluid at a root of the set `roots`.
-  double SimpleLnFug(const LeeKeslerRoots& roots, const lee_kesler::Root& root) const;
+  /// ln phi of the reference fluid at a root of the set `roots`.
   double ReferenceLnFug(const LeeKeslerRoots& roots, const lee_kesler::Root& root) const;
   /// ln (psat / p) of roots read at a saturation pressure psat above the state's, else 0.
   double BelowSaturation(const LeeKeslerRoots& roots) const;

@@ -9,6 +9,10 @@ double TPhaseModel::MixPressure(const TComposition&, MixPhase, double, double) c
 bool TPhaseModel::LiquidAboveCritical(const TComposition&, double) const { return false; }
 
 PositionVector TPhaseModel::CalcFugCoefs(TComposition&, MixPhase, double, double, TrialPH*) const { return {}; }
+void TPhaseModel::FillFugCoefs(PositionVector& phi, TComposition& mix, MixPhase phase, double p, double T,
+                               TrialPH* trial) const {
+  phi.CopyInUse(CalcFugCoefs(mix, phase, p, T, trial));
+}
 double TPhaseModel::FugCoefComp(const TComposition&, int, double, double) const { return 0.0; }
 double TPhaseModel::MolalityFactor(const TComposition&, int, double, double) const { return 1.0; }
 double TPhaseModel::pSatPureLiq(int, PhaseState&, double) const { return 0.0; }

@@ -52,6 +52,10 @@ class TPhaseModel : public TKalvorObject {
   /// The fugacity coefficient in that phase of each compound present. An aqueous liquid is left with the species that
   /// were found: at the pH of `trial` when there is one, else at the pH where its charges balance.
   virtual PositionVector CalcFugCoefs(TComposition& mix, MixPhase phase, double p, double T, TrialPH* trial) const;
+  /// The same into `phi`, which holds no compound beyond the positions in use: a search that asks for them pass after
+  /// pass keeps one vector instead of clearing a new one of room for every compound.
+  virtual void FillFugCoefs(PositionVector& phi, TComposition& mix, MixPhase phase, double p, double T,
+                            TrialPH* trial) const;
   /// The fugacity coefficient of one compound in the gas.
   virtual double FugCoefComp(const TComposition& mix, int position, double p, double T) const;
   /// The factor that takes the K value of a dissolved gas from the model's concentration scale to mole fractions; 1 by

@@ -92,7 +92,6 @@ CriticalSlopes PseudoCriticalDerivatives(const TComposition& mix, const PseudoCr
 void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhase phase, double p, double T) {
   const PseudoCritical critical = mix.PseudoCriticals();
   const LeeKeslerPhase fluid(critical, phase, p, T, LeeKeslerPhase::LightLiquid::SimpleFluid);
-  const double byTc = -fluid.EnthalpyDeparture() / (kGasConstantKJ * T * critical.TcMix);
   // A simplification: the pressure term does not take the compressibility factor of the phase itself, but that of the
   // last root found: Soave's largest below the tables, the phase's own reference root within them. It passes from the
   // one to the other as the tables come in by pressure, as the roots themselves do, from Soave's root as it stands
@@ -104,16 +103,18 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
   // and a split from 45.5 to 46 C, by up to 5 kJ/kg.
   const double tables = fluid.FromTables() ? fluid.TablesByPressure() : 0.0;
   const double pSoave = tables > 0.0 ? kTablesFromReducedPressure * critical.pcMix : p;
-  const double soave = tables < 1.0 ? SoavePhase(mix, phase, pSoave, T).LargestZ() : 0.0;
+  const double soave = tables < 1.0 ? SoavePhase::LargestZ(mix, phase, pSoave, T) : 0.0;
   const double Z = tables == 1.0  ? fluid.ReferenceZ()
                    : tables > 0.0 ? soave + tables * (fluid.ReferenceZ() - soave)
                                   : soave;
-  const double byOmega = fluid.LnFugByOmega();
+  const LeeKeslerPhase::FugacityTerms fugacity = fluid.Fugacity();
+  const double byTc = -fugacity.enthalpyDeparture / (kGasConstantKJ * T * critical.TcMix);
+  const double byOmega = fugacity.byOmega;
 
   // Only the entries of the compounds present are written and read: the vector is left unfilled beyond them.
   PositionArray sensitivity;
   if (fluid.PressureRatio() != 1.0) ++SaturatedLiquidStandIns;
-  double lnPhi = fluid.LnFug() + (SaturatedLiquidCoefficients ? 0.0 : ELog(fluid.PressureRatio()));
+  double lnPhi = fugacity.lnFug + (SaturatedLiquidCoefficients ? 0.0 : ELog(fluid.PressureRatio()));
   double total = 0.0;
   const CriticalVolume volume(critical);
   for (const int k : mix.Present()) {
@@ -146,9 +147,16 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
 }  // namespace
 
 PositionVector TVapourModel::CalcFugCoefs(TComposition& mix, MixPhase phase, double p, double T, TrialPH* trial) const {
+  PositionVector phi;
+  FillFugCoefs(phi, mix, phase, p, T, trial);
+  return phi;
+}
+
+void TVapourModel::FillFugCoefs(PositionVector& phi, TComposition& mix, MixPhase phase, double p, double T,
+                                TrialPH* trial) const {
   KALVOR_ROUTINE("TVapourModel.CalcFugCoefs");
   const bool gas = phase == MixPhase::Gas;
-  PositionVector phi{};
+  std::fill_n(phi.begin(), LastFlowsheetCompound + 1, 0.0);
   if (gas && trial != nullptr && trial->reuse) {
     phi = trial->gasPhi;
   } else if (Thermodynamics == Thermo::EquationOfState) {
@@ -159,7 +167,6 @@ PositionVector TVapourModel::CalcFugCoefs(TComposition& mix, MixPhase phase, dou
     for (const int i : mix.Present()) phi[i] = 1.0;
   }
   if (gas && trial != nullptr) trial->gasPhi = phi;
-  return phi;
 }
 
 double TVapourModel::FugCoefComp(const TComposition& mix, int position, double p, double T) const {

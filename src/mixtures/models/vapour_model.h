@@ -43,6 +43,8 @@ class TVapourModel : public TPhaseModel {
   static bool GasRootFound(const TComposition& mix, double p, double T);
 
   PositionVector CalcFugCoefs(TComposition& mix, MixPhase phase, double p, double T, TrialPH* trial) const override;
+  void FillFugCoefs(PositionVector& phi, TComposition& mix, MixPhase phase, double p, double T,
+                    TrialPH* trial) const override;
   double FugCoefComp(const TComposition& mix, int position, double p, double T) const override;
   /// Whether Soave's fugacity coefficient of a compound of the gas lies below that floor.
   static bool SoaveGasBelowFloor(const TComposition& gas, double p, double T);
