@@ -25,38 +25,6 @@ enum class Persistence { GivesUp, PressesOn };
 /// filled from its dew point.
 enum class Filling { FromDewPoint, FromNearbyPressure, FromNearbyPressureAtOnce };
 
-/// The last fill of a dry mixture's vessel from a pressure nearby: the vessel, the flashes nearest its volume on either
-/// side in pressure (states and volumes per kmol), and the one that met it, if one did, with its phases. The fill of
-/// the same vessel from its dew point whose walk comes up to them takes them up: the flash at a pressure is the same
-/// each time it is made afresh, and secants across the bracket that they draw close on the volume in a flash or two,
-/// where chords from the walk's own bracket take some five. Next to a dew point, where the flash's volume bends over
-/// steeply, as air's does just below its own dew point, each of those flashes costs some hundred flashes of the gas.
-struct NearbyRoot {
-  const TComposition* mixture = nullptr;
-  double v = NAN, t = NAN;
-  struct Flash {
-    double lnp = NAN;
-    MixState state;
-    double v = NAN;
-  };
-  std::optional<Flash> below, above, met;
-  std::optional<TComposition> vapour, liquid;  ///< the phases of the one that met the volume
-  /// Leaves the vessel's, and none of its flashes.
-  void Start(const TComposition& of, double volume, double temperature) {
-    mixture = &of;
-    v = volume;
-    t = temperature;
-    below.reset();
-    above.reset();
-    met.reset();
-    vapour.reset();
-    liquid.reset();
-  }
-};
-
-/// Where set, each fill from a pressure nearby leaves its flashes here, and the fills from dew points take them up.
-inline NearbyRoot* NearbyRoots = nullptr;
-
 /// A band of pressures next to a critical point across which a vessel's energy may fall as it warms: the critical point
 /// its states are reduced by, the band's ends in the reduced pressure, and how far the energy may run past the one
 /// sought before the walk across it has passed the band.

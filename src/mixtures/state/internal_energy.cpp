@@ -20,6 +20,7 @@
 #include "mixtures/state/energy_search.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
+#include "mixtures/state/vessel.h"
 #include "steam/steam.h"
 
 namespace kalvor {

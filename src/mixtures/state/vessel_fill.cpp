@@ -24,7 +24,6 @@
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/models/vapour_model.h"
-#include "mixtures/state/energy_search.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
 #include "mixtures/state/vessel.h"
