@@ -602,6 +602,15 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   return state;
 }
 
+double EnergyOfDryFlash(const MixState& state, const TemporaryPhases& split) {
+  constexpr double kLeftOutOfSum = 1e-4;  // the share of a phase under which the sum over phases leaves it out
+  const double x = state.xVapour;
+  if (x > 0.0 && x < 1.0 && std::min(x, 1.0 - x) < kLeftOutOfSum) {
+    return TwoPhaseProperty(MixProperty::U, state.p, state.t, WithoutTracePhase(x), *split.Vap, *split.Liq);
+  }
+  return TComposition::UMixed(split.Vap, split.Liq, state, Basis::PerKmol);
+}
+
 namespace {
 
 /// The energy in the vessel of a dry mixture in the state `state` (per kmol), whose phases `split` holds. The flash of
@@ -611,20 +620,23 @@ namespace {
 /// the first drops of CO2 that air condenses below its dew point, where the sum over the phases of a state leaves out
 /// one under a ten-thousandth: the energy of the vapour alone, short of the liquid's CO2, stood for the whole by up to
 /// 0.06 kJ/kg.
-double EnergyOfDryVessel(const TComposition& mixture, Basis unit, MixState state, const TemporaryPhases& split,
+///
+/// Where the vessel holds two states of the flash side by side across a jump of its volume and pools a phase of one
+/// with that of the other, the pooled phase is no phase of either flash: next to a critical point the model's root
+/// for it can be another than theirs, and its energy stepped by 3 kJ/kg from one millionth of a kelvin to the next
+/// (CO2 with 1.5 % N2 at 0.00219 m3/kg and 28.509 C, where the band's split at 72.259 bar lies beside the liquid above
+/// it), and it could lie outside the energies of both, by 8 kJ/kg at 0.00271 m3/kg and 29.62 C. The vessel's energy is
+/// then that of the two states, in the shares that fill it.
+double EnergyOfDryVessel(const TComposition& mixture, Basis unit, StateAtVolume state, const TemporaryPhases& split,
                          MixState* found) {
-  constexpr double kLeftOutOfSum = 1e-4;  // the share of a phase under which the sum over phases leaves it out
   const double x = state.xVapour;
   const bool twoPhases = x > 0.0 && x < 1.0;
-  double perKmol = 0.0;
-  if (twoPhases && std::min(x, 1.0 - x) < kLeftOutOfSum) {
-    perKmol = TwoPhaseProperty(MixProperty::U, state.p, state.t, WithoutTracePhase(x), *split.Vap, *split.Liq);
-  } else if (twoPhases) {
-    perKmol = TComposition::UMixed(split.Vap, split.Liq, state, Basis::PerKmol);
-  }
+  const bool sideBySide = std::isfinite(state.uSideBySide);
+  const double perKmol = sideBySide ? state.uSideBySide : twoPhases ? EnergyOfDryFlash(state, split) : 0.0;
   if (unit == Basis::PerKg) state.xVapour = DivDbl(x * split.Vap->MW(), mixture.MW());
   Report(state, found);
-  return twoPhases ? mixture.InUnit(unit, perKmol) : TComposition::UMixed(split.Vap, split.Liq, state, unit);
+  return twoPhases || sideBySide ? mixture.InUnit(unit, perKmol)
+                                 : TComposition::UMixed(split.Vap, split.Liq, state, unit);
 }
 
 }  // namespace
@@ -642,7 +654,7 @@ double TComposition::UMixvtNear(Basis unit, double v, double t, double pNear, Ph
   KALVOR_ROUTINE("TComposition.UMixvtNear");
   const TemporaryPhases split(*this, phases);
   const RouteChoice route(*this, RouteChoice::kNestedCallsChooseAgain);
-  const MixState state = pvtLKNear(Basis::PerKmol, ToPerKmol(*this, unit, v), t, pNear, split, jump);
+  const StateAtVolume state = pvtLKNear(Basis::PerKmol, ToPerKmol(*this, unit, v), t, pNear, split, jump);
   return EnergyOfDryVessel(*this, unit, state, split, found);
 }
 

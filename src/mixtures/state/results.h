@@ -34,6 +34,9 @@ inline MixState Report(const MixState& state, MixState* found) {
 struct StateAtVolume : MixState {
   /// `SinglePhase` when the mixture has no dew point or no bubble point at that temperature.
   PhaseState saturation = PhaseState::Found;
+  /// The energy, kJ/kmol, of a vessel of a dry mixture that holds two states of its flash side by side across a jump of
+  /// the flash's volume, where a phase of one is pooled with that of the other; NaN otherwise.
+  double uSideBySide = NAN;
 };
 
 /// The pressures, bar, of the two states that a vessel filled on a dry mixture's flash holds side by side across a jump

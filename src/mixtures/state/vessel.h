@@ -128,6 +128,10 @@ struct Vessel {
   }
 };
 
+/// The energy, kJ/kmol, of a dry mixture's flash in the state `state` (per kmol), whose phases `split` holds, summed as
+/// the flash sums it at its pressure.
+double EnergyOfDryFlash(const MixState& state, const TemporaryPhases& split);
+
 /// The vessel's volume as the flash at its temperature and ln p gives it, with the state of that flash.
 double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state);
 

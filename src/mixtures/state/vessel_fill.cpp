@@ -87,10 +87,18 @@ StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, d
   } else {
     vessel.mixture.VMix(Basis::PerKmol, state, StateKey::Temperature, below);
   }
+  // Where a phase of one state is pooled with that of the other, the pooled phase is neither's, and the energy of the
+  // vessel is theirs in their shares.
+  const bool pooled =
+      !vessel.wet && ((state.xVapour > 0.0 && above.xVapour > 0.0) || (state.xVapour < 1.0 && above.xVapour < 1.0));
+  const double uSideBySide =
+      pooled ? (1.0 - share) * EnergyOfDryFlash(state, below) + share * EnergyOfDryFlash(above, vessel.split) : NAN;
   BlendPhases(below.Vap, below.Liq, state.xVapour, 1.0 - share, vessel.split.Vap, vessel.split.Liq, above.xVapour,
               share);
   const double x = (1.0 - share) * state.xVapour + share * above.xVapour;
-  return {{above.p, vessel.t, x, above.xIce}};
+  StateAtVolume held{{above.p, vessel.t, x, above.xIce}};
+  held.uSideBySide = uSideBySide;
+  return held;
 }
 
 /// A bracket on a residual: its ends and their residuals, the first end where the search started.
@@ -360,6 +368,29 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   constexpr double kStride = 0.5;
   const bool strides = !vessel.wet && !vessel.ownGasVolume;
   const auto reach = [](double f) { return f > 0.0 ? kStride * std::log1p(f) : 0.0; };
+  // From 98 % of its compound's critical pressure up, a fluid of nearly one compound is no longer split, and its
+  // flash there steps onto its one phase. Just below that pressure the phase model leaves a sliver of gas or of a split
+  // above a liquid that lies above its splits (CO2 with 1.5 % N2 at 28.62 C: the gas up to 72.2623 bar, the liquid to
+  // 72.2805, the gas again to 72.2848, the unsplit liquid above), and a walk whose step lands in that sliver closes on
+  // the step at 98 % and passes over the lower pressure at which the flash fills the vessel: from one millikelvin to
+  // the next the vessel's pressure went from 72.262 to 72.285 bar and its energy by 0.6 kJ/kg. Where the walk closes on
+  // that step, it looks below it, in steps shorter than the liquid under the sliver, for a flash that fills less than
+  // the vessel; the first such is the ceiling of a walk again from the dew point.
+  std::optional<double> lnpCeiling;
+  const auto filledBelowEndOfSplits = [&](double lnpBelow, double lnpAbove) -> std::optional<double> {
+    constexpr double kLook = 2e-5;  // in ln p: 0.0015 bar at 72 bar, a third of the sliver
+    constexpr int kMaxLooks = 10;   // down to 0.015 bar under the step, past the sliver and into the liquid under it
+    if (vessel.wet || lnpCeiling || !SplitsNoMoreNearCriticalPoint(vessel.mixture, std::exp(lnpAbove)) ||
+        SplitsNoMoreNearCriticalPoint(vessel.mixture, std::exp(lnpBelow))) {
+      return std::nullopt;
+    }
+    for (int look = 1; look <= kMaxLooks; ++look) {
+      const double lnp = lnpBelow - look * kLook;
+      if (residual(lnp) < 0.0) return lnp;
+    }
+    residual(lnpAbove);  // the state above the step again, whose phases the vessel is to keep
+    return std::nullopt;
+  };
   const auto seek = [&](double step, bool striding) -> std::optional<StateAtVolume> {
     // The walk's near end, where the flash fills more than the vessel, is the last of its own flashes that did.
     double xNear = NAN;
@@ -498,6 +529,10 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
           lnpJump = search.Near().x;
           return std::nullopt;
         }
+        if (const auto below = filledBelowEndOfSplits(search.Near().x, search.Far().x)) {
+          lnpCeiling = *below;
+          return std::nullopt;
+        }
         held();  // the vessel keeps the phases of the state above
         return AcrossJump(vessel, search.Near().x, search.Near().f, search.Far().f, last);
       }
@@ -520,6 +555,10 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     return StateAtVolume{{std::exp(search.Middle()), vessel.t, (far.xVapour + xBefore) / 2.0, far.xIce}};
   };
   if (const auto state = seek(std::log(kFirstRatio), strides)) return *state;
+  // A walk again from the dew point, up to a flash under the sliver that fills less than the vessel, meets no sliver.
+  if (lnpCeiling) {
+    if (const auto state = seek(*lnpCeiling - ELog(pDew), false)) return *state;
+  }
   // Where the flash's volume jumps, the first step can have passed over a lower pressure that fills the vessel, on the
   // states that run on from the dew point; shorter steps below the jump look for it.
   const double stepBelowJump = (lnpJump - ELog(pDew)) / kStepsBelowJump;

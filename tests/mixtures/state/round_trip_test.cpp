@@ -717,6 +717,31 @@ TEST(RoundTrip, AVesselIsNotFilledByAJumpOfTheFlash) {
   }
 }
 
+// Just below 0.98 of CO2's critical pressure the flash of CO2 with 1.5 % N2 at 28.5 to 28.63 C has no state of 0.00219
+// m3/kg: its band's split or its gas steps at 72.259 to 72.263 bar onto a denser liquid, above which lie a sliver of
+// gas or split, from 72.281 bar, and the unsplit liquid, from 72.2848. The vessel holds the two states at the lowest
+// such step side by side, and so their energy in the shares that fill it. Reckoned on their phases pooled, a liquid of
+// the band's pooled with the whole feed's, it stepped by 3 kJ/kg from one millionth of a kelvin to the next; and fills
+// whose walk stepped into the sliver closed on the step at 72.2848 bar, 0.6 kJ/kg off those a millikelvin away.
+TEST(RoundTrip, AVesselHeldAcrossAStepOfTheFlashHasTheEnergyOfItsTwoStates) {
+  TComposition mix = Mixture({{id::kCO2, 98.5}, {id::kN2, 1.5}});
+  constexpr double kVolume = 0.00219027;  // m3/kg
+  constexpr double kBelowStep = 1e-8;     // relative: the two states lie a trace apart in pressure
+  for (const double t : {28.50894, 28.508948, 28.50895, 28.50896, 28.622, 28.627, 28.629}) {
+    SCOPED_TRACE(testing::Message() << t << " C");
+    const double p = mix.pvtMix(kKg, kVolume, t).p;
+    EXPECT_LT(p, 72.27);
+    const double pBelow = p * (1.0 - kBelowStep);
+    const double vBelow = mix.VMix(kKg, pBelow, t), vAbove = mix.VMix(kKg, p, t);
+    ASSERT_GT(vBelow, kVolume);
+    ASSERT_LT(vAbove, kVolume);
+    const double share = (vBelow - kVolume) / (vBelow - vAbove);  // of the state above
+    const double uBelow = mix.HMix(kKg, pBelow, t) - 100 * pBelow * vBelow,
+                 uAbove = mix.HMix(kKg, p, t) - 100 * p * vAbove;
+    EXPECT_NEAR(mix.UMixvt(kKg, kVolume, t), (1.0 - share) * uBelow + share * uAbove, 0.01);
+  }
+}
+
 // A compound's flash at (p, t) is one phase or the other, so a vessel between its saturated volumes holds both at its
 // saturation pressure, in the shares of the lever rule.
 TEST(RoundTrip, ACompoundBetweenItsSaturatedVolumesIsAtItsSaturationPressure) {
