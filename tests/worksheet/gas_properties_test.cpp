@@ -1499,6 +1499,21 @@ TEST_F(GasProperties, AVesselOfAColdHumidGasWhoseFrostIsOutGivesBackItsState) {
   EXPECT_EQ(pGasvt_(Arg("Humid air"), 5e11, -150), -9999);
 }
 
+// The fill of a wet gas walks up from its water's dew pressure in steps of ln 1.5, and from 1e-11 bar to 20 bar it
+// takes some 75 of them before it narrows onto the volume.
+TEST_F(GasProperties, AVesselOfAWetGasFarAboveItsWatersDewPressureIsFilledAllTheWayUp) {
+  Build("Humid air", {{"N2", 78.09}, {"O2", 20.95}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 2}});
+  Build("Air with 0.5 % water", {{"N2", 78.09}, {"O2", 20.95}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 0.5}});
+  const NamedState kStates[] = {
+      {"Humid air", 20, -141.5}, {"Humid air", 20, -147.94}, {"Air with 0.5 % water", 5, -151}};
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
+    ASSERT_LT(pGasDew_(gas, t), 1e-10);
+    const double v = VGas_(gas, p, t);
+    EXPECT_NEAR(pGasvt_(gas, v, t), p, 1e-5 * p);
+    EXPECT_NEAR(UGasvt_(gas, v, t), UGas_(gas, p, t), 0.01);
+  });
+}
+
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});
