@@ -1472,6 +1472,48 @@ TEST_F(GasProperties, AVesselOfAWetGasGivesBackTheTemperatureAtWhichItHoldsItsEn
   });
 }
 
+// Below about -148 C the water of humid air with 2 % of it has a dew pressure under the lowest pressure of the
+// mixtures, 1e-12 bar (4.6e-13 bar at -150 C): at any pressure the vessel can hold, its frost is already out, as the
+// functions at (p, t) have it. The vessel gives those states back; one whose pressure would lie below that lowest
+// pressure is still refused.
+TEST_F(GasProperties, AVesselOfAColdHumidGasWhoseFrostIsOutGivesBackItsState) {
+  Build("Humid air", {{"N2", 78.09}, {"O2", 20.95}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 2}});
+  Build("Wet nitrogen", {{"N2", 98}, {"H2O", 2}});
+  const NamedState kStates[] = {{"Humid air", 1.01325, -150},
+                                {"Humid air", 1.01325, -165},
+                                {"Humid air", 5, -152},
+                                {"Humid air", 20, -149},
+                                {"Wet nitrogen", 1.01325, -160}};
+  constexpr double kEnergyTolerance = 0.01;  // kJ/kg, that of the search over the temperature
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
+    ASSERT_LT(pGasDew_(gas, t), 1e-12);
+    ASSERT_LT(XGas_(gas, p, t), 1.0) << "its frost is out";
+    const double v = VGas_(gas, p, t), u = UGas_(gas, p, t);
+    EXPECT_NEAR(pGasvt_(gas, v, t), p, 1e-5 * p);
+    EXPECT_NEAR(UGasvt_(gas, v, t), u, kEnergyTolerance);
+    const double found = TGasvu_(gas, v, u);
+    EXPECT_NEAR(found, t, 0.02);
+    EXPECT_NEAR(UGasvt_(gas, v, found), u, kEnergyTolerance);
+  });
+  // Some 7e-13 bar: between the water's dew pressure and the lowest pressure of the mixtures.
+  EXPECT_EQ(pGasvt_(Arg("Humid air"), 5e11, -150), -9999);
+}
+
+// The fill of a wet gas walks up from its water's dew pressure in steps of ln 1.5, and from 1e-11 bar to 20 bar it
+// takes some 75 of them before it narrows onto the volume.
+TEST_F(GasProperties, AVesselOfAWetGasFarAboveItsWatersDewPressureIsFilledAllTheWayUp) {
+  Build("Humid air", {{"N2", 78.09}, {"O2", 20.95}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 2}});
+  Build("Air with 0.5 % water", {{"N2", 78.09}, {"O2", 20.95}, {"Ar", 0.93}, {"CO2", 0.03}, {"H2O", 0.5}});
+  const NamedState kStates[] = {
+      {"Humid air", 20, -141.5}, {"Humid air", 20, -147.94}, {"Air with 0.5 % water", 5, -151}};
+  AtEachState(kStates, [&](const Arg& gas, double p, double t) {
+    ASSERT_LT(pGasDew_(gas, t), 1e-10);
+    const double v = VGas_(gas, p, t);
+    EXPECT_NEAR(pGasvt_(gas, v, t), p, 1e-5 * p);
+    EXPECT_NEAR(UGasvt_(gas, v, t), UGas_(gas, p, t), 0.01);
+  });
+}
+
 TEST_F(GasProperties, TheInversesOfAGasOfOneCompoundFindItsState) {
   Build("Argon", {{"Ar", 1}});
   Build("Hydrogen", {{"H2", 1}});

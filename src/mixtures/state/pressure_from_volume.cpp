@@ -239,7 +239,10 @@ StateAtVolume TComposition::pvtDef(Basis unit, double v, double t, Phases phases
   PositionVector K;
   const SaturatedVolume dew = VDewMix(Basis::PerKmol, t, dewLiquid, K);
   if (const auto gas = vessel.AsGas(dew)) return *gas;
-  return vessel.InUnit(unit, FillVessel(vessel, dew.p));
+  // Where the water's dew pressure lies below the lowest pressure of the mixtures, as that of humid air with 2 % of
+  // water below -148 C, the gas has shed its frost already at that pressure, as the flash at (p, t) has it: the fill
+  // starts there.
+  return vessel.InUnit(unit, FillVessel(vessel, std::max(dew.p, kMinMixturePressure)));
 }
 
 StateAtVolume TComposition::pvtLKNear(Basis unit, double v, double t, double pNear, Phases phases,

@@ -266,8 +266,11 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   constexpr double kWetTolerance = 1e-6, kSolutionTolerance = 1e-5, kDryTolerance = 1e-8;
   const bool solution = DissolvesStrongly(vessel.mixture);
   const double tolerance = !vessel.wet ? kDryTolerance : solution ? kSolutionTolerance : kWetTolerance;
-  // A dense gas over its condensate lies as many steps of the walk above its dew point as a dry mixture.
-  constexpr int kMaxSteps = 100;
+  // A dense gas over its condensate lies as many steps of the walk above its dew point as a dry mixture. A wet gas
+  // walks every step, and its water's dew pressure can lie as low as the lowest pressure of the mixtures (humid air
+  // from about -148 C): from there to the highest are 84 steps, and narrowing the last to the wet resolution some 40.
+  constexpr int kMaxSteps = 100, kMaxWetSteps = 130;
+  const int maxSteps = vessel.wet ? kMaxWetSteps : kMaxSteps;
   constexpr double kNarrowest = 1e-9;  // in ln p: a bracket this narrow has met the volume as far as the flash can
   // A wet gas's volume jumps where a solution takes up a gas whole: a bracket narrower than any boiling range of a
   // solution, across which the change of volume is kept as it narrows, straddles such a jump. So does that of a fluid
@@ -429,7 +432,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       }
       return double{NAN};
     };
-    SteppingSearch search(walked, ELog(pDew), kMaxSteps, "Too many iterations in pVtmix");
+    SteppingSearch search(walked, ELog(pDew), maxSteps, "Too many iterations in pVtmix");
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
     if (search.Near().f <= 0.0) {
