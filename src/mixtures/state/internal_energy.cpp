@@ -435,12 +435,12 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   constexpr double kLongestStepDown = 50.0, kLongestStepUp = 100.0;  // K
   constexpr double kResolution = 1e-6;                               // K
   constexpr int kMaxTrials = 60;
-  // In a search that fills its vessels from pressures nearby from its first such trial, the vessel filled from its dew
-  // point at a trial's temperature, as the one that checks the answer, takes up the flashes with which the fill from
-  // nearby met its volume there, or drew a bracket on it before it gave up: next to air's dew point each flash that
-  // it takes up saves one of some hundred flashes of the gas, of which the chords of its walk took five.
+  // In a search that fills its vessels from pressures nearby, the vessel filled from its dew point at a trial's
+  // temperature, as the one that checks the answer, takes up the flashes with which the fill from nearby met its volume
+  // there, or drew a bracket on it before it gave up: next to air's dew point each flash that it takes up saves one of
+  // some hundred flashes of the gas, of which the chords of its walk took five.
   NearbyRoot nearbyRoot;
-  const ScopedValue leftRoots(NearbyRoots, filling == Filling::FromNearbyPressureAtOnce ? &nearbyRoot : nullptr);
+  const ScopedValue leftRoots(NearbyRoots, filling != Filling::FromDewPoint ? &nearbyRoot : nullptr);
   struct Trial {
     double t, f;
   };
@@ -476,6 +476,27 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   constexpr double kDearSearch = WorkLimit::kFlashes / 12.0;
   constexpr double kNearAnswer = 20.0;  // tolerances
   bool filledNearby = false;            // whether the last trial's vessel was filled from a pressure nearby
+  // A trial far from the energy sought guides the search only by how far it lies from it. In the search that fills
+  // from pressures nearby from its first such trial, as next to air's dew point, where each flash costs some hundred
+  // of the gas and a fill three of them, the vessel of such a trial is filled only to a thousandth of its volume
+  // wherever that misses its energy by less than the tolerance: at a fixed temperature the vessel's energy moves with
+  // its volume by p v (T dln p/dT - 1), by the slope of its isochore, which the last two vessels filled give, and which
+  // beside a trace condensed is nearly the gas's, so that air at 2 bar and -185 C misses by some 0.25 kJ/kmol. A dense
+  // gas or a liquid, whose energy follows its volume closely, is filled to the full, as is the trial after one that
+  // came within some tolerances of the energy, and any trial before the search has such a slope.
+  constexpr double kRoughFill = 1e-3;  // of the volume
+  // The energy per unit of the relative volume, kJ/kmol, where the trial is filled roughly.
+  const auto roughly = [&](double t, double pNear, double fBefore) -> std::optional<double> {
+    if (filling != Filling::FromNearbyPressureAtOnce || !std::isfinite(fBefore) ||
+        std::abs(fBefore) < kNearAnswer * tolerance || !lastFilled || !filledBefore ||
+        filledBefore->t == lastFilled->t) {
+      return std::nullopt;
+    }
+    const double slope = (lastFilled->lnp - filledBefore->lnp) / (lastFilled->t - filledBefore->t);
+    const double movesBy = kKJPerBarM3 * pNear * v * std::abs(Kelvin(t) * slope - 1.0);
+    if (!(movesBy * kRoughFill < tolerance)) return std::nullopt;
+    return movesBy;
+  };
   // A liquid that would burst the vessel lies above the energy sought. A vessel that has no state at a temperature
   // for another reason tells nothing, and so does one whose liquid cannot be told to burst it: the search moves on
   // past such temperatures, as it does where a solution's dense gas has no pressure over a few kelvin.
@@ -487,7 +508,19 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     const bool nearAnswer = filling != Filling::FromNearbyPressureAtOnce && std::abs(fBefore) < kNearAnswer * tolerance;
     if (dear && startsNearby(t) && !nearAnswer) {
       const double pNear = pressureNear(t);
-      const auto energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pNear, split, &state); });
+      const std::optional<double> movesBy = roughly(t, pNear, fBefore);
+      nearbyRoot.volumeTolerance = movesBy ? kRoughFill : NAN;
+      auto energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pNear, split, &state); });
+      nearbyRoot.volumeTolerance = NAN;
+      // A trial filled roughly that may hold the energy sought, by as much as the volume that it met missed, or that
+      // met none, is filled to the full from where it stands: the search takes its answer only on a vessel so filled.
+      if (energy && movesBy) {
+        const double missed = nearbyRoot.met ? std::abs(nearbyRoot.met->v / v - 1.0) * *movesBy : HUGE_VAL;
+        if (std::abs(u - *energy) < tolerance + missed) {
+          const double pRough = state.p;
+          energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pRough, split, &state); });
+        }
+      }
       if (energy) {
         filledNearby = true;
         remember(t);

@@ -20,6 +20,11 @@
 
 namespace kalvor {
 
+/// On the relative volume, the tolerance of a fill from a pressure nearby: the energy of the vessel then misses by a
+/// thousandth of the tolerance of the search over its temperature, which takes its answer from the fill from the dew
+/// point.
+constexpr double kNearbyFillTolerance = 1e-6;
+
 /// The last fill of a dry mixture's vessel from a pressure nearby: the vessel, the flashes nearest its volume on either
 /// side in pressure (states and volumes per kmol), and the one that met it, if one did, with its phases. The fill of
 /// the same vessel from its dew point whose walk comes up to them takes them up: the flash at a pressure is the same
@@ -36,6 +41,9 @@ struct NearbyRoot {
   };
   std::optional<Flash> below, above, met;
   std::optional<TComposition> vapour, liquid;  ///< the phases of the one that met the volume
+  /// Relative, where set and looser than a fill's own tolerance: the fill meets the volume only to this, for a trial
+  /// whose energy is wanted only roughly.
+  double volumeTolerance = NAN;
   /// Leaves the vessel's, and none of its flashes.
   void Start(const TComposition& of, double volume, double temperature) {
     mixture = &of;

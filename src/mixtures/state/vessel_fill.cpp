@@ -594,9 +594,6 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   constexpr double kLongestStep = 0.405465108108164;  // ln 1.5, in ln p
   constexpr double kShortestStep = 1e-4;              // in ln p
   constexpr double kBeyondSecant = 1.5;
-  // On the relative volume: the energy of the vessel then misses by a thousandth of the tolerance of the search over
-  // its temperature, which takes its answer from the fill from the dew point.
-  constexpr double kTolerance = 1e-6;
   constexpr double kNarrowest = 1e-5;  // in ln p: the states at the ends differ by traces
   constexpr int kMaxSteps = 20;
   // Where the flashes near the pressure are dear, as across a jump of the flash's volume between two splits, the fill
@@ -608,6 +605,8 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   // vessel from its dew point, also where this fill gives up.
   NearbyRoot* const root = NearbyRoots;
   if (root != nullptr) root->Start(vessel.mixture, vessel.v, vessel.t);
+  const double tolerance =
+      root != nullptr && root->volumeTolerance > kNearbyFillTolerance ? root->volumeTolerance : kNearbyFillTolerance;
   NearbyRoot::Flash flashed;
   const auto residual = [&](double lnp) {
     work.Check();
@@ -636,7 +635,7 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
     if (std::abs(lnpOther - lnpNear) <= kNarrowest) {
       const std::int64_t workBefore = FugacityWork, standInsBefore = SaturatedLiquidStandIns;
       fOther = residual(lnpOther);
-      if (!(std::abs(fOther) >= kTolerance)) return metVolume();
+      if (!(std::abs(fOther) >= tolerance)) return metVolume();
       // Where the pair still straddles the jump, the lower end's flash is the state below it.
       if (lnpOther < lnpNear) {
         flashedBelow.emplace(lnpOther, last, vessel.mixture);
@@ -648,7 +647,7 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
     }
   }
   Bracket bracket{lnpNear, residual(lnpNear), 0.0, 0.0};
-  if (!(std::abs(bracket.fFirst) >= kTolerance)) return metVolume();
+  if (!(std::abs(bracket.fFirst) >= tolerance)) return metVolume();
   std::optional<Bracket> closed;
   if (fOther * bracket.fFirst < 0.0) closed = Bracket{lnpNear, bracket.fFirst, lnpOther, fOther};
   if (!closed) {
@@ -660,14 +659,14 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
       const double length = std::clamp(reach, kShortestStep, kLongestStep);
       bracket.xSecond = bracket.xFirst + std::copysign(length, bracket.fFirst);
       bracket.fSecond = residual(bracket.xSecond);
-      if (!(std::abs(bracket.fSecond) >= kTolerance)) return metVolume();
+      if (!(std::abs(bracket.fSecond) >= tolerance)) return metVolume();
       if (bracket.fSecond * bracket.fFirst < 0.0) break;
       const double slope = (bracket.fFirst - bracket.fSecond) / (bracket.xSecond - bracket.xFirst);
       if (slope > 0.0) fall = slope;
       bracket.xFirst = bracket.xSecond;
       bracket.fFirst = bracket.fSecond;
     }
-    closed = CloseByChords(residual, bracket, kTolerance, kNarrowest, StayingEnd::ScaledByFall);
+    closed = CloseByChords(residual, bracket, tolerance, kNarrowest, StayingEnd::ScaledByFall);
     if (!closed) return metVolume();
   }
   if (!(closed->Width() <= kNarrowest)) {

@@ -543,13 +543,16 @@ TEST(RoundTrip, AVesselWhoseGasSearchGaveUpEarlyIsFilledFromNearbyPressures) {
 // vessel filled from its dew point at that temperature, whose walk up from the CO2's dew pressure comes to the flash
 // that the fill from nearby met the volume with, and takes it: at 2 bar and -185 C the chords of that walk were some
 // 490,000 of the call's 2.77 million. Where the fill from nearby gives up on its dear flashes, that from the dew point
-// closes on the bracket they drew (2 bar, -175.5 C: 2.96 million before).
+// closes on the bracket they drew (2 bar, -175.5 C: 2.96 million before). So does the check of a search that fills from
+// nearby only once it has grown dear (1 bar, -188 C: 0.54 of a call before). A trial far from the energy, three such
+// flashes when filled to the full, is filled to a thousandth of its volume, which misses its energy by less than the
+// tolerance where the vessel's energy follows its volume as little as a gas's (2 bar, -185 C: 0.76 of a call before).
 TEST(RoundTrip, AirBelowItsOwnDewPointIsCheckedOnTheFlashThatFilledItFromNearby) {
   TComposition air = sample::AirOfFourCompounds();
   const struct {
     double p, t;
     double calls;  ///< the work allowed, in calls
-  } kVessels[] = {{2, -185, 0.78}, {2, -175.5, 0.7}};
+  } kVessels[] = {{2, -185, 0.65}, {2, -175.5, 0.7}, {1, -188, 0.48}};
   for (const auto& [p, t, calls] : kVessels) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const double v = air.VMix(kKg, p, t);
