@@ -1149,13 +1149,16 @@ TEST_F(GasProperties, AHumidGasThatCondensesAtHighPressureHoldsTheThermodynamicI
 
 // A vessel of a solution holds its state in every phase: its liquid, whose pressure is sought on the liquid's own
 // volume and whose temperature first on the liquid alone; a liquid with a little vapour over it next to its bubble
-// point; its two phases; and its gas.
+// point; its two phases; and its gas. Sour water at 90 bar, 290 C, 96 bar, 276 C and 110 bar, 285 C lies below
+// pressures at which its flash gives no state (from 110.3 bar at 285 C), which the search from its dew point must not
+// pass into.
 TEST_F(GasProperties, AVesselOfASolutionGivesBackItsState) {
   Build("Sour water", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
   Build("Carbamate", {{"H2O", 96}, {"NH3", 2}, {"CO2", 2}});
-  const NamedState kStates[] = {{"Sour water", 20, 80}, {"Sour water", 1.01325, 10}, {"Sour water", 2, 90},
-                                {"Sour water", 5, 120}, {"Sour water", 5, 200},      {"Carbamate", 70, 120},
-                                {"Carbamate", 10, 90},  {"Carbamate", 5, 140},       {"Carbamate", 2, 150}};
+  const NamedState kStates[] = {{"Sour water", 20, 80},  {"Sour water", 1.01325, 10}, {"Sour water", 2, 90},
+                                {"Sour water", 5, 120},  {"Sour water", 5, 200},      {"Sour water", 90, 290},
+                                {"Sour water", 96, 276}, {"Sour water", 110, 285},    {"Carbamate", 70, 120},
+                                {"Carbamate", 10, 90},   {"Carbamate", 5, 140},       {"Carbamate", 2, 150}};
   constexpr double kEnergyTolerance = 0.01;  // kJ/kg, that of the searches
   AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double v = VGas_(gas, p, t), u = UGas_(gas, p, t), x = XGas_(gas, p, t);

@@ -16,6 +16,7 @@
 #include "compounds/registry.h"
 #include "compounds/secant.h"
 #include "compounds/switches.h"
+#include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
@@ -324,6 +325,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   bool phasesHeld = true;
   // The last two flashes of a solution whose vapour runs on to its bubble point.
   std::optional<SplitPoint> splitBefore, splitLast;
+  bool flashRefused = false;  // whether the flash made last gave no state
   const auto residual = [&](double lnp) {
     xBefore = last.xVapour;
     for (int back = 0; back < std::min(madeCount, kKeptFlashes); ++back) {
@@ -336,7 +338,9 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       }
     }
     phasesHeld = true;
+    flashRefused = true;
     const double volume = VolumeAtLnP(vessel, lnp, last);
+    flashRefused = false;
     pHeld = last.p;
     if (!vessel.wet) keep({last, volume});
     if (RunsOnToBubblePoint(last.xVapour)) {
@@ -394,7 +398,9 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     residual(lnpAbove);  // the state above the step again, whose phases the vessel is to keep
     return std::nullopt;
   };
-  const auto seek = [&](double step, bool striding) -> std::optional<StateAtVolume> {
+  // The highest pressure, in ln p, at which a step of the walk overfilled the vessel.
+  double lnpOverfilled = ELog(pDew);
+  const auto seek = [&](double lnpStart, double step, bool striding) -> std::optional<StateAtVolume> {
     // The walk's near end, where the flash fills more than the vessel, is the last of its own flashes that did.
     double xNear = NAN;
     // The last two flashes of the walk, and whether each left the solution all liquid.
@@ -404,7 +410,10 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     } walkedLast, walkedBefore;
     const auto walked = [&](double lnp) {
       const double f = residual(lnp);
-      if (!(f <= 0.0)) xNear = last.xVapour;
+      if (!(f <= 0.0)) {
+        xNear = last.xVapour;
+        lnpOverfilled = std::max(lnpOverfilled, lnp);
+      }
       walkedBefore = std::exchange(walkedLast, Walked{lnp, f, last.xVapour == 0.0, isSplit(last.xVapour)});
       return f;
     };
@@ -432,7 +441,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       }
       return double{NAN};
     };
-    SteppingSearch search(walked, ELog(pDew), maxSteps, "Too many iterations in pVtmix");
+    SteppingSearch search(walked, lnpStart, maxSteps, "Too many iterations in pVtmix");
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
     if (search.Near().f <= 0.0) {
@@ -557,17 +566,35 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     if (vessel.wet) return far;
     return StateAtVolume{{std::exp(search.Middle()), vessel.t, (far.xVapour + xBefore) / 2.0, far.xIce}};
   };
-  if (const auto state = seek(std::log(kFirstRatio), strides)) return *state;
+  // Above some pressure the speciation of a solution's flash may not settle, and the flash gives no state: sour
+  // water's from some 115 bar at 290 C, where its dew point lies at 78 bar and the walk's first step reaches 117 bar,
+  // past the vessel filled at 90 bar. The walk then goes on from the highest pressure at which it overfilled the
+  // vessel, in steps a third as long, which reach the vessel's pressure without passing into such pressures above it;
+  // a vessel whose pressure lies closer to them than the shortest step has no state.
+  constexpr double kShorterAfterRefusal = 3.0;
+  constexpr int kMostRefusedWalks = 6;  // the shortest step then some 0.06 % of the pressure
+  double firstStep = std::log(kFirstRatio);
+  for (int refused = 0;; ++refused) {
+    try {
+      if (const auto state = seek(lnpOverfilled, firstStep, strides)) return *state;
+      break;
+    } catch (const ESimError&) {
+      if (!solution || !flashRefused || refused == kMostRefusedWalks) throw;
+    }
+    firstStep /= kShorterAfterRefusal;
+    splitBefore.reset();
+    splitLast.reset();
+  }
   // A walk again from the dew point, up to a flash under the sliver that fills less than the vessel, meets no sliver.
   if (lnpCeiling) {
-    if (const auto state = seek(*lnpCeiling - ELog(pDew), false)) return *state;
+    if (const auto state = seek(ELog(pDew), *lnpCeiling - ELog(pDew), false)) return *state;
   }
   // Where the flash's volume jumps, the first step can have passed over a lower pressure that fills the vessel, on the
   // states that run on from the dew point; shorter steps below the jump look for it.
   const double stepBelowJump = (lnpJump - ELog(pDew)) / kStepsBelowJump;
   if (stepBelowJump > 0.0) {
     // A look below a jump between splits that fails leaves the vessel the states at that jump.
-    const auto below = [&] { return seek(stepBelowJump, false); };
+    const auto below = [&] { return seek(ELog(pDew), stepBelowJump, false); };
     if (const auto state = firstJump ? Attempt(below).value_or(std::nullopt) : below()) return *state;
   }
   if (firstJump) {
