@@ -365,6 +365,10 @@ TEST(Flash, HeliumAndHydrogenStandAsAGasOverAHeavierLiquid) {
       EXPECT_NEAR(feed.TMixps(PerKg, p, feed.SMix(PerKg, p, t)).t, t, 0.01);
     }
   }
+  // Soave's bubble point of a gas rich in hydrogen lies colder than the mixtures have states, and the split's h lies
+  // under his liquid there.
+  TComposition rich = Mixture({{kH2, 56.5}, {kNOctane, 23.1}, {kCS2, 0.45}});
+  EXPECT_NEAR(rich.TMixph(PerKg, 2.4, rich.HMix(PerKg, 2.4, -81.58)).t, -81.58, 0.01);
 }
 
 // The flash's own dew point lies up to 2.5 K above Soave's, at which the gas already splits: there it read all gas,
