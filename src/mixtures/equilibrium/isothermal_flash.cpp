@@ -14,6 +14,7 @@
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_property.h"
 #include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/split_equilibrium.h"
 #include "mixtures/equilibrium/two_phase.h"
 
 namespace kalvor {
@@ -223,14 +224,7 @@ bool StandsAt(const TComposition& feed, double t, double tSplit, double x, TComp
               double p) {
   const double counted = WithoutTracePhase(x);
   if (tSplit == t || counted == 0.0 || counted == 1.0) return true;
-  const auto gap = Attempt([&] {
-    const PositionVector gas = Vap.FugCoefs(MixPhase::Gas, p, tSplit);
-    const PositionVector liquid = Liq.FugCoefs(MixPhase::Liquid, p, tSplit);
-    double widest = 0.0;
-    for (const int i : feed.Present())
-      widest = std::max(widest, std::abs(ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i])));
-    return widest;
-  });
+  const auto gap = Attempt([&] { return FugacityGap(feed, p, tSplit, Vap, Liq); });
   return gap && *gap < kEquilibriumGap;
 }
 
@@ -311,7 +305,11 @@ double OwnStablerSinglePhase(TComposition& feed, const TCompound& compound, doub
 double SinglePhaseBesideBand(const TComposition& feed, double p, double t, double tSplit, double single,
                              const std::optional<SaturationPoint>& dew) {
   if (tSplit != t) return StablerSinglePhaseOf(feed, p, tSplit, single);
-  const bool byBubblePoint = single == 0.0 && dew && PlacedWithoutDewPoint(feed, p, *dew, kUpToCriticalPressure);
+  // So is a liquid that holds a gas far above its critical point, which Soave's points place as a liquid with the gas
+  // dissolved whole: carbon dioxide with 5 % of helium at 0.01 C read a liquid from 34 to 35.5 bar, between its gas
+  // and its split, where the test of the liquid found the gas that forms from it to be all but the whole fluid.
+  const bool byBubblePoint = single == 0.0 && ((dew && PlacedWithoutDewPoint(feed, p, *dew, kUpToCriticalPressure)) ||
+                                               HoldsGasFarAboveItsCriticalPoint(feed, t));
   return byBubblePoint ? StablerSinglePhaseOf(feed, p, t, single) : single;
 }
 
@@ -376,6 +374,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     side = gas ? Side::Gas : Side::Liquid;
   }
   // The flash's own dew point can lie above Soave's, so that at Soave's the gas already splits.
+  const bool testedLiquid = side == Side::LiquidToTest;
   if (side == Side::GasToTest || side == Side::LiquidToTest || side == Side::GasAtDewPoint) {
     const double single = side == Side::LiquidToTest ? 0.0 : 1.0;
     ShareFuel(*this, Vap, Liq);
@@ -397,6 +396,19 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
         return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
       side = Side::Gas;
     }
+  }
+  // A liquid of a feed that holds a gas far above its critical point is tested for that gas, wherever it was placed:
+  // Soave's bubble point can lie above the state with the gas dissolved whole (propane with 16 % of hydrogen at 30
+  // bar read a liquid from -40 to 25 C, with the gas standing at 25 and 40 bar), and so can the single phase that a
+  // fluid of nearly one compound takes next to that compound's critical pressure (toluene with 1 % of helium at -40 C
+  // from 41 bar up).
+  if (side == Side::Liquid && !testedLiquid && HoldsGasFarAboveItsCriticalPoint(*this, t)) {
+    ShareFuel(*this, Vap, Liq);
+    const double tSplit = SplitTemperature(*this, p, t, dew);
+    const auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, 0.0, Vap, Liq, K);
+    if (x && StandsAt(*this, t, tSplit, *x, Vap, Liq, p))
+      return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
+    CopyToBothPhases(*this, Vap, Liq);
   }
   if (side == Side::Liquid) {
     AssignTo(Liq);

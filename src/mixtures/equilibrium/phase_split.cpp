@@ -7,6 +7,7 @@
 #include "foundation/error.h"
 #include "foundation/guarded_math.h"
 #include "mixtures/composition/composition.h"
+#include "mixtures/equilibrium/phase_tools.h"
 
 namespace kalvor {
 
@@ -79,14 +80,12 @@ constexpr double kLeastVapourFraction = 1e-10;
 double TComposition::LVCompositions(const PositionVector& K, TComposition& Liq, double V, TComposition& Vap) const {
   KALVOR_ROUTINE("TComposition.LVCompositions");
   // Every compound stays present in both phases, so that it keeps its fugacity coefficients.
-  constexpr double kLeastFraction = 1e-10;
-  constexpr double kSmallestK = 1e-10, kLargestK = 1e10;
   double sumDifference = 0.0;
   for (const int i : Present()) {
-    const double K_i = LimitToRange(kSmallestK, kLargestK, K[i]);
+    const double K_i = LimitToRange(kSmallestSplitK, kLargestSplitK, K[i]);
     const double x = DivDbl(Fractions[i], (K_i - 1.0) * V + 1.0);
-    Liq[i] = std::max(x, kLeastFraction);
-    Vap[i] = std::max(K_i * x, kLeastFraction);
+    Liq[i] = std::max(x, kLeastPhaseFraction);
+    Vap[i] = std::max(K_i * x, kLeastPhaseFraction);
     sumDifference += Vap[i] - Liq[i];
   }
   Liq.SelfNormalise();

@@ -21,6 +21,11 @@ inline constexpr double kColdestAqueousLiquid = -80.0;
 
 inline constexpr double kUnlimited = std::numeric_limits<double>::infinity();
 
+/// The least mole fraction that a split leaves a compound in either phase, so that each keeps its fugacity
+/// coefficients, and the widest K values from which the phases are formed (`LVCompositions`).
+inline constexpr double kLeastPhaseFraction = 1e-10;
+inline constexpr double kSmallestSplitK = 1e-10, kLargestSplitK = 1e10;
+
 /// Temperatures are sought in u = 1/T, in which the logarithm of a vapour pressure is nearly linear.
 inline double InverseKelvin(double t) { return DivDbl(1.0, Kelvin(t)); }
 inline double CelsiusOfInverse(double u) { return Celsius(DivDbl(1.0, u)); }

@@ -88,13 +88,17 @@ Reversal::Side Reversal::Solve() {
   if (!IsFound(bubble)) return SolveBelow(kMinMixtureTemperature, FlashedAt(result.tDew));
   // Soave's bubble point can lie colder than the mixtures have states, where the flash may find none (CO2 with 1 % N2
   // at 2 bar, -203.25 C: every state of its band was refused). Where the search from it fails, the value is placed on
-  // the flash alone, as where there is no bubble point, with the work of the failed search not held against it.
+  // the flash alone, as where there is no bubble point, with the work of the failed search not held against it. So is
+  // a value that it places on the liquid, which lies colder still: hydrogen 56.5 with n-octane 23 at 2.4 bar placed
+  // the h of its split at -81.58 C on the liquid at -249 C, and refused it.
   if (bubble->t < kMinMixtureTemperature) {
     const std::int64_t before = FugacityWork;
-    if (const auto side = Attempt([&] { return SolveFromBubblePoint(*bubble, dewValue); })) return *side;
+    const auto side = Attempt([&] { return SolveFromBubblePoint(*bubble, dewValue); });
+    if (side && *side != Side::Liquid) return *side;
     work_ = work_.Sparing(before);
     result.tBubble = 0.0;
     result.byLeverRule = false;
+    tTestedFrom_.reset();
     return SolveBelow(kMinMixtureTemperature, FlashedAt(result.tDew));
   }
   return SolveFromBubblePoint(*bubble, dewValue);

@@ -18,6 +18,8 @@ namespace {
 /// By how much ln f of a compound may differ between the two phases of a split that stands. Where the secant has
 /// closed in on an equilibrium its phases leave about a thousandth at most, as the K values of its last trial settle.
 constexpr double kUnequalFugacity = 5e-3;
+/// Within this factor of the least fraction of a phase, a compound is taken as held there, its phases normalised.
+constexpr double kHeldAtLeastFraction = 2.0;
 
 /// Whether the K values of the phases are settled on their fugacity coefficients: then ln f differs between the phases
 /// by one amount for every compound, that of phases whose fractions sum to other than 1 off the root.
@@ -271,9 +273,21 @@ double HeldOnStepNearCritical(const TComposition& feed, double p, double t, doub
 double FugacityGap(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {
   const PositionVector gas = Vap.FugCoefs(MixPhase::Gas, p, t);
   const PositionVector liquid = Liq.FugCoefs(MixPhase::Liquid, p, t);
+  // A gas far above its critical point can be so insoluble in a heavier liquid that its K value lies beyond those
+  // from which the split forms its phases: helium over benzene at -40 C and 15 bar has 6.8e11, and the liquid kept
+  // the least fraction, its ln f 4.2 above the gas's. It then holds less than that fraction at equilibrium, and the
+  // split stands. So does the vapour of such a gas at its least fraction of a heavy compound (cyclohexane under
+  // hydrogen at 73 bar, -140 C: ln f 0.23 above the liquid's). Only there: other splits that a compound so held kept
+  // from standing, as in the cold states that a reversal passes, stay as they were.
+  const bool overSuchAGas = HoldsGasFarAboveItsCriticalPoint(feed, t);
+  const auto atLeast = [](double fraction) { return fraction < kHeldAtLeastFraction * kLeastPhaseFraction; };
   double widest = 0.0;
-  for (const int i : feed.Present())
-    widest = std::max(widest, std::abs(ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i])));
+  for (const int i : feed.Present()) {
+    const double apart = ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i]);
+    const bool insoluble = apart < 0.0 && atLeast(Liq[i]) && FarAboveItsCriticalPoint(CompoundAt(i), t);
+    if (insoluble || (overSuchAGas && apart > 0.0 && atLeast(Vap[i]))) continue;
+    widest = std::max(widest, std::abs(apart));
+  }
   return widest;
 }
 

@@ -17,6 +17,7 @@
 #include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/split_equilibrium.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
+#include "mixtures/models/phase_model.h"
 
 namespace kalvor {
 namespace {
@@ -531,6 +532,17 @@ double SettledSplit(const SplitSearch& search, const TComposition& feed, double 
 
 }  // namespace
 
+bool FarAboveItsCriticalPoint(const TCompound& compound, double t) {
+  constexpr double kFarAbove = kPseudoSaturationTrLimit + kPseudoSaturationFadeBand;  // times the critical temperature
+  return Kelvin(t) > kFarAbove * compound.GetTCrit();
+}
+
+bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t) {
+  return std::ranges::any_of(feed.Present(), [&](int i) {
+    return feed[i] > kTraceFraction && FarAboveItsCriticalPoint(TComposition::GetCompound(i), t);
+  });
+}
+
 bool NearCritical(const TComposition& feed, double p, double t) {
   constexpr double kNearCritical = 0.7;  // of the pseudo-critical pressure and temperature
   if (Thermodynamics != Thermo::EquationOfState) return false;
@@ -588,6 +600,12 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       }
     }
     CopyToBothPhases(feed, Vap, Liq);
+    // Over a heavier liquid such a gas makes Soave's substitution from Wilson's K values end on the liquid alone, the
+    // gas dissolved whole, at pressures between others at which the gas stands: benzene with 16 % of helium at 25 C
+    // from 25 to 40 bar, n-butane with 16 % of hydrogen at 0.01 C from 19 to 27.5 bar. The liquid is tested for the gas
+    // that forms from it.
+    if (single == 0.0 && HoldsGasFarAboveItsCriticalPoint(feed, t))
+      return WithFuel(TraceOrSplit(search, feed, p, t, single, Vap, Liq, K), Vap, Liq);
     return single;
   }
 

@@ -69,6 +69,16 @@ double TestedBandBelowBubble(double tBubble, const SplitsAt& splitsAt) {
   return edge;
 }
 
+/// Whether the compound at t lies so far above its critical temperature that no bound of Raoult's law holds it in a
+/// liquid (`kPseudoSaturationTrLimit`).
+bool FarAboveItsCriticalPoint(const TCompound& compound, double t);
+
+/// Whether the feed holds, beyond a trace, a gas so far above its critical temperature that no bound of Raoult's law
+/// holds it in a liquid (`kPseudoSaturationTrLimit`), as helium or hydrogen over a heavier liquid. Soave's points and
+/// his substitution, whose liquid takes such a gas by that bound, can dissolve it whole, and a liquid of such a feed
+/// is tested for the gas that forms from it.
+bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t);
+
 /// Whether the state lies where the split has several solutions, next to the feed's pseudo-critical point. Only there,
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.
 bool NearCritical(const TComposition& feed, double p, double t);

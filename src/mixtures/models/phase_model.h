@@ -87,6 +87,9 @@ class TPhaseModel : public TKalvorObject {
 
 /// The reduced temperature from which `PseudoSaturationPressure` is constant.
 inline constexpr double kPseudoSaturationTrLimit = 3.19;
+/// The generalised curve has no ground beyond its limit, and the bound of Raoult's law that it sets on the solubility
+/// of a gas in a liquid goes out over this band of reduced temperature above it.
+inline constexpr double kPseudoSaturationFadeBand = 0.5;
 
 /// The stand-in for the vapour pressure of a compound above its critical temperature, in the unit of pc: a generalised
 /// curve for the fugacity of a gas as a hypothetical liquid.

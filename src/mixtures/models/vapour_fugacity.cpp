@@ -130,17 +130,27 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
   // gives the gas at its critical temperature (nitrogen in the liquid of a natural gas at 3 bar: phi 22.4 against
   // 8.7), so the bound comes in over a band of reduced temperature above 1, smoothly in ln phi, lest the split jump
   // and cp break where the compound passes its critical point.
+  // The generalised curve of that pressure ends at 3.19 times the critical temperature, and held at its last value,
+  // 8 pc, beyond it, it gave helium and hydrogen Henry's constants of 18 and 104 bar, where theirs in hydrocarbons are
+  // hundreds to thousands of bar: benzene dissolved 16 % of helium whole at 25 C up to 7 bar, and where the pressure
+  // passed 0.2 of the liquid's critical one and the bound fell away, the gas stood again, v rising with p. The bound
+  // goes out beyond the curve's end, over a band of reduced temperature, smoothly in ln phi as it comes in.
   constexpr double kLowReducedPressure = 0.2;
   constexpr double kDilute = 0.1;
   constexpr double kRaoultBand = 0.05;
+  const auto smooth = [](double s) { return s <= 0.0 ? 0.0 : s >= 1.0 ? 1.0 : s * s * (3.0 - 2.0 * s); };
   if (phase == MixPhase::Gas || !(p < kLowReducedPressure * critical.pcMix)) return;
   for (const int k : mix.Present()) {
     const TCompound& compound = CompoundAt(k);
     if (!(compound.GetTCrit() < T && mix[k] < kDilute)) continue;
+    const double Tr = T / compound.GetTCrit();
+    const double beyond = smooth((Tr - kPseudoSaturationTrLimit) / kPseudoSaturationFadeBand);
+    if (beyond == 1.0) continue;
     const double raoult = ExtendedVapourPressure(compound, T) / p;
     if (!(raoult < phi[k])) continue;
-    const double s = (T / compound.GetTCrit() - 1.0) / kRaoultBand;
-    phi[k] = s >= 1.0 ? raoult : phi[k] * Power(DivDbl(raoult, phi[k]), s * s * (3.0 - 2.0 * s));
+    const double s = (Tr - 1.0) / kRaoultBand;
+    const double weight = (1.0 - beyond) * smooth(s);
+    phi[k] = weight == 1.0 ? raoult : phi[k] * Power(DivDbl(raoult, phi[k]), weight);
   }
 }
 

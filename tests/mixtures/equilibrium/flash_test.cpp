@@ -330,6 +330,47 @@ TEST(Flash, TheVapourFallsSteadilyWithThePressureWhereTheTablesComeIn) {
   }
 }
 
+// Helium and hydrogen, far above their critical points, are sparingly soluble in a heavier liquid: their Henry's
+// constants are hundreds to thousands of bar, so that a few tens of bar dissolve only a few per cent of them, and the
+// rest stands as a gas over the liquid at any pressure. Soave's points and his substitution dissolved them whole at
+// pressures between others at which the gas stood, and so did the liquid's bound of Raoult's law under 0.2 of its
+// pseudo-critical pressure; v stood still or rose with p there, and the inverses met other states.
+TEST(Flash, HeliumAndHydrogenStandAsAGasOverAHeavierLiquid) {
+  using namespace id;
+  const struct {
+    int liquid, gas;
+    double t, pFrom, pTo;
+  } kIsotherms[] = {
+      {kNButane, kH2, 0.01, 18, 28},  // Soave's substitution ended on the liquid
+      {kBenzene, kHe, 25, 2, 40},     // and the bound of Raoult's law held the helium up to 7 bar
+      {kBenzene, kHe, -40, 15, 40},   // the split's K of helium lies beyond those that form its phases
+      {kC3H8, kH2, 0.01, 25, 35},     // Soave's bubble point placed a liquid
+  };
+  for (const auto& [liquid, gas, t, pFrom, pTo] : kIsotherms) {
+    TComposition feed = Mixture({{liquid, 84}, {gas, 16}});
+    double vBelow = HUGE_VAL;
+    for (double p = pFrom; p <= pTo; p += 0.5) {
+      SCOPED_TRACE(testing::Message() << liquid << " with " << gas << ", " << p << " bar, " << t << " C");
+      Split split;
+      const FlashProperty flash = feed.VLE_Isothermal(MixProperty::V, PerKg, p, t, split.Vap, split.Liq);
+      const double x = feed.XptMix(PerKmol, p, t).xVapour;
+      EXPECT_GT(x, 0.1);
+      EXPECT_LT(x, 0.3);  // the gas and the liquid's vapour over it
+      EXPECT_LT(flash.value, vBelow);
+      vBelow = flash.value;
+    }
+    for (const double p : {pFrom, pTo}) {
+      SCOPED_TRACE(testing::Message() << liquid << " with " << gas << ", " << p << " bar, " << t << " C");
+      EXPECT_NEAR(feed.TMixph(PerKg, p, feed.HMix(PerKg, p, t)).t, t, 0.01);
+      EXPECT_NEAR(feed.TMixps(PerKg, p, feed.SMix(PerKg, p, t)).t, t, 0.01);
+    }
+  }
+  // Soave's bubble point of a gas rich in hydrogen lies colder than the mixtures have states, and the split's h lies
+  // under his liquid there.
+  TComposition rich = Mixture({{kH2, 56.5}, {kNOctane, 23.1}, {kCS2, 0.45}});
+  EXPECT_NEAR(rich.TMixph(PerKg, 2.4, rich.HMix(PerKg, 2.4, -81.58)).t, -81.58, 0.01);
+}
+
 // The flash's own dew point lies up to 2.5 K above Soave's, at which the gas already splits: there it read all gas,
 // between two splits, and the enthalpy stood some 20 kJ/kg above both. At 27.5 bar the LPG has no bubble point by
 // Soave's equation.
