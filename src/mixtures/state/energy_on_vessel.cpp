@@ -1,0 +1,252 @@
+// The search over the temperature on the energy of a mixture in a closed vessel, each trial filling the vessel.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "compounds/gas_constant.h"
+#include "foundation/error.h"
+#include "foundation/guarded_math.h"
+#include "foundation/scoped_value.h"
+#include "foundation/units.h"
+#include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/two_phase.h"
+#include "mixtures/equilibrium/work_limit.h"
+#include "mixtures/state/energy_search.h"
+#include "mixtures/state/property_family.h"
+#include "mixtures/state/vessel.h"
+
+namespace kalvor {
+
+KALVOR_UNIT("PROPLB0");
+
+// The energy of a vessel rises with its temperature, in one phase or two, so a search on the vessel's own energy that
+// keeps to the bracket it has found answers wherever the vessel has a state. Across the bracket it draws a chord. An
+// end that stays put has its residual scaled down by as much as the moving end's fell (Anderson and Bjorck), or halved
+// where it did not fall, as at the kink of a saturation point: where the energy runs nearly straight, as it does
+// through a liquid's bubble point, the chord then lands next to the root, where halving would throw it back across into
+// the cold side, whose vessels, a liquid with a trace of vapour, are the dearest. Next to a saturation point a vessel
+// may have no state over some tenths of a kelvin, and a trial there moves half way to the end of the bracket that lies
+// closer to the energy sought.
+//
+// Next to a mixture's critical point a vessel filled from its dew point takes a dozen flashes, some of them dear, and
+// one whose flash's volume jumps across the vessel's some seventy; filled from the pressure of a trial close by in
+// temperature it takes a few.
+MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filling) const {
+  return OnVessel(heatCapacity, start, filling, nullptr);
+}
+
+MixState EnergySearch::OnVessel(const AsLiquidAt& liquid) const {
+  return OnVessel(liquid.heatCapacity, liquid.t, Filling::FromDewPoint, &liquid);
+}
+
+MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filling, const AsLiquidAt* liquid) const {
+  constexpr double kFirstStep = 10.0;  // K
+  // From a liquid's temperature the steps are Newton's, as short as they come.
+  const double shortestStep = liquid != nullptr ? 1e-3 : kFirstStep;
+  constexpr double kLongestStepDown = 50.0, kLongestStepUp = 100.0;  // K
+  constexpr double kResolution = 1e-6;                               // K
+  constexpr int kMaxTrials = 60;
+  // In a search that fills its vessels from pressures nearby, the vessel filled from its dew point at a trial's
+  // temperature, as the one that checks the answer, takes up the flashes with which the fill from nearby met its volume
+  // there, or drew a bracket on it before it gave up: next to air's dew point each flash that it takes up saves one of
+  // some hundred flashes of the gas, of which the chords of its walk took five.
+  NearbyRoot nearbyRoot;
+  const ScopedValue leftRoots(NearbyRoots, filling != Filling::FromDewPoint ? &nearbyRoot : nullptr);
+  struct Trial {
+    double t, f;
+  };
+  MixState state;
+  // The last two trials whose vessels held a liquid, with ln p: the pressure that fills the vessel at a temperature
+  // close by runs on from theirs. A vessel of a gas alone is filled from its dew point in one flash, where the flashes
+  // of a search from a pressure nearby, next to the critical point, are dear; cooled by more than a first step, the
+  // gas condenses, and the search starts from its pressure.
+  struct Filled {
+    double t, lnp;
+  };
+  std::optional<Filled> lastFilled, filledBefore, lastGas;
+  const auto remember = [&](double t) {
+    if (state.xVapour < 1.0) filledBefore = std::exchange(lastFilled, Filled{t, std::log(state.p)});
+    if (state.xVapour == 1.0) lastGas = Filled{t, std::log(state.p)};
+  };
+  const auto startsNearby = [&](double t) { return lastFilled || (lastGas && t < lastGas->t - kFirstStep); };
+  const auto pressureNear = [&](double t) {
+    constexpr double kLongestRunOn = 0.405465108108164;  // ln 1.5
+    if (!lastFilled) return std::exp(lastGas->lnp);
+    double lnp = lastFilled->lnp;
+    if (filledBefore && filledBefore->t != lastFilled->t) {
+      const double slope = (lastFilled->lnp - filledBefore->lnp) / (lastFilled->t - filledBefore->t);
+      lnp += std::clamp(slope * (t - lastFilled->t), -kLongestRunOn, kLongestRunOn);
+    }
+    return std::exp(lnp);
+  };
+  // A search that has not yet spent a quarter of what a call may take keeps to the vessels filled from their dew
+  // points, each of which is the state of the vessel itself; so does a trial after one that came within some
+  // tolerances of the energy, which is likely to be the answer, but in a search that fills from pressures nearby from
+  // its first such trial: there the vessel that checks an answer so filled takes up the flash that filled it, and costs
+  // less than one filled from its dew point afresh.
+  constexpr double kDearSearch = WorkLimit::kFlashes / 12.0;
+  constexpr double kNearAnswer = 20.0;  // tolerances
+  bool filledNearby = false;            // whether the last trial's vessel was filled from a pressure nearby
+  // A trial far from the energy sought guides the search only by how far it lies from it. In the search that fills
+  // from pressures nearby from its first such trial, as next to air's dew point, where each flash costs some hundred
+  // of the gas and a fill three of them, the vessel of such a trial is filled only to a thousandth of its volume
+  // wherever that misses its energy by less than the tolerance: at a fixed temperature the vessel's energy moves with
+  // its volume by p v (T dln p/dT - 1), by the slope of its isochore, which the last two vessels filled give, and which
+  // beside a trace condensed is nearly the gas's, so that air at 2 bar and -185 C misses by some 0.25 kJ/kmol. A dense
+  // gas or a liquid, whose energy follows its volume closely, is filled to the full, as is the trial after one that
+  // came within some tolerances of the energy, and any trial before the search has such a slope.
+  constexpr double kRoughFill = 1e-3;  // of the volume
+  // The energy per unit of the relative volume, kJ/kmol, where the trial is filled roughly.
+  const auto roughly = [&](double t, double pNear, double fBefore) -> std::optional<double> {
+    if (filling != Filling::FromNearbyPressureAtOnce || !std::isfinite(fBefore) ||
+        std::abs(fBefore) < kNearAnswer * tolerance || !lastFilled || !filledBefore ||
+        filledBefore->t == lastFilled->t) {
+      return std::nullopt;
+    }
+    const double slope = (lastFilled->lnp - filledBefore->lnp) / (lastFilled->t - filledBefore->t);
+    const double movesBy = kKJPerBarM3 * pNear * v * std::abs(Kelvin(t) * slope - 1.0);
+    if (!(movesBy * kRoughFill < tolerance)) return std::nullopt;
+    return movesBy;
+  };
+  // A liquid that would burst the vessel lies above the energy sought. A vessel that has no state at a temperature
+  // for another reason tells nothing, and so does one whose liquid cannot be told to burst it: the search moves on
+  // past such temperatures, as it does where a solution's dense gas has no pressure over a few kelvin.
+  const auto trialAt = [&](double t, double fBefore) {
+    work.Check();
+    filledNearby = false;
+    const bool dear = filling == Filling::FromNearbyPressureAtOnce ||
+                      (filling == Filling::FromNearbyPressure && work.Spent() > kDearSearch);
+    const bool nearAnswer = filling != Filling::FromNearbyPressureAtOnce && std::abs(fBefore) < kNearAnswer * tolerance;
+    if (dear && startsNearby(t) && !nearAnswer) {
+      const double pNear = pressureNear(t);
+      const std::optional<double> movesBy = roughly(t, pNear, fBefore);
+      nearbyRoot.volumeTolerance = movesBy ? kRoughFill : NAN;
+      auto energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pNear, split, &state); });
+      nearbyRoot.volumeTolerance = NAN;
+      // A trial filled roughly that may hold the energy sought, by as much as the volume that it met missed, or that
+      // met none, is filled to the full from where it stands: the search takes its answer only on a vessel so filled.
+      if (energy && movesBy) {
+        const double missed = nearbyRoot.met ? std::abs(nearbyRoot.met->v / v - 1.0) * *movesBy : HUGE_VAL;
+        if (std::abs(u - *energy) < tolerance + missed) {
+          const double pRough = state.p;
+          energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pRough, split, &state); });
+        }
+      }
+      if (energy) {
+        filledNearby = true;
+        remember(t);
+        return Trial{t, u - *energy};
+      }
+    }
+    const auto energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, split, &state); });
+    if (liquid != nullptr && !(energy && state.xVapour == 0.0)) {
+      throw ESimError("Too many iterations in TMixvu", {"The vessel holds more than its liquid."});
+    }
+    if (energy) {
+      remember(t);
+      return Trial{t, u - *energy};
+    }
+    return Trial{t, Attempt([&] { return Overfilled(t); }).value_or(false) ? -HUGE_VAL : NAN};
+  };
+  // The warmest trial whose energy fell short and the coldest that ran over, and the weights of their residuals.
+  Trial shortEnd{-HUGE_VAL, HUGE_VAL}, overEnd{HUGE_VAL, -HUGE_VAL};
+  double shortWeight = 1.0, overWeight = 1.0;
+  // The share of its residual that an end keeps which stays put while the other moves from `before` to `after`.
+  const auto kept = [](double after, double before) {
+    const double share = 1.0 - after / before;
+    return share > 0.0 ? share : 0.5;
+  };
+  enum class Moved { Neither, Short, Over } moved = Moved::Neither;
+  std::optional<Trial> good, goodBefore;  // the last two trials with a state
+  Trial last = trialAt(start, NAN);
+  for (int trial = 1; !(std::abs(last.f) < tolerance); ++trial) {
+    CheckStepCount("Too many iterations in TMixvu", trial, kMaxTrials);
+    if (last.f > 0.0 && last.t > shortEnd.t) {
+      if (moved == Moved::Short) overWeight *= kept(last.f, shortEnd.f);
+      shortEnd = last;
+      shortWeight = 1.0;
+      moved = Moved::Short;
+    } else if (last.f < 0.0 && last.t < overEnd.t) {
+      if (moved == Moved::Over) shortWeight *= kept(last.f, overEnd.f);
+      overEnd = last;
+      overWeight = 1.0;
+      moved = Moved::Over;
+    }
+    if (std::isfinite(last.f)) goodBefore = std::exchange(good, last);
+    const bool bracketed = std::isfinite(shortEnd.t) && std::isfinite(overEnd.t);
+    double next = 0.0;
+    if (bracketed) {
+      if (!(overEnd.t - shortEnd.t > kResolution)) {
+        // Next to a temperature at which a liquid would burst the vessel: its error.
+        if (!std::isfinite(overEnd.f)) mixture.UMixvt(Basis::PerKmol, v, overEnd.t, split, &state);
+        // Ends this close that both miss the energy straddle a jump of the vessel's energy, as where the pressure that
+        // fills it passes from one root to another next to a compound's critical point: the temperature between them
+        // answers only where its own vessel holds the energy, and no temperature does otherwise.
+        const double middle = (shortEnd.t + overEnd.t) / 2.0;
+        if (!(std::abs(u - mixture.UMixvt(Basis::PerKmol, v, middle, split, &state)) < tolerance)) {
+          throw ESimError("Too many iterations in TMixvu", {"The energy of the vessel jumps across the one sought."});
+        }
+        state.t = middle;
+        return state;
+      }
+      const double fShort = shortWeight * shortEnd.f, fOver = overWeight * overEnd.f;
+      if (std::isnan(last.f)) {
+        next = (last.t + (std::abs(shortEnd.f) < std::abs(overEnd.f) ? shortEnd.t : overEnd.t)) / 2.0;
+      } else if (std::isfinite(fOver)) {
+        next = shortEnd.t + fShort * (overEnd.t - shortEnd.t) / (fShort - fOver);
+      } else {
+        next = (shortEnd.t + overEnd.t) / 2.0;
+      }
+    } else if (std::isnan(last.f)) {
+      const double known = good ? good->t : std::isfinite(overEnd.t) ? overEnd.t : shortEnd.t;
+      next = std::isfinite(known) ? (known + last.t) / 2.0 : last.t - kFirstStep;
+    } else if (std::isinf(last.f)) {
+      next = last.t - kLongestStepDown;
+    } else {
+      // Not yet across: onwards along the secant, by no less than a first step and no more than a long one. Before
+      // there is a secant, a vessel that falls short takes what it lacks at the heat capacity given, if any. A secant
+      // whose last step cut the residual tenfold runs nearly straight onto the root, and its step stands however
+      // short: a first step would throw the trial past the answer, as from a dense natural gas at 100 bar and -29.7 C,
+      // 0.55 kJ/kg over its energy at -30 C, into a vessel at -39.7 C whose flash jumps between two splits and takes
+      // thirty times the whole search.
+      constexpr double kConverging = 0.1;  // of the residual before
+      const double direction = last.f > 0.0 ? 1.0 : -1.0;
+      const bool secant = goodBefore && good->f != goodBefore->f;
+      next = secant ? good->t - good->f * (good->t - goodBefore->t) / (good->f - goodBefore->f)
+             : (last.f > 0.0 || liquid != nullptr) && heatCapacity > 0.0 ? last.t + last.f / heatCapacity
+                                                                         : NAN;
+      // Not so for a fluid of nearly one compound, each of whose vessels is filled from its dew point and whose answer
+      // is then walked across its compound's critical pressure: there the short step saved nothing over CO2 with 0.5
+      // to 1.5 % of N2 next to CO2's critical point, and led the walk of the answer it moved to (CO2 with 1.5 % N2 at
+      // 75 bar and 31 C) through twice the work.
+      int largest = 0;
+      const bool oneCompound = mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest);
+      const bool converging = secant && !oneCompound && std::abs(good->f) < kConverging * std::abs(goodBefore->f);
+      if (!((next - last.t) * direction >= shortestStep) && !(converging && (next - last.t) * direction > 0.0)) {
+        next = last.t + direction * shortestStep;
+      }
+      next = LimitToRange(last.t - kLongestStepDown, last.t + kLongestStepUp, next);
+    }
+    next = LimitToRange(kMinMixtureTemperature, kMaxMixtureTemperature, next);
+    if (next == last.t) TComposition::CheckTemperature(next + (next > kVesselStart ? 1.0 : -1.0));
+    last = trialAt(next, last.f);
+  }
+  if (filledNearby) {
+    // The answer is the vessel's own, filled from its dew point. Where that holds another state, at another pressure,
+    // the vessels filled from pressures nearby followed another root of the flash, and the search takes its course
+    // again on the vessels themselves.
+    // Relative: a liquid filled to the tolerance of the fill from a pressure nearby may lie some 1e-4 off in pressure.
+    constexpr double kSamePressure = 1e-3;
+    const double pNearby = state.p;
+    const double energy = mixture.UMixvt(Basis::PerKmol, v, last.t, split, &state);
+    if (!(std::abs(u - energy) < tolerance && std::abs(state.p / pNearby - 1.0) < kSamePressure)) {
+      throw ESimError("Too many iterations in TMixvu", {"The vessel filled from its dew point holds another state."});
+    }
+  }
+  return state;
+}
+
+}  // namespace kalvor
