@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "compounds/compound.h"
@@ -142,6 +143,23 @@ double EnergyOfDryFlash(const MixState& state, const TemporaryPhases& split);
 
 /// The vessel's volume as the flash at its temperature and ln p gives it, with the state of that flash.
 double VolumeAtLnP(const Vessel& vessel, double lnp, MixState& state);
+
+/// The state and the phases of a flash of a dry mixture's vessel at one pressure, and the work that it counted.
+struct FlashAtLnP {
+  FlashAtLnP(double lnp, const MixState& state, const TComposition& mixture)
+      : lnp(lnp), state(state), Vap(mixture), Liq(mixture) {}
+  double lnp;
+  MixState state;
+  Temporary Vap, Liq;
+  std::int64_t work = 0, standIns = 0;
+};
+
+/// Where the pressure is fixed closer than the flash can tell, the volume may still jump across it: a solution that
+/// takes up a gas which keeps no vapour of its own condenses whole at one pressure, and so, as far as the flash can
+/// tell, does a fluid that is nearly one compound. The vessel then holds the states on either side of the jump side by
+/// side, in the shares that fill it.
+StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, double fAbove, const MixState& above,
+                         const FlashAtLnP* flashedBelow = nullptr);
 
 /// A flash just made at the vessel's temperature.
 struct Flashed {

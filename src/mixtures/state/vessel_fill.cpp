@@ -1,5 +1,5 @@
-// The fill of a closed vessel on the flash at its temperature: upwards from the dew pressure between the saturation
-// points, and from a pressure nearby.
+// The fill of a closed vessel on the flash at its temperature, upwards from the dew pressure between the saturation
+// points.
 
 #include <algorithm>
 #include <array>
@@ -25,6 +25,7 @@
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/models/vapour_model.h"
+#include "mixtures/state/bracket_chords.h"
 #include "mixtures/state/property_family.h"
 #include "mixtures/state/stepping_search.h"
 #include "mixtures/state/vessel.h"
@@ -58,22 +59,10 @@ void BlendPhases(const Temporary& fromVap, const Temporary& fromLiq, double xFro
   blend(*fromLiq, first * (1.0 - xFrom), Liq, second * (1.0 - xTo));
 }
 
-/// The state and the phases of a flash of a dry mixture's vessel at one pressure, and the work that it counted.
-struct FlashAtLnP {
-  FlashAtLnP(double lnp, const MixState& state, const TComposition& mixture)
-      : lnp(lnp), state(state), Vap(mixture), Liq(mixture) {}
-  double lnp;
-  MixState state;
-  Temporary Vap, Liq;
-  std::int64_t work = 0, standIns = 0;
-};
+}  // namespace
 
-/// Where the pressure is fixed closer than the flash can tell, the volume may still jump across it: a solution that
-/// takes up a gas which keeps no vapour of its own condenses whole at one pressure, and so, as far as the flash can
-/// tell, does a fluid that is nearly one compound. The vessel then holds the states on either side of the jump side by
-/// side, in the shares that fill it.
 StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, double fAbove, const MixState& above,
-                         const FlashAtLnP* flashedBelow = nullptr) {
+                         const FlashAtLnP* flashedBelow) {
   const double share = fBelow / (fBelow - fAbove);  // of the state above
   const TemporaryPhases below(vessel.mixture);
   MixState state{std::exp(lnpBelow), vessel.t};
@@ -102,103 +91,7 @@ StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, d
   return held;
 }
 
-/// A bracket on a residual: its ends and their residuals, the first end where the search started.
-struct Bracket {
-  double xFirst, fFirst, xSecond, fSecond;
-  double Width() const { return std::abs(xSecond - xFirst); }
-};
-
-/// How a chord's end that stays put twice running has its residual scaled, so that the next chord reaches past the
-/// root: halved (the Illinois rule), or by as much as the moving end's fell (Anderson and Bjorck), which lands next to
-/// the root of a residual that runs nearly straight; where the moving end's did not fall, as at a kink, it is halved.
-enum class StayingEnd { Halved, ScaledByFall };
-
-/// What chords do with a bracket that straddles a jump of the residual: draw it together onto the jump, or give it
-/// back as soon as it shows one, where the caller finds the jump otherwise and has no use for a bracket drawn onto it.
-enum class AtJump { CloseOnIt, GiveUp };
-
-/// Draws the ends of a bracket on a smooth residual together by chords, scaling a staying end as `staying` says. Where
-/// the residual has a kink, as a solution's volume at its bubble point, chords creep along the flat side: after
-/// `stallsBeforeHalving` stays of one end running the bracket is halved instead, from then on. Empty once a residual
-/// falls within `tolerance`, which the point evaluated last then has; else the bracket it has drawn together.
-template <class Residual>
-std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest,
-                                     StayingEnd staying, int stallsBeforeHalving = std::numeric_limits<int>::max(),
-                                     AtJump atJump = AtJump::CloseOnIt) {
-  constexpr int kMaxChords = 40;
-  // Across a smooth residual the change from one end of the bracket to the other falls with its width; across a jump
-  // it stays, and both ends miss the root by much more than the tolerance.
-  constexpr double kNarrowing = 10.0;
-  constexpr double kKeptAcrossJump = 0.9;  // of the change across the bracket
-  constexpr double kFarFromRoot = 1e-5;
-  const auto spread = [&bracket] { return std::abs(bracket.fFirst - bracket.fSecond); };
-  double widthBefore = bracket.Width(), spreadBefore = spread();
-  enum class End { None, First, Second } kept = End::None;
-  double weightFirst = 1.0, weightSecond = 1.0;
-  int stalls = 0;
-  for (int chord = 0; chord < kMaxChords && bracket.Width() > narrowest; ++chord) {
-    if (atJump == AtJump::GiveUp && bracket.Width() < widthBefore / kNarrowing) {
-      if (spread() > kKeptAcrossJump * spreadBefore &&
-          std::min(std::abs(bracket.fFirst), std::abs(bracket.fSecond)) > kFarFromRoot) {
-        return bracket;
-      }
-      widthBefore = bracket.Width();
-      spreadBefore = spread();
-    }
-    const double fFirst = weightFirst * bracket.fFirst, fSecond = weightSecond * bracket.fSecond;
-    const double x = stalls >= stallsBeforeHalving
-                         ? (bracket.xFirst + bracket.xSecond) / 2.0
-                         : bracket.xFirst + fFirst * (bracket.xSecond - bracket.xFirst) / (fFirst - fSecond);
-    const double f = residual(x);
-    if (std::abs(f) < tolerance) return std::nullopt;
-    const End stays = f * bracket.fFirst < 0.0 ? End::First : End::Second;
-    double& fMoved = stays == End::First ? bracket.fSecond : bracket.fFirst;
-    const double share = 1.0 - f / fMoved;
-    (stays == End::First ? bracket.xSecond : bracket.xFirst) = x;
-    fMoved = f;
-    (stays == End::First ? weightSecond : weightFirst) = 1.0;
-    const bool byFall = staying == StayingEnd::ScaledByFall && share > 0.0;
-    if (stays == kept) (stays == End::First ? weightFirst : weightSecond) *= byFall ? share : 0.5;
-    if (stalls < stallsBeforeHalving) stalls = stays == kept ? stalls + 1 : 0;
-    kept = stays;
-  }
-  return bracket;
-}
-
-/// Draws a bracket together on a residual that runs nearly straight on either side of a kink, as the volume of a dry
-/// mixture's flash does on either side of the pressure at which the bulk of it begins to condense beside a trace that
-/// condensed below (air beside its CO2): chords across the kink creep, each end's residual scaled or not. The end that
-/// moves is drawn on along the secant through it and where it stood before, on the same side of the kink, wherever
-/// that lies inside the bracket, else along the chord. Empty once a residual falls within `tolerance`, which the point
-/// evaluated last then has; else the bracket it has drawn together. Secants on such a residual meet the root in two or
-/// three steps: a bracket that takes more straddles a jump of the residual, or a bend, which the caller then seeks
-/// otherwise.
-template <class Residual>
-std::optional<Bracket> CloseBySecants(const Residual& residual, Bracket bracket, double tolerance, double narrowest) {
-  constexpr int kMaxSteps = 4;
-  struct Point {
-    double x, f;
-  };
-  std::optional<Point> moved, before;  // the end that moved last, and where it stood before
-  for (int step = 0; step < kMaxSteps && bracket.Width() > narrowest; ++step) {
-    double x =
-        bracket.xFirst + bracket.fFirst * (bracket.xSecond - bracket.xFirst) / (bracket.fFirst - bracket.fSecond);
-    if (moved && before && moved->f != before->f) {
-      const double secant = moved->x - moved->f * (moved->x - before->x) / (moved->f - before->f);
-      if (secant > std::min(bracket.xFirst, bracket.xSecond) && secant < std::max(bracket.xFirst, bracket.xSecond)) {
-        x = secant;
-      }
-    }
-    const double f = residual(x);
-    if (std::abs(f) < tolerance) return std::nullopt;
-    const bool first = f * bracket.fFirst > 0.0;
-    before = first ? Point{bracket.xFirst, bracket.fFirst} : Point{bracket.xSecond, bracket.fSecond};
-    moved = Point{x, f};
-    (first ? bracket.xFirst : bracket.xSecond) = x;
-    (first ? bracket.fFirst : bracket.fSecond) = f;
-  }
-  return bracket;
-}
+namespace {
 
 /// Below some 1e-6 a solution's flash counts no vapour in its volume, which there jumps to the liquid's; from this
 /// vapour fraction up, its volume runs on to the split's.
@@ -602,114 +495,6 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     return AcrossJump(vessel, firstJump->lnpBelow, firstJump->fBelow, firstJump->fAbove, firstJump->held);
   }
   CompositionError(CompositionFault::Stated, {}, "The flash at the vessel's temperature jumps past its volume.");
-}
-
-/// A state of the vessel of a dry mixture sought on its flash from a pressure near the one that fills it, such as that
-/// of a vessel just filled at a temperature close by. It walks to a change of sign, first by the excess of the flash's
-/// volume in ln v, which next to a mixture's critical point steps across it at once, then along the secant of its last
-/// two steps and half as far again, which crosses it in a liquid; and closes by chords on ln v. It need not be the
-/// lowest pressure above the dew point that fills the vessel, which the fill from the dew point gives. Where the chords
-/// draw together onto a jump of the flash's volume, or onto its root as closely as a search over the temperature
-/// needs, the vessel holds the states at the ends side by side.
-///
-/// Next to a mixture's critical point such a jump stays put in pressure as the temperature moves by hundredths of a
-/// kelvin, as that of CO2 with 1.5 % N2 at 72.262 bar, where the flash passes from its split into its single phase; the
-/// first step from the state above it lands far below, and the chords take a dozen dear flashes to draw together onto
-/// it again. The pair of pressures that the vessel before was held at, a trace apart, is then tried first: where the
-/// flash still changes sign across it, that is a bracket as narrow as the chords would draw.
-StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJump* jump) {
-  constexpr double kLongestStep = 0.405465108108164;  // ln 1.5, in ln p
-  constexpr double kShortestStep = 1e-4;              // in ln p
-  constexpr double kBeyondSecant = 1.5;
-  constexpr double kNarrowest = 1e-5;  // in ln p: the states at the ends differ by traces
-  constexpr int kMaxSteps = 20;
-  // Where the flashes near the pressure are dear, as across a jump of the flash's volume between two splits, the fill
-  // from the dew point may cost less.
-  const WorkLimit work("Too many iterations in pVtmix", WorkLimit::kFlashes / 8.0);
-  ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
-  MixState last;
-  // Its flashes nearest the volume on either side, and the one that meets it, are left for the fill of the same
-  // vessel from its dew point, also where this fill gives up.
-  NearbyRoot* const root = NearbyRoots;
-  if (root != nullptr) root->Start(vessel.mixture, vessel.v, vessel.t);
-  const double tolerance =
-      root != nullptr && root->volumeTolerance > kNearbyFillTolerance ? root->volumeTolerance : kNearbyFillTolerance;
-  NearbyRoot::Flash flashed;
-  const auto residual = [&](double lnp) {
-    work.Check();
-    const double volume = VolumeAtLnP(vessel, lnp, last);
-    flashed = {lnp, last, volume};
-    if (root != nullptr && volume > vessel.v && !(root->below && root->below->lnp > lnp)) root->below = flashed;
-    if (root != nullptr && volume < vessel.v && !(root->above && root->above->lnp < lnp)) root->above = flashed;
-    return std::log1p(vessel.RelativeExcess(volume));
-  };
-  // The vessel holds the phases of the flash made last, which meets its volume.
-  const auto metVolume = [&] {
-    if (root != nullptr) {
-      root->met = flashed;
-      root->vapour.emplace(*vessel.split.Vap);
-      root->liquid.emplace(*vessel.split.Liq);
-    }
-    return StateAtVolume{last};
-  };
-  const HeldAcrossJump before = jump != nullptr ? std::exchange(*jump, HeldAcrossJump{}) : HeldAcrossJump{};
-  const double lnpNear = ELog(pNear);
-  // The other end is flashed first, so that the vessel holds the phases of the flash at `pNear`.
-  double lnpOther = NAN, fOther = NAN;
-  std::optional<FlashAtLnP> flashedBelow;
-  if (pNear == before.pAbove || pNear == before.pBelow) {
-    lnpOther = ELog(pNear == before.pAbove ? before.pBelow : before.pAbove);
-    if (std::abs(lnpOther - lnpNear) <= kNarrowest) {
-      const std::int64_t workBefore = FugacityWork, standInsBefore = SaturatedLiquidStandIns;
-      fOther = residual(lnpOther);
-      if (!(std::abs(fOther) >= tolerance)) return metVolume();
-      // Where the pair still straddles the jump, the lower end's flash is the state below it.
-      if (lnpOther < lnpNear) {
-        flashedBelow.emplace(lnpOther, last, vessel.mixture);
-        vessel.split.Vap->AssignTo(*flashedBelow->Vap);
-        vessel.split.Liq->AssignTo(*flashedBelow->Liq);
-        flashedBelow->work = FugacityWork - workBefore;
-        flashedBelow->standIns = SaturatedLiquidStandIns - standInsBefore;
-      }
-    }
-  }
-  Bracket bracket{lnpNear, residual(lnpNear), 0.0, 0.0};
-  if (!(std::abs(bracket.fFirst) >= tolerance)) return metVolume();
-  std::optional<Bracket> closed;
-  if (fOther * bracket.fFirst < 0.0) closed = Bracket{lnpNear, bracket.fFirst, lnpOther, fOther};
-  if (!closed) {
-    // A vessel that the flash overfills is filled at a higher pressure: ln v falls with ln p.
-    double fall = 1.0;
-    for (int step = 1;; ++step) {
-      CheckStepCount("Too many iterations in pVtmix", step, kMaxSteps);
-      const double reach = step == 1 ? std::abs(bracket.fFirst) : kBeyondSecant * std::abs(bracket.fFirst) / fall;
-      const double length = std::clamp(reach, kShortestStep, kLongestStep);
-      bracket.xSecond = bracket.xFirst + std::copysign(length, bracket.fFirst);
-      bracket.fSecond = residual(bracket.xSecond);
-      if (!(std::abs(bracket.fSecond) >= tolerance)) return metVolume();
-      if (bracket.fSecond * bracket.fFirst < 0.0) break;
-      const double slope = (bracket.fFirst - bracket.fSecond) / (bracket.xSecond - bracket.xFirst);
-      if (slope > 0.0) fall = slope;
-      bracket.xFirst = bracket.xSecond;
-      bracket.fFirst = bracket.fSecond;
-    }
-    closed = CloseByChords(residual, bracket, tolerance, kNarrowest, StayingEnd::ScaledByFall);
-    if (!closed) return metVolume();
-  }
-  if (!(closed->Width() <= kNarrowest)) {
-    CompositionError(CompositionFault::Stated, {}, "The flash near the vessel's pressure does not fill it.");
-  }
-  const bool firstBelow = closed->xFirst < closed->xSecond;
-  const double lnpBelow = firstBelow ? closed->xFirst : closed->xSecond;
-  const double fBelow = std::expm1(firstBelow ? closed->fFirst : closed->fSecond);
-  const double fAbove = std::expm1(firstBelow ? closed->fSecond : closed->fFirst);
-  // The vessel holds the phases of the state above, with the state below beside them.
-  const double lnpAbove = firstBelow ? closed->xSecond : closed->xFirst;
-  if (last.p != std::exp(lnpAbove)) VolumeAtLnP(vessel, lnpAbove, last);
-  const StateAtVolume held =
-      AcrossJump(vessel, lnpBelow, fBelow, fAbove, last, flashedBelow ? &*flashedBelow : nullptr);
-  if (jump != nullptr) *jump = {std::exp(lnpBelow), held.p};
-  return held;
 }
 
 }  // namespace kalvor

@@ -1,0 +1,110 @@
+// Brackets on a residual of one variable, drawn together by chords and secants, for the fills of a vessel.
+
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace kalvor {
+
+/// A bracket on a residual: its ends and their residuals, the first end where the search started.
+struct Bracket {
+  double xFirst, fFirst, xSecond, fSecond;
+  double Width() const { return std::abs(xSecond - xFirst); }
+};
+
+/// How a chord's end that stays put twice running has its residual scaled, so that the next chord reaches past the
+/// root: halved (the Illinois rule), or by as much as the moving end's fell (Anderson and Bjorck), which lands next to
+/// the root of a residual that runs nearly straight; where the moving end's did not fall, as at a kink, it is halved.
+enum class StayingEnd { Halved, ScaledByFall };
+
+/// What chords do with a bracket that straddles a jump of the residual: draw it together onto the jump, or give it
+/// back as soon as it shows one, where the caller finds the jump otherwise and has no use for a bracket drawn onto it.
+enum class AtJump { CloseOnIt, GiveUp };
+
+/// Draws the ends of a bracket on a smooth residual together by chords, scaling a staying end as `staying` says. Where
+/// the residual has a kink, as a solution's volume at its bubble point, chords creep along the flat side: after
+/// `stallsBeforeHalving` stays of one end running the bracket is halved instead, from then on. Empty once a residual
+/// falls within `tolerance`, which the point evaluated last then has; else the bracket it has drawn together.
+template <class Residual>
+std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest,
+                                     StayingEnd staying, int stallsBeforeHalving = std::numeric_limits<int>::max(),
+                                     AtJump atJump = AtJump::CloseOnIt) {
+  constexpr int kMaxChords = 40;
+  // Across a smooth residual the change from one end of the bracket to the other falls with its width; across a jump
+  // it stays, and both ends miss the root by much more than the tolerance.
+  constexpr double kNarrowing = 10.0;
+  constexpr double kKeptAcrossJump = 0.9;  // of the change across the bracket
+  constexpr double kFarFromRoot = 1e-5;
+  const auto spread = [&bracket] { return std::abs(bracket.fFirst - bracket.fSecond); };
+  double widthBefore = bracket.Width(), spreadBefore = spread();
+  enum class End { None, First, Second } kept = End::None;
+  double weightFirst = 1.0, weightSecond = 1.0;
+  int stalls = 0;
+  for (int chord = 0; chord < kMaxChords && bracket.Width() > narrowest; ++chord) {
+    if (atJump == AtJump::GiveUp && bracket.Width() < widthBefore / kNarrowing) {
+      if (spread() > kKeptAcrossJump * spreadBefore &&
+          std::min(std::abs(bracket.fFirst), std::abs(bracket.fSecond)) > kFarFromRoot) {
+        return bracket;
+      }
+      widthBefore = bracket.Width();
+      spreadBefore = spread();
+    }
+    const double fFirst = weightFirst * bracket.fFirst, fSecond = weightSecond * bracket.fSecond;
+    const double x = stalls >= stallsBeforeHalving
+                         ? (bracket.xFirst + bracket.xSecond) / 2.0
+                         : bracket.xFirst + fFirst * (bracket.xSecond - bracket.xFirst) / (fFirst - fSecond);
+    const double f = residual(x);
+    if (std::abs(f) < tolerance) return std::nullopt;
+    const End stays = f * bracket.fFirst < 0.0 ? End::First : End::Second;
+    double& fMoved = stays == End::First ? bracket.fSecond : bracket.fFirst;
+    const double share = 1.0 - f / fMoved;
+    (stays == End::First ? bracket.xSecond : bracket.xFirst) = x;
+    fMoved = f;
+    (stays == End::First ? weightSecond : weightFirst) = 1.0;
+    const bool byFall = staying == StayingEnd::ScaledByFall && share > 0.0;
+    if (stays == kept) (stays == End::First ? weightFirst : weightSecond) *= byFall ? share : 0.5;
+    if (stalls < stallsBeforeHalving) stalls = stays == kept ? stalls + 1 : 0;
+    kept = stays;
+  }
+  return bracket;
+}
+
+/// Draws a bracket together on a residual that runs nearly straight on either side of a kink, as the volume of a dry
+/// mixture's flash does on either side of the pressure at which the bulk of it begins to condense beside a trace that
+/// condensed below (air beside its CO2): chords across the kink creep, each end's residual scaled or not. The end that
+/// moves is drawn on along the secant through it and where it stood before, on the same side of the kink, wherever
+/// that lies inside the bracket, else along the chord. Empty once a residual falls within `tolerance`, which the point
+/// evaluated last then has; else the bracket it has drawn together. Secants on such a residual meet the root in two or
+/// three steps: a bracket that takes more straddles a jump of the residual, or a bend, which the caller then seeks
+/// otherwise.
+template <class Residual>
+std::optional<Bracket> CloseBySecants(const Residual& residual, Bracket bracket, double tolerance, double narrowest) {
+  constexpr int kMaxSteps = 4;
+  struct Point {
+    double x, f;
+  };
+  std::optional<Point> moved, before;  // the end that moved last, and where it stood before
+  for (int step = 0; step < kMaxSteps && bracket.Width() > narrowest; ++step) {
+    double x =
+        bracket.xFirst + bracket.fFirst * (bracket.xSecond - bracket.xFirst) / (bracket.fFirst - bracket.fSecond);
+    if (moved && before && moved->f != before->f) {
+      const double secant = moved->x - moved->f * (moved->x - before->x) / (moved->f - before->f);
+      if (secant > std::min(bracket.xFirst, bracket.xSecond) && secant < std::max(bracket.xFirst, bracket.xSecond)) {
+        x = secant;
+      }
+    }
+    const double f = residual(x);
+    if (std::abs(f) < tolerance) return std::nullopt;
+    const bool first = f * bracket.fFirst > 0.0;
+    before = first ? Point{bracket.xFirst, bracket.fFirst} : Point{bracket.xSecond, bracket.fSecond};
+    moved = Point{x, f};
+    (first ? bracket.xFirst : bracket.xSecond) = x;
+    (first ? bracket.fFirst : bracket.fSecond) = f;
+  }
+  return bracket;
+}
+
+}  // namespace kalvor
