@@ -39,6 +39,18 @@ double MolarVolume(const TComposition& mixture, Basis unit, double v) {
 
 // ---- The equation of state ----
 
+/// The liquid that fills the vessel, where the flash at its pressure leaves it whole with the vessel's volume.
+std::optional<StateAtVolume> LiquidTheFlashLeavesWhole(const Vessel& vessel) {
+  constexpr double kMet = 1e-6;  // relative
+  const auto liquid = Attempt([&] { return vessel.SinglePhase(MixPhase::Liquid, PhaseState::SinglePhase); });
+  if (!liquid) return std::nullopt;
+  MixState flash;
+  const double volume = VolumeAtLnP(vessel, ELog(liquid->p), flash);
+  CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  if (!(flash.xVapour == 0.0 && std::abs(vessel.RelativeExcess(volume)) < kMet)) return std::nullopt;
+  return liquid;
+}
+
 /// The state of a vessel that the flash at `p` fills less than: the pressure is sought on the flash from below it.
 StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, double volume) {
   constexpr double kStepDown = 1.5;
@@ -55,6 +67,14 @@ StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, doub
     const double lacking = std::log(vessel.v / volume);
     lnp -= lacking < longestStep ? std::max(lacking, kShortestStep) : longestStep;
     volume = VolumeAtLnP(vessel, lnp, flash);
+  }
+  // A liquid's volume hardly moves with its pressure, so those steps need not come down to it from a pressure far
+  // above, as from that of the vapour model's gas at a liquid's volume: 42 bar for n-pentane and n-heptane with 1 ppm
+  // of hydrogen at -117.8 C, all liquid at 0.352 bar, whose bubble point by the phase model lies beyond reach, the
+  // hydrogen hardly dissolving. Where they end on a liquid that still fills less than the vessel, the vessel holds that
+  // liquid at its own pressure, if the flash there leaves it whole.
+  if (!(volume > vessel.v) && flash.xVapour == 0.0) {
+    if (const auto liquid = LiquidTheFlashLeavesWhole(vessel)) return *liquid;
   }
   // A fuel is shared out to the phases only as the fill begins, so a flash of a fluid that carries one is made again.
   const bool carriesFuel = vessel.mixture.GetxFuelkmol() > 0.0;

@@ -636,6 +636,18 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
                               {1e-4, 1e-4, 0.01});
 }
 
+// Hydrogen far above its critical point hardly dissolves in a liquid by the phase model, so a liquid that holds a
+// trace of it has its bubble point beyond reach, and its gas, by the vapour model, another pressure than its own: the
+// vessel of n-pentane and n-heptane with 1 ppm each of hydrogen and water, all liquid at 0.352 bar and -117.8 C, was
+// filled at 40.07 bar, where the liquid's volume is 0.2 % less, and its energy came back 0.6 K warm.
+TEST(RoundTrip, ALiquidWithATraceOfHydrogenGivesBackItsVessel) {
+  using namespace id;
+  TComposition liquid = Mixture({{kNPentane, 48.587485}, {kNHeptane, 55.707705}, {kH2, 1e-4}, {kH2O, 1e-4}});
+  const double p = 0.35217867, t = -117.815018;
+  const auto [v, u] = ExpectTheVesselOfTheState(liquid, p, t, {1e-4, 0.0, 1e-3});
+  EXPECT_NEAR(liquid.TMixvu(kKg, v, u).t, t, 0.01);
+}
+
 // By its phase model the cold liquid of methane with 20 % propane has a heat capacity at constant volume below zero
 // from its bubble point up to some -178 C: at the volume of its liquid at 1 bar and -180 C its vessel holds the same
 // energy at -175.8 C and 219 bar, which TGasvu_ gave. Air's liquid at 0.00165 m3/kg dips by 0.9 kJ/kg from -148.7 to
