@@ -39,15 +39,17 @@ double MolarVolume(const TComposition& mixture, Basis unit, double v) {
 
 // ---- The equation of state ----
 
+/// On the relative volume: how closely the flash meets a vessel's liquid at the pressure of that liquid.
+constexpr double kLiquidMet = 1e-6;
+
 /// The liquid that fills the vessel, where the flash at its pressure leaves it whole with the vessel's volume.
 std::optional<StateAtVolume> LiquidTheFlashLeavesWhole(const Vessel& vessel) {
-  constexpr double kMet = 1e-6;  // relative
   const auto liquid = Attempt([&] { return vessel.SinglePhase(MixPhase::Liquid, PhaseState::SinglePhase); });
   if (!liquid) return std::nullopt;
   MixState flash;
   const double volume = VolumeAtLnP(vessel, ELog(liquid->p), flash);
   CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
-  if (!(flash.xVapour == 0.0 && std::abs(vessel.RelativeExcess(volume)) < kMet)) return std::nullopt;
+  if (!(flash.xVapour == 0.0 && std::abs(vessel.RelativeExcess(volume)) < kLiquidMet)) return std::nullopt;
   return liquid;
 }
 
@@ -82,6 +84,27 @@ StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, doub
       FillVessel(vessel, std::exp(lnp), carriesFuel ? FlashedEnds{} : FlashedEnds{Flashed{flash, volume}, above});
   state.saturation = PhaseState::SinglePhase;
   return state;
+}
+
+/// A liquid holding a trace of a gas far above its critical point, such as hydrogen, which hardly dissolves by the
+/// phase model, boils by that model well above where its flash, which looks for such a gas only beyond a trace, leaves
+/// it whole, or not at all: H2S and n-butane with 1 ppm of hydrogen at -79.4 C boil at 1.057 bar, all liquid on the
+/// flash from 0.15 bar up, and HCN with 1.2 % N2 and 1 ppm of hydrogen at 0 C has no bubble point, its flash splitting
+/// again over a few bar above its liquid at 12.3 bar. A vessel of mostly liquid placed at such a bubble point, or
+/// filled without one, is that liquid at its own pressure, where the flash there leaves it whole with the vessel's
+/// volume and meets the vessel at the pressure found no closer.
+StateAtVolume OrItsOwnLiquid(const Vessel& vessel, const StateAtVolume& found) {
+  constexpr double kMostlyLiquid = 0.05;  // vapour fraction
+  if (!(found.xVapour < kMostlyLiquid)) return found;
+  // The trials keep phases of their own, so that the vessel keeps those of the state found.
+  const TemporaryPhases trial(vessel.mixture);
+  const Vessel trying{vessel.mixture, trial, vessel.v, vessel.t, vessel.ownGasVolume, vessel.wet};
+  const auto liquid = LiquidTheFlashLeavesWhole(trying);
+  if (!liquid) return found;
+  MixState flash;
+  if (std::abs(trying.RelativeExcess(VolumeAtLnP(trying, ELog(found.p), flash))) < kLiquidMet) return found;
+  CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  return *liquid;
 }
 
 /// A mixture without a dew point at the temperature is a gas, unless the flash at the gas's pressure splits it, as
@@ -161,7 +184,7 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
 
   const Temporary bubbleVapour(mixture);
   const std::optional<SaturatedVolume> found = BubbleVolume(vessel, *bubbleVapour);
-  if (!found) return FillVessel(vessel, dew.p);
+  if (!found) return OrItsOwnLiquid(vessel, FillVessel(vessel, dew.p));
   const SaturatedVolume& bubble = *found;
   if (bubble.state != PhaseState::Found) {
     StateAtVolume state = FillVessel(vessel, dew.p);
@@ -179,7 +202,7 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
   if (isAt(bubble) && !BoilsAsItsCompound(vessel, largest)) {
     vessel.split.Vap->Assign(*bubbleVapour);
     mixture.AssignTo(*vessel.split.Liq);
-    return {{bubble.p, vessel.t, 0.0}};
+    return OrItsOwnLiquid(vessel, {{bubble.p, vessel.t, 0.0}});
   }
   if (isAt(dew)) {
     mixture.AssignTo(*vessel.split.Vap);

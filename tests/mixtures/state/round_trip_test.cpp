@@ -637,15 +637,28 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
 }
 
 // Hydrogen far above its critical point hardly dissolves in a liquid by the phase model, so a liquid that holds a
-// trace of it has its bubble point beyond reach, and its gas, by the vapour model, another pressure than its own: the
-// vessel of n-pentane and n-heptane with 1 ppm each of hydrogen and water, all liquid at 0.352 bar and -117.8 C, was
-// filled at 40.07 bar, where the liquid's volume is 0.2 % less, and its energy came back 0.6 K warm.
+// trace of it, and which the flash reads all liquid, boils by that model far above, or not at all. Its vessel was
+// filled where the liquid's volume is some tenths of a per cent less: n-pentane and n-heptane with 1 ppm each of
+// hydrogen and water, all liquid at 0.352 bar and -117.8 C, from the pressure of the vapour model's gas at 40.07 bar,
+// its energy coming back 0.6 K warm; H2S and n-butane with 1 ppm of hydrogen at 0.364 bar at that bubble point, 1.057
+// bar; HCN with 1.2 % N2 and 1 ppm of hydrogen at 12.3 bar and 0 C at 19.3 bar, where its flash steps from a split
+// to the liquid.
 TEST(RoundTrip, ALiquidWithATraceOfHydrogenGivesBackItsVessel) {
   using namespace id;
-  TComposition liquid = Mixture({{kNPentane, 48.587485}, {kNHeptane, 55.707705}, {kH2, 1e-4}, {kH2O, 1e-4}});
-  const double p = 0.35217867, t = -117.815018;
-  const auto [v, u] = ExpectTheVesselOfTheState(liquid, p, t, {1e-4, 0.0, 1e-3});
-  EXPECT_NEAR(liquid.TMixvu(kKg, v, u).t, t, 0.01);
+  const TComposition alkanes = Mixture({{kNPentane, 48.587485}, {kNHeptane, 55.707705}, {kH2, 1e-4}, {kH2O, 1e-4}});
+  const TComposition sour = Mixture({{kH2S, 61.787843}, {kNButane, 52.28488}, {kH2, 1e-4}, {kH2O, 1e-4}, {kCOS, 1e-4}});
+  const TComposition cyanide = Mixture(
+      {{kHCN, 70.809772}, {kN2, 0.894633}, {kH2, 1e-4}, {kC2H2, 1e-4}, {kC3H6, 1e-4}, {kC3H8, 1e-4}, {kIButane, 1e-4}});
+  const struct {
+    const TComposition& mix;
+    double p, t;
+  } kStates[] = {{alkanes, 0.35217867, -117.815018}, {sour, 0.36403809, -79.394647}, {cyanide, 12.306719, 0.0}};
+  for (const auto& [mixture, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition liquid = mixture;
+    const auto [v, u] = ExpectTheVesselOfTheState(liquid, p, t, {1e-4, 0.0, 1e-3});
+    EXPECT_NEAR(liquid.TMixvu(kKg, v, u).t, t, 0.01);
+  }
 }
 
 // By its phase model the cold liquid of methane with 20 % propane has a heat capacity at constant volume below zero
