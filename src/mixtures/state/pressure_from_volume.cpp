@@ -154,11 +154,20 @@ std::optional<SaturatedVolume> BubbleVolume(const Vessel& vessel, TComposition& 
 /// below -178 C, whose dew pressure lies below 1e-6 bar, or for air from -149 to -141 C, where it meets the critical
 /// region, though the vessel needs no dew point there: a liquid is told by its bubble point, and any other vessel is
 /// filled on the flash from the pressure of its gas, as that of a mixture without a dew point, a gas that the flash
-/// leaves whole being that gas.
+/// leaves whole being that gas. A liquid without a bubble point, as one holding a trace of hydrogen, which hardly
+/// dissolves by the phase model, may have no gas at its volume (n-pentane and n-heptane with 1 ppm of hydrogen below
+/// some -118 C): it is the liquid at its own pressure, where the flash there leaves it whole.
 StateAtVolume WithoutDewPointFound(const Vessel& vessel) {
   const Temporary bubbleVapour(vessel.mixture);
   const std::optional<SaturatedVolume> bubble = BubbleVolume(vessel, *bubbleVapour);
-  if (!bubble || bubble->state != PhaseState::Found) return WithoutDewPoint(vessel);
+  if (!bubble || bubble->state != PhaseState::Found) {
+    try {
+      return WithoutDewPoint(vessel);
+    } catch (const ESimError&) {
+      if (const auto liquid = LiquidTheFlashLeavesWhole(vessel)) return *liquid;
+      throw;
+    }
+  }
   if (vessel.v <= bubble->v) return vessel.SinglePhase(MixPhase::Liquid);
   if (const auto state = Attempt([&] { return WithoutDewPoint(vessel); })) return *state;
   // A vessel of mostly liquid, with a little vapour over it, has no pressure of a gas: it is filled from below the
