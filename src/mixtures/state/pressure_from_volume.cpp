@@ -232,7 +232,8 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
 // nitrogen has its dew point by the model at 36.15 bar and 2.7 C, where CO2 boils at 37.59; at single temperatures
 // that search finds none; and next to CO2's critical point the flash splits only over a sliver of pressure at the
 // model's dew point, gas on either side of it. Where the vessel finds no state from the model's points, it is filled
-// on the flash from the compound's own.
+// on the flash from the compound's own; where that gives no dew point either, as for C6+ with 1.5 % argon and a trace
+// of hydrogen at -103 C, the liquid is held at its own pressure, if the flash there leaves it whole.
 StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   int largest = 0;
   if (!BoilsAsItsCompound(vessel, largest)) return FromSaturationPoints(vessel);
@@ -240,7 +241,10 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
     return FromSaturationPoints(vessel);
   } catch (const ESimError&) {
     const auto dew = DewOfItsCompound(vessel);
-    if (!dew) throw;
+    if (!dew) {
+      if (const auto liquid = LiquidTheFlashLeavesWhole(vessel)) return *liquid;
+      throw;
+    }
     if (const auto gas = vessel.AsGas(*dew)) return *gas;
     return FillVessel(vessel, dew->p);
   }
