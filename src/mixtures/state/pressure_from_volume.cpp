@@ -39,6 +39,20 @@ double MolarVolume(const TComposition& mixture, Basis unit, double v) {
 
 // ---- The equation of state ----
 
+/// On the relative volume: how closely the flash meets a vessel's liquid at the pressure of that liquid.
+constexpr double kLiquidMet = 1e-6;
+
+/// The liquid that fills the vessel, where the flash at its pressure leaves it whole with the vessel's volume.
+std::optional<StateAtVolume> LiquidTheFlashLeavesWhole(const Vessel& vessel) {
+  const auto liquid = Attempt([&] { return vessel.SinglePhase(MixPhase::Liquid, PhaseState::SinglePhase); });
+  if (!liquid) return std::nullopt;
+  MixState flash;
+  const double volume = VolumeAtLnP(vessel, ELog(liquid->p), flash);
+  CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  if (!(flash.xVapour == 0.0 && std::abs(vessel.RelativeExcess(volume)) < kLiquidMet)) return std::nullopt;
+  return liquid;
+}
+
 /// The state of a vessel that the flash at `p` fills less than: the pressure is sought on the flash from below it.
 StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, double volume) {
   constexpr double kStepDown = 1.5;
@@ -56,12 +70,41 @@ StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, doub
     lnp -= lacking < longestStep ? std::max(lacking, kShortestStep) : longestStep;
     volume = VolumeAtLnP(vessel, lnp, flash);
   }
+  // A liquid's volume hardly moves with its pressure, so those steps need not come down to it from a pressure far
+  // above, as from that of the vapour model's gas at a liquid's volume: 42 bar for n-pentane and n-heptane with 1 ppm
+  // of hydrogen at -117.8 C, all liquid at 0.352 bar, whose bubble point by the phase model lies beyond reach, the
+  // hydrogen hardly dissolving. Where they end on a liquid that still fills less than the vessel, the vessel holds that
+  // liquid at its own pressure, if the flash there leaves it whole.
+  if (!(volume > vessel.v) && flash.xVapour == 0.0) {
+    if (const auto liquid = LiquidTheFlashLeavesWhole(vessel)) return *liquid;
+  }
   // A fuel is shared out to the phases only as the fill begins, so a flash of a fluid that carries one is made again.
   const bool carriesFuel = vessel.mixture.GetxFuelkmol() > 0.0;
   StateAtVolume state =
       FillVessel(vessel, std::exp(lnp), carriesFuel ? FlashedEnds{} : FlashedEnds{Flashed{flash, volume}, above});
   state.saturation = PhaseState::SinglePhase;
   return state;
+}
+
+/// A liquid holding a trace of a gas far above its critical point, such as hydrogen, which hardly dissolves by the
+/// phase model, boils by that model well above where its flash, which looks for such a gas only beyond a trace, leaves
+/// it whole, or not at all: H2S and n-butane with 1 ppm of hydrogen at -79.4 C boil at 1.057 bar, all liquid on the
+/// flash from 0.15 bar up, and HCN with 1.2 % N2 and 1 ppm of hydrogen at 0 C has no bubble point, its flash splitting
+/// again over a few bar above its liquid at 12.3 bar. A vessel of mostly liquid placed at such a bubble point, or
+/// filled without one, is that liquid at its own pressure, where the flash there leaves it whole with the vessel's
+/// volume and meets the vessel at the pressure found no closer.
+StateAtVolume OrItsOwnLiquid(const Vessel& vessel, const StateAtVolume& found) {
+  constexpr double kMostlyLiquid = 0.05;  // vapour fraction
+  if (!(found.xVapour < kMostlyLiquid)) return found;
+  // The trials keep phases of their own, so that the vessel keeps those of the state found.
+  const TemporaryPhases trial(vessel.mixture);
+  const Vessel trying{vessel.mixture, trial, vessel.v, vessel.t, vessel.ownGasVolume, vessel.wet};
+  const auto liquid = LiquidTheFlashLeavesWhole(trying);
+  if (!liquid) return found;
+  MixState flash;
+  if (std::abs(trying.RelativeExcess(VolumeAtLnP(trying, ELog(found.p), flash))) < kLiquidMet) return found;
+  CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  return *liquid;
 }
 
 /// A mixture without a dew point at the temperature is a gas, unless the flash at the gas's pressure splits it, as
@@ -111,11 +154,20 @@ std::optional<SaturatedVolume> BubbleVolume(const Vessel& vessel, TComposition& 
 /// below -178 C, whose dew pressure lies below 1e-6 bar, or for air from -149 to -141 C, where it meets the critical
 /// region, though the vessel needs no dew point there: a liquid is told by its bubble point, and any other vessel is
 /// filled on the flash from the pressure of its gas, as that of a mixture without a dew point, a gas that the flash
-/// leaves whole being that gas.
+/// leaves whole being that gas. A liquid without a bubble point, as one holding a trace of hydrogen, which hardly
+/// dissolves by the phase model, may have no gas at its volume (n-pentane and n-heptane with 1 ppm of hydrogen below
+/// some -118 C): it is the liquid at its own pressure, where the flash there leaves it whole.
 StateAtVolume WithoutDewPointFound(const Vessel& vessel) {
   const Temporary bubbleVapour(vessel.mixture);
   const std::optional<SaturatedVolume> bubble = BubbleVolume(vessel, *bubbleVapour);
-  if (!bubble || bubble->state != PhaseState::Found) return WithoutDewPoint(vessel);
+  if (!bubble || bubble->state != PhaseState::Found) {
+    try {
+      return WithoutDewPoint(vessel);
+    } catch (const ESimError&) {
+      if (const auto liquid = LiquidTheFlashLeavesWhole(vessel)) return *liquid;
+      throw;
+    }
+  }
   if (vessel.v <= bubble->v) return vessel.SinglePhase(MixPhase::Liquid);
   if (const auto state = Attempt([&] { return WithoutDewPoint(vessel); })) return *state;
   // A vessel of mostly liquid, with a little vapour over it, has no pressure of a gas: it is filled from below the
@@ -141,7 +193,7 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
 
   const Temporary bubbleVapour(mixture);
   const std::optional<SaturatedVolume> found = BubbleVolume(vessel, *bubbleVapour);
-  if (!found) return FillVessel(vessel, dew.p);
+  if (!found) return OrItsOwnLiquid(vessel, FillVessel(vessel, dew.p));
   const SaturatedVolume& bubble = *found;
   if (bubble.state != PhaseState::Found) {
     StateAtVolume state = FillVessel(vessel, dew.p);
@@ -159,7 +211,7 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
   if (isAt(bubble) && !BoilsAsItsCompound(vessel, largest)) {
     vessel.split.Vap->Assign(*bubbleVapour);
     mixture.AssignTo(*vessel.split.Liq);
-    return {{bubble.p, vessel.t, 0.0}};
+    return OrItsOwnLiquid(vessel, {{bubble.p, vessel.t, 0.0}});
   }
   if (isAt(dew)) {
     mixture.AssignTo(*vessel.split.Vap);
@@ -180,7 +232,8 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
 // nitrogen has its dew point by the model at 36.15 bar and 2.7 C, where CO2 boils at 37.59; at single temperatures
 // that search finds none; and next to CO2's critical point the flash splits only over a sliver of pressure at the
 // model's dew point, gas on either side of it. Where the vessel finds no state from the model's points, it is filled
-// on the flash from the compound's own.
+// on the flash from the compound's own; where that gives no dew point either, as for C6+ with 1.5 % argon and a trace
+// of hydrogen at -103 C, the liquid is held at its own pressure, if the flash there leaves it whole.
 StateAtVolume StateByEquationOfState(const Vessel& vessel) {
   int largest = 0;
   if (!BoilsAsItsCompound(vessel, largest)) return FromSaturationPoints(vessel);
@@ -188,7 +241,10 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
     return FromSaturationPoints(vessel);
   } catch (const ESimError&) {
     const auto dew = DewOfItsCompound(vessel);
-    if (!dew) throw;
+    if (!dew) {
+      if (const auto liquid = LiquidTheFlashLeavesWhole(vessel)) return *liquid;
+      throw;
+    }
     if (const auto gas = vessel.AsGas(*dew)) return *gas;
     return FillVessel(vessel, dew->p);
   }

@@ -636,6 +636,37 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
                               {1e-4, 1e-4, 0.01});
 }
 
+// Hydrogen far above its critical point hardly dissolves in a liquid by the phase model, so a liquid that holds a
+// trace of it, and which the flash reads all liquid, boils by that model far above, or not at all. Its vessel was
+// filled where the liquid's volume is some tenths of a per cent less: n-pentane and n-heptane with 1 ppm each of
+// hydrogen and water, all liquid at 0.352 bar and -117.8 C, from the pressure of the vapour model's gas at 40.07 bar,
+// its energy coming back 0.6 K warm; H2S and n-butane with 1 ppm of hydrogen at 0.364 bar at that bubble point, 1.057
+// bar; HCN with 1.2 % N2 and 1 ppm of hydrogen at 12.3 bar and 0 C at 19.3 bar, where its flash steps from a split
+// to the liquid. A kelvin colder the vapour model has no gas at the alkanes' volume, and their vessel was refused, as
+// was that of n-hexane with 1.5 % argon and 3.5 ppm of hydrogen at -103 C, whose own dew point is not found.
+TEST(RoundTrip, ALiquidWithATraceOfHydrogenGivesBackItsVessel) {
+  using namespace id;
+  const TComposition alkanes = Mixture({{kNPentane, 48.587485}, {kNHeptane, 55.707705}, {kH2, 1e-4}, {kH2O, 1e-4}});
+  const TComposition sour = Mixture({{kH2S, 61.787843}, {kNButane, 52.28488}, {kH2, 1e-4}, {kH2O, 1e-4}, {kCOS, 1e-4}});
+  const TComposition cyanide = Mixture(
+      {{kHCN, 70.809772}, {kN2, 0.894633}, {kH2, 1e-4}, {kC2H2, 1e-4}, {kC3H6, 1e-4}, {kC3H8, 1e-4}, {kIButane, 1e-4}});
+  const TComposition hexane = Mixture({{kNHexane, 28.137369}, {kAr, 0.43639}, {kH2, 1e-4}});
+  const struct {
+    const TComposition& mix;
+    double p, t;
+  } kStates[] = {{alkanes, 0.35217867, -117.815018},
+                 {alkanes, 0.35217867, -118.815018},
+                 {sour, 0.36403809, -79.394647},
+                 {cyanide, 12.306719, 0.0},
+                 {hexane, 7.474409, -102.989371}};
+  for (const auto& [mixture, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition liquid = mixture;
+    const auto [v, u] = ExpectTheVesselOfTheState(liquid, p, t, {1e-4, 0.0, 1e-3});
+    EXPECT_NEAR(liquid.TMixvu(kKg, v, u).t, t, 0.01);
+  }
+}
+
 // By its phase model the cold liquid of methane with 20 % propane has a heat capacity at constant volume below zero
 // from its bubble point up to some -178 C: at the volume of its liquid at 1 bar and -180 C its vessel holds the same
 // energy at -175.8 C and 219 bar, which TGasvu_ gave. Air's liquid at 0.00165 m3/kg dips by 0.9 kJ/kg from -148.7 to
