@@ -543,6 +543,13 @@ bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t) {
   });
 }
 
+bool LiquidTestedForGasAboveItsCriticalPoint(const TComposition& feed, double p, double t) {
+  if (HoldsGasFarAboveItsCriticalPoint(feed, t)) return true;
+  constexpr double kBoundUpTo = 0.2;  // of the liquid's pseudo-critical pressure, as the liquid's bound of Raoult's law
+  if (p < kBoundUpTo * feed.PseudoCriticals().pcMix) return false;
+  return std::ranges::any_of(feed.Present(), [&](int i) { return IsQuantumGas(i) && feed[i] > kTraceFraction; });
+}
+
 bool NearCritical(const TComposition& feed, double p, double t) {
   constexpr double kNearCritical = 0.7;  // of the pseudo-critical pressure and temperature
   if (Thermodynamics != Thermo::EquationOfState) return false;
@@ -604,7 +611,7 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // gas dissolved whole, at pressures between others at which the gas stands: benzene with 16 % of helium at 25 C
     // from 25 to 40 bar, n-butane with 16 % of hydrogen at 0.01 C from 19 to 27.5 bar. The liquid is tested for the gas
     // that forms from it.
-    if (single == 0.0 && HoldsGasFarAboveItsCriticalPoint(feed, t))
+    if (single == 0.0 && LiquidTestedForGasAboveItsCriticalPoint(feed, p, t))
       return WithFuel(TraceOrSplit(search, feed, p, t, single, Vap, Liq, K), Vap, Liq);
     return single;
   }

@@ -79,6 +79,14 @@ bool FarAboveItsCriticalPoint(const TCompound& compound, double t);
 /// is tested for the gas that forms from it.
 bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t);
 
+/// Whether a liquid of the feed at (p, t) is tested for a gas that forms from it: where it holds a gas far above its
+/// critical point (`HoldsGasFarAboveItsCriticalPoint`), and also where it holds, beyond a trace, a quantum gas at a
+/// pressure at which no bound of Raoult's law holds that gas in the flash's liquid. Soave's points take such a gas by
+/// Raoult's law with its pseudo saturation pressure, some 100 bar for hydrogen, and place a liquid that has dissolved
+/// it whole: ethylene with 20 % of hydrogen at 30 bar read all liquid at -160 C, ethane with 5 % of it at -175 C from
+/// 8 to 49.5 bar, with the gas standing at 50 bar.
+bool LiquidTestedForGasAboveItsCriticalPoint(const TComposition& feed, double p, double t);
+
 /// Whether the state lies where the split has several solutions, next to the feed's pseudo-critical point. Only there,
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.
 bool NearCritical(const TComposition& feed, double p, double t);
