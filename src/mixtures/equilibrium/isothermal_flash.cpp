@@ -402,7 +402,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   // bar read a liquid from -40 to 25 C, with the gas standing at 25 and 40 bar), and so can the single phase that a
   // fluid of nearly one compound takes next to that compound's critical pressure (toluene with 1 % of helium at -40 C
   // from 41 bar up).
-  if (side == Side::Liquid && !testedLiquid && LiquidTestedForGasAboveItsCriticalPoint(*this, p, t)) {
+  if (side == Side::Liquid && !testedLiquid && HoldsGasFarAboveItsCriticalPoint(*this, t)) {
     ShareFuel(*this, Vap, Liq);
     const double tSplit = SplitTemperature(*this, p, t, dew);
     const auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, 0.0, Vap, Liq, K);

@@ -195,14 +195,13 @@ Reversal::Side Reversal::SolveBelow(double coldest, Tried warm, double farthest)
 /// and every property read at the state took the split (ethane with 10 % N2 at 9 bar: the state of -148.1 C came back
 /// at -146.52 C, h 3.7 kJ/kg over). Only a liquid found within the bands below the bubble point in which the flash
 /// tests it can lie so, and the flash there is made for those alone; but the flash tests the liquid of a feed that
-/// holds a gas far above its critical point wherever it lies (`LiquidTestedForGasAboveItsCriticalPoint`), and splits
-/// it far below Soave's bubble point, which
+/// holds a gas far above its critical point wherever it lies, and splits it far below Soave's bubble point, which
 /// dissolves such a gas whole (HCN with 1.4 % of H2 at 39 bar: the state of 0.01 C came back at -7.38 C, h 27 kJ/kg
 /// under it). Such a liquid is looked at wherever it was found, and as its gas can hold less energy standing than
 /// dissolved, its split can lie under the liquid: a value above the flash there is then sought on the flashes up to
 /// Soave's dew point.
 bool Reversal::SoughtOnFlashesBelow(double tLiquid) {
-  const bool testedEverywhere = LiquidTestedForGasAboveItsCriticalPoint(feed_, p_, tLiquid);
+  const bool testedEverywhere = HoldsGasFarAboveItsCriticalPoint(feed_, tLiquid);
   if (!testedEverywhere && (!tTestedFrom_ || !(tLiquid > *tTestedFrom_))) return false;
   const FlashProperty atLiquid = FlashAt(tLiquid);
   if (!Splits(atLiquid)) return false;

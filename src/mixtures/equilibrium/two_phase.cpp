@@ -532,22 +532,14 @@ double SettledSplit(const SplitSearch& search, const TComposition& feed, double 
 
 }  // namespace
 
-bool FarAboveItsCriticalPoint(const TCompound& compound, double t) {
+bool FarAboveItsCriticalPoint(int position, double t) {
   constexpr double kFarAbove = kPseudoSaturationTrLimit + kPseudoSaturationFadeBand;  // times the critical temperature
-  return Kelvin(t) > kFarAbove * compound.GetTCrit();
+  return IsQuantumGas(position) || Kelvin(t) > kFarAbove * TComposition::GetCompound(position).GetTCrit();
 }
 
 bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t) {
-  return std::ranges::any_of(feed.Present(), [&](int i) {
-    return feed[i] > kTraceFraction && FarAboveItsCriticalPoint(TComposition::GetCompound(i), t);
-  });
-}
-
-bool LiquidTestedForGasAboveItsCriticalPoint(const TComposition& feed, double p, double t) {
-  if (HoldsGasFarAboveItsCriticalPoint(feed, t)) return true;
-  constexpr double kBoundUpTo = 0.2;  // of the liquid's pseudo-critical pressure, as the liquid's bound of Raoult's law
-  if (p < kBoundUpTo * feed.PseudoCriticals().pcMix) return false;
-  return std::ranges::any_of(feed.Present(), [&](int i) { return IsQuantumGas(i) && feed[i] > kTraceFraction; });
+  return std::ranges::any_of(feed.Present(),
+                             [&](int i) { return feed[i] > kTraceFraction && FarAboveItsCriticalPoint(i, t); });
 }
 
 bool NearCritical(const TComposition& feed, double p, double t) {
@@ -611,7 +603,7 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // gas dissolved whole, at pressures between others at which the gas stands: benzene with 16 % of helium at 25 C
     // from 25 to 40 bar, n-butane with 16 % of hydrogen at 0.01 C from 19 to 27.5 bar. The liquid is tested for the gas
     // that forms from it.
-    if (single == 0.0 && LiquidTestedForGasAboveItsCriticalPoint(feed, p, t))
+    if (single == 0.0 && HoldsGasFarAboveItsCriticalPoint(feed, t))
       return WithFuel(TraceOrSplit(search, feed, p, t, single, Vap, Liq, K), Vap, Liq);
     return single;
   }

@@ -69,23 +69,15 @@ double TestedBandBelowBubble(double tBubble, const SplitsAt& splitsAt) {
   return edge;
 }
 
-/// Whether the compound at t lies so far above its critical temperature that no bound of Raoult's law holds it in a
-/// liquid (`kPseudoSaturationTrLimit`).
-bool FarAboveItsCriticalPoint(const TCompound& compound, double t);
+/// Whether the compound at a position lies at t so far above its critical temperature that no bound of Raoult's law
+/// holds it in the flash's liquid (`kPseudoSaturationTrLimit`): a quantum gas at every temperature of the mixtures.
+bool FarAboveItsCriticalPoint(int position, double t);
 
 /// Whether the feed holds, beyond a trace, a gas so far above its critical temperature that no bound of Raoult's law
 /// holds it in a liquid (`kPseudoSaturationTrLimit`), as helium or hydrogen over a heavier liquid. Soave's points and
 /// his substitution, whose liquid takes such a gas by that bound, can dissolve it whole, and a liquid of such a feed
 /// is tested for the gas that forms from it.
 bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t);
-
-/// Whether a liquid of the feed at (p, t) is tested for a gas that forms from it: where it holds a gas far above its
-/// critical point (`HoldsGasFarAboveItsCriticalPoint`), and also where it holds, beyond a trace, a quantum gas at a
-/// pressure at which no bound of Raoult's law holds that gas in the flash's liquid. Soave's points take such a gas by
-/// Raoult's law with its pseudo saturation pressure, some 100 bar for hydrogen, and place a liquid that has dissolved
-/// it whole: ethylene with 20 % of hydrogen at 30 bar read all liquid at -160 C, ethane with 5 % of it at -175 C from
-/// 8 to 49.5 bar, with the gas standing at 50 bar.
-bool LiquidTestedForGasAboveItsCriticalPoint(const TComposition& feed, double p, double t);
 
 /// Whether the state lies where the split has several solutions, next to the feed's pseudo-critical point. Only there,
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.

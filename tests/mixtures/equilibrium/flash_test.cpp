@@ -374,13 +374,13 @@ TEST(Flash, HeliumAndHydrogenStandAsAGasOverAHeavierLiquid) {
 // Hydrogen dissolves in cold liquid methane or ethylene by a few per cent at 20 to 40 bar: a fifth of it stands as a
 // gas. Methane with it is a mixture of light gases alone, whose liquid took hydrogen by Raoult's law with its pseudo
 // vapour pressure, and read all liquid from 23.5 bar up; ethylene and ethane with it read all liquid from 25 bar, where
-// Soave's points placed such a liquid.
+// Soave's points placed such a liquid, and at -175 C the liquid's bound of Raoult's law held the gas up to 10 bar.
 TEST(Flash, HydrogenStandsAsAGasOverColdMethaneAndEthylene) {
   using namespace id;
   const struct {
     int liquid;
     double t, pFrom, pTo;
-  } kIsotherms[] = {{kCH4, -150, 20, 40}, {kC2H4, -160, 20, 40}, {kC2H6, -175, 20, 40}};
+  } kIsotherms[] = {{kCH4, -150, 20, 40}, {kCH4, -175, 20, 40}, {kC2H4, -160, 20, 40}, {kC2H6, -175, 20, 40}};
   for (const auto& [liquid, t, pFrom, pTo] : kIsotherms) {
     TComposition feed = Mixture({{liquid, 80}, {kH2, 20}});
     double vBelow = HUGE_VAL;
