@@ -284,7 +284,7 @@ double FugacityGap(const TComposition& feed, double p, double t, TComposition& V
   double widest = 0.0;
   for (const int i : feed.Present()) {
     const double apart = ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i]);
-    const bool insoluble = apart < 0.0 && atLeast(Liq[i]) && FarAboveItsCriticalPoint(CompoundAt(i), t);
+    const bool insoluble = apart < 0.0 && atLeast(Liq[i]) && FarAboveItsCriticalPoint(i, t);
     if (insoluble || (overSuchAGas && apart > 0.0 && atLeast(Vap[i]))) continue;
     widest = std::max(widest, std::abs(apart));
   }

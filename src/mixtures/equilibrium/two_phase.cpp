@@ -532,15 +532,14 @@ double SettledSplit(const SplitSearch& search, const TComposition& feed, double 
 
 }  // namespace
 
-bool FarAboveItsCriticalPoint(const TCompound& compound, double t) {
+bool FarAboveItsCriticalPoint(int position, double t) {
   constexpr double kFarAbove = kPseudoSaturationTrLimit + kPseudoSaturationFadeBand;  // times the critical temperature
-  return Kelvin(t) > kFarAbove * compound.GetTCrit();
+  return IsQuantumGas(position) || Kelvin(t) > kFarAbove * TComposition::GetCompound(position).GetTCrit();
 }
 
 bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t) {
-  return std::ranges::any_of(feed.Present(), [&](int i) {
-    return feed[i] > kTraceFraction && FarAboveItsCriticalPoint(TComposition::GetCompound(i), t);
-  });
+  return std::ranges::any_of(feed.Present(),
+                             [&](int i) { return feed[i] > kTraceFraction && FarAboveItsCriticalPoint(i, t); });
 }
 
 bool NearCritical(const TComposition& feed, double p, double t) {

@@ -69,9 +69,9 @@ double TestedBandBelowBubble(double tBubble, const SplitsAt& splitsAt) {
   return edge;
 }
 
-/// Whether the compound at t lies so far above its critical temperature that no bound of Raoult's law holds it in a
-/// liquid (`kPseudoSaturationTrLimit`).
-bool FarAboveItsCriticalPoint(const TCompound& compound, double t);
+/// Whether the compound at a position lies at t so far above its critical temperature that no bound of Raoult's law
+/// holds it in the flash's liquid (`kPseudoSaturationTrLimit`): a quantum gas at every temperature of the mixtures.
+bool FarAboveItsCriticalPoint(int position, double t);
 
 /// Whether the feed holds, beyond a trace, a gas so far above its critical temperature that no bound of Raoult's law
 /// holds it in a liquid (`kPseudoSaturationTrLimit`), as helium or hydrogen over a heavier liquid. Soave's points and

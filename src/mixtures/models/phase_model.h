@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "compounds/compound_ids.h"
 #include "compounds/solution/aqueous_species.h"
 #include "foundation/kalvor_object.h"
 #include "mixtures/composition/vocabulary.h"
@@ -90,6 +91,10 @@ inline constexpr double kPseudoSaturationTrLimit = 3.19;
 /// The generalised curve has no ground beyond its limit, and the bound of Raoult's law that it sets on the solubility
 /// of a gas in a liquid goes out over this band of reduced temperature above it.
 inline constexpr double kPseudoSaturationFadeBand = 0.5;
+
+/// Whether the compound at a position is one of the quantum gases, helium, neon and hydrogen, which Soave's liquid
+/// takes by Raoult's law with their pseudo saturation pressure under 50 bar.
+constexpr bool IsQuantumGas(int position) { return position == id::kHe || position == id::kNe || position == id::kH2; }
 
 /// The stand-in for the vapour pressure of a compound above its critical temperature, in the unit of pc: a generalised
 /// curve for the fugacity of a gas as a hypothetical liquid.

@@ -42,13 +42,19 @@ void FillRedlichKwong(PositionVector& phi, const TComposition& mix, double p, do
 }
 
 void FillSoave(PositionVector& phi, const TComposition& mix, MixPhase phase, double p, double T) {
-  // Below this pressure, bar, a quantum gas in a liquid follows Raoult's law with its pseudo saturation pressure.
+  // Below this pressure, bar, a quantum gas in a liquid follows Raoult's law with its pseudo saturation pressure. Where
+  // no compound of the mixture condenses at ordinary temperatures, this liquid is the phase model's own, and the rule
+  // gave hydrogen in liquid methane the Henry's constant of that pressure, 104 to 115 bar at every temperature, where
+  // Soave's equation gives 600 to 1500 and the gas dissolves by a few per cent: methane with 20 % of it was all liquid
+  // at -150 C from 23.5 bar up to 50 bar, where the rule ends and it split again. There the gas takes Soave's own
+  // coefficient; the rule stays with the points of a mixture that holds a heavier compound, which only place its
+  // states.
   constexpr double kQuantumGasPressure = 50.0;
   const SoavePhase fluid(mix, phase, p, T);
   for (const int i : mix.Present()) {
     if (phase == MixPhase::Gas) {
       phi[i] = UnflooredSoaveGas ? CappedExp(fluid.LnPhi(i)) : std::max(kLowestSoavePhi, CappedExp(fluid.LnPhi(i)));
-    } else if ((i == id::kHe || i == id::kNe || i == id::kH2) && p < kQuantumGasPressure) {
+    } else if (IsQuantumGas(i) && p < kQuantumGasPressure && mix.CondensablePresent) {
       phi[i] = DivDbl(ExtendedVapourPressure(CompoundAt(i), T), p);
     } else {
       phi[i] = CappedExp(fluid.LnPhi(i));
@@ -141,8 +147,12 @@ void FillLeeKeslerPloecker(PositionVector& phi, const TComposition& mix, MixPhas
   const auto smooth = [](double s) { return s <= 0.0 ? 0.0 : s >= 1.0 ? 1.0 : s * s * (3.0 - 2.0 * s); };
   if (phase == MixPhase::Gas || !(p < kLowReducedPressure * critical.pcMix)) return;
   for (const int k : mix.Present()) {
+    // Nor does the bound hold a quantum gas, whose pseudo saturation pressure stands near 8 pc wherever the mixtures
+    // have a liquid: hydrogen under 0.2 of the liquid's pseudo-critical pressure was as soluble as a Henry's constant
+    // of 115 bar makes it, and above it the gas stood, v stepping up with p (ethane with 10 % of it at -167 C: 0.00198
+    // m3/kg at 9.5 bar, 0.00474 at 10 bar).
     const TCompound& compound = CompoundAt(k);
-    if (!(compound.GetTCrit() < T && mix[k] < kDilute)) continue;
+    if (IsQuantumGas(k) || !(compound.GetTCrit() < T && mix[k] < kDilute)) continue;
     const double Tr = T / compound.GetTCrit();
     const double beyond = smooth((Tr - kPseudoSaturationTrLimit) / kPseudoSaturationFadeBand);
     if (beyond == 1.0) continue;

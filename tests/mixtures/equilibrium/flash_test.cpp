@@ -371,6 +371,32 @@ TEST(Flash, HeliumAndHydrogenStandAsAGasOverAHeavierLiquid) {
   EXPECT_NEAR(rich.TMixph(PerKg, 2.4, rich.HMix(PerKg, 2.4, -81.58)).t, -81.58, 0.01);
 }
 
+// Hydrogen dissolves in cold liquid methane or ethylene by a few per cent at 20 to 40 bar: a fifth of it stands as a
+// gas. Methane with it is a mixture of light gases alone, whose liquid took hydrogen by Raoult's law with its pseudo
+// vapour pressure, and read all liquid from 23.5 bar up; ethylene and ethane with it read all liquid from 25 bar, where
+// Soave's points placed such a liquid, and at -175 C the liquid's bound of Raoult's law held the gas up to 10 bar.
+TEST(Flash, HydrogenStandsAsAGasOverColdMethaneAndEthylene) {
+  using namespace id;
+  const struct {
+    int liquid;
+    double t, pFrom, pTo;
+  } kIsotherms[] = {{kCH4, -150, 20, 40}, {kCH4, -175, 20, 40}, {kC2H4, -160, 20, 40}, {kC2H6, -175, 20, 40}};
+  for (const auto& [liquid, t, pFrom, pTo] : kIsotherms) {
+    TComposition feed = Mixture({{liquid, 80}, {kH2, 20}});
+    double vBelow = HUGE_VAL;
+    for (double p = pFrom; p <= pTo; p += 0.5) {
+      SCOPED_TRACE(testing::Message() << liquid << " with hydrogen, " << p << " bar, " << t << " C");
+      Split split;
+      const FlashProperty flash = feed.VLE_Isothermal(MixProperty::V, PerKg, p, t, split.Vap, split.Liq);
+      const double x = feed.XptMix(PerKmol, p, t).xVapour;
+      EXPECT_GT(x, 0.1);
+      EXPECT_LT(x, 0.3);
+      EXPECT_LT(flash.value, vBelow);
+      vBelow = flash.value;
+    }
+  }
+}
+
 // The flash's own dew point lies up to 2.5 K above Soave's, at which the gas already splits: there it read all gas,
 // between two splits, and the enthalpy stood some 20 kJ/kg above both. At 27.5 bar the LPG has no bubble point by
 // Soave's equation.
