@@ -256,12 +256,12 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   };
   // A solution's liquid that meets its volume to the tolerance can still lie a tenth of a bar off the vessel's
   // pressure: hot, its volume moves by only some 1e-4 per bar, and its energy by up to 0.3 kJ/kg per bar at its
-  // temperature, so that the liquid found at 155 bar and 280 C missed the energy there by 0.014 kJ/kg. The liquids
-  // run nearly straight in p, and the secant through the last two meets the volume all but exactly. Where the energy
-  // would move between the pressure found and the secant's by more than a share of the 0.01 kJ/kg that the energy is
-  // held to, one more flash at the secant's pressure closes on the liquid's line; elsewhere the liquid found is kept.
-  // The move is taken on the species the flash left, which the energy of the vessel's state settles afresh at its
-  // pressure: on those it comes to a half to nine tenths of the energy's own move.
+  // temperature, so that sour water's liquid found at 155 bar and 280 C missed the energy there by 0.014 kJ/kg. The
+  // liquids run nearly straight in p, and the secant through the last two meets the volume all but exactly. Where the
+  // energy would move between the pressure found and the secant's by more than a share of the 0.01 kJ/kg that the
+  // energy is held to, one more flash at the secant's pressure closes on the liquid's line; elsewhere the liquid found
+  // is kept. The move is taken on the species the flash left, which the energy of the vessel's state settles afresh at
+  // its pressure: on those it comes to a half to nine tenths of the energy's own move.
   constexpr double kEnergySlack = 0.004;  // kJ/kg
   const auto closedOnLiquid = [&] {
     if (!solution || last.xVapour != 0.0 || !liquidBefore || !liquidLast || liquidLast->lnp != lnpMade ||
