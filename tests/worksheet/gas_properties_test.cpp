@@ -1151,14 +1151,17 @@ TEST_F(GasProperties, AHumidGasThatCondensesAtHighPressureHoldsTheThermodynamicI
 // volume and whose temperature first on the liquid alone; a liquid with a little vapour over it next to its bubble
 // point; its two phases; and its gas. Sour water at 90 bar, 290 C, 96 bar, 276 C and 110 bar, 285 C lies below
 // pressures at which its flash gives no state (from 110.3 bar at 285 C), which the search from its dew point must not
-// pass into.
+// pass into. The hot liquid's volume hardly moves with its pressure while its energy does, by 0.26 kJ/kg per bar at
+// 145 bar and 275 C: a liquid that meets the volume only to the fill's tolerance there lies 0.05 bar and 0.014 kJ/kg
+// off.
 TEST_F(GasProperties, AVesselOfASolutionGivesBackItsState) {
   Build("Sour water", {{"H2O", 95}, {"NH3", 3}, {"H2S", 1}, {"CO2", 1}});
   Build("Carbamate", {{"H2O", 96}, {"NH3", 2}, {"CO2", 2}});
-  const NamedState kStates[] = {{"Sour water", 20, 80},  {"Sour water", 1.01325, 10}, {"Sour water", 2, 90},
-                                {"Sour water", 5, 120},  {"Sour water", 5, 200},      {"Sour water", 90, 290},
-                                {"Sour water", 96, 276}, {"Sour water", 110, 285},    {"Carbamate", 70, 120},
-                                {"Carbamate", 10, 90},   {"Carbamate", 5, 140},       {"Carbamate", 2, 150}};
+  const NamedState kStates[] = {{"Sour water", 20, 80},     {"Sour water", 1.01325, 10}, {"Sour water", 2, 90},
+                                {"Sour water", 5, 120},     {"Sour water", 5, 200},      {"Sour water", 90, 290},
+                                {"Sour water", 96, 276},    {"Sour water", 110, 285},    {"Carbamate", 70, 120},
+                                {"Carbamate", 10, 90},      {"Carbamate", 5, 140},       {"Carbamate", 2, 150},
+                                {"Sour water", 192.5, 250}, {"Sour water", 145, 275},    {"Carbamate", 190, 240}};
   constexpr double kEnergyTolerance = 0.01;  // kJ/kg, that of the searches
   AtEachState(kStates, [&](const Arg& gas, double p, double t) {
     const double v = VGas_(gas, p, t), u = UGas_(gas, p, t), x = XGas_(gas, p, t);

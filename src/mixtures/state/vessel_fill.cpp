@@ -219,6 +219,9 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   // The last two flashes of a solution whose vapour runs on to its bubble point.
   std::optional<SplitPoint> splitBefore, splitLast;
   bool flashRefused = false;  // whether the flash made last gave no state
+  // The last two flashes that left a solution all liquid, and the pressure, in ln p, of the flash made last.
+  std::optional<SplitPoint> liquidBefore, liquidLast;
+  double lnpMade = NAN;
   const auto residual = [&](double lnp) {
     xBefore = last.xVapour;
     for (int back = 0; back < std::min(madeCount, kKeptFlashes); ++back) {
@@ -235,7 +238,11 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     const double volume = VolumeAtLnP(vessel, lnp, last);
     flashRefused = false;
     pHeld = last.p;
+    lnpMade = lnp;
     if (!vessel.wet) keep({last, volume});
+    if (solution && last.xVapour == 0.0) {
+      liquidBefore = std::exchange(liquidLast, SplitPoint{lnp, vessel.RelativeExcess(volume)});
+    }
     if (RunsOnToBubblePoint(last.xVapour)) {
       splitBefore = std::exchange(splitLast, SplitPoint{lnp, vessel.RelativeExcess(volume)});
     }
@@ -246,6 +253,35 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     phasesHeld = true;
     pHeld = last.p;
     return StateAtVolume{last};
+  };
+  // A solution's liquid that meets its volume to the tolerance can still lie a tenth of a bar off the vessel's
+  // pressure: hot, its volume moves by only some 1e-4 per bar, and its energy by up to 0.3 kJ/kg per bar at its
+  // temperature, so that sour water's liquid found at 155 bar and 280 C missed the energy there by 0.014 kJ/kg. The
+  // liquids run nearly straight in p, and the secant through the last two meets the volume all but exactly. Where the
+  // energy would move between the pressure found and the secant's by more than a share of the 0.01 kJ/kg that the
+  // energy is held to, one more flash at the secant's pressure closes on the liquid's line; elsewhere the liquid found
+  // is kept. The move is taken on the species the flash left, which the energy of the vessel's state settles afresh at
+  // its pressure: on those it comes to a half to nine tenths of the energy's own move.
+  constexpr double kEnergySlack = 0.004;  // kJ/kg
+  const auto closedOnLiquid = [&] {
+    if (!solution || last.xVapour != 0.0 || !liquidBefore || !liquidLast || liquidLast->lnp != lnpMade ||
+        liquidBefore->f == liquidLast->f) {
+      return held();
+    }
+    const SplitPoint found = *liquidLast;
+    const double pFound = std::exp(found.lnp), pBefore = std::exp(liquidBefore->lnp);
+    const double p = pFound - found.f * (pFound - pBefore) / (found.f - liquidBefore->f);
+    if (!(p > 0.0)) return held();
+    TComposition& liquid = *vessel.split.Liq;
+    const auto moved = Attempt([&] {
+      return liquid.ULiq(Basis::PerKg, Speciation::Held, p, vessel.t) -
+             liquid.ULiq(Basis::PerKg, Speciation::Held, pFound, vessel.t);
+    });
+    if (!moved || !(std::abs(*moved) > kEnergySlack)) return held();
+    // A flash there that gives no state, or no closer liquid, leaves the liquid found.
+    const auto closer = Attempt([&] { return residual(std::log(p)); });
+    if (!closer || last.xVapour != 0.0 || !(std::abs(*closer) < std::abs(found.f))) residual(found.lnp);
+    return held();
   };
   double lnpJump = 0.0;
   // Where the flash of a dry mixture of several compounds passes from one split to another, the two states at the jump
@@ -348,7 +384,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
     } else if (striding) {
       search.Bracket(step, reach);
     } else if (solution) {
-      if (search.Bracket(step, towardsRoot, tolerance)) return held();
+      if (search.Bracket(step, towardsRoot, tolerance)) return closedOnLiquid();
     } else {
       search.Bracket(step);
     }
@@ -402,7 +438,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
                               closeBracket ? StayingEnd::ScaledByFall : StayingEnd::Halved,
                               solution ? kStallsBeforeHalving : std::numeric_limits<int>::max(),
                               solution ? AtJump::CloseOnIt : AtJump::GiveUp);
-      if (!chords) return held();
+      if (!chords) return closedOnLiquid();
       // Chords drawn together onto a jump of a solution's volume, across which the change of volume stays as the
       // bracket halves, have found where it jumps: walking the bracket again would only find it once more. Those on a
       // dry mixture's flash give up on a jump as soon as they meet it: the walk below looks for the lowest pressure
@@ -410,7 +446,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       if (solution && chords->Width() < kWetResolution) {
         const double lnpMiddle = (chords->xFirst + chords->xSecond) / 2.0;
         const double fMiddle = residual(lnpMiddle);
-        if (std::abs(fMiddle) < tolerance) return held();
+        if (std::abs(fMiddle) < tolerance) return closedOnLiquid();
         const double fFirst = std::expm1(chords->fFirst), fSecond = std::expm1(chords->fSecond);
         const bool upper = fMiddle * fFirst > 0.0;  // whether the jump lies in the half above the middle
         const Bracket half = upper ? Bracket{lnpMiddle, fMiddle, chords->xSecond, fSecond}
