@@ -44,7 +44,7 @@ class SteppingSearch {
       const double steps = std::floor(reach(near_.f) / std::abs(step));
       if (!(steps > 1.0)) break;
       CheckStepCount(limit_message_, ++steps_, max_steps_);
-      far_ = At(near_.x + steps * step);
+      far_ = At(Landing(near_.x + steps * step));
       if (far_.f * near_.f <= 0.0) break;
       near_ = far_;
     }
@@ -66,6 +66,10 @@ class SteppingSearch {
       near_ = far_;
     }
   }
+
+  /// A point evaluated already that lies across the root from the start: a step that would pass it lands on it instead,
+  /// and the walk closes its bracket there without a point beyond it.
+  void LandOn(double across) { across_ = across; }
 
   /// Walks the bracket again from its near end. The first stride takes two of the shorter steps.
   void Narrow(double divisor) {
@@ -89,11 +93,17 @@ class SteppingSearch {
  private:
   Point At(double x) { return {x, residual_(x)}; }
 
+  double Landing(double x) const {
+    const bool passes =
+        (across_ - near_.x) * (x - near_.x) > 0.0 && std::abs(across_ - near_.x) < std::abs(x - near_.x);
+    return passes ? across_ : x;
+  }
+
   void WalkFrom(double x) {
     for (;;) {
       CheckStepCount(limit_message_, ++steps_, max_steps_);
       x += step_;
-      far_ = At(x);
+      far_ = At(Landing(x));
       if (far_.f * near_.f <= 0.0) return;
       near_ = far_;
     }
@@ -104,6 +114,7 @@ class SteppingSearch {
   int max_steps_;
   int steps_ = 0;
   double step_ = 0.0;
+  double across_ = NAN;
   Point near_;
   Point far_;
 };
