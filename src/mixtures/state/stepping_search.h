@@ -67,9 +67,12 @@ class SteppingSearch {
     }
   }
 
-  /// A point evaluated already that lies across the root from the start: a step that would pass it lands on it instead,
-  /// and the walk closes its bracket there without a point beyond it.
-  void LandOn(double across) { across_ = across; }
+  /// A point evaluated already that lies across the root from the start: a step from a near end short of `from` that
+  /// would pass it lands on it instead, and the walk closes its bracket there without a point beyond it.
+  void LandOn(double across, double from) {
+    across_ = across;
+    from_ = from;
+  }
 
   /// Walks the bracket again from its near end. The first stride takes two of the shorter steps.
   void Narrow(double divisor) {
@@ -94,8 +97,8 @@ class SteppingSearch {
   Point At(double x) { return {x, residual_(x)}; }
 
   double Landing(double x) const {
-    const bool passes =
-        (across_ - near_.x) * (x - near_.x) > 0.0 && std::abs(across_ - near_.x) < std::abs(x - near_.x);
+    const bool passes = (from_ - near_.x) * (x - near_.x) > 0.0 && (across_ - near_.x) * (x - near_.x) > 0.0 &&
+                        std::abs(across_ - near_.x) < std::abs(x - near_.x);
     return passes ? across_ : x;
   }
 
@@ -114,7 +117,7 @@ class SteppingSearch {
   int max_steps_;
   int steps_ = 0;
   double step_ = 0.0;
-  double across_ = NAN;
+  double across_ = NAN, from_ = NAN;
   Point near_;
   Point far_;
 };

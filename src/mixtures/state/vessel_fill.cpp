@@ -307,10 +307,17 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       double lnp = NAN, f = NAN;
       bool liquid = false, split = false;
     } walkedLast, walkedBefore;
-    // The walk's step that would pass the nearby fill's flash above the volume lands on that flash instead: every
-    // step below it is walked as before, and the bracket closes on it without a flash beyond, which next to air's dew
-    // point costs some hundred flashes of the gas.
-    const bool landsOnNearby = root != nullptr && root->above && root->above->lnp > lnpStart;
+    // Where the fill from nearby met the volume, the walk's step from below that flash, or from below the one under the
+    // volume next to it where it met the volume only to its own tolerance, that would pass its flash above the volume
+    // lands on that flash instead: every step below it is walked as before, the bracket holds what the one that the
+    // walk would have drawn takes up, and it closes without a flash beyond, which next to air's dew point costs some
+    // hundred flashes of the gas. A fill from nearby that gave up may have left a flash across a jump of the flash's
+    // volume, beyond which the walk's own chords find another state.
+    const bool metsClosely = root != nullptr && root->met && std::abs(vessel.RelativeExcess(root->met->v)) < tolerance;
+    const std::optional<NearbyRoot::Flash>* const from = root == nullptr || !root->met ? nullptr
+                                                         : metsClosely                 ? &root->met
+                                                                                       : &root->below;
+    const bool landsOnNearby = from != nullptr && *from && root->above && root->above->lnp > lnpStart;
     const auto walked = [&](double lnp) {
       if (landsOnNearby && lnp == root->above->lnp) keep({root->above->state, root->above->v});
       const double f = residual(lnp);
@@ -346,7 +353,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       return double{NAN};
     };
     SteppingSearch search(walked, lnpStart, maxSteps, "Too many iterations in pVtmix");
-    if (landsOnNearby) search.LandOn(root->above->lnp);
+    if (landsOnNearby) search.LandOn(root->above->lnp, (*from)->lnp);
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
     if (search.Near().f <= 0.0) {

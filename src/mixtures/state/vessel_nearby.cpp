@@ -49,9 +49,19 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   const double tolerance =
       root != nullptr && root->volumeTolerance > kNearbyFillTolerance ? root->volumeTolerance : kNearbyFillTolerance;
   NearbyRoot::Flash flashed;
+  // Chords that have come within a ten-thousandth of the volume meet it in a flash or two more: such a fill takes one
+  // flash past its allowance rather than give up, where the fill from the dew point that would follow takes some ten.
+  constexpr double kNearlyMet = 1e-4;  // in ln v
+  double closest = HUGE_VAL;
+  bool pastAllowance = false;
   const auto residual = [&](double lnp) {
-    work.Check();
+    if (work.Exhausted() && closest < kNearlyMet && !pastAllowance) {
+      pastAllowance = true;
+    } else {
+      work.Check();
+    }
     const double volume = VolumeAtLnP(vessel, lnp, last);
+    closest = std::min(closest, std::abs(std::log1p(vessel.RelativeExcess(volume))));
     flashed = {lnp, last, volume};
     if (root != nullptr && volume > vessel.v && !(root->below && root->below->lnp > lnp)) root->below = flashed;
     if (root != nullptr && volume < vessel.v && !(root->above && root->above->lnp < lnp)) root->above = flashed;
