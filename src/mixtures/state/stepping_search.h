@@ -44,7 +44,7 @@ class SteppingSearch {
       const double steps = std::floor(reach(near_.f) / std::abs(step));
       if (!(steps > 1.0)) break;
       CheckStepCount(limit_message_, ++steps_, max_steps_);
-      far_ = At(near_.x + steps * step);
+      far_ = At(Landing(near_.x + steps * step));
       if (far_.f * near_.f <= 0.0) break;
       near_ = far_;
     }
@@ -65,6 +65,13 @@ class SteppingSearch {
       if (far_.f * near_.f <= 0.0) return false;
       near_ = far_;
     }
+  }
+
+  /// A point evaluated already that lies across the root from the start: a step from a near end short of `from` that
+  /// would pass it lands on it instead, and the walk closes its bracket there without a point beyond it.
+  void LandOn(double across, double from) {
+    across_ = across;
+    from_ = from;
   }
 
   /// Walks the bracket again from its near end. The first stride takes two of the shorter steps.
@@ -89,11 +96,17 @@ class SteppingSearch {
  private:
   Point At(double x) { return {x, residual_(x)}; }
 
+  double Landing(double x) const {
+    const bool passes = (from_ - near_.x) * (x - near_.x) > 0.0 && (across_ - near_.x) * (x - near_.x) > 0.0 &&
+                        std::abs(across_ - near_.x) < std::abs(x - near_.x);
+    return passes ? across_ : x;
+  }
+
   void WalkFrom(double x) {
     for (;;) {
       CheckStepCount(limit_message_, ++steps_, max_steps_);
       x += step_;
-      far_ = At(x);
+      far_ = At(Landing(x));
       if (far_.f * near_.f <= 0.0) return;
       near_ = far_;
     }
@@ -104,6 +117,7 @@ class SteppingSearch {
   int max_steps_;
   int steps_ = 0;
   double step_ = 0.0;
+  double across_ = NAN, from_ = NAN;
   Point near_;
   Point far_;
 };

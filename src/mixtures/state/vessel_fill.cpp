@@ -329,6 +329,12 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
   };
   // The highest pressure, in ln p, at which a step of the walk overfilled the vessel.
   double lnpOverfilled = ELog(pDew);
+  // A fill of the same vessel from a pressure nearby, just made: its flashes are this fill's at their pressures.
+  const NearbyRoot* const root = NearbyRoots != nullptr && !vessel.wet && !closeBracket &&
+                                         NearbyRoots->mixture == &vessel.mixture && NearbyRoots->v == vessel.v &&
+                                         NearbyRoots->t == vessel.t
+                                     ? NearbyRoots
+                                     : nullptr;
   const auto seek = [&](double lnpStart, double step, bool striding) -> std::optional<StateAtVolume> {
     // The walk's near end, where the flash fills more than the vessel, is the last of its own flashes that did.
     double xNear = NAN;
@@ -337,7 +343,19 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       double lnp = NAN, f = NAN;
       bool liquid = false, split = false;
     } walkedLast, walkedBefore;
+    // Where the fill from nearby met the volume, the walk's step from below that flash, or from below the one under the
+    // volume next to it where it met the volume only to its own tolerance, that would pass its flash above the volume
+    // lands on that flash instead: every step below it is walked as before, the bracket holds what the one that the
+    // walk would have drawn takes up, and it closes without a flash beyond, which next to air's dew point costs some
+    // hundred flashes of the gas. A fill from nearby that gave up may have left a flash across a jump of the flash's
+    // volume, beyond which the walk's own chords find another state.
+    const bool metsClosely = root != nullptr && root->met && std::abs(vessel.RelativeExcess(root->met->v)) < tolerance;
+    const std::optional<NearbyRoot::Flash>* const from = root == nullptr || !root->met ? nullptr
+                                                         : metsClosely                 ? &root->met
+                                                                                       : &root->below;
+    const bool landsOnNearby = from != nullptr && *from && root->above && root->above->lnp > lnpStart;
     const auto walked = [&](double lnp) {
+      if (landsOnNearby && lnp == root->above->lnp) keep({root->above->state, root->above->v});
       const double f = residual(lnp);
       if (!(f <= 0.0)) {
         xNear = last.xVapour;
@@ -371,6 +389,7 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       return double{NAN};
     };
     SteppingSearch search(walked, lnpStart, maxSteps, "Too many iterations in pVtmix");
+    if (landsOnNearby) search.LandOn(root->above->lnp, (*from)->lnp);
     // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
     // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
     if (search.Near().f <= 0.0) {
@@ -399,14 +418,13 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed)
       // bracket that its flashes drew, inside the walk's, is drawn together by secants on the logarithm of the volume,
       // which runs nearly straight in that of the pressure on either side of the kink where the bulk of a gas begins to
       // condense beside a trace condensed below, as air beside its CO2.
-      const NearbyRoot* root = NearbyRoots;
       const double lowest = std::min(search.Near().x, search.Far().x),
                    highest = std::max(search.Near().x, search.Far().x);
+      // The walk's upper end may be the nearby fill's flash above the volume itself.
       const auto inside = [&](const std::optional<NearbyRoot::Flash>& flash) {
-        return flash && lowest < flash->lnp && flash->lnp < highest;
+        return flash && lowest < flash->lnp && flash->lnp <= highest;
       };
-      if (root != nullptr && !vessel.wet && !closeBracket && root->mixture == &vessel.mixture && root->v == vessel.v &&
-          root->t == vessel.t) {
+      if (root != nullptr) {
         if (inside(root->met) && std::abs(vessel.RelativeExcess(root->met->v)) < tolerance) {
           root->vapour->AssignTo(*vessel.split.Vap);
           root->liquid->AssignTo(*vessel.split.Liq);

@@ -35,6 +35,15 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   constexpr double kLongestStep = 0.405465108108164;  // ln 1.5, in ln p
   constexpr double kShortestStep = 1e-4;              // in ln p
   constexpr double kBeyondSecant = 1.5;
+  // A gas with no more than a trace condensed, as air beside the drops of its CO2, fills as many times the vessel as
+  // the vessel's pressure lies above its own, and still some square root of as many half way there: where that half
+  // is more than a longest step, the walk strides it, as the fill from the dew point does. A vessel of air's liquid at
+  // 4 bar, whose trial 25 K warmer starts from the pressure of a trial at its bubble point, 1.7 bar, where the gas
+  // filled 140 times the vessel, walked up by half again its pressure a step until it gave up, each step as dear as
+  // some hundred flashes of the gas.
+  constexpr double kStride = 0.5;  // of ln(1 + f)
+  constexpr double kTraceCondensed = 1e-3;
+  const auto stridesAsGas = [](double x) { return x > 1.0 - kTraceCondensed && x < 1.0; };
   constexpr double kNarrowest = 1e-5;  // in ln p: the states at the ends differ by traces
   constexpr int kMaxSteps = 20;
   // Where the flashes near the pressure are dear, as across a jump of the flash's volume between two splits, the fill
@@ -49,9 +58,19 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   const double tolerance =
       root != nullptr && root->volumeTolerance > kNearbyFillTolerance ? root->volumeTolerance : kNearbyFillTolerance;
   NearbyRoot::Flash flashed;
+  // Chords that have come within a ten-thousandth of the volume meet it in a flash or two more: such a fill takes one
+  // flash past its allowance rather than give up, where the fill from the dew point that would follow takes some ten.
+  constexpr double kNearlyMet = 1e-4;  // in ln v
+  double closest = HUGE_VAL;
+  bool pastAllowance = false;
   const auto residual = [&](double lnp) {
-    work.Check();
+    if (work.Exhausted() && closest < kNearlyMet && !pastAllowance) {
+      pastAllowance = true;
+    } else {
+      work.Check();
+    }
     const double volume = VolumeAtLnP(vessel, lnp, last);
+    closest = std::min(closest, std::abs(std::log1p(vessel.RelativeExcess(volume))));
     flashed = {lnp, last, volume};
     if (root != nullptr && volume > vessel.v && !(root->below && root->below->lnp > lnp)) root->below = flashed;
     if (root != nullptr && volume < vessel.v && !(root->above && root->above->lnp < lnp)) root->above = flashed;
@@ -97,7 +116,9 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
     for (int step = 1;; ++step) {
       CheckStepCount("Too many iterations in pVtmix", step, kMaxSteps);
       const double reach = step == 1 ? std::abs(bracket.fFirst) : kBeyondSecant * std::abs(bracket.fFirst) / fall;
-      const double length = std::clamp(reach, kShortestStep, kLongestStep);
+      const double length = bracket.fFirst > kLongestStep / kStride && stridesAsGas(last.xVapour)
+                                ? kStride * bracket.fFirst
+                                : std::clamp(reach, kShortestStep, kLongestStep);
       bracket.xSecond = bracket.xFirst + std::copysign(length, bracket.fFirst);
       bracket.fSecond = residual(bracket.xSecond);
       if (!(std::abs(bracket.fSecond) >= tolerance)) return metVolume();

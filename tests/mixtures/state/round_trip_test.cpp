@@ -547,12 +547,19 @@ TEST(RoundTrip, AVesselWhoseGasSearchGaveUpEarlyIsFilledFromNearbyPressures) {
 // nearby only once it has grown dear (1 bar, -188 C: 0.54 of a call before). A trial far from the energy, three such
 // flashes when filled to the full, is filled to a thousandth of its volume, which misses its energy by less than the
 // tolerance where the vessel's energy follows its volume as little as a gas's (2 bar, -185 C: 0.76 of a call before).
+// Where the fill from nearby met the volume, the walk's step that would pass its flash above the volume lands on that
+// flash, and closes its bracket without a flash beyond it (2 bar, -185 C: 0.61 of a call before, 1 bar, -188 C: 0.44).
+// A fill from nearby whose chords have come within a ten-thousandth of the volume when its allowance runs out takes one
+// flash more, where the fill from the dew point that followed walked round a jump of the flash's volume at 1.213 bar
+// (1 bar, -193 C: 2.5 calls before; 2 bar, -175.5 C: 0.55 before either). A fill from nearby that starts where the gas
+// with its trace of CO2 condensed fills many times the vessel strides up as the fill from the dew point does (air's
+// liquid at 4 bar, -183 C, whose trial at -165 C started from 1.7 bar: 0.30 of a call before).
 TEST(RoundTrip, AirBelowItsOwnDewPointIsCheckedOnTheFlashThatFilledItFromNearby) {
   TComposition air = sample::AirOfFourCompounds();
   const struct {
     double p, t;
     double calls;  ///< the work allowed, in calls
-  } kVessels[] = {{2, -185, 0.65}, {2, -175.5, 0.7}, {1, -188, 0.48}};
+  } kVessels[] = {{2, -185, 0.6}, {2, -175.5, 0.47}, {1, -188, 0.43}, {1, -193, 0.7}, {4, -183, 0.25}};
   for (const auto& [p, t, calls] : kVessels) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const double v = air.VMix(kKg, p, t);
