@@ -24,20 +24,45 @@ enum class StayingEnd { Halved, ScaledByFall };
 /// back as soon as it shows one, where the caller finds the jump otherwise and has no use for a bracket drawn onto it.
 enum class AtJump { CloseOnIt, GiveUp };
 
+/// Where the residual is a flash's volume, the vapour fractions of the flashes at the bracket's ends, and the caller's
+/// record of that of the flash made last, which the residual sets. Across a step of the flash from a split onto a
+/// single phase, as onto the liquid of a fluid of nearly one compound, the fraction jumps by more than half; across a
+/// kink, as at a bubble point, it runs on.
+struct FractionsAtEnds {
+  const double* ofLast = nullptr;
+  double first = 0.0, second = 0.0;
+  bool straddledStep = false;  ///< set once the ends have lain on either side of such a step
+  bool halving = false;        ///< set once the chords creep across it, and halve the bracket
+  bool StraddleStep() const {
+    constexpr double kStepOfFraction = 0.5;
+    const auto split = [](double x) { return x > 0.0 && x < 1.0; };
+    return std::abs(first - second) > kStepOfFraction && (split(first) || split(second));
+  }
+};
+
 /// Draws the ends of a bracket on a smooth residual together by chords, scaling a staying end as `staying` says. Where
 /// the residual has a kink, as a solution's volume at its bubble point, chords creep along the flat side: after
-/// `stallsBeforeHalving` stays of one end running the bracket is halved instead, from then on. Empty once a residual
-/// falls within `tolerance`, which the point evaluated last then has; else the bracket it has drawn together.
+/// `stallsBeforeHalving` stays of one end running the bracket is halved instead, from then on. Where it steps and is
+/// flat on either side, as the volume of a fluid of nearly one compound next to its critical point, from its split onto
+/// its liquid, each chord lands next to an end and moves its residual by a trace. The scaling of a staying end puts a
+/// chord beside it within two chords, which closes on a step that lies there; where `fractions` tells a step between
+/// the ends and the chords have still moved an end by a trace three times, the bracket is halved from then on. Empty
+/// once a residual falls within `tolerance`, which the point evaluated last then has; else the bracket it has drawn
+/// together.
 template <class Residual>
 std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, double tolerance, double narrowest,
                                      StayingEnd staying, int stallsBeforeHalving = std::numeric_limits<int>::max(),
-                                     AtJump atJump = AtJump::CloseOnIt) {
+                                     AtJump atJump = AtJump::CloseOnIt, FractionsAtEnds* fractions = nullptr) {
   constexpr int kMaxChords = 40;
   // Across a smooth residual the change from one end of the bracket to the other falls with its width; across a jump
   // it stays, and both ends miss the root by much more than the tolerance.
   constexpr double kNarrowing = 10.0;
   constexpr double kKeptAcrossJump = 0.9;  // of the change across the bracket
   constexpr double kFarFromRoot = 1e-5;
+  constexpr double kTraceOfResidual = 0.1;  // of the moved end's
+  constexpr int kTracesBeforeHalving = 3;
+  int traces = 0;
+  if (fractions != nullptr) fractions->straddledStep = fractions->StraddleStep();
   const auto spread = [&bracket] { return std::abs(bracket.fFirst - bracket.fSecond); };
   double widthBefore = bracket.Width(), spreadBefore = spread();
   enum class End { None, First, Second } kept = End::None;
@@ -53,7 +78,7 @@ std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, 
       spreadBefore = spread();
     }
     const double fFirst = weightFirst * bracket.fFirst, fSecond = weightSecond * bracket.fSecond;
-    const double x = stalls >= stallsBeforeHalving
+    const double x = (fractions != nullptr && fractions->halving) || stalls >= stallsBeforeHalving
                          ? (bracket.xFirst + bracket.xSecond) / 2.0
                          : bracket.xFirst + fFirst * (bracket.xSecond - bracket.xFirst) / (fFirst - fSecond);
     const double f = residual(x);
@@ -61,6 +86,12 @@ std::optional<Bracket> CloseByChords(const Residual& residual, Bracket bracket, 
     const End stays = f * bracket.fFirst < 0.0 ? End::First : End::Second;
     double& fMoved = stays == End::First ? bracket.fSecond : bracket.fFirst;
     const double share = 1.0 - f / fMoved;
+    if (fractions != nullptr) {
+      if (fractions->StraddleStep() && std::abs(share) < kTraceOfResidual) ++traces;
+      fractions->halving = traces >= kTracesBeforeHalving;
+      (stays == End::First ? fractions->second : fractions->first) = *fractions->ofLast;
+      fractions->straddledStep = fractions->straddledStep || fractions->StraddleStep();
+    }
     (stays == End::First ? bracket.xSecond : bracket.xFirst) = x;
     fMoved = f;
     (stays == End::First ? weightSecond : weightFirst) = 1.0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -31,6 +32,17 @@ KALVOR_UNIT("PROPLB0");
 /// first step from the state above it lands far below, and the chords take a dozen dear flashes to draw together onto
 /// it again. The pair of pressures that the vessel before was held at, a trace apart, is then tried first: where the
 /// flash still changes sign across it, that is a bracket as narrow as the chords would draw.
+///
+/// Just below that pressure the flash of such a fluid steps from its split onto its liquid (CO2 with 1.5 % N2 at 28.47
+/// C: from a vapour fraction of 0.72 to none at 72.2500 bar, the step moving down by 0.0025 bar a hundredth of a
+/// kelvin), flat on either side, and each flash of the liquid within some 0.03 bar above the step costs as much as
+/// twenty of the split's. Chords across it land next to an end and move its residual by a trace; once they have done so
+/// three times the bracket is halved instead, at most some ten flashes more, and a walk whose ends straddle such a step
+/// is allowed them: the fill from the dew point walks onto the same step three or four times over, at ten to forty
+/// such flashes. Where a fill that closes only so, by halving or on that allowance, closes on the step at 98 % of the
+/// compound's critical pressure, the vessel's state may lie at a lower pressure, below the sliver under that step
+/// (72.268 bar where such a fill held 72.2848, 0.3 kJ/kg off), and the fill gives up, as it did before, for the one
+/// from the dew point, which looks there.
 StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJump* jump) {
   constexpr double kLongestStep = 0.405465108108164;  // ln 1.5, in ln p
   constexpr double kShortestStep = 1e-4;              // in ln p
@@ -48,7 +60,12 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   constexpr int kMaxSteps = 20;
   // Where the flashes near the pressure are dear, as across a jump of the flash's volume between two splits, the fill
   // from the dew point may cost less.
-  const WorkLimit work("Too many iterations in pVtmix", WorkLimit::kFlashes / 8.0);
+  WorkLimit work("Too many iterations in pVtmix", WorkLimit::kFlashes / 8.0);
+  const WorkLimit workAcrossStep("Too many iterations in pVtmix", WorkLimit::kFlashes / 2.0);
+  int largest = 0;
+  const bool nearlyOneCompound = vessel.mixture.NearlyOneCompound(largest);
+  double fractionOfLast = NAN;  // the vapour fraction of the flash made last
+  FractionsAtEnds fractions{&fractionOfLast};
   ShareFuel(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
   MixState last;
   // Its flashes nearest the volume on either side, and the one that meets it, are left for the fill of the same
@@ -64,13 +81,15 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   double closest = HUGE_VAL;
   bool pastAllowance = false;
   const auto residual = [&](double lnp) {
-    if (work.Exhausted() && closest < kNearlyMet && !pastAllowance) {
+    const WorkLimit& allowance = fractions.straddledStep ? workAcrossStep : work;
+    if (allowance.Exhausted() && closest < kNearlyMet && !pastAllowance) {
       pastAllowance = true;
     } else {
-      work.Check();
+      allowance.Check();
     }
     const double volume = VolumeAtLnP(vessel, lnp, last);
     closest = std::min(closest, std::abs(std::log1p(vessel.RelativeExcess(volume))));
+    fractionOfLast = last.xVapour;
     flashed = {lnp, last, volume};
     if (root != nullptr && volume > vessel.v && !(root->below && root->below->lnp > lnp)) root->below = flashed;
     if (root != nullptr && volume < vessel.v && !(root->above && root->above->lnp < lnp)) root->above = flashed;
@@ -96,6 +115,10 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
       const std::int64_t workBefore = FugacityWork, standInsBefore = SaturatedLiquidStandIns;
       fOther = residual(lnpOther);
       if (!(std::abs(fOther) >= tolerance)) return metVolume();
+      // Next to the critical point of a fluid of nearly one compound the step moves by more than the pair's width
+      // from one vessel to the next, and the flash at the pair's other end, on the liquid beside the step, is one of
+      // the dearest: the walk that follows is allowed its work all the same.
+      if (nearlyOneCompound) work = work.Sparing(workBefore);
       // Where the pair still straddles the jump, the lower end's flash is the state below it.
       if (lnpOther < lnpNear) {
         flashedBelow.emplace(lnpOther, last, vessel.mixture);
@@ -111,6 +134,7 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   std::optional<Bracket> closed;
   if (fOther * bracket.fFirst < 0.0) closed = Bracket{lnpNear, bracket.fFirst, lnpOther, fOther};
   if (!closed) {
+    fractions.first = fractions.second = fractionOfLast;
     // A vessel that the flash overfills is filled at a higher pressure: ln v falls with ln p.
     double fall = 1.0;
     for (int step = 1;; ++step) {
@@ -121,15 +145,24 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
                                 : std::clamp(reach, kShortestStep, kLongestStep);
       bracket.xSecond = bracket.xFirst + std::copysign(length, bracket.fFirst);
       bracket.fSecond = residual(bracket.xSecond);
+      fractions.second = fractionOfLast;
       if (!(std::abs(bracket.fSecond) >= tolerance)) return metVolume();
       if (bracket.fSecond * bracket.fFirst < 0.0) break;
       const double slope = (bracket.fFirst - bracket.fSecond) / (bracket.xSecond - bracket.xFirst);
       if (slope > 0.0) fall = slope;
       bracket.xFirst = bracket.xSecond;
       bracket.fFirst = bracket.fSecond;
+      fractions.first = fractions.second;
     }
-    closed = CloseByChords(residual, bracket, tolerance, kNarrowest, StayingEnd::ScaledByFall);
+    closed =
+        CloseByChords(residual, bracket, tolerance, kNarrowest, StayingEnd::ScaledByFall,
+                      std::numeric_limits<int>::max(), AtJump::CloseOnIt, nearlyOneCompound ? &fractions : nullptr);
     if (!closed) return metVolume();
+    if (fractions.straddledStep && (fractions.halving || work.Exhausted()) &&
+        SplitsNoMoreNearCriticalPoint(vessel.mixture, std::exp(std::max(closed->xFirst, closed->xSecond))) &&
+        !SplitsNoMoreNearCriticalPoint(vessel.mixture, std::exp(std::min(closed->xFirst, closed->xSecond)))) {
+      CompositionError(CompositionFault::Stated, {}, "The flash near the vessel's pressure steps onto its one phase.");
+    }
   }
   if (!(closed->Width() <= kNarrowest)) {
     CompositionError(CompositionFault::Stated, {}, "The flash near the vessel's pressure does not fill it.");

@@ -783,6 +783,34 @@ TEST(RoundTrip, AVesselHeldAcrossAStepOfTheFlashHasTheEnergyOfItsTwoStates) {
   }
 }
 
+// Just under 98 % of CO2's critical pressure the flash of CO2 with 1.5 % N2 steps from its split onto its liquid, at
+// 72.25 bar and 28.47 C, the step moving down by 0.0025 bar a hundredth of a kelvin; each flash of the liquid just
+// above it costs as much as twenty of the split's. A walk over the vessel's temperature in hundredths of a kelvin fills
+// each vessel from the pressure of the one before, which holds the two states at that step side by side: that fill
+// gave up on its allowance, its chords creeping along the flat liquid, and the vessel was filled from its dew point
+// instead, which walks onto the same step three or four times over.
+TEST(RoundTrip, AVesselHeldAtAStepOfTheFlashIsFilledFromTheOneBeforeForLessThanFromItsDewPoint) {
+  TComposition mix = Mixture({{id::kCO2, 98.5}, {id::kN2, 1.5}});
+  const double v = mix.VMix(kKg, 77.75, 30.0);
+  HeldAcrossJump jump;
+  double p = mix.pvtLK(kKg, v, 28.48).p;
+  for (const double t : {28.47, 28.46, 28.45, 28.44}) {
+    SCOPED_TRACE(testing::Message() << t << " C");
+    std::int64_t before = FugacityWork;
+    const StateAtVolume fromDewPoint = mix.pvtLK(kKg, v, t);
+    const double dewWork = static_cast<double>(FugacityWork - before);
+    ASSERT_GT(fromDewPoint.xVapour, 0.2);
+    ASSERT_LT(fromDewPoint.xVapour, 0.5);
+    before = FugacityWork;
+    const StateAtVolume nearby = mix.pvtLKNear(kKg, v, t, p, {}, &jump);
+    EXPECT_LT(static_cast<double>(FugacityWork - before), dewWork / 2.0);
+    EXPECT_NEAR(nearby.p, fromDewPoint.p, 1e-5 * fromDewPoint.p);
+    EXPECT_NEAR(nearby.xVapour, fromDewPoint.xVapour, 0.001);
+    EXPECT_NEAR(mix.UMixvtNear(kKg, v, t, p), mix.UMixvt(kKg, v, t), 0.005);
+    p = nearby.p;
+  }
+}
+
 // A compound's flash at (p, t) is one phase or the other, so a vessel between its saturated volumes holds both at its
 // saturation pressure, in the shares of the lever rule.
 TEST(RoundTrip, ACompoundBetweenItsSaturatedVolumesIsAtItsSaturationPressure) {
