@@ -229,6 +229,16 @@ std::optional<double> OwnLessModel(const TCompound& compound, TComposition& alon
   return *perKg * alone.MW() - ModelForAlone(alone, model, phase, property, p, at);
 }
 
+/// The most of the own properties of the compound at `position` that a phase of the mixture whose call chain runs may
+/// take, where that compound's own h and s stand on a reference of their own: that mixture's share, so that the phases
+/// of its split stand on one reference. R134a with 5 % of helium condenses a liquid of all but pure R134a, whose own h
+/// lies 390 kJ/kg over the phase model's that the gas over it keeps, and the split's h fell by 170 kJ/kg as it warmed
+/// over its last 12 K to the dew point. 1 for any other compound, and for the mixture itself.
+double OwnPropertiesAllowed(const TComposition& mix, int position) {
+  if (RouteMixture == nullptr || RouteMixture == &mix || !CompoundAt(position).HasReferenceOfItsOwn()) return 1.0;
+  return OwnPropertiesWeight(RouteMixture->Fractions[position]);
+}
+
 /// Per kmol of a fluid that is nearly one compound: what brings it onto that compound's own properties, as they are
 /// for the compound alone, so that a trace of anything changes it by a trace. The phase model's Gibbs energy takes w(y)
 /// times the difference between the compound's own and the model's for the compound alone, at the fluid's pressure and
@@ -242,11 +252,14 @@ double OwnPropertiesShare(TComposition& mix, MixPhase phase, MixProperty propert
   int largest = 0;
   if (!mix.NearlyOneCompound(largest)) return 0.0;
   const double y = mix.Fractions[largest];
+  const double weight = std::min(OwnPropertiesWeight(y), OwnPropertiesAllowed(mix, largest));
+  if (!(weight > 0.0)) return 0.0;
+  const TCompound& compound = CompoundAt(largest);
   TComposition alone(mix.PhaseModels);
   alone[largest] = 1.0;
   alone.SelfNormalise();
-  const auto difference = OwnLessModel(CompoundAt(largest), alone, {mix, alone}, phase, property, p, t);
-  return difference ? (1.0 - mix.GetxFuelkmol()) * OwnPropertiesWeight(y) * *difference : 0.0;
+  const auto difference = OwnLessModel(compound, alone, {mix, alone}, phase, property, p, t);
+  return difference ? (1.0 - mix.GetxFuelkmol()) * weight * *difference : 0.0;
 }
 
 /// Per kmol of a fluid of more than one compound: the phase model on the route in force, with the shares that bring a
@@ -374,6 +387,9 @@ const TPhaseModel& TComposition::LiquidModelInUse() const {
 double TComposition::FluidProp(MixPhase phase, MixProperty property, double p, double t, Basis unit) {
   KALVOR_ROUTINE("TComposition.FluidProp");
   const TCompound* pure = IsPureCompound();
+  // A phase of one compound in a split of a mixture that has less of it has only that mixture's share of its own
+  // properties, where those stand on a reference of their own.
+  if (pure != nullptr && OwnPropertiesAllowed(*this, pure->FlowsheetPosition) < 1.0) pure = nullptr;
   const bool ownProperties = pure != nullptr && Thermodynamics != Thermo::IdealGas && property != MixProperty::Z;
   if (ownProperties && Kelvin(t) <= kHottestPureCompound) {
     const double perKg = CompoundProperty(*pure, phase, property, p, t);
