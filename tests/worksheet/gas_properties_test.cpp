@@ -2271,18 +2271,21 @@ TEST_F(GasProperties, AGasOfOneCompoundWarmsSmoothlyFromItsDewPointBelowTc) {
 // holds the helium: from its bubble point to its dew point, some 20 K above, it is mostly liquid, and its h rises with
 // t. The flash took the gas, untested, from 20 K below the dew point up, and the liquid's own properties, whose h
 // stands on the refrigerant's reference, 390 kJ/kg over the gas's, made the split's h fall as the liquid gave way to
-// the gas. With a mere trace of helium the fluid is the refrigerant, liquid where R134a is, with R134a's own h.
+// the gas; with 1 % of helium the fluid has half of R134a's own properties, and so has each phase of its split. With a
+// mere trace of helium the fluid is the refrigerant, liquid where R134a is, with R134a's own h.
 TEST_F(GasProperties, ARefrigerantWithALittleHeliumIsMostlyLiquidBelowItsDewPoint) {
   Build("R134a with 5 % He", {{"R134a", 95}, {"He", 5}});
   Build("R134a with 2.2 % He", {{"R134a", 97.8}, {"He", 2.2}});
   Build("R22 with 5 % He", {{"R22", 95}, {"He", 5}});
+  Build("R134a with 1 % He", {{"R134a", 99}, {"He", 1}});
   const struct {
     const char* name;
     double p, tFrom, tTo;  // bar, C: up to some 1 K under the dew point
   } kIsobars[] = {{"R134a with 5 % He", 3.37, -20, 0},
                   {"R134a with 2.2 % He", 3.37, -20, 0},
                   {"R134a with 5 % He", 1.0, -45, -30},
-                  {"R22 with 5 % He", 3.37, -30, -14}};
+                  {"R22 with 5 % He", 3.37, -30, -14},
+                  {"R134a with 1 % He", 5.0, 12, 14.5}};  // half of R134a's own properties
   for (const auto& [name, p, tFrom, tTo] : kIsobars) {
     const Arg fluid(name);
     double hColder = -HUGE_VAL;

@@ -239,6 +239,20 @@ double OwnPropertiesAllowed(const TComposition& mix, int position) {
   return OwnPropertiesWeight(RouteMixture->Fractions[position]);
 }
 
+/// Where the mixture whose call chain runs is nearly one compound whose own h and s stand on a reference of their own,
+/// and `mix` is a phase of it: the position of that compound. Every phase of its split takes that mixture's share of
+/// the compound's own properties, whatever its own composition, so that the split stands on the reference of the
+/// single phases beside it: R134a with 1 % of helium at 5 bar took half of R134a's own properties as a gas, but its
+/// split's gas, poorer in R134a, none, and h fell by 7 kJ/kg from 12.5 to 14.8 C, then rose by 195 kJ/kg over the
+/// last 0.4 K to the dew point.
+std::optional<int> SplitOfItsOwnReference(const TComposition& mix) {
+  int position = 0;
+  if (RouteMixture == nullptr || RouteMixture == &mix || !RouteMixture->NearlyOneCompound(position))
+    return std::nullopt;
+  if (!CompoundAt(position).HasReferenceOfItsOwn()) return std::nullopt;
+  return position;
+}
+
 /// Per kmol of a fluid that is nearly one compound: what brings it onto that compound's own properties, as they are
 /// for the compound alone, so that a trace of anything changes it by a trace. The phase model's Gibbs energy takes w(y)
 /// times the difference between the compound's own and the model's for the compound alone, at the fluid's pressure and
@@ -250,15 +264,26 @@ double OwnPropertiesShare(TComposition& mix, MixPhase phase, MixProperty propert
   }
   if (phase != MixPhase::Gas && Thermodynamics != Thermo::EquationOfState) return 0.0;
   int largest = 0;
-  if (!mix.NearlyOneCompound(largest)) return 0.0;
-  const double y = mix.Fractions[largest];
-  const double weight = std::min(OwnPropertiesWeight(y), OwnPropertiesAllowed(mix, largest));
+  const auto split = SplitOfItsOwnReference(mix);
+  if (split) {
+    largest = *split;
+  } else if (!mix.NearlyOneCompound(largest)) {
+    return 0.0;
+  }
+  const double weight = split
+                            ? OwnPropertiesWeight(RouteMixture->Fractions[largest])
+                            : std::min(OwnPropertiesWeight(mix.Fractions[largest]), OwnPropertiesAllowed(mix, largest));
   if (!(weight > 0.0)) return 0.0;
   const TCompound& compound = CompoundAt(largest);
   TComposition alone(mix.PhaseModels);
   alone[largest] = 1.0;
   alone.SelfNormalise();
-  const auto difference = OwnLessModel(compound, alone, {mix, alone}, phase, property, p, t);
+  const auto own = [&] { return OwnLessModel(compound, alone, {mix, alone}, phase, property, p, t); };
+  // A phase of the split that is no longer nearly that compound is far from it in reduced state; where the model has
+  // no state of the compound alone there, the phase goes without the share.
+  int phaseLargest = 0;
+  const bool nearlyIt = mix.NearlyOneCompound(phaseLargest) && phaseLargest == largest;
+  const auto difference = nearlyIt ? own() : Attempt(own).value_or(std::nullopt);
   return difference ? (1.0 - mix.GetxFuelkmol()) * weight * *difference : 0.0;
 }
 
