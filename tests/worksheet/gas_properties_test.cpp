@@ -2299,6 +2299,15 @@ TEST_F(GasProperties, ARefrigerantWithALittleHeliumIsMostlyLiquidBelowItsDewPoin
       hColder = h;
     }
   }
+  // The vessel of such a split: the phase model's dew point of R134a with 1 % of helium lies at 3.34 bar at -18 C,
+  // where the flash splits from 1.47 bar up, and the split's volume came back as a gas at 1.70 bar.
+  const Arg one("R134a with 1 % He");
+  for (const auto& [p, t] : {std::pair{1.5, -18.0}, {2.0, -11.0}, {3.5, 4.0}, {5.5, 18.0}, {7.0, 26.0}}) {
+    SCOPED_TRACE(testing::Message() << "R134a with 1 % He at " << p << " bar, " << t << " C");
+    const double v = VGas_(one, p, t);
+    EXPECT_NEAR(pGasvt_(one, v, t), p, 1e-6 * p);
+    EXPECT_NEAR(TGasvu_(one, v, UGas_(one, p, t)), t, 0.01);
+  }
   Build("Pure R134a", {{"R134a", 1}});
   Build("R134a with 10 ppm He", {{"R134a", 1 - 1e-5}, {"He", 1e-5}});
   const Arg own("Pure R134a"), traced("R134a with 10 ppm He");
