@@ -116,7 +116,7 @@ class TCompound : public TGenCompound {
   double TUnsat(double p, double dT) const override;
 
   /// Whether the compound's equation has that side, gas or liquid, at (p, t), metastable or not; raises nothing.
-  bool HasSide(FluidSide side, double p, double t) const;
+  virtual bool HasSide(FluidSide side, double p, double t) const;
 
   // Gas at (p, t).
   double Zptg(double p, double t) const override;
@@ -157,6 +157,9 @@ class TCompound : public TGenCompound {
   /// Whether a side is read a little into itself and, above pc, ever less so towards Tc, across a band of temperature
   /// that narrows to nothing at pc, as the generalised equation's sides are, with the shift of the liquid's root.
   virtual bool SidesFadeAbovePc() const { return true; }
+  /// Whether its own h and s stand on a reference of their own, that of its working-fluid tables, far from the ideal
+  /// gas's of the phase models.
+  virtual bool HasReferenceOfItsOwn() const { return false; }
   /// Whether the saturated values at p, boiling at t, are read where the shift of the liquid's root fades towards Tc
   /// above pc, so that the lever rule between them is no state of the fluid's.
   bool SaturatedLiquidFadesAt(double p, double t) const;

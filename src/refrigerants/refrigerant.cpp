@@ -130,6 +130,18 @@ TRefrigerant::Phase TRefrigerant::PhaseAt(FluidSide side, double p, double t) co
   return {isotherm.At(Density(side, isotherm, p, t) / data_.CritDensity), data_, t};
 }
 
+// Below its critical point the fluid's sides are placed against its own vapour pressure, as its side functions place
+// them, not against the vapour-pressure correlation of the phase model that the compounds share, which for R134a
+// reaches 3.37 bar near -17.5 C rather than at 2.5 C: a liquid of R134a with a trace of helium at -15 C was said to
+// have no liquid of R134a's own, and its h stepped down by 390 kJ/kg onto the phase model's. Out of the fluid's range
+// it has no side of its own. Nothing here is checked or raised, so that the range checks of the property asked next
+// are not marked as done.
+bool TRefrigerant::HasSide(FluidSide side, double p, double t) const {
+  if (!(p >= pLow && p <= pHigh && t >= tLow && t <= tHigh)) return false;
+  if (!(Kelvin(t) < data_.Tc && p < data_.pc)) return TCompound::HasSide(side, p, t);
+  return RegionFound::AgainstSaturation(p, data_.CritPressureEOS * Dimless_pSat(Theta(t))).Admits(side);
+}
+
 double TRefrigerant::Zptg(double p, double t) const {
   KALVOR_ROUTINE("TRefrigerant.Zptg");
   return PhaseAt(FluidSide::Gas, p, t).Z();

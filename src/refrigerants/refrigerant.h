@@ -42,11 +42,17 @@ class TRefrigerant : public TCompound {
   double Kappaptl(double p, double t) const override;
   double JTCoefptl(double p, double t) const override;
 
+  /// Within its range, and below its critical point within 5 % of its own vapour pressure on the other side, as its
+  /// side functions admit a state.
+  bool HasSide(FluidSide side, double p, double t) const override;
+
   WithQuality Cppt(Basis basis, double p, double t) const override;
   /// The fluid's equation gives them in closed form.
   bool DerivativesFromDifferences() const override { return false; }
   /// Its sides are its equation's own roots, read where they are asked for.
   bool SidesFadeAbovePc() const override { return false; }
+  /// The IIR reference.
+  bool HasReferenceOfItsOwn() const override { return true; }
 
   WithQuality pvt(Basis basis, double v, double t) const override;
   WithPressureAndQuality Uvt(Basis basis, double v, double t) const override;

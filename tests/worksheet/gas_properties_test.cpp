@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "foundation/units.h"
 #include "tests/worksheet/named_gases.h"
@@ -2266,6 +2267,55 @@ TEST_F(GasProperties, AGasOfOneCompoundWarmsSmoothlyFromItsDewPointBelowTc) {
       EXPECT_NEAR(TGasph_(gas, p, h), t, 0.01) << t;
       hColder = h;
     }
+  }
+}
+
+// A refrigerant with a few per cent of helium condenses to a liquid of all but the refrigerant alone, under a gas that
+// holds the helium: from its bubble point to its dew point, some 20 K above, it is mostly liquid, and its h rises with
+// t. The flash took the gas, untested, from 20 K below the dew point up, and the liquid's own properties, whose h
+// stands on the refrigerant's reference, 390 kJ/kg over the gas's, made the split's h fall as the liquid gave way to
+// the gas; with 1 % of helium the fluid has half of R134a's own properties, and so has each phase of its split. With a
+// mere trace of helium the fluid is the refrigerant, liquid where R134a is, with R134a's own h.
+TEST_F(GasProperties, ARefrigerantWithALittleHeliumIsMostlyLiquidBelowItsDewPoint) {
+  Build("R134a with 5 % He", {{"R134a", 95}, {"He", 5}});
+  Build("R134a with 2.2 % He", {{"R134a", 97.8}, {"He", 2.2}});
+  Build("R22 with 5 % He", {{"R22", 95}, {"He", 5}});
+  Build("R134a with 1 % He", {{"R134a", 99}, {"He", 1}});
+  const struct {
+    const char* name;
+    double p, tFrom, tTo;  // bar, C: up to some 1 K under the dew point
+  } kIsobars[] = {{"R134a with 5 % He", 3.37, -20, 0},
+                  {"R134a with 2.2 % He", 3.37, -20, 0},
+                  {"R134a with 5 % He", 1.0, -45, -30},
+                  {"R22 with 5 % He", 3.37, -30, -14},
+                  {"R134a with 1 % He", 5.0, 12, 14.5}};  // half of R134a's own properties
+  for (const auto& [name, p, tFrom, tTo] : kIsobars) {
+    const Arg fluid(name);
+    double hColder = -HUGE_VAL;
+    for (double t = tFrom; t <= tTo; t += 0.5) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+      const double x = XGas_(fluid, p, t), h = HGas_(fluid, p, t);
+      EXPECT_GT(x, 0.0);
+      EXPECT_LT(x, 1.0);
+      EXPECT_GT(h, hColder);
+      EXPECT_NEAR(TGasph_(fluid, p, h), t, 0.01);
+      hColder = h;
+    }
+  }
+  // The vessel of such a split: the phase model's dew point of R134a with 1 % of helium lies at 3.34 bar at -18 C,
+  // where the flash splits from 1.47 bar up, and the split's volume came back as a gas at 1.70 bar.
+  const Arg one("R134a with 1 % He");
+  for (const auto& [p, t] : {std::pair{1.5, -18.0}, {2.0, -11.0}, {3.5, 4.0}, {5.5, 18.0}, {7.0, 26.0}}) {
+    SCOPED_TRACE(testing::Message() << "R134a with 1 % He at " << p << " bar, " << t << " C");
+    const double v = VGas_(one, p, t);
+    EXPECT_NEAR(pGasvt_(one, v, t), p, 1e-6 * p);
+    EXPECT_NEAR(TGasvu_(one, v, UGas_(one, p, t)), t, 0.01);
+  }
+  Build("Pure R134a", {{"R134a", 1}});
+  Build("R134a with 10 ppm He", {{"R134a", 1 - 1e-5}, {"He", 1e-5}});
+  const Arg own("Pure R134a"), traced("R134a with 10 ppm He");
+  for (const auto& [p, t] : {std::pair{5.0, 0.0}, {3.37, -15.0}, {1.0, 0.0}}) {
+    EXPECT_NEAR(HGas_(traced, p, t), HGas_(own, p, t), 0.01) << p << " bar, " << t << " C";
   }
 }
 

@@ -20,6 +20,10 @@ inline bool ThermodynamicsChosen = false;
 /// does: the vapour of a humid gas that condenses keeps its weight whatever little water it keeps.
 inline std::optional<double> RouteWaterFraction;
 
+/// The outermost mixture that chose a route, while its call chain runs. A phase of its split takes no greater share of
+/// a compound's own properties than that mixture does, so that the phases of a split stand on one reference.
+inline const TComposition* RouteMixture = nullptr;
+
 /// The routes on which the liquid is water with whatever dissolves in it.
 inline bool OnAqueousRoute() {
   return Thermodynamics == Thermo::DefaultThermo || Thermodynamics == Thermo::IdealGas ||
@@ -35,6 +39,7 @@ class RouteChoice {
     if (!ThermodynamicsChosen) mixture.ChooseThermodynamics(Thermodynamics);
     if (const TComposition* chooser = RouteWaterFraction ? nullptr : mixture.AsMixture()) {
       RouteWaterFraction = chooser->Fractions[id::kH2O];
+      RouteMixture = chooser;
     }
     if (reach == kWholeChain) ThermodynamicsChosen = true;
   }
@@ -43,6 +48,7 @@ class RouteChoice {
   ScopedValue<Thermo> mode_{Thermodynamics};
   ScopedValue<bool> chosen_{ThermodynamicsChosen};
   ScopedValue<std::optional<double>> water_{RouteWaterFraction};
+  ScopedValue<const TComposition*> mixture_{RouteMixture};
 };
 
 }  // namespace kalvor

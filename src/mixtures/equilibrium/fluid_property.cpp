@@ -229,6 +229,30 @@ std::optional<double> OwnLessModel(const TCompound& compound, TComposition& alon
   return *perKg * alone.MW() - ModelForAlone(alone, model, phase, property, p, at);
 }
 
+/// The most of the own properties of the compound at `position` that a phase of the mixture whose call chain runs may
+/// take, where that compound's own h and s stand on a reference of their own: that mixture's share, so that the phases
+/// of its split stand on one reference. R134a with 5 % of helium condenses a liquid of all but pure R134a, whose own h
+/// lies 390 kJ/kg over the phase model's that the gas over it keeps, and the split's h fell by 170 kJ/kg as it warmed
+/// over its last 12 K to the dew point. 1 for any other compound, and for the mixture itself.
+double OwnPropertiesAllowed(const TComposition& mix, int position) {
+  if (RouteMixture == nullptr || RouteMixture == &mix || !CompoundAt(position).HasReferenceOfItsOwn()) return 1.0;
+  return OwnPropertiesWeight(RouteMixture->Fractions[position]);
+}
+
+/// Where the mixture whose call chain runs is nearly one compound whose own h and s stand on a reference of their own,
+/// and `mix` is a phase of it: the position of that compound. Every phase of its split takes that mixture's share of
+/// the compound's own properties, whatever its own composition, so that the split stands on the reference of the
+/// single phases beside it: R134a with 1 % of helium at 5 bar took half of R134a's own properties as a gas, but its
+/// split's gas, poorer in R134a, none, and h fell by 7 kJ/kg from 12.5 to 14.8 C, then rose by 195 kJ/kg over the
+/// last 0.4 K to the dew point.
+std::optional<int> SplitOfItsOwnReference(const TComposition& mix) {
+  int position = 0;
+  if (RouteMixture == nullptr || RouteMixture == &mix || !RouteMixture->NearlyOneCompound(position))
+    return std::nullopt;
+  if (!CompoundAt(position).HasReferenceOfItsOwn()) return std::nullopt;
+  return position;
+}
+
 /// Per kmol of a fluid that is nearly one compound: what brings it onto that compound's own properties, as they are
 /// for the compound alone, so that a trace of anything changes it by a trace. The phase model's Gibbs energy takes w(y)
 /// times the difference between the compound's own and the model's for the compound alone, at the fluid's pressure and
@@ -240,13 +264,27 @@ double OwnPropertiesShare(TComposition& mix, MixPhase phase, MixProperty propert
   }
   if (phase != MixPhase::Gas && Thermodynamics != Thermo::EquationOfState) return 0.0;
   int largest = 0;
-  if (!mix.NearlyOneCompound(largest)) return 0.0;
-  const double y = mix.Fractions[largest];
+  const auto split = SplitOfItsOwnReference(mix);
+  if (split) {
+    largest = *split;
+  } else if (!mix.NearlyOneCompound(largest)) {
+    return 0.0;
+  }
+  const double weight = split
+                            ? OwnPropertiesWeight(RouteMixture->Fractions[largest])
+                            : std::min(OwnPropertiesWeight(mix.Fractions[largest]), OwnPropertiesAllowed(mix, largest));
+  if (!(weight > 0.0)) return 0.0;
+  const TCompound& compound = CompoundAt(largest);
   TComposition alone(mix.PhaseModels);
   alone[largest] = 1.0;
   alone.SelfNormalise();
-  const auto difference = OwnLessModel(CompoundAt(largest), alone, {mix, alone}, phase, property, p, t);
-  return difference ? (1.0 - mix.GetxFuelkmol()) * OwnPropertiesWeight(y) * *difference : 0.0;
+  const auto own = [&] { return OwnLessModel(compound, alone, {mix, alone}, phase, property, p, t); };
+  // A phase of the split that is no longer nearly that compound is far from it in reduced state; where the model has
+  // no state of the compound alone there, the phase goes without the share.
+  int phaseLargest = 0;
+  const bool nearlyIt = mix.NearlyOneCompound(phaseLargest) && phaseLargest == largest;
+  const auto difference = nearlyIt ? own() : Attempt(own).value_or(std::nullopt);
+  return difference ? (1.0 - mix.GetxFuelkmol()) * weight * *difference : 0.0;
 }
 
 /// Per kmol of a fluid of more than one compound: the phase model on the route in force, with the shares that bring a
@@ -374,6 +412,9 @@ const TPhaseModel& TComposition::LiquidModelInUse() const {
 double TComposition::FluidProp(MixPhase phase, MixProperty property, double p, double t, Basis unit) {
   KALVOR_ROUTINE("TComposition.FluidProp");
   const TCompound* pure = IsPureCompound();
+  // A phase of one compound in a split of a mixture that has less of it has only that mixture's share of its own
+  // properties, where those stand on a reference of their own.
+  if (pure != nullptr && OwnPropertiesAllowed(*this, pure->FlowsheetPosition) < 1.0) pure = nullptr;
   const bool ownProperties = pure != nullptr && Thermodynamics != Thermo::IdealGas && property != MixProperty::Z;
   if (ownProperties && Kelvin(t) <= kHottestPureCompound) {
     const double perKg = CompoundProperty(*pure, phase, property, p, t);

@@ -309,8 +309,10 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // Over a heavier liquid such a gas makes Soave's substitution from Wilson's K values end on the liquid alone, the
     // gas dissolved whole, at pressures between others at which the gas stands: benzene with 16 % of helium at 25 C
     // from 25 to 40 bar, n-butane with 16 % of hydrogen at 0.01 C from 19 to 27.5 bar. The liquid is tested for the gas
-    // that forms from it.
-    if (single == 0.0 && HoldsGasFarAboveItsCriticalPoint(feed, t))
+    // that forms from it. They can end on the gas alone as well, the liquid vaporised whole: R134a with 5 % of helium
+    // at 3.37 bar read a gas from -18 C up to its dew point, 20 K above, where R134a's partial pressure lies twice its
+    // vapour pressure; the gas is tested for the liquid that forms from it.
+    if (HoldsGasFarAboveItsCriticalPoint(feed, t))
       return WithFuel(TraceOrSplit(search, feed, p, t, single, Vap, Liq, K), Vap, Liq);
     return single;
   }

@@ -177,6 +177,17 @@ StateAtVolume WithoutDewPointFound(const Vessel& vessel) {
   return FillFromBelow(vessel, bubble->p, flash, volume);
 }
 
+/// Whether the gas that fills the vessel by the model's dew point is one by the flash at its pressure. Where the feed
+/// holds a gas far above its critical point, the model's dew point can lie far from the flash's: that of R134a with 1 %
+/// of helium lies at 3.34 bar at -18 C, where the flash splits from 1.47 bar up, and a split at 1.5 bar, of 0.88
+/// vapour, came back as the gas of its volume at 1.70 bar, where the flash holds 7 % of vapour and a twelfth of the
+/// volume.
+bool GasStandsByTheFlash(const Vessel& vessel, const StateAtVolume& gas) {
+  if (!HoldsGasFarAboveItsCriticalPoint(vessel.mixture, vessel.t)) return true;
+  const auto flash = Attempt([&] { return vessel.mixture.XptMix(Basis::PerKmol, gas.p, vessel.t); });
+  return !flash || flash->xVapour == 1.0;
+}
+
 StateAtVolume FromSaturationPoints(const Vessel& vessel) {
   constexpr double kAtBoundary = 0.001;  // of the saturated volume
   TComposition& mixture = vessel.mixture;
@@ -189,7 +200,12 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
   if (!searched) return WithoutDewPointFound(vessel);
   const SaturatedVolume& dew = *searched;
   if (dew.state == PhaseState::SinglePhase) return WithoutDewPoint(vessel);
-  if (const auto gas = vessel.AsGas(dew)) return *gas;
+  if (const auto gas = vessel.AsGas(dew)) {
+    if (GasStandsByTheFlash(vessel, *gas)) return *gas;
+    // The vessel is filled on the flash from the gas's pressure down.
+    CopyToBothPhases(mixture, vessel.split.Vap, vessel.split.Liq);
+    return FillVessel(vessel, gas->p);
+  }
 
   const Temporary bubbleVapour(mixture);
   const std::optional<SaturatedVolume> found = BubbleVolume(vessel, *bubbleVapour);
