@@ -161,6 +161,25 @@ double TraceOrSplit(const SplitSearch& search, const TComposition& feed, double 
   return single.xVapour;
 }
 
+/// Whether, next to the critical point and below the pseudo-critical pressure of a mixture of light gases alone, whose
+/// flash has Soave's fugacities, his cubic has the feed's two roots as one while the gas of the properties' own model
+/// has the less Gibbs energy. Soave's substitution from Wilson's start then ends on the liquid or the gas as it
+/// happens, and the fluid takes its properties as that phase: nitrogen with 1 % of helium at 30.5 bar, a gas from the
+/// dew end of its split at -149.8 C up, read its liquid at -149.6 C and at 31.5 bar at -149.1 and -149.0 C, h 35 to 50
+/// kJ/kg under the gas beside it.
+bool PropertiesGasStablerOverOneRoot(const TComposition& feed, double p, double t) {
+  if (feed.CondensablePresent || !(p < feed.PseudoCriticals().pcMix)) return false;
+  const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, t);
+  if (!gas || gas != SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, t)) return false;
+  const ScopedValue physical(FormationEnthalpyBasis, false);
+  TComposition single = feed;
+  const auto g = [&](MixPhase kind) {
+    return Attempt([&] { return single.FluidProp(kind, MixProperty::G, p, t, Basis::PerKmol); });
+  };
+  const auto gasG = g(MixPhase::Gas), liquidG = g(MixPhase::Liquid);
+  return gasG && liquidG && *gasG < *liquidG;
+}
+
 /// What stands of the split at x that the secant ended on. Near the critical point, where the tangent-plane test leads
 /// to a split of less Gibbs energy, that one. Where x leaves a mere trace of one phase, the split of the feed's
 /// instability as the other: a secant pressed against the end of its range has not shown that no phase forms, and next
@@ -300,7 +319,7 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       // at 32 bar, which Soave's fugacities condense whole from -143.0 C up, was the liquid root from there to its
       // pseudo-critical temperature, -141.6 C, and h fell by 61 kJ/kg as the air warmed into that band above its dew
       // point and rose by 43 kJ/kg out of it.
-      if (single == 0.0 && GasRootStablerNearCritical(feed, p, t)) {
+      if (single == 0.0 && (GasRootStablerNearCritical(feed, p, t) || PropertiesGasStablerOverOneRoot(feed, p, t))) {
         if (const auto x = SplitOfUnstableFeed(search, feed, p, t, 1.0, Vap, Liq, K)) return WithFuel(*x, Vap, Liq);
         single = 1.0;
       }
@@ -309,8 +328,10 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // Over a heavier liquid such a gas makes Soave's substitution from Wilson's K values end on the liquid alone, the
     // gas dissolved whole, at pressures between others at which the gas stands: benzene with 16 % of helium at 25 C
     // from 25 to 40 bar, n-butane with 16 % of hydrogen at 0.01 C from 19 to 27.5 bar. The liquid is tested for the gas
-    // that forms from it.
-    if (single == 0.0 && HoldsGasFarAboveItsCriticalPoint(feed, t))
+    // that forms from it. So is the gas where the substitution ends on the trivial solution under the dew point:
+    // nitrogen with a tenth of helium at 20.5 bar read all gas from -162.1 to -161.2 C, between splits of 0.55 and 0.76
+    // vapour, h 28 kJ/kg over them. Next to the critical point the gas has been tested above.
+    if (HoldsGasFarAboveItsCriticalPoint(feed, t) && !(single == 1.0 && NearCritical(feed, p, t)))
       return WithFuel(TraceOrSplit(search, feed, p, t, single, Vap, Liq, K), Vap, Liq);
     return single;
   }

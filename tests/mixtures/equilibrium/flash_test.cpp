@@ -397,6 +397,31 @@ TEST(Flash, HydrogenStandsAsAGasOverColdMethaneAndEthylene) {
   }
 }
 
+// Cold nitrogen with helium, a mixture of light gases alone next to nitrogen's critical point, warms through its split
+// into its gas. With a tenth of helium at 20.5 bar Soave's substitution from Wilson's start ends on the trivial
+// solution from -162.1 to -161.2 C, under the dew point, and the fluid read all gas there, h 28 kJ/kg over the split
+// beside it; with 1 % of helium at 30.5 and 31.5 bar, where Soave's cubic has one root only, it read the liquid at
+// single states amid the gas above its split, h 35 to 50 kJ/kg under it.
+TEST(Flash, NitrogenWithHeliumWarmsThroughItsSplitIntoItsGas) {
+  using namespace id;
+  const struct {
+    double helium, p, tFrom, tTo;
+  } kIsobars[] = {{10, 20.5, -162.5, -160.0}, {1, 30.5, -150.3, -149.0}, {1, 31.5, -149.6, -148.5}};
+  for (const auto& [helium, p, tFrom, tTo] : kIsobars) {
+    TComposition feed = Mixture({{kN2, 100 - helium}, {kHe, helium}});
+    double xBelow = 0.0, hBelow = -HUGE_VAL;
+    for (double t = tFrom; t <= tTo + 1e-9; t += 0.1) {
+      SCOPED_TRACE(testing::Message() << helium << " % helium, " << p << " bar, " << t << " C");
+      Split split;
+      const FlashProperty flash = feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq);
+      EXPECT_GT(flash.value, hBelow);
+      EXPECT_GE(flash.xVapour, xBelow);
+      hBelow = flash.value;
+      xBelow = flash.xVapour;
+    }
+  }
+}
+
 // The flash's own dew point lies up to 2.5 K above Soave's, at which the gas already splits: there it read all gas,
 // between two splits, and the enthalpy stood some 20 kJ/kg above both. At 27.5 bar the LPG has no bubble point by
 // Soave's equation.
