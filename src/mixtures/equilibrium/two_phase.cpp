@@ -328,10 +328,12 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // Over a heavier liquid such a gas makes Soave's substitution from Wilson's K values end on the liquid alone, the
     // gas dissolved whole, at pressures between others at which the gas stands: benzene with 16 % of helium at 25 C
     // from 25 to 40 bar, n-butane with 16 % of hydrogen at 0.01 C from 19 to 27.5 bar. The liquid is tested for the gas
-    // that forms from it. So is the gas where the substitution ends on the trivial solution under the dew point:
-    // nitrogen with a tenth of helium at 20.5 bar read all gas from -162.1 to -161.2 C, between splits of 0.55 and 0.76
-    // vapour, h 28 kJ/kg over them. Next to the critical point the gas has been tested above.
-    if (HoldsGasFarAboveItsCriticalPoint(feed, t) && !(single == 1.0 && NearCritical(feed, p, t)))
+    // that forms from it. So is the gas of a mixture of light gases alone, where the substitution ends on the trivial
+    // solution under the dew point: nitrogen with a tenth of helium at 20.5 bar read all gas from -162.1 to -161.2 C,
+    // between splits of 0.55 and 0.76 vapour, h 28 kJ/kg over them. Next to the critical point the gas has been tested
+    // above.
+    const bool testsGas = !feed.CondensablePresent && !NearCritical(feed, p, t);
+    if ((single == 0.0 || testsGas) && HoldsGasFarAboveItsCriticalPoint(feed, t))
       return WithFuel(TraceOrSplit(search, feed, p, t, single, Vap, Liq, K), Vap, Liq);
     return single;
   }
