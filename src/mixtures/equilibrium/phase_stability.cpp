@@ -72,11 +72,11 @@ TrialStarts UnstableTrialK(const TComposition& feed, MixPhase reference, double 
   const PositionVector wilson = WilsonKValues(feed, p, t);
 
   // A mixture of light gases alone that holds a quantum gas has a stationary point of the vapour-like trial next to the
-  // feed, which the trial can fall onto from Wilson's start, whose trial near the mixture's critical point is a dense
-  // phase of a sixth of the gas: nitrogen with 5 % of helium at 34 bar read its liquid from -170 to -161.31 C between
-  // splits, and at -161.30 C, where the trial rose to 40 % of helium instead, split with 1.4 % of vapour, h 1.4 kJ/kg
-  // under the liquid. There the trial starts again, where it ends on no instability, from the square of Wilson's K
-  // values, richer in the gas.
+  // feed, onto which the trial can fall from Wilson's start: near the mixture's critical point that start, a sixth of
+  // it the gas, lies on a dense root. Nitrogen with 5 % of helium at 34 bar read its liquid from -171.7 to -161.31 C
+  // between splits, its trial falling back to 6 % of helium, and at -161.30 C, where the trial rose to 40 % instead,
+  // split with 1.4 % of vapour, h 1.4 kJ/kg under the liquid. Where the trial ends on no instability it starts again
+  // from the square of Wilson's K values, richer in the gas.
   const bool startsAgain = !feed.CondensablePresent && HoldsGasFarAboveItsCriticalPoint(feed, t);
   TrialStarts starts;
   for (const MixPhase kind : {MixPhase::Gas, MixPhase::Liquid}) {

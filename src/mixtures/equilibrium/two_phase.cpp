@@ -165,8 +165,8 @@ double TraceOrSplit(const SplitSearch& search, const TComposition& feed, double 
 /// flash has Soave's fugacities, his cubic has the feed's two roots as one while the gas of the properties' own model
 /// has the less Gibbs energy. Soave's substitution from Wilson's start then ends on the liquid or the gas as it
 /// happens, and the fluid takes its properties as that phase: nitrogen with 1 % of helium at 30.5 bar, a gas from the
-/// dew end of its split at -149.8 C up, read its liquid at -149.6 C and at 31.5 bar at -149.1 and -149.0 C, h 35 to 50
-/// kJ/kg under the gas beside it.
+/// dew end of its split at -149.8 C up, read its liquid at states scattered over -149.70 to -149.52 C (at 31.5 bar
+/// -149.17 to -148.91 C), h 35 to 50 kJ/kg under the gas beside them.
 bool PropertiesGasStablerOverOneRoot(const TComposition& feed, double p, double t) {
   if (feed.CondensablePresent || !(p < feed.PseudoCriticals().pcMix)) return false;
   const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, t);

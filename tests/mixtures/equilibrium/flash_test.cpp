@@ -401,7 +401,7 @@ TEST(Flash, HydrogenStandsAsAGasOverColdMethaneAndEthylene) {
 // into its gas. With a tenth of helium at 20.5 bar Soave's substitution from Wilson's start ends on the trivial
 // solution from -162.1 to -161.2 C, under the dew point, and the fluid read all gas there, h 28 kJ/kg over the split
 // beside it; with 1 % of helium at 30.5 and 31.5 bar, where Soave's cubic has one root only, it read the liquid at
-// single states amid the gas above its split, h 35 to 50 kJ/kg under it; with 5 % of helium at 34 bar the
+// states scattered amid the gas above its split, h 35 to 50 kJ/kg under it; with 5 % of helium at 34 bar the
 // tangent-plane test missed the split from -171.7 to -161.31 C, and the fluid read its liquid, h 1.4 kJ/kg over the
 // split into which it stepped.
 TEST(Flash, NitrogenWithHeliumWarmsThroughItsSplitIntoItsGas) {
