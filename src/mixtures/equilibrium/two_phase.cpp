@@ -314,7 +314,15 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     const bool evaporates = trivial ? p < critical.pcMix && ideal > 0.5 : soave == 1.0;
     double single = evaporates || Kelvin(t) > critical.TcMix ? 1.0 : 0.0;
     if (NearCritical(feed, p, t)) {
-      if (const auto x = SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K)) return WithFuel(*x, Vap, Liq);
+      // In a mixture of light gases alone, whose fugacities and Gibbs energy are both Soave's, a split stands only
+      // below the single phase: nitrogen with 10 % of hydrogen at 36.5 bar, a gas from -150.9 C up, where the split
+      // that the secant ends on has the more G / RT, split at -150.6 C alone, by the test of its gas, into one of 0.92
+      // vapour 7.4e-5 above it, h 0.34 kJ/kg under the gas beside it.
+      const std::optional<double> ceiling =
+          feed.CondensablePresent ? std::nullopt : StablerSinglePhase(feed, p, t, single).g;
+      const TrialStarts trials = TrialsOfSinglePhase(feed, single, p, t);
+      if (const auto x = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling))
+        return WithFuel(*x, Vap, Liq);
       // Soave's substitution, which ends on one root or the other, does not say which has the less Gibbs energy: air
       // at 32 bar, which Soave's fugacities condense whole from -143.0 C up, was the liquid root from there to its
       // pseudo-critical temperature, -141.6 C, and h fell by 61 kJ/kg as the air warmed into that band above its dew
