@@ -71,32 +71,46 @@ TrialStarts UnstableTrialK(const TComposition& feed, MixPhase reference, double 
   for (const int i : feed.Present()) d[i] = ELog(feed[i] * phiFeed[i]);
   const PositionVector wilson = WilsonKValues(feed, p, t);
 
+  // A mixture of light gases alone that holds a quantum gas has a stationary point of the vapour-like trial next to the
+  // feed, onto which the trial can fall from Wilson's start: near the mixture's critical point that start, a sixth of
+  // it the gas, lies on a dense root. Nitrogen with 5 % of helium at 34 bar read its liquid from -171.7 to -161.31 C
+  // between splits, its trial falling back to 6 % of helium, and at -161.30 C, where the trial rose to 40 % instead,
+  // split with 1.4 % of vapour, h 1.4 kJ/kg under the liquid. Where the trial ends on no instability it starts again
+  // from the square of Wilson's K values, richer in the gas.
+  const bool startsAgain = !feed.CondensablePresent && HoldsGasFarAboveItsCriticalPoint(feed, t);
   TrialStarts starts;
   for (const MixPhase kind : {MixPhase::Gas, MixPhase::Liquid}) {
     const bool vapourLike = kind == MixPhase::Gas;
     PositionVector W{};
     for (const int i : feed.Present()) W[i] = vapourLike ? feed[i] * wilson[i] : DivDbl(feed[i], wilson[i]);
-    const auto ends = Attempt([&] {
-      TComposition trial = feed;
-      double sum = 0.0;
-      double distance = 0.0;
-      for (int pass = 0; pass < kMaxPasses; ++pass) {
-        sum = 0.0;
-        for (const int i : feed.Present()) sum += W[i];
-        for (const int i : feed.Present()) trial[i] = W[i] / sum;
-        const PositionVector phi = trial.FugCoefs(kind, p, t);
-        double change = 0.0;
-        distance = 0.0;
-        for (const int i : feed.Present()) {
-          const double lnW = d[i] - ELog(phi[i]);
-          change = std::max(change, std::abs(lnW - ELog(W[i])));
-          W[i] = Expon(lnW);
-          distance += Square(ELog(trial[i]) - ELog(feed[i]));
+    const auto substituted = [&] {
+      return Attempt([&] {
+        TComposition trial = feed;
+        double sum = 0.0;
+        double distance = 0.0;
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+          sum = 0.0;
+          for (const int i : feed.Present()) sum += W[i];
+          for (const int i : feed.Present()) trial[i] = W[i] / sum;
+          const PositionVector phi = trial.FugCoefs(kind, p, t);
+          double change = 0.0;
+          distance = 0.0;
+          for (const int i : feed.Present()) {
+            const double lnW = d[i] - ELog(phi[i]);
+            change = std::max(change, std::abs(lnW - ELog(W[i])));
+            W[i] = Expon(lnW);
+            distance += Square(ELog(trial[i]) - ELog(feed[i]));
+          }
+          if (distance < kTrivial || change < kTolerance) break;
         }
-        if (distance < kTrivial || change < kTolerance) break;
-      }
-      return distance >= kTrivial && sum > 1.0 + kUnstable;
-    });
+        return distance >= kTrivial && sum > 1.0 + kUnstable;
+      });
+    };
+    auto ends = substituted();
+    if ((!ends || !*ends) && vapourLike && startsAgain) {
+      for (const int i : feed.Present()) W[i] = feed[i] * Square(wilson[i]);
+      ends = substituted();
+    }
     if (!ends || !*ends) continue;
     PositionVector& K = starts.Add();
     for (const int i : feed.Present()) K[i] = vapourLike ? DivDbl(W[i], feed[i]) : DivDbl(feed[i], W[i]);

@@ -161,6 +161,25 @@ double TraceOrSplit(const SplitSearch& search, const TComposition& feed, double 
   return single.xVapour;
 }
 
+/// Whether, next to the critical point and below the pseudo-critical pressure of a mixture of light gases alone, whose
+/// flash has Soave's fugacities, his cubic has the feed's two roots as one while the gas of the properties' own model
+/// has the less Gibbs energy. Soave's substitution from Wilson's start then ends on the liquid or the gas as it
+/// happens, and the fluid takes its properties as that phase: nitrogen with 1 % of helium at 30.5 bar, a gas from the
+/// dew end of its split at -149.8 C up, read its liquid at states scattered over -149.70 to -149.52 C (at 31.5 bar
+/// -149.17 to -148.91 C), h 35 to 50 kJ/kg under the gas beside them.
+bool PropertiesGasStablerOverOneRoot(const TComposition& feed, double p, double t) {
+  if (feed.CondensablePresent || !(p < feed.PseudoCriticals().pcMix)) return false;
+  const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, p, t);
+  if (!gas || gas != SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, p, t)) return false;
+  const ScopedValue physical(FormationEnthalpyBasis, false);
+  TComposition single = feed;
+  const auto g = [&](MixPhase kind) {
+    return Attempt([&] { return single.FluidProp(kind, MixProperty::G, p, t, Basis::PerKmol); });
+  };
+  const auto gasG = g(MixPhase::Gas), liquidG = g(MixPhase::Liquid);
+  return gasG && liquidG && *gasG < *liquidG;
+}
+
 /// What stands of the split at x that the secant ended on. Near the critical point, where the tangent-plane test leads
 /// to a split of less Gibbs energy, that one. Where x leaves a mere trace of one phase, the split of the feed's
 /// instability as the other: a secant pressed against the end of its range has not shown that no phase forms, and next
@@ -295,12 +314,20 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     const bool evaporates = trivial ? p < critical.pcMix && ideal > 0.5 : soave == 1.0;
     double single = evaporates || Kelvin(t) > critical.TcMix ? 1.0 : 0.0;
     if (NearCritical(feed, p, t)) {
-      if (const auto x = SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K)) return WithFuel(*x, Vap, Liq);
+      // In a mixture of light gases alone, whose fugacities and Gibbs energy are both Soave's, a split stands only
+      // below the single phase: nitrogen with 10 % of hydrogen at 36.5 bar, a gas from -150.9 C up, where the split
+      // that the secant ends on has the more G / RT, split at -150.6 C alone, by the test of its gas, into one of 0.92
+      // vapour 7.4e-5 above it, h 0.34 kJ/kg under the gas beside it.
+      const std::optional<double> ceiling =
+          feed.CondensablePresent ? std::nullopt : StablerSinglePhase(feed, p, t, single).g;
+      const TrialStarts trials = TrialsOfSinglePhase(feed, single, p, t);
+      if (const auto x = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling))
+        return WithFuel(*x, Vap, Liq);
       // Soave's substitution, which ends on one root or the other, does not say which has the less Gibbs energy: air
       // at 32 bar, which Soave's fugacities condense whole from -143.0 C up, was the liquid root from there to its
       // pseudo-critical temperature, -141.6 C, and h fell by 61 kJ/kg as the air warmed into that band above its dew
       // point and rose by 43 kJ/kg out of it.
-      if (single == 0.0 && GasRootStablerNearCritical(feed, p, t)) {
+      if (single == 0.0 && (GasRootStablerNearCritical(feed, p, t) || PropertiesGasStablerOverOneRoot(feed, p, t))) {
         if (const auto x = SplitOfUnstableFeed(search, feed, p, t, 1.0, Vap, Liq, K)) return WithFuel(*x, Vap, Liq);
         single = 1.0;
       }
@@ -311,8 +338,12 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // from 25 to 40 bar, n-butane with 16 % of hydrogen at 0.01 C from 19 to 27.5 bar. The liquid is tested for the gas
     // that forms from it. They can end on the gas alone as well, the liquid vaporised whole: R134a with 5 % of helium
     // at 3.37 bar read a gas from -18 C up to its dew point, 20 K above, where R134a's partial pressure lies twice its
-    // vapour pressure; the gas is tested for the liquid that forms from it.
-    if (HoldsGasFarAboveItsCriticalPoint(feed, t))
+    // vapour pressure; and a mixture of light gases alone ends on the trivial solution under its dew point: nitrogen
+    // with a tenth of helium at 20.5 bar read all gas from -162.1 to -161.2 C, between splits of 0.55 and 0.76 vapour,
+    // h 28 kJ/kg over them. The gas is tested for the liquid that forms from it; that of light gases alone next to the
+    // critical point has been tested above.
+    const bool testsGas = feed.CondensablePresent || !NearCritical(feed, p, t);
+    if ((single == 0.0 || testsGas) && HoldsGasFarAboveItsCriticalPoint(feed, t))
       return WithFuel(TraceOrSplit(search, feed, p, t, single, Vap, Liq, K), Vap, Liq);
     return single;
   }

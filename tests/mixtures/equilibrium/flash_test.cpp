@@ -397,6 +397,40 @@ TEST(Flash, HydrogenStandsAsAGasOverColdMethaneAndEthylene) {
   }
 }
 
+// Cold nitrogen with helium or hydrogen, a mixture of light gases alone next to nitrogen's critical point, warms
+// through its split into its gas. With a tenth of helium at 20.5 bar Soave's substitution from Wilson's start ends on
+// the trivial solution from -162.1 to -161.2 C, under the dew point, and the fluid read all gas there, h 28 kJ/kg over
+// the split beside it; with 1 % of helium at 30.5 and 31.5 bar, where Soave's cubic has one root only, it read the
+// liquid at states scattered amid the gas above its split, h 35 to 50 kJ/kg under it; with 5 % of helium at 34 bar the
+// tangent-plane test missed the split from -171.7 to -161.31 C, and the fluid read its liquid, h 1.4 kJ/kg over the
+// split into which it stepped; with 10 % of hydrogen at 36.5 bar the test of the gas split it at -150.6 C alone, amid
+// the gas, into phases of more Gibbs energy than the gas, h 0.34 kJ/kg under it.
+TEST(Flash, NitrogenWithHeliumOrHydrogenWarmsThroughItsSplitIntoItsGas) {
+  using namespace id;
+  const struct {
+    int gas;
+    double percent, p, tFrom, tTo;
+  } kIsobars[] = {{kHe, 10, 20.5, -162.5, -160.0},
+                  {kHe, 1, 30.5, -150.3, -149.0},
+                  {kHe, 1, 31.5, -149.6, -148.5},
+                  {kHe, 5, 34, -170.5, -160},
+                  {kH2, 10, 36.5, -151.5, -150.0}};
+  for (const auto& [gas, percent, p, tFrom, tTo] : kIsobars) {
+    TComposition feed = Mixture({{kN2, 100 - percent}, {gas, percent}});
+    double xBelow = 0.0, hBelow = -HUGE_VAL;
+    for (double t = tFrom; t <= tTo + 1e-9; t += 0.1) {
+      SCOPED_TRACE(testing::Message() << percent << (gas == kHe ? " % helium, " : " % hydrogen, ") << p << " bar, " << t
+                                      << " C");
+      Split split;
+      const FlashProperty flash = feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq);
+      EXPECT_GT(flash.value, hBelow);
+      EXPECT_GE(flash.xVapour, xBelow);
+      hBelow = flash.value;
+      xBelow = flash.xVapour;
+    }
+  }
+}
+
 // The flash's own dew point lies up to 2.5 K above Soave's, at which the gas already splits: there it read all gas,
 // between two splits, and the enthalpy stood some 20 kJ/kg above both. At 27.5 bar the LPG has no bubble point by
 // Soave's equation.
