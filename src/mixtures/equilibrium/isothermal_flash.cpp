@@ -380,9 +380,14 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     ShareFuel(*this, Vap, Liq);
     const double tSplit = SplitTemperature(*this, p, t, dew);
     const auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, single, Vap, Liq, K);
-    if (x && StandsAt(*this, t, tSplit, *x, Vap, Liq, p))
+    // A split of the liquid into a vapour that would itself condense leaves the liquid standing.
+    const bool condenses = x && testedLiquid && tSplit == t && VapourCondenses(*this, p, t, Vap);
+    if (x && !condenses && StandsAt(*this, t, tSplit, *x, Vap, Liq, p))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
-    if (x) {
+    if (condenses) {
+      CopyToBothPhases(*this, Vap, Liq);
+      side = Side::Liquid;
+    } else if (x) {
       // The phase tested is unstable, and no split of it holds: the fluid is the other.
       CopyToBothPhases(*this, Vap, Liq);
       side = single == 1.0 ? Side::Liquid : Side::Gas;
@@ -452,6 +457,11 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   }
   double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(SearchAt(t, tSplit), *this, p, tSplit, Vap,
                                                                             Liq, K);
+  // Nor is a split into a vapour that would itself condense: the fluid is its liquid.
+  if (x > 0.0 && x < 1.0 && tSplit == t && VapourCondenses(*this, p, t, Vap)) {
+    CopyToBothPhases(*this, Vap, Liq);
+    x = 0.0;
+  }
   // A split of a moved band that does not hold is no split: the fluid is a single phase, as where none is found.
   if (!StandsAt(*this, t, tSplit, x, Vap, Liq, p)) {
     CopyToBothPhases(*this, Vap, Liq);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -280,6 +281,19 @@ std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposit
   if (Thermodynamics != Thermo::EquationOfState) return std::nullopt;
   const auto x = SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K);
   return x ? std::optional(WithFuel(*x, Vap, Liq)) : std::nullopt;
+}
+
+bool VapourCondenses(const TComposition& feed, double p, double t, TComposition& Vap) {
+  if (NearCritical(feed, p, t) || HoldsGasFarAboveItsCriticalPoint(Vap, t)) return false;
+  int position = 0;
+  if (!Vap.NearlyOneCompound(position)) return false;
+  const TCompound& compound = TComposition::GetCompound(position);
+  if (!(Kelvin(t) < compound.GetTCrit() && p < compound.GetpCrit())) return false;
+  const std::int64_t standInsBefore = SaturatedLiquidStandIns;
+  const SinglePhase vapour = StablerSinglePhase(Vap, p, t, 1.0);
+  // A liquid root that the equation does not have, for which the saturated liquid's stood in, tells nothing.
+  if (SaturatedLiquidStandIns != standInsBefore) return false;
+  return vapour.xVapour == 0.0 && vapour.other.has_value();
 }
 
 bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p, double t, PositionVector K) {

@@ -431,6 +431,36 @@ TEST(Flash, NitrogenWithHeliumOrHydrogenWarmsThroughItsSplitIntoItsGas) {
   }
 }
 
+// Below its bubble point a liquid of a light compound with a heavier one was split into the light compound all but
+// alone as a vapour over a liquid of the heavier, though that vapour lay below its own boiling point: N2 with 10 % of
+// propane at 10 bar read so from -174.7 C (N2 alone boils at -169.46 C there), h stepping 115 kJ/kg above its liquid,
+// and propane with 37 % of SO3 at 0.1085 bar from -97 C up, where propane alone boils at -82.45 C, by both the test of
+// its liquid and the split sought between Soave's points. Such a vapour forms only where it would not itself condense.
+TEST(Flash, ALiquidSplitsOffNoVapourThatWouldItselfCondense) {
+  using namespace id;
+  const struct {
+    Amount light, heavy, trace;
+    double p, tFrom, tLiquidTo, tSplit;
+  } kIsobars[] = {{{kN2, 90}, {kC3H8, 10}, {kN2, 0}, 10, -175, -169.5, -169},
+                  {{kCH4, 80}, {kH2S, 20}, {kN2, 0}, 25, -104, -102, -100},
+                  {{kC3H8, 72.85}, {kSO3, 43.34}, {kN2, 0.01}, 0.1085, -97, -88, -80}};
+  for (const auto& [light, heavy, trace, p, tFrom, tLiquidTo, tSplit] : kIsobars) {
+    TComposition feed = trace.kmol > 0.0 ? Mixture({light, heavy, trace}) : Mixture({light, heavy});
+    Split split;
+    const auto at = [&](double t) { return feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq); };
+    double hBelow = -HUGE_VAL;
+    for (double t = tFrom; t <= tLiquidTo + 1e-9; t += 0.5) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const FlashProperty liquid = at(t);
+      EXPECT_EQ(liquid.xVapour, 0.0);
+      EXPECT_GT(liquid.value, hBelow);
+      hBelow = liquid.value;
+    }
+    // Above the light compound's boiling point the vapour stands, the heavier compound's liquid under it.
+    EXPECT_GT(at(tSplit).xVapour, 0.3);
+  }
+}
+
 // The flash's own dew point lies up to 2.5 K above Soave's, at which the gas already splits: there it read all gas,
 // between two splits, and the enthalpy stood some 20 kJ/kg above both. At 27.5 bar the LPG has no bubble point by
 // Soave's equation.
