@@ -45,6 +45,22 @@ struct Split {
   }
 };
 
+/// Along the isobar at p from tFrom to tTo in steps of `step`, h rises and the vapour fraction does not fall.
+void ExpectToWarmThroughItsSplit(TComposition& feed, double p, double tFrom, double tTo, double step) {
+  double hColder = -HUGE_VAL, xColder = 0.0;
+  const int steps = static_cast<int>(std::lround((tTo - tFrom) / step));
+  for (int i = 0; i <= steps; ++i) {
+    const double t = tFrom + step * i;
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    Split split;
+    const FlashProperty flash = feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq);
+    EXPECT_GT(flash.value, hColder);
+    EXPECT_GE(flash.xVapour, xColder);
+    hColder = flash.value;
+    xColder = flash.xVapour;
+  }
+}
+
 const struct {
   TComposition (*make)();
   double p, t;
@@ -317,17 +333,7 @@ TEST(Flash, TheVapourFallsSteadilyWithThePressureWhereTheTablesComeIn) {
     pColder = p;
   }
   TComposition ethanePropane = EthanePropane();
-  double hColder = -HUGE_VAL, xColder = 0.0;
-  for (int i = 0; i <= 40; ++i) {
-    const double t = 45 + 0.05 * i;
-    SCOPED_TRACE(testing::Message() << "34.3 bar, " << t << " C");
-    Split split;
-    const FlashProperty flash = ethanePropane.VLE_Isothermal(MixProperty::H, PerKg, 34.3, t, split.Vap, split.Liq);
-    EXPECT_GT(flash.value, hColder);
-    EXPECT_GE(flash.xVapour, xColder);
-    hColder = flash.value;
-    xColder = flash.xVapour;
-  }
+  ExpectToWarmThroughItsSplit(ethanePropane, 34.3, 45, 47, 0.05);
 }
 
 // Helium and hydrogen, far above their critical points, are sparingly soluble in a heavier liquid: their Henry's
@@ -416,18 +422,9 @@ TEST(Flash, NitrogenWithHeliumOrHydrogenWarmsThroughItsSplitIntoItsGas) {
                   {kHe, 5, 34, -170.5, -160},
                   {kH2, 10, 36.5, -151.5, -150.0}};
   for (const auto& [gas, percent, p, tFrom, tTo] : kIsobars) {
+    SCOPED_TRACE(testing::Message() << percent << (gas == kHe ? " % helium" : " % hydrogen"));
     TComposition feed = Mixture({{kN2, 100 - percent}, {gas, percent}});
-    double xBelow = 0.0, hBelow = -HUGE_VAL;
-    for (double t = tFrom; t <= tTo + 1e-9; t += 0.1) {
-      SCOPED_TRACE(testing::Message() << percent << (gas == kHe ? " % helium, " : " % hydrogen, ") << p << " bar, " << t
-                                      << " C");
-      Split split;
-      const FlashProperty flash = feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq);
-      EXPECT_GT(flash.value, hBelow);
-      EXPECT_GE(flash.xVapour, xBelow);
-      hBelow = flash.value;
-      xBelow = flash.xVapour;
-    }
+    ExpectToWarmThroughItsSplit(feed, p, tFrom, tTo, 0.1);
   }
 }
 
