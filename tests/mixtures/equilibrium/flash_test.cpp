@@ -371,6 +371,35 @@ TEST(Flash, HeliumAndHydrogenStandAsAGasOverAHeavierLiquid) {
   EXPECT_NEAR(rich.TMixph(PerKg, 2.4, rich.HMix(PerKg, 2.4, -81.58)).t, -81.58, 0.01);
 }
 
+// Hydrogen dissolves in methanol or benzene by a per cent or so at 40 to 50 bar, and the split's enthalpy runs on with
+// the pressure as that of a gas over a liquid does. Soave's liquid takes it there by Raoult's law with its pseudo
+// vapour pressure, by 40 to 49 per cent, and where his split stood for the flash's, h stood 270 kJ/kg above its
+// neighbours over benzene and tens of thousands over methanol, whose round trip at 45 bar, 60 C gave 1281 C.
+TEST(Flash, HydrogenStaysOutOfAHeavierLiquidBelowFiftyBar) {
+  using namespace id;
+  const struct {
+    int liquid;
+    double t;
+  } kIsotherms[] = {{kMethanol, 40}, {kMethanol, 60}, {kMethanol, 79.05}, {kBenzene, 12.2}, {kBenzene, 30}};
+  for (const auto& [liquid, t] : kIsotherms) {
+    TComposition feed = Mixture({{kH2, 90}, {liquid, 10}});
+    std::vector<double> h;
+    for (double p = 36; p <= 52; p += 0.5) {
+      SCOPED_TRACE(testing::Message() << "hydrogen over " << liquid << ", " << p << " bar, " << t << " C");
+      Split split;
+      h.push_back(feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq).value);
+      EXPECT_LT(split.Liq[kH2], 0.05);
+      // Along the isotherm h bends with the vapour that the pressure condenses, by a fraction of a kJ/kg per step.
+      if (h.size() >= 3) {
+        EXPECT_NEAR(h[h.size() - 2], (h.back() + h[h.size() - 3]) / 2, 1.0);
+      }
+      if (p == 45) {
+        EXPECT_NEAR(feed.TMixph(PerKg, p, h.back()).t, t, 0.01);
+      }
+    }
+  }
+}
+
 // Hydrogen dissolves in cold liquid methane or ethylene by a few per cent at 20 to 40 bar: a fifth of it stands as a
 // gas. Methane with it is a mixture of light gases alone, whose liquid took hydrogen by Raoult's law with its pseudo
 // vapour pressure, and read all liquid from 23.5 bar up; ethylene and ethane with it read all liquid from 25 bar, where
