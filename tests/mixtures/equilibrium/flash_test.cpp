@@ -8,6 +8,7 @@
 #include "foundation/missing_value.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
+#include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
 #include "mixtures/models/aqueous_model.h"
@@ -397,6 +398,25 @@ TEST(Flash, HydrogenStaysOutOfAHeavierLiquidBelowFiftyBar) {
         EXPECT_NEAR(feed.TMixph(PerKg, p, h.back()).t, t, 0.01);
       }
     }
+  }
+}
+
+// Over n-heptane the flash's own dew point lies under Soave's, and between them the fluid is the gas, where Soave's
+// split, 42 % of hydrogen in his liquid, stood.
+TEST(Flash, HydrogenOverHeptaneIsAGasAboveTheFlashsOwnDewPoint) {
+  using namespace id;
+  double hBelow = -HUGE_VAL;
+  for (double t = 110; t <= 125; t += 1) {
+    SCOPED_TRACE(testing::Message() << "hydrogen over n-heptane, 44.5 bar, " << t << " C");
+    TComposition feed = Mixture({{kH2, 95}, {kNHeptane, 5}});
+    const RouteChoice route(feed);
+    const TemporaryPhases split(feed);
+    const FlashProperty flash = feed.VLE_Isothermal(MixProperty::H, PerKg, 44.5, t, split.Vap, split.Liq);
+    if (flash.xVapour < 1.0) {
+      EXPECT_LT(split.Liq[kH2], 0.05);
+    }
+    EXPECT_GT(flash.value, hBelow);
+    hBelow = flash.value;
   }
 }
 
