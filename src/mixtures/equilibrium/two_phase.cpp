@@ -434,6 +434,23 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     const double pinned = heldOnStep ? inStep->x : PinnedToStep(feed, p, t, inStep->x, Vap, Liq, K).value_or(inStep->x);
     return WithFuel(StandingSplit(search, feed, p, t, pinned, Vap, Liq, K), Vap, Liq);
   }
+  // Soave's liquid takes a quantum gas under 50 bar by Raoult's law with its pseudo vapour pressure, and over a heavier
+  // liquid dissolves it by tens of per cent, where the model's fugacities keep it out: hydrogen 90 benzene 10 at 41
+  // bar, 30 C, had 40 % of it in Soave's liquid, whose ln f lay 3.7 apart in the model's, and h stood 269 kJ/kg above
+  // the model's split beside it (over methanol at 45 bar up to 44,000). Such a split places no state: the feed is
+  // tested as a gas for the liquid that forms from it, which leads to the model's own split, the gas kept out of the
+  // liquid as at the neighbouring states.
+  if (HoldsGasFarAboveItsCriticalPoint(feed, t)) {
+    const auto formed =
+        Attempt([&] { return SplitOfUnstableFeed(search, feed, p, t, 1.0, Vap, Liq, K); }).value_or(std::nullopt);
+    if (formed) return WithFuel(*formed, Vap, Liq);
+    // Where the model finds the gas stable, between its own dew point and Soave's, the gas is the fluid: hydrogen 95
+    // n-heptane 5 at 44.5 bar is all gas from 117.1 C, where Soave's split, 42 % of hydrogen in his liquid, stood.
+    if (Attempt([&] { return TrialsOfSinglePhase(feed, 1.0, p, t).empty(); }).value_or(false)) {
+      CopyToBothPhases(feed, Vap, Liq);
+      return 1.0;
+    }
+  }
   K = soaveK;
   const double held = VapourHeld(soave, feed.LVCompositions(K, Liq, soave, Vap));
   // Nor does Soave's split show that no phase forms where it leaves a mere trace of one.

@@ -8,6 +8,7 @@
 #include "foundation/missing_value.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
+#include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
 #include "mixtures/models/aqueous_model.h"
@@ -375,6 +376,54 @@ TEST(Flash, HeliumAndHydrogenStandAsAGasOverAHeavierLiquid) {
   // under his liquid there.
   TComposition rich = Mixture({{kH2, 56.5}, {kNOctane, 23.1}, {kCS2, 0.45}});
   EXPECT_NEAR(rich.TMixph(PerKg, 2.4, rich.HMix(PerKg, 2.4, -81.58)).t, -81.58, 0.01);
+}
+
+// Hydrogen dissolves in methanol or benzene by a per cent or so at 40 to 50 bar, and the split's enthalpy runs on with
+// the pressure as that of a gas over a liquid does. Soave's liquid takes it there by Raoult's law with its pseudo
+// vapour pressure, by 40 to 49 per cent, and where his split stood for the flash's, h stood 270 kJ/kg above its
+// neighbours over benzene and tens of thousands over methanol, whose round trip at 45 bar, 60 C gave 1281 C.
+TEST(Flash, HydrogenStaysOutOfAHeavierLiquidBelowFiftyBar) {
+  using namespace id;
+  const struct {
+    int liquid;
+    double t;
+  } kIsotherms[] = {{kMethanol, 40}, {kMethanol, 60}, {kMethanol, 79.05}, {kBenzene, 12.2}, {kBenzene, 30}};
+  for (const auto& [liquid, t] : kIsotherms) {
+    TComposition feed = Mixture({{kH2, 90}, {liquid, 10}});
+    std::vector<double> h;
+    for (double p = 36; p <= 52; p += 0.5) {
+      SCOPED_TRACE(testing::Message() << "hydrogen over " << liquid << ", " << p << " bar, " << t << " C");
+      Split split;
+      h.push_back(feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq).value);
+      EXPECT_LT(split.Liq[kH2], 0.05);
+      // Along the isotherm h bends with the vapour that the pressure condenses, by a fraction of a kJ/kg per step.
+      if (h.size() >= 3) {
+        EXPECT_NEAR(h[h.size() - 2], (h.back() + h[h.size() - 3]) / 2, 1.0);
+      }
+      if (p == 45) {
+        EXPECT_NEAR(feed.TMixph(PerKg, p, h.back()).t, t, 0.01);
+      }
+    }
+  }
+}
+
+// Over n-heptane the flash's own dew point lies under Soave's, and between them the fluid is the gas, where Soave's
+// split, 42 % of hydrogen in his liquid, stood.
+TEST(Flash, HydrogenOverHeptaneIsAGasAboveTheFlashsOwnDewPoint) {
+  using namespace id;
+  double hBelow = -HUGE_VAL;
+  for (double t = 110; t <= 125; t += 1) {
+    SCOPED_TRACE(testing::Message() << "hydrogen over n-heptane, 44.5 bar, " << t << " C");
+    TComposition feed = Mixture({{kH2, 95}, {kNHeptane, 5}});
+    const RouteChoice route(feed);
+    const TemporaryPhases split(feed);
+    const FlashProperty flash = feed.VLE_Isothermal(MixProperty::H, PerKg, 44.5, t, split.Vap, split.Liq);
+    if (flash.xVapour < 1.0) {
+      EXPECT_LT(split.Liq[kH2], 0.05);
+    }
+    EXPECT_GT(flash.value, hBelow);
+    hBelow = flash.value;
+  }
 }
 
 // Hydrogen dissolves in cold liquid methane or ethylene by a few per cent at 20 to 40 bar: a fifth of it stands as a
