@@ -20,7 +20,13 @@ class TRefrigerant : public TCompound {
   /// The reduced Helmholtz energy at a density in kg/m3, whether or not that state is stable.
   HelmholtzState StateAtDensity(double rho, double t) const;
 
+  // The ideal gas of the fluid's own equation, on the fluid's own reference, per kmol with T in kelvin. Outside the
+  // equation's temperatures its heat capacity is held at that of the nearer end, where its ideal part was fitted: past
+  // them some of those parts run far off, and that of R152a turns negative before 800 C.
   double CpGasId(double T) const override;
+  double HGasId(double T) const override;
+  double SGasId(double p, double T) const override;
+  bool IdealGasOfItsOwn() const override { return true; }
   double pSat(double t) const override;
 
   // Within 5 % of the saturation pressure either side may be asked for, as long as the equation has its root.
@@ -65,6 +71,11 @@ class TRefrigerant : public TCompound {
   double Dimless_pSat(double theta) const;
   double Dimless_RhoSatl(double theta) const;
   double Theta(double t) const;
+  /// The ideal gas per kmol at T and 1 atm.
+  struct IdealGas {
+    double h, s, cp;
+  };
+  IdealGas IdealGasAt(double T) const;
   HelmholtzIsotherm IsothermAt(double t) const;
 
   /// The density of one side, kg/m3, after the range and phase checks.

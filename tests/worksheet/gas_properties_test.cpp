@@ -2212,6 +2212,39 @@ TEST_F(GasProperties, AnExpansionAndACompressionFollowTheIdealGasRelations) {
   EXPECT_EQ(HGasExpan_(1, 0.9, air, 10, hWet, 20), -9999);
 }
 
+// The refrigerants of their own equations of state have no heat-capacity polynomial: in a mixture their ideal gas is
+// their equation's. At 1 bar the gas is all but ideal, and 95 kg of one with 5 kg of nitrogen has nearly the
+// mass-weighted heat capacity of the two alone. Where a fluid becomes the refrigerant alone its own properties end at
+// the top of its equation's range, and the mixture's gas takes over on the refrigerant's own reference, without a step.
+TEST_F(GasProperties, ARefrigerantOfItsOwnEquationIsAGasOfItsOwnHeatCapacityInAMixture) {
+  const struct {
+    const char* name;
+    double top;  // C, of its own properties
+  } kRefrigerants[] = {
+      {"R134a", 181.85}, {"R152a", 176.85}, {"R22", 251.85}, {"R123", 251.85}, {"RefrigerantNH3", 446.85}};
+  const Arg kg("[KG]"), nitrogen("Nitrogen alone");
+  Build("Nitrogen alone", {{"N2", 1}});
+  for (const auto& [name, top] : kRefrigerants) {
+    SCOPED_TRACE(name);
+    const std::string byItself = std::string(name) + " alone", withNitrogen = std::string(name) + " with nitrogen",
+                      withATrace = std::string(name) + " with 1 ppm";
+    Build(byItself.c_str(), {{name, 1}});
+    ASSERT_GT(SetMixData_(Arg(withNitrogen.c_str()), Arg(name), 95, kg), 0);
+    ASSERT_GT(SetMixData_(Arg(withNitrogen.c_str()), Arg("N2"), 5, kg), 0);
+    Build(withATrace.c_str(), {{name, 1 - 1e-6}, {"N2", 1e-6}});
+    const Arg alone(byItself.c_str()), gas(withNitrogen.c_str()), traced(withATrace.c_str());
+    for (const double t : {60.0, 150.0}) {
+      const double share = 0.95 * CpGas_(alone, 1, t) + 0.05 * CpGas_(nitrogen, 1, t);
+      EXPECT_NEAR(CpGas_(gas, 1, t), share, 0.02 * share) << t;
+      const double slope = (HGas_(gas, 1, t + 0.01) - HGas_(gas, 1, t - 0.01)) / 0.02;
+      EXPECT_NEAR(CpGas_(gas, 1, t), slope, 1e-4 * slope) << t;
+    }
+    // The departures of the two descriptions at 1 bar differ by some hundredths of a kJ/kg.
+    const double across = HGas_(traced, 1, top + 0.01) - HGas_(traced, 1, top - 0.01);
+    EXPECT_NEAR(across, 0.02 * CpGas_(traced, 1, top - 0.05), 0.1);
+  }
+}
+
 TEST_F(GasProperties, ARefrigerantVariantIsCompressedOnItsOwnEnthalpyScale) {
   constexpr int kPropane = 8;
   const Arg propane("Propane");
