@@ -98,6 +98,8 @@ class TCompound : public TGenCompound {
   virtual double UGasId(double T) const;
   virtual double SGasId(double p, double T) const;
   virtual double GGasId(double p, double T) const;
+  /// The acentric factor of Soave's equation and of Wilson's estimate of the K values: the tabulated one.
+  virtual double SoaveAcentricFactor() const { return Omega; }
   /// Whether the ideal gas is that of the compound's own equation of state, which no polynomial gives: a mixture then
   /// takes its CpGasId, HGasId and SGasId as they are.
   virtual bool IdealGasOfItsOwn() const { return false; }

@@ -1,6 +1,7 @@
 #include "refrigerants/refrigerant.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "compounds/gas_constant.h"
@@ -63,6 +64,12 @@ TRefrigerant::TRefrigerant(const RefrigerantData& data) : data_(data) {
 
   const double criticalZ = data.pc * kPascalPerBar * data.M / (data.CritDensity * kGasConstant * data.Tc);
   SetCriticalData(data.Tb, data.Tc, data.pc, criticalZ, data.omega, data.dipole);
+  // omega = -1 - log10(pSat / pc) at 0.7 Tc.
+  constexpr double kReducedTemperatureOfOmega = 0.7;
+  soaveOmega_ =
+      data.omega != 0.0
+          ? data.omega
+          : -1.0 - std::log10(data.CritPressureEOS * Dimless_pSat(1.0 - kReducedTemperatureOfOmega) / data.pc);
 
   GasViscosity = data.gasViscosity;
   LiquidViscosity = data.liquidViscosity;

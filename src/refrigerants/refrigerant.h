@@ -27,6 +27,9 @@ class TRefrigerant : public TCompound {
   double HGasId(double T) const override;
   double SGasId(double p, double T) const override;
   bool IdealGasOfItsOwn() const override { return true; }
+  /// The tables give four of the fluids none, and with 0 Soave's equation puts their vapour pressure far above their
+  /// own (R134a's at 37 C some 40 % above): these have the one of its definition, from their own vapour pressure.
+  double SoaveAcentricFactor() const override { return soaveOmega_; }
   double pSat(double t) const override;
 
   // Within 5 % of the saturation pressure either side may be asked for, as long as the equation has its root.
@@ -86,6 +89,7 @@ class TRefrigerant : public TCompound {
   double OnePhaseCv(FluidSide side, Basis basis, double v, double t) const;
 
   const RefrigerantData& data_;
+  double soaveOmega_;
 };
 
 }  // namespace kalvor

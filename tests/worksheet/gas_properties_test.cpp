@@ -2245,6 +2245,25 @@ TEST_F(GasProperties, ARefrigerantOfItsOwnEquationIsAGasOfItsOwnHeatCapacityInAM
   }
 }
 
+// A refrigerant condenses out of a gas where its partial pressure passes its own vapour pressure, and a pair of them is
+// a liquid well below where either alone boils. Soave's equation, which places the state, has to have their acentric
+// factors for that: with none it put the vapour pressure of R134a at 37 C 40 % above its own.
+TEST_F(GasProperties, ARefrigerantCondensesWhereItsPartialPressurePassesItsVapourPressure) {
+  constexpr int kR134a = 3;
+  Build("R134a with nitrogen", {{"R134a", 95}, {"N2", 5}});
+  Build("R134a with R152a", {{"R134a", 50}, {"R152a", 50}});
+  const Arg withNitrogen("R134a with nitrogen"), pair("R134a with R152a");
+  for (const double p : {5.0, 10.0}) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    const double tOwn = tSatC(kR134a, 0.95 * p);  // where R134a alone would condense at its partial pressure
+    EXPECT_LT(XGas_(withNitrogen, p, tOwn - 5), 0.95);
+    EXPECT_EQ(XGas_(withNitrogen, p, tOwn + 5), 1.0);
+  }
+  // R134a boils at -26.1 C and R152a at -24.0 C at 1 atm.
+  EXPECT_EQ(XGas_(pair, kAtmosphere, -40), 0.0);
+  EXPECT_EQ(XGas_(pair, kAtmosphere, -15), 1.0);
+}
+
 TEST_F(GasProperties, ARefrigerantVariantIsCompressedOnItsOwnEnthalpyScale) {
   constexpr int kPropane = 8;
   const Arg propane("Propane");
