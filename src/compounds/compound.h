@@ -98,6 +98,11 @@ class TCompound : public TGenCompound {
   virtual double UGasId(double T) const;
   virtual double SGasId(double p, double T) const;
   virtual double GGasId(double p, double T) const;
+  /// The acentric factor of Soave's equation and of Wilson's estimate of the K values: the tabulated one.
+  virtual double SoaveAcentricFactor() const { return Omega; }
+  /// Whether the ideal gas is that of the compound's own equation of state, which no polynomial gives: a mixture then
+  /// takes its CpGasId, HGasId and SGasId as they are.
+  virtual bool IdealGasOfItsOwn() const { return false; }
   /// The coefficients of cp = a0 + a1 T + a2 T^2 + a3 T^3 + a4 / T^2 in the range of T.
   virtual CoefficientSet CpCoefsAt(double T) const;
   /// One of them; 0 for any other index.

@@ -63,7 +63,10 @@ double PowerSum(std::span<const PowerTerm> terms, double x) {
   return sum;
 }
 
-double IdealGasHeatCapacity(const IdealPart& ideal, double tau) { return 1.0 - SumIdealPart(ideal, tau).second; }
+ReducedIdealGas IdealGasAtCriticalDensity(const IdealPart& ideal, double tau) {
+  const IdealSums sums = SumIdealPart(ideal, tau);
+  return {1.0 + sums.first, sums.first - sums.value, 1.0 - sums.second};
+}
 
 double HelmholtzState::CpFunc() const { return CvFunc() + DivDbl(Square(ThermalPressure()), Stiffness()); }
 

@@ -92,8 +92,11 @@ struct HelmholtzState {
   double ThermalPressure() const { return 1.0 + delta * (dFir_dDelta - tau * dFir_dDelta_dTau); }
 };
 
-/// cp / R of the ideal gas.
-double IdealGasHeatCapacity(const IdealPart& ideal, double tau);
+/// The ideal gas at delta = 1: h / (R T), s / R and cp / R. At any other density s / R is less by ln delta.
+struct ReducedIdealGas {
+  double h, s, cp;
+};
+ReducedIdealGas IdealGasAtCriticalDensity(const IdealPart& ideal, double tau);
 
 /// An equation at one temperature. The powers of tau are formed once, for all the densities that a solver tries.
 class HelmholtzIsotherm {

@@ -1,6 +1,7 @@
 #include "refrigerants/refrigerant.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "compounds/gas_constant.h"
@@ -63,6 +64,12 @@ TRefrigerant::TRefrigerant(const RefrigerantData& data) : data_(data) {
 
   const double criticalZ = data.pc * kPascalPerBar * data.M / (data.CritDensity * kGasConstant * data.Tc);
   SetCriticalData(data.Tb, data.Tc, data.pc, criticalZ, data.omega, data.dipole);
+  // omega = -1 - log10(pSat / pc) at 0.7 Tc.
+  constexpr double kReducedTemperatureOfOmega = 0.7;
+  soaveOmega_ =
+      data.omega != 0.0
+          ? data.omega
+          : -1.0 - std::log10(data.CritPressureEOS * Dimless_pSat(1.0 - kReducedTemperatureOfOmega) / data.pc);
 
   GasViscosity = data.gasViscosity;
   LiquidViscosity = data.liquidViscosity;
@@ -80,10 +87,29 @@ HelmholtzState TRefrigerant::StateAtDensity(double rho, double t) const {
   return IsothermAt(t).At(rho / data_.CritDensity);
 }
 
+// With the gas constant of the fluid's own properties, so that these are the limits of its gas at zero density.
+TRefrigerant::IdealGas TRefrigerant::IdealGasAt(double T) const {
+  const double inRange = std::clamp(T, Kelvin(data_.tLow), Kelvin(data_.tHigh));
+  const ReducedIdealGas reduced = IdealGasAtCriticalDensity(data_.equation.ideal, data_.Tc / inRange);
+  const double delta = kAtmosphere * kPascalPerBar * data_.M / (kGasConstant * inRange * data_.CritDensity);
+  const double cp = kGasConstantKJ * reduced.cp;
+  return {kGasConstantKJ * inRange * reduced.h + cp * (T - inRange),
+          kGasConstantKJ * (reduced.s - ELog(delta)) + cp * ELog(DivDbl(T, inRange)), cp};
+}
+
 double TRefrigerant::CpGasId(double T) const {
   KALVOR_ROUTINE("TRefrigerant.CpGasId");
-  constexpr double kIdealPartGasConstant = 8.31434;  // kJ/(kmol K)
-  return kIdealPartGasConstant * IdealGasHeatCapacity(data_.equation.ideal, DivDbl(data_.Tc, T));
+  return IdealGasAt(T).cp;
+}
+
+double TRefrigerant::HGasId(double T) const {
+  KALVOR_ROUTINE("TRefrigerant.HGasId");
+  return IdealGasAt(T).h;
+}
+
+double TRefrigerant::SGasId(double p, double T) const {
+  KALVOR_ROUTINE("TRefrigerant.SGasId");
+  return IdealGasAt(T).s - kGasConstantKJ * ELog(p / kAtmosphere);
 }
 
 // The saturation line.

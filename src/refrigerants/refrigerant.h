@@ -20,7 +20,16 @@ class TRefrigerant : public TCompound {
   /// The reduced Helmholtz energy at a density in kg/m3, whether or not that state is stable.
   HelmholtzState StateAtDensity(double rho, double t) const;
 
+  // The ideal gas of the fluid's own equation, on the fluid's own reference, per kmol with T in kelvin. Outside the
+  // equation's temperatures its heat capacity is held at that of the nearer end, where its ideal part was fitted: past
+  // them some of those parts run far off, and that of R152a turns negative before 800 C.
   double CpGasId(double T) const override;
+  double HGasId(double T) const override;
+  double SGasId(double p, double T) const override;
+  bool IdealGasOfItsOwn() const override { return true; }
+  /// The tables give four of the fluids none, and with 0 Soave's equation puts their vapour pressure far above their
+  /// own (R134a's at 37 C some 40 % above): these have the one of its definition, from their own vapour pressure.
+  double SoaveAcentricFactor() const override { return soaveOmega_; }
   double pSat(double t) const override;
 
   // Within 5 % of the saturation pressure either side may be asked for, as long as the equation has its root.
@@ -71,6 +80,11 @@ class TRefrigerant : public TCompound {
   double Dimless_pSat(double theta) const;
   double Dimless_RhoSatl(double theta) const;
   double Theta(double t) const;
+  /// The ideal gas per kmol at T and 1 atm.
+  struct IdealGas {
+    double h, s, cp;
+  };
+  IdealGas IdealGasAt(double T) const;
   HelmholtzIsotherm IsothermAt(double t) const;
 
   /// The density of one side, kg/m3, after the range and phase checks.
@@ -81,6 +95,7 @@ class TRefrigerant : public TCompound {
   double OnePhaseCv(FluidSide side, Basis basis, double v, double t) const;
 
   const RefrigerantData& data_;
+  double soaveOmega_;
 };
 
 }  // namespace kalvor

@@ -2216,6 +2216,58 @@ TEST_F(GasProperties, AnExpansionAndACompressionFollowTheIdealGasRelations) {
   EXPECT_EQ(HGasExpan_(1, 0.9, air, 10, hWet, 20), -9999);
 }
 
+// The refrigerants of their own equations of state have no heat-capacity polynomial: in a mixture their ideal gas is
+// their equation's. At 1 bar the gas is all but ideal, and 95 kg of one with 5 kg of nitrogen has nearly the
+// mass-weighted heat capacity of the two alone. Where a fluid becomes the refrigerant alone its own properties end at
+// the top of its equation's range, and the mixture's gas takes over on the refrigerant's own reference, without a step.
+TEST_F(GasProperties, ARefrigerantOfItsOwnEquationIsAGasOfItsOwnHeatCapacityInAMixture) {
+  const struct {
+    const char* name;
+    double top;  // C, of its own properties
+  } kRefrigerants[] = {
+      {"R134a", 181.85}, {"R152a", 176.85}, {"R22", 251.85}, {"R123", 251.85}, {"RefrigerantNH3", 446.85}};
+  const Arg kg("[KG]"), nitrogen("Nitrogen alone");
+  Build("Nitrogen alone", {{"N2", 1}});
+  for (const auto& [name, top] : kRefrigerants) {
+    SCOPED_TRACE(name);
+    const std::string byItself = std::string(name) + " alone", withNitrogen = std::string(name) + " with nitrogen",
+                      withATrace = std::string(name) + " with 1 ppm";
+    Build(byItself.c_str(), {{name, 1}});
+    ASSERT_GT(SetMixData_(Arg(withNitrogen.c_str()), Arg(name), 95, kg), 0);
+    ASSERT_GT(SetMixData_(Arg(withNitrogen.c_str()), Arg("N2"), 5, kg), 0);
+    Build(withATrace.c_str(), {{name, 1 - 1e-6}, {"N2", 1e-6}});
+    const Arg alone(byItself.c_str()), gas(withNitrogen.c_str()), traced(withATrace.c_str());
+    for (const double t : {60.0, 150.0}) {
+      const double share = 0.95 * CpGas_(alone, 1, t) + 0.05 * CpGas_(nitrogen, 1, t);
+      EXPECT_NEAR(CpGas_(gas, 1, t), share, 0.02 * share) << t;
+      const double slope = (HGas_(gas, 1, t + 0.01) - HGas_(gas, 1, t - 0.01)) / 0.02;
+      EXPECT_NEAR(CpGas_(gas, 1, t), slope, 1e-4 * slope) << t;
+    }
+    // The departures of the two descriptions at 1 bar differ by some hundredths of a kJ/kg.
+    const double across = HGas_(traced, 1, top + 0.01) - HGas_(traced, 1, top - 0.01);
+    EXPECT_NEAR(across, 0.02 * CpGas_(traced, 1, top - 0.05), 0.1);
+  }
+}
+
+// A refrigerant condenses out of a gas where its partial pressure passes its own vapour pressure, and a pair of them is
+// a liquid well below where either alone boils. Soave's equation, which places the state, has to have their acentric
+// factors for that: with none it put the vapour pressure of R134a at 37 C 40 % above its own.
+TEST_F(GasProperties, ARefrigerantCondensesWhereItsPartialPressurePassesItsVapourPressure) {
+  constexpr int kR134a = 3;
+  Build("R134a with nitrogen", {{"R134a", 95}, {"N2", 5}});
+  Build("R134a with R152a", {{"R134a", 50}, {"R152a", 50}});
+  const Arg withNitrogen("R134a with nitrogen"), pair("R134a with R152a");
+  for (const double p : {5.0, 10.0}) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    const double tOwn = tSatC(kR134a, 0.95 * p);  // where R134a alone would condense at its partial pressure
+    EXPECT_LT(XGas_(withNitrogen, p, tOwn - 5), 0.95);
+    EXPECT_EQ(XGas_(withNitrogen, p, tOwn + 5), 1.0);
+  }
+  // R134a boils at -26.1 C and R152a at -24.0 C at 1 atm.
+  EXPECT_EQ(XGas_(pair, kAtmosphere, -40), 0.0);
+  EXPECT_EQ(XGas_(pair, kAtmosphere, -15), 1.0);
+}
+
 TEST_F(GasProperties, ARefrigerantVariantIsCompressedOnItsOwnEnthalpyScale) {
   constexpr int kPropane = 8;
   const Arg propane("Propane");

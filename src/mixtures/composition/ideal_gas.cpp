@@ -1,4 +1,5 @@
-// The mixture as an ideal gas, from the heat capacities of its compounds: cp = a0 + a1 T + a2 T^2 + a3 T^3 + a4 / T^2.
+// The mixture as an ideal gas, from the heat capacities of its compounds: cp = a0 + a1 T + a2 T^2 + a3 T^3 + a4 / T^2,
+// and the ideal gas of their own equations of state for those that have one instead.
 #include "compounds/compound.h"
 #include "compounds/database/kernel_data.h"
 #include "compounds/gas_constant.h"
@@ -17,12 +18,19 @@ namespace {
 /// The gas constant in the entropy of mixing and of compression, kJ/(kmol K).
 constexpr double kEntropyGasConstant = 8.31434;
 
-/// Heat capacities add up by mole fraction, so a mixture has a polynomial of its own.
-CoefficientSet CpPolynomial(const TComposition& mix, double T) {
+/// Heat capacities add up by mole fraction, so a mixture has a polynomial of its own. A compound whose ideal gas is its
+/// own equation's, which no polynomial gives, adds its mole fraction times of(compound), per kmol, to `own` instead.
+template <class Of>
+CoefficientSet CpPolynomial(const TComposition& mix, double T, double& own, const Of& of) {
   CoefficientSet sum{};
   for (const int i : mix.Present()) {
-    const CoefficientSet own = CompoundAt(i).CpCoefsAt(T);
-    for (size_t k = 0; k < sum.size(); ++k) sum[k] += mix[i] * own[k];
+    const TCompound& compound = CompoundAt(i);
+    if (compound.IdealGasOfItsOwn()) {
+      own += mix[i] * of(compound);
+      continue;
+    }
+    const CoefficientSet coefficients = compound.CpCoefsAt(T);
+    for (size_t k = 0; k < sum.size(); ++k) sum[k] += mix[i] * coefficients[k];
   }
   return sum;
 }
@@ -44,8 +52,9 @@ double TComposition::RGas() const {
 
 double TComposition::CpGasId(double /*p*/, double T) const {
   KALVOR_ROUTINE("TComposition.CpGasId");
-  const CoefficientSet a = CpPolynomial(*this, T);
-  return CubicHeatCapacityAt(a, T) + DivDbl(a[4], T * T);
+  double own = 0.0;
+  const CoefficientSet a = CpPolynomial(*this, T, own, [T](const TCompound& compound) { return compound.CpGasId(T); });
+  return CubicHeatCapacityAt(a, T) + DivDbl(a[4], T * T) + own;
 }
 
 void TComposition::CheckGasTemperature(double t, double p) const {
@@ -60,15 +69,21 @@ void TComposition::CheckGasTemperature(double t, double p) const {
 
 double TComposition::HGasid(double /*p*/, double T) const {
   KALVOR_ROUTINE("TComposition.HGasid");
-  const CoefficientSet h = EnthalpyCoefs(CpPolynomial(*this, T));
-  const double sensible = SensibleEnthalpy(h, T, kRoundedPowers) + h[4] * (DivDbl(1.0, T) - 1.0 / kStandardTemperature);
+  double own = 0.0;
+  const CoefficientSet h =
+      EnthalpyCoefs(CpPolynomial(*this, T, own, [T](const TCompound& compound) { return compound.HGasId(T); }));
+  const double sensible =
+      SensibleEnthalpy(h, T, kRoundedPowers) + h[4] * (DivDbl(1.0, T) - 1.0 / kStandardTemperature) + own;
   return FormationEnthalpyBasis ? sensible + FormationEnthalpy(*this) : sensible;
 }
 
 double TComposition::SGasId(double p, double T) const {
   KALVOR_ROUTINE("TComposition.SGasId");
-  const CoefficientSet a = EntropyCoefs(CpPolynomial(*this, T));
-  double s = SensibleEntropy(a, T) + a[4] * (DivDbl(1.0, T * T) - 1.0 / kStandardTemperatureSquared);
+  // A compound's own ideal gas is taken at 1 atm: the term of its partial pressure follows.
+  double own = 0.0;
+  const CoefficientSet a = EntropyCoefs(
+      CpPolynomial(*this, T, own, [T](const TCompound& compound) { return compound.SGasId(kAtmosphere, T); }));
+  double s = SensibleEntropy(a, T) + a[4] * (DivDbl(1.0, T * T) - 1.0 / kStandardTemperatureSquared) + own;
   for (const int i : Present()) s -= Fractions[i] * kEntropyGasConstant * ELog(Fractions[i] * p / kAtmosphere);
   return FormationEnthalpyBasis ? s + FormationEntropy(*this) : s;
 }

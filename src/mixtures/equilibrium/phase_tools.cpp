@@ -45,7 +45,8 @@ bool DissolvesStrongly(const TComposition& mix) {
 
 // G. M. Wilson, 65th National AIChE Meeting (1969), paper 15C.
 double WilsonK(const TCompound& compound, double p, double t) {
-  const double exponent = 5.373 * (1.0 + compound.Omega) * (1.0 - DivDbl(compound.GetTCrit(), Kelvin(t)));
+  const double exponent =
+      5.373 * (1.0 + compound.SoaveAcentricFactor()) * (1.0 - DivDbl(compound.GetTCrit(), Kelvin(t)));
   return DivDbl(compound.GetpCrit(), p) * Expon(exponent);
 }
 

@@ -98,7 +98,7 @@ SoavePhase::Parameters SoavePhase::DetermineCoefKwong(const TComposition& mix, d
   Parameters mixture{0.0, 0.0};
   for (const int i : mix.Present()) {
     const TCompound& compound = CompoundAt(i);
-    rootA[i] = SqrRoot(SoaveAlpha(DivDbl(T, compound.GetTCrit()), compound.Omega) * compound.SRKac);
+    rootA[i] = SqrRoot(SoaveAlpha(DivDbl(T, compound.GetTCrit()), compound.SoaveAcentricFactor()) * compound.SRKac);
     mixture.b += mix[i] * compound.RKb;
   }
   for (const int i : mix.Present()) {
