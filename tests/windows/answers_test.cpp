@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <fstream>
@@ -47,7 +48,12 @@ TEST_F(DllInGermany, AnswersAsTheNativeLibraryDoes) {
     // residues lie, results are compared to within 1e-10.
     constexpr double kRoundingOfZero = 1e-10;
     constexpr double kResidues = 1e-6;
-    const double tolerance = std::abs(native) < kResidues ? kRoundingOfZero : 1e-9 * std::abs(native);
+    // An exergy is the difference of two Gibbs energies of the environment near 5e11 and keeps their rounding: a last
+    // digit of theirs is 6.1e-5 kJ/kg, and the two runtimes' exp and log can flip it through the ideal gas of a
+    // refrigerant's own equation (R134a's stream at 3 bar). It is compared to within a few such digits.
+    constexpr double kDigitsOfTheEnvironment = 2.5e-4;  // kJ/kg
+    const double relative = std::abs(native) < kResidues ? kRoundingOfZero : 1e-9 * std::abs(native);
+    const double tolerance = call.function->name == "ExGasph_" ? std::max(relative, kDigitsOfTheEnvironment) : relative;
     EXPECT_NEAR(number, native, tolerance) << call.Text();
     EXPECT_EQ(text, line.substr(line.find(' ') + 1)) << call.Text();
   }
