@@ -2371,5 +2371,54 @@ TEST_F(GasProperties, ARefrigerantWithALittleHeliumIsMostlyLiquidBelowItsDewPoin
   }
 }
 
+// Helium with a few per cent of a heavier compound condenses that compound's liquid below some 10 bar. Soave's liquid,
+// which takes helium by Raoult's law with its pseudo vapour pressure of some 18 bar, dissolved half of it there, a
+// liquid at one and a half times its own pseudo-critical temperature that the properties' model read at a saturation
+// pressure continued past the critical point: h rose to 1.6e9 kJ/kg over some 60 K of the isobar and fell back at its
+// end, while x and v ran smoothly, and the search by enthalpy gave back states 10 to 45 K off. Each state along these
+// isobars is either refused or lies within the heat of its neighbours, and is found again by its enthalpy or not at
+// all.
+TEST_F(GasProperties, HeliumOverAHeavierCompoundKeepsItsEnthalpyAlongAnIsobar) {
+  Build("He with 5 % n-C4H10", {{"He", 95}, {"n-C4H10", 5}});
+  Build("He with 5 % C3H8", {{"He", 95}, {"C3H8", 5}});
+  Build("He with 5 % CO2", {{"He", 95}, {"CO2", 5}});
+  Build("He with 10 % C2H6", {{"He", 90}, {"C2H6", 10}});
+  const struct {
+    const char* name;
+    double p, tFrom, tTo;  // bar, C
+  } kIsobars[] = {{"He with 5 % n-C4H10", 10.0, -115, -35},
+                  {"He with 5 % n-C4H10", 12.0, -160, -85},
+                  {"He with 5 % C3H8", 10.0, -128, -75},
+                  {"He with 5 % CO2", 10.0, -160, -122},
+                  {"He with 10 % C2H6", 10.0, -150, -120}};
+  constexpr double kStep = 0.5;       // K
+  constexpr double kMostHeat = 10.0;  // kJ/kg over a step, some six times the gas's own cp
+  for (const auto& [name, p, tFrom, tTo] : kIsobars) {
+    const Arg fluid(name);
+    std::optional<std::pair<double, double>> colder;  // h and s of the last state answered, one step colder
+    int answered = 0;
+    for (double t = tFrom; t <= tTo; t += kStep) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+      const double h = HGas_(fluid, p, t), s = SGas_(fluid, p, t);
+      if (h == -9999) {
+        EXPECT_EQ(s, -9999);
+        colder.reset();
+        continue;
+      }
+      ++answered;
+      if (colder) {
+        EXPECT_NEAR(h, colder->first, kMostHeat);
+        EXPECT_NEAR(s, colder->second, kMostHeat / Kelvin(t));
+      }
+      // The search by enthalpy may cross the refused states and refuse in turn, but gives back no other state.
+      if (const double found = TGasph_(fluid, p, h); found != -9999) {
+        EXPECT_NEAR(found, t, 0.01);
+      }
+      colder = {h, s};
+    }
+    EXPECT_GT(answered, 0) << name << " at " << p << " bar";
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

@@ -13,6 +13,7 @@
 #include "foundation/guarded_math.h"
 #include "foundation/scoped_value.h"
 #include "foundation/units.h"
+#include "mixtures/composition/composition_error.h"
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/phase_stability.h"
@@ -454,7 +455,18 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   K = soaveK;
   const double held = VapourHeld(soave, feed.LVCompositions(K, Liq, soave, Vap));
   // Nor does Soave's split show that no phase forms where it leaves a mere trace of one.
-  return WithFuel(LeavesTrace(soave) ? TraceOrSplit(search, feed, p, t, soave, Vap, Liq, K) : held, Vap, Liq);
+  const double split = LeavesTrace(soave) ? TraceOrSplit(search, feed, p, t, soave, Vap, Liq, K) : held;
+  // Under 50 bar Soave's liquid takes a quantum gas by Raoult's law with its pseudo vapour pressure, some 8 pc, and
+  // so dissolves it by tens of per cent. Such a liquid can lie far above its own pseudo-critical temperature, where the
+  // properties' model has no liquid and reads one at its saturation pressure continued past the critical point, which
+  // rises without bound: helium with 5 % of n-butane at 10 bar split into a gas and a liquid of 55 % helium at 1.68
+  // times that liquid's critical temperature, whose h was 6e8 kJ/kmol at -60 C and rose tenfold every 5 K. There is
+  // no sound split to be had from it, and the state is refused.
+  if (split > 0.0 && split < 1.0 && HoldsGasFarAboveItsCriticalPoint(feed, t) &&
+      Liq.LiquidModelInUse().LiquidAboveCritical(Liq, Kelvin(t))) {
+    CompositionError(CompositionFault::Stated, {}, "The mixture's split has no liquid that its model can describe.");
+  }
+  return WithFuel(split, Vap, Liq);
 }
 
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap,
