@@ -82,7 +82,8 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
   // 50/50 at 10 bar end so at 72.63 C, and the phase model's gas splits above it. Not next to the critical point, where
   // the flash finds such a band, if at all, only above a step from its liquid to its gas (propane 90, propylene 10 at
   // 37 bar: the step at 87.23 C, the band at 87.63 C).
-  const bool nextToBand = IsFound(dew) || (TrivialDewPointNextToBand(*dew) && !NearCritical(feed, p, t));
+  const bool nextToBand = IsFound(dew) || (TrivialDewPointNextToBand(*dew) && !NearCritical(feed, p, t) &&
+                                           OfNearlyOneVolatility(feed, p, t));
   if (t > dew->t) return nextToBand && t < dew->t + kTestedBand ? Side::GasToTest : Side::Gas;
 
   const auto bubble = Attempt([&] { return feed.TBubbleSoave(p, Vap, K); });

@@ -67,8 +67,10 @@ Reversal::Side Reversal::Solve() {
   // the dew point and the liquid below the bubble point: there the state is the flash's.
   const double tAboveDew = result.tDew + kTestedBand;
   // So it does above a dew point at which Soave's phases ran into one.
+  const double tJustAboveDew = result.tDew + kSaturationBand;
   const bool testsAboveDew =
-      IsFound(dew) || (TrivialDewPointNextToBand(*dew) && !NearCritical(feed_, p_, result.tDew + kSaturationBand));
+      IsFound(dew) || (TrivialDewPointNextToBand(*dew) && !NearCritical(feed_, p_, tJustAboveDew) &&
+                       OfNearlyOneVolatility(feed_, p_, tJustAboveDew));
   // A liquid found there lies far above Soave's bubble point, and its own inverse sets out from it.
   const auto testedAtDew = [&](Side side) {
     side = Tested(side);

@@ -308,7 +308,7 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // the band, it ended on the liquid alone: propylene 50, propane 50 at 15 bar was a liquid up to 39.23 C and a gas
     // from 39.24 C, h rising by 306.5 kJ/kg over 0.01 K. The phase so chosen is tested, and where it is unstable it
     // splits, or is the other phase (`OtherRootWhereStable`).
-    if (!NearCritical(feed, p, t)) {
+    if (!NearCritical(feed, p, t) && OfNearlyOneVolatility(feed, p, t)) {
       const auto x = Attempt([&] { return SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K); });
       if (x && *x) return WithFuel(**x, Vap, Liq);
       CopyToBothPhases(feed, Vap, Liq);
@@ -413,7 +413,22 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   return WithFuel(LeavesTrace(soave) ? TraceOrSplit(search, feed, p, t, soave, Vap, Liq, K) : held, Vap, Liq);
 }
 
+bool OfNearlyOneVolatility(const TComposition& feed, double p, double t) {
+  constexpr double kVolatilitySpread = 2.0;  // of Wilson's K values, the largest over the least
+  const PositionVector K = WilsonKValues(feed, p, t);
+  double least = std::numeric_limits<double>::infinity(), largest = 0.0;
+  int compounds = 0;
+  for (const int i : feed.Present()) {
+    if (!(feed[i] > kTraceFraction)) continue;
+    ++compounds;
+    least = std::min(least, K[i]);
+    largest = std::max(largest, K[i]);
+  }
+  return compounds >= 2 && largest < kVolatilitySpread * least;
+}
+
 double OtherRootWhereStable(const TComposition& feed, double p, double t, double single) {
+  if (!OfNearlyOneVolatility(feed, p, t)) return single;
   const bool otherStabler = single == 0.0 ? GasRootStabler(feed, p, t) : LiquidRootStabler(feed, p, t);
   if (!otherStabler) return single;
   // The test can end on the trivial solution for both roots, where K lies within a few per cent of 1, and neither

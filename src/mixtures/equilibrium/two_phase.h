@@ -120,11 +120,17 @@ std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposit
 /// own.
 bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p, double t, PositionVector K);
 
+/// Whether the feed, traces aside, is of two or more compounds of nearly one volatility at (p, t), as propylene with
+/// propane or the butanes are: Wilson's K values of its compounds lie within a factor of 2. The phase model's band of
+/// such a feed is a few tenths of a kelvin wide, and can lie wholly apart from Soave's points.
+bool OfNearlyOneVolatility(const TComposition& feed, double p, double t);
+
 /// The single phase, as a vapour fraction of 0 or 1, of a feed that, taken as the phase `single`, splits no more at
-/// (p, t): the other root, where that has the less Gibbs energy and the tangent-plane test finds it stable and
-/// `single` unstable, and otherwise `single`. Two compounds of nearly one volatility have the phase model's band apart
-/// from Soave's points, where the flash can end on the phase that their searches started from. Within the band, where
-/// neither root is stable and the searches found no split, the phase stays.
+/// (p, t): for a feed of nearly one volatility, the other root, where that has the less Gibbs energy and the
+/// tangent-plane test finds it stable and `single` unstable, and otherwise `single`. Two compounds of nearly one
+/// volatility have the phase model's band apart from Soave's points, where the flash can end on the phase that their
+/// searches started from. Within the band, where neither root is stable and the searches found no split, the phase
+/// stays.
 double OtherRootWhereStable(const TComposition& feed, double p, double t, double single);
 
 /// A property per kmol of the two phases together.
