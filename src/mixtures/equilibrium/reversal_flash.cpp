@@ -79,14 +79,18 @@ Reversal::Side Reversal::Solve() {
   };
   if (testsAboveDew && target_ < AsPhase(MixPhase::Gas, tAboveDew)) {
     const FlashProperty atDew = FlashAt(result.tDew + kSaturationBand);
-    if (Splits(atDew) && given_ >= atDew.value) {
+    // Above a dew point at which Soave's phases ran into one the flash can still be the liquid, where the band lies
+    // above it (propylene 10, propane 90 at 21.5 bar, 0.15 K above it): the value above that liquid is sought on the
+    // flashes there too, and was found at the dew point itself, 0.2 K under the state.
+    const bool notYetGas = Splits(atDew) || (!IsFound(dew) && atDew.xVapour == 0.0);
+    if (notYetGas && given_ >= atDew.value) {
       return testedAtDew(SolveOnFlashes(Excess(result.tDew + kSaturationBand, atDew), FlashedAt(tAboveDew)));
     }
     // Where the flash splits the gas above the dew point, it splits it at the dew point too, and there it does not give
     // the saturated gas that the search below takes for its warm end: a value between the flashes at the two was
     // found at the dew point itself, in the flash's state there, up to 6.6 kJ/kg under it (CO2 with 0.5 % N2 at
     // 10 bar, x 0.56 at -40.01 C).
-    if (Splits(atDew)) {
+    if (notYetGas) {
       const FlashProperty atDewPoint = FlashAt(result.tDew);
       if (given_ >= atDewPoint.value) {
         return testedAtDew(
