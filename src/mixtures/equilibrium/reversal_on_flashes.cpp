@@ -251,7 +251,9 @@ Reversal::Side Reversal::SolveAboutNarrowRange() {
   const Tried warm = FlashedAt(result.tDew + kTestedBand);
   if (!(cold.excess < 0.0 && warm.excess > 0.0))
     CompositionError(CompositionFault::TemperatureOutOfRange, {cold.t, p_});
-  return Tested(SolveOnFlashes(cold, warm));
+  const Side side = Tested(SolveOnFlashes(cold, warm));
+  if (side == Side::Liquid) liquidFlashed_ = result.t;
+  return side;
 }
 
 /// A secant on the temperature at which the phases of the lever rule are in equilibrium.
