@@ -1242,7 +1242,12 @@ TEST(Flash, ACloseBoilingPairSplitsAcrossItsBand) {
       const double h = feed.HMix(PerKg, p, t);
       EXPECT_GE(x, colder);
       EXPECT_GT(h, hColder);
-      if (x > 0.0 && x < 1.0) ++splits;
+      // A split's enthalpy gives its temperature back: by the lever rule between Soave's points it came back amid
+      // the gas (1 bar, -46.1 C: -44.89 C).
+      if (x > 0.0 && x < 1.0) {
+        ++splits;
+        EXPECT_NEAR(feed.TMixph(PerKg, p, h).t, t, 0.01);
+      }
       colder = x;
       hColder = h;
       highest = x;
