@@ -41,8 +41,8 @@ class Library {
 /// and CO2 in water, the steam and natural gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with
 /// 100 ppm of water, a natural gas with 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane
 /// with 0.5 % of ethane, CO2 with 0.5 %, with 1 %, with 1.5 %, with 5 %, with 10 %, with 30 % and with 1 ppm of
-/// nitrogen, argon with 1 % of nitrogen, an LPG, dry air, ethane with propane, a wet syngas, and methane with ethane
-/// and nitrogen.
+/// nitrogen, argon with 1 % of nitrogen, an LPG, dry air, ethane with propane, propylene with propane, a wet syngas,
+/// and methane with ethane and nitrogen.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -72,6 +72,7 @@ struct Workbook : Library {
     AddMixture("NaturalGas", {{"CH4", 85}, {"C2H6", 7}, {"C3H8", 3}, {"n-C4H10", 2}, {"N2", 2}, {"CO2", 1}});
     AddMixture("DryAir", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
     AddMixture("EthanePropane", {{"C2H6", 50}, {"C3H8", 50}});
+    AddMixture("PropylenePropane", {{"C3H6", 50}, {"C3H8", 50}});
     AddMixture("WetSyngas", {{"H2", 45}, {"CO", 20}, {"CO2", 10}, {"H2O", 25}});
     AddMixture("MethaneEthaneNitrogen", {{"CH4", 50}, {"C2H6", 40}, {"N2", 10}});
   }
@@ -528,6 +529,11 @@ BENCHMARK_CAPTURE(Gas, TGasph_LNG_within_6_K_of_its_bubble_point, "TGasph_", "Na
 // The LPG's cold liquid at 10 bar, -200 to -100 C, by its entropy: the liquid's own search steps from its bubble point
 // at 36 C, colder than the mixtures' states for most of these.
 BENCHMARK_CAPTURE(Gas, TGasps_cold_LPG_liquid, "TGasps_", "LPG", {10, 4.1597, 5.9767}, 20000);
+// Propylene 50, propane 50 at 1 bar across the flash's band, -46.27 to -46.02 C, under Soave's bubble point: the liquid
+// is tested there, and the state of an enthalpy is sought on the flashes about Soave's narrow range.
+BENCHMARK_CAPTURE(Gas, HGas_propylene_propane_across_its_band, "HGas_", "PropylenePropane", {1, -47.5, -44.0}, 10000);
+BENCHMARK_CAPTURE(Gas, TGasph_propylene_propane_across_its_band, "TGasph_", "PropylenePropane", {1, 49240, 49675},
+                  200000);
 // Dry air at 32 bar between its dew point and its critical point, where Soave's fugacities condense it whole and the
 // flash compares the Gibbs energies of its two roots.
 BENCHMARK_CAPTURE(Gas, HGas_air_next_to_its_critical_point, "HGas_", "DryAir", {32, -143.5, -141.5}, 20000);

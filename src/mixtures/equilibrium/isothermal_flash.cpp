@@ -78,7 +78,13 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
     // Below its critical temperature and above its critical pressure a compound is a liquid.
     return dew->state != PhaseState::Supercritical && t > dew->t ? Side::Gas : Side::Liquid;
   }
-  if (t > dew->t) return IsFound(dew) && t < dew->t + kTestedBand ? Side::GasToTest : Side::Gas;
+  // A dew point at which Soave's phases ran into one is no dew point either, but lies next to the band: the butanes
+  // 50/50 at 10 bar end so at 72.63 C, and the phase model's gas splits above it. Not next to the critical point, where
+  // the flash finds such a band, if at all, only above a step from its liquid to its gas (propane 90, propylene 10 at
+  // 37 bar: the step at 87.23 C, the band at 87.63 C).
+  const bool nextToBand = IsFound(dew) || (TrivialDewPointNextToBand(*dew) && !NearCritical(feed, p, t) &&
+                                           OfNearlyOneVolatility(feed, p, t));
+  if (t > dew->t) return nextToBand && t < dew->t + kTestedBand ? Side::GasToTest : Side::Gas;
 
   const auto bubble = Attempt([&] { return feed.TBubbleSoave(p, Vap, K); });
   // Without a bubble point the split is sought from no estimate, which at Soave's dew point ends on the gas alone: the
@@ -396,10 +402,21 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     }
     // Next to the critical point Soave's bubble point can be found amid the gas, a few hundredths of a bar apart: air
     // at -143.2 C read liquid at 32.57, 32.86 and 32.91 bar and gas between them, h 56 kJ/kg under its neighbours.
+    // Away from it, the phase model's band of two compounds of nearly one volatility can lie wholly below Soave's
+    // bubble point: propylene 50, propane 50 at 1 bar splits from -46.27 to -46.02 C, and Soave's points lie at
+    // -45.12 and -44.78 C. A liquid tested there that splits no more is the gas: it was a liquid from the band's top
+    // up to Soave's bubble point, h falling by 426 kJ/kg as the band ended.
+    // So can it lie above Soave's dew point: the butanes 50/50 at 10 bar split from 72.65 to 73.46 C, with Soave's
+    // dew point at 72.63 C, and were a gas from there up to the band, h 283 kJ/kg over the liquid.
+    // The single phase tested, which splits no more, is then the other where that is stable.
+    const bool asTested = single == 1.0 ? side != Side::Liquid : side == Side::Liquid;
     if (side == Side::Liquid && tSplit == t && GasRootStablerNearCritical(*this, p, t)) {
       if (const auto x = SplitIfUnstable(kSplit, *this, p, t, 1.0, Vap, Liq, K))
         return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
       side = Side::Gas;
+    } else if (!x && asTested && tSplit == t && !NearCritical(*this, p, t) &&
+               OtherRootWhereStable(*this, p, t, single) != single) {
+      side = single == 1.0 ? Side::Liquid : Side::Gas;
     }
   }
   // A liquid of a feed that holds a gas far above its critical point is tested for that gas, wherever it was placed:

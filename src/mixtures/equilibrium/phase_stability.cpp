@@ -160,9 +160,18 @@ bool GasStablerColder(const TComposition& feed, double p, double t) {
   return ExtremeValue(gasLead, cold, warm, 1.0, kLeadSections) < 0.0;
 }
 
+bool GasRootStabler(const TComposition& feed, double p, double t) {
+  return p < feed.PseudoCriticals().pcMix && StablerSinglePhase(feed, p, t, 0.0).xVapour == 1.0;
+}
+
+bool LiquidRootStabler(const TComposition& feed, double p, double t) {
+  if (!(p < feed.PseudoCriticals().pcMix)) return false;
+  const SinglePhase single = StablerSinglePhase(feed, p, t, 1.0);
+  return single.xVapour == 0.0 && single.other.has_value();
+}
+
 bool GasRootStablerNearCritical(const TComposition& feed, double p, double t) {
-  return NearCritical(feed, p, t) && p < feed.PseudoCriticals().pcMix &&
-         StablerSinglePhase(feed, p, t, 0.0).xVapour == 1.0;
+  return NearCritical(feed, p, t) && GasRootStabler(feed, p, t);
 }
 
 }  // namespace kalvor

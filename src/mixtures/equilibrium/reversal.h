@@ -76,6 +76,9 @@ class Reversal {
   /// Whether the liquid's own temperature for the value lies where the flash splits the liquid above the value, in
   /// which case the state is sought on the flash below there and is the flash's.
   bool SoughtOnFlashesBelow(double tLiquid);
+  /// Whence the liquid's own inverse sets out: where a search on the flashes beside Soave's points ended on the liquid,
+  /// if one did, else Soave's bubble point.
+  double LiquidStart() const { return liquidFlashed_.value_or(result.tBubble); }
 
   ReversalResult result;
 
@@ -114,7 +117,8 @@ class Reversal {
     if (result.xVapour == 1.0) gasFlashed_ = result.t;
     return result.xVapour == 0.0 ? Side::Liquid : result.xVapour == 1.0 ? Side::Gas : side;
   }
-  void SolveNarrowRange();
+  bool SolveNarrowRange();
+  Side SolveAboutNarrowRange();
   double RefineNarrowRange(double start);
 
   TComposition& feed_;
@@ -125,10 +129,11 @@ class Reversal {
   double given_;
   bool formation_basis_ = FormationEnthalpyBasis;
   double target_ = 0.0;
-  bool byItsCompound_ = false;         ///< whether the value was placed against its compound's own saturation line
-  std::optional<double> gasAbove_;     ///< a temperature at which the value was found to lie above the gas
-  std::optional<double> gasFlashed_;   ///< where the search on the flash ended on the gas
-  std::optional<double> tTestedFrom_;  ///< the coldest the flash tests a liquid placed by Soave's bubble point
+  bool byItsCompound_ = false;           ///< whether the value was placed against its compound's own saturation line
+  std::optional<double> gasAbove_;       ///< a temperature at which the value was found to lie above the gas
+  std::optional<double> gasFlashed_;     ///< where the search on the flash ended on the gas
+  std::optional<double> liquidFlashed_;  ///< where a search beside Soave's points ended on the liquid
+  std::optional<double> tTestedFrom_;    ///< the coldest the flash tests a liquid placed by Soave's bubble point
   PositionVector K_;
   PositionVector dew_K_;
   WorkLimit work_{"Too many iterations in VLE-Reversal"};

@@ -66,19 +66,35 @@ Reversal::Side Reversal::Solve() {
   // Next to its saturation points the flash at (p, t) tests a single phase for stability, and can split the gas above
   // the dew point and the liquid below the bubble point: there the state is the flash's.
   const double tAboveDew = result.tDew + kTestedBand;
-  if (IsFound(dew) && target_ < AsPhase(MixPhase::Gas, tAboveDew)) {
+  // So it does above a dew point at which Soave's phases ran into one.
+  const double tJustAboveDew = result.tDew + kSaturationBand;
+  const bool testsAboveDew =
+      IsFound(dew) || (TrivialDewPointNextToBand(*dew) && !NearCritical(feed_, p_, tJustAboveDew) &&
+                       OfNearlyOneVolatility(feed_, p_, tJustAboveDew));
+  // A liquid found there lies far above Soave's bubble point, and its own inverse sets out from it.
+  const auto testedAtDew = [&](Side side) {
+    side = Tested(side);
+    if (side == Side::Liquid) liquidFlashed_ = result.t;
+    return side;
+  };
+  if (testsAboveDew && target_ < AsPhase(MixPhase::Gas, tAboveDew)) {
     const FlashProperty atDew = FlashAt(result.tDew + kSaturationBand);
-    if (Splits(atDew) && given_ >= atDew.value) {
-      return Tested(SolveOnFlashes(Excess(result.tDew + kSaturationBand, atDew), FlashedAt(tAboveDew)));
+    // Above a dew point at which Soave's phases ran into one the flash can still be the liquid, where the band lies
+    // above it (propylene 10, propane 90 at 21.5 bar, 0.15 K above it): the value above that liquid is sought on the
+    // flashes there too, and was found at the dew point itself, 0.2 K under the state.
+    const bool notYetGas = Splits(atDew) || (!IsFound(dew) && atDew.xVapour == 0.0);
+    if (notYetGas && given_ >= atDew.value) {
+      return testedAtDew(SolveOnFlashes(Excess(result.tDew + kSaturationBand, atDew), FlashedAt(tAboveDew)));
     }
     // Where the flash splits the gas above the dew point, it splits it at the dew point too, and there it does not give
     // the saturated gas that the search below takes for its warm end: a value between the flashes at the two was
     // found at the dew point itself, in the flash's state there, up to 6.6 kJ/kg under it (CO2 with 0.5 % N2 at
     // 10 bar, x 0.56 at -40.01 C).
-    if (Splits(atDew)) {
+    if (notYetGas) {
       const FlashProperty atDewPoint = FlashAt(result.tDew);
       if (given_ >= atDewPoint.value) {
-        return Tested(SolveOnFlashes(Excess(result.tDew, atDewPoint), Excess(result.tDew + kSaturationBand, atDew)));
+        return testedAtDew(
+            SolveOnFlashes(Excess(result.tDew, atDewPoint), Excess(result.tDew + kSaturationBand, atDew)));
       }
     }
   }
@@ -161,7 +177,17 @@ Reversal::Side Reversal::SolveFromBubblePoint(const SaturationPoint& bubble, dou
     result.t = result.tDew;
     CopyToBothPhases(feed_, Vap_, Liq_);
   } else if (result.tDew - result.tBubble < kNarrowRange) {
-    SolveNarrowRange();
+    if (SolveNarrowRange()) return Side::TwoPhases;
+    // Two compounds of nearly one volatility can have the flash's band lie apart from Soave's points, and the lever
+    // rule between those then gives a state that the flash does not: the h of propylene 50, propane 50 split at 1 bar
+    // and -46.1 C came back at -44.89 C, amid the gas. Where no equilibrium is found between Soave's points, the value
+    // is sought on the flashes about them.
+    const ReversalResult lever = result;
+    const TComposition leverVap = Vap_, leverLiq = Liq_;
+    if (const auto side = Attempt([&] { return SolveAboutNarrowRange(); })) return *side;
+    result = lever;
+    leverVap.AssignTo(Vap_);
+    leverLiq.AssignTo(Liq_);
   } else {
     // At its dew point the flash gives the saturated gas.
     const Tried atDew{result.tDew, dewValue - target_};
@@ -287,8 +313,8 @@ ReversalResult TComposition::VLE_Reversal(MixProperty property, Basis unit, doub
   double tLiquid = 0.0;
   if (side == Reversal::Side::Liquid) {
     search.FormLiquid();
-    const double tBubble = search.result.tBubble;
-    tLiquid = search.OnItsSide(MixPhase::Liquid, unit, value, (Liq.*inverse.ofLiquid)(unit, p, value, tBubble).t);
+    const double start = search.LiquidStart();
+    tLiquid = search.OnItsSide(MixPhase::Liquid, unit, value, (Liq.*inverse.ofLiquid)(unit, p, value, start).t);
     if (search.SoughtOnFlashesBelow(tLiquid)) side = Reversal::Side::TwoPhases;
   }
   ReversalResult result = search.result;

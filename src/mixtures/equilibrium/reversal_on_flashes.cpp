@@ -204,7 +204,10 @@ bool Reversal::SoughtOnFlashesBelow(double tLiquid) {
   const bool testedEverywhere = HoldsGasFarAboveItsCriticalPoint(feed_, tLiquid);
   if (!testedEverywhere && (!tTestedFrom_ || !(tLiquid > *tTestedFrom_))) return false;
   const FlashProperty atLiquid = FlashAt(tLiquid);
-  if (!Splits(atLiquid)) return false;
+  // Nor can the flash be the gas there, where the band of two compounds of nearly one volatility lies below Soave's
+  // bubble point: the h of propylene 50, propane 50 at 10 bar with 0.5 % of vapour, at 21.95 C, was found on the
+  // liquid alone at 22.56 C, amid the gas, 335 kJ/kg under it.
+  if (!Splits(atLiquid) && atLiquid.xVapour != 1.0) return false;
   if (given_ < atLiquid.value) {
     SolveBelow(testedEverywhere ? kMinMixtureTemperature : *tTestedFrom_, Excess(tLiquid, atLiquid));
     return true;
@@ -221,8 +224,8 @@ bool Reversal::SoughtOnFlashesBelow(double tLiquid) {
 }
 
 /// The lever rule between the two saturation points is good to the width of the range. It stands when the refinement,
-/// with Lee and Kesler's fugacities, finds no equilibrium between them.
-void Reversal::SolveNarrowRange() {
+/// with Lee and Kesler's fugacities, finds no equilibrium between them. Whether the refinement found one.
+bool Reversal::SolveNarrowRange() {
   const double lever = result.xVapour;
   result.t = result.tBubble + lever * (result.tDew - result.tBubble);
   const auto refine = [&] {
@@ -233,10 +236,24 @@ void Reversal::SolveNarrowRange() {
   const auto t = Attempt([&] { return SearchPastSuperheat(K_, refine, between); });
   if (t && between(*t)) {
     result.t = *t;
-  } else {
-    result.xVapour = lever;
-    feed_.LVCompositions(dew_K_, Liq_, lever, Vap_);
+    return true;
   }
+  result.xVapour = lever;
+  feed_.LVCompositions(dew_K_, Liq_, lever, Vap_);
+  return false;
+}
+
+/// The flash's own band of a narrow range can lie beside Soave's points, below the bubble point or above the dew
+/// point, as far as the flash tests a single phase: the value is sought on the flashes from the coldest liquid that
+/// it tests to the warmest gas. Raises where those do not enclose the value.
+Reversal::Side Reversal::SolveAboutNarrowRange() {
+  const Tried cold = FlashedAt(result.tBubble - kTestedBands * kTestedBand);
+  const Tried warm = FlashedAt(result.tDew + kTestedBand);
+  if (!(cold.excess < 0.0 && warm.excess > 0.0))
+    CompositionError(CompositionFault::TemperatureOutOfRange, {cold.t, p_});
+  const Side side = Tested(SolveOnFlashes(cold, warm));
+  if (side == Side::Liquid) liquidFlashed_ = result.t;
+  return side;
 }
 
 /// A secant on the temperature at which the phases of the lever rule are in equilibrium.

@@ -142,7 +142,16 @@ double TraceOrSplit(const SplitSearch& search, const TComposition& feed, double 
                     TComposition& Vap, TComposition& Liq, PositionVector& K) {
   const double tested = x > 0.5 ? 1.0 : 0.0;
   const auto unstable = [&] { return SplitOfUnstableFeed(search, feed, p, t, tested, Vap, Liq, K); };
-  if (!NearCritical(feed, p, t)) return Attempt(unstable).value_or(std::nullopt).value_or(x);
+  if (!NearCritical(feed, p, t)) {
+    if (const auto split = Attempt(unstable).value_or(std::nullopt)) return *split;
+    // Next to the band of two compounds of nearly one volatility the secant ends on a trace of vapour: i-butane 50,
+    // n-butane 50 at 10 bar was a liquid up to 72.62 C, 0.7 K above Soave's bubble point, and a gas from 72.63 C, h
+    // rising by 287 kJ/kg over 0.01 K.
+    const double single = OtherRootWhereStable(feed, p, t, tested);
+    if (single == tested) return x;
+    CopyToBothPhases(feed, Vap, Liq);
+    return single;
+  }
   const auto split = unstable();
   if (!split || !IsTrivial(feed, K, kOnePhaseK)) return split.value_or(x);
   // A split into phases that are all but one stands only below the feed's stabler single phase, as where the secant
@@ -328,6 +337,17 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     const PseudoCritical critical = feed.PseudoCriticals();
     const bool evaporates = trivial ? p < critical.pcMix && ideal > 0.5 : soave == 1.0;
     double single = evaporates || Kelvin(t) > critical.TcMix ? 1.0 : 0.0;
+    // Nor does a substitution that met the trivial solution or ended on one phase say what the phase is away from the
+    // critical point. Of two compounds of nearly one volatility, whose K values lie within a few per cent of 1 across
+    // the band, it ended on the liquid alone: propylene 50, propane 50 at 15 bar was a liquid up to 39.23 C and a gas
+    // from 39.24 C, h rising by 306.5 kJ/kg over 0.01 K. The phase so chosen is tested, and where it is unstable it
+    // splits, or is the other phase (`OtherRootWhereStable`).
+    if (!NearCritical(feed, p, t) && OfNearlyOneVolatility(feed, p, t)) {
+      const auto x = Attempt([&] { return SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K); });
+      if (x && *x) return WithFuel(**x, Vap, Liq);
+      CopyToBothPhases(feed, Vap, Liq);
+      return OtherRootWhereStable(feed, p, t, single);
+    }
     if (NearCritical(feed, p, t)) {
       // In a mixture of light gases alone, whose fugacities and Gibbs energy are both Soave's, a split stands only
       // below the single phase: nitrogen with 10 % of hydrogen at 36.5 bar, a gas from -150.9 C up, where the split
@@ -467,6 +487,32 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     CompositionError(CompositionFault::Stated, {}, "The mixture's split has no liquid that its model can describe.");
   }
   return WithFuel(split, Vap, Liq);
+}
+
+bool OfNearlyOneVolatility(const TComposition& feed, double p, double t) {
+  constexpr double kVolatilitySpread = 2.0;  // of Wilson's K values, the largest over the least
+  const PositionVector K = WilsonKValues(feed, p, t);
+  double least = std::numeric_limits<double>::infinity(), largest = 0.0;
+  int compounds = 0;
+  for (const int i : feed.Present()) {
+    if (!(feed[i] > kTraceFraction)) continue;
+    ++compounds;
+    least = std::min(least, K[i]);
+    largest = std::max(largest, K[i]);
+  }
+  return compounds >= 2 && largest < kVolatilitySpread * least;
+}
+
+double OtherRootWhereStable(const TComposition& feed, double p, double t, double single) {
+  if (!OfNearlyOneVolatility(feed, p, t)) return single;
+  const bool otherStabler = single == 0.0 ? GasRootStabler(feed, p, t) : LiquidRootStabler(feed, p, t);
+  if (!otherStabler) return single;
+  // The test can end on the trivial solution for both roots, where K lies within a few per cent of 1, and neither
+  // then tells: propylene 90, propane 10 at 28 bar reads both stable from 65.38 to 65.43 C, within a band whose split
+  // the searches miss. There the phase stays.
+  const double other = 1.0 - single;
+  const bool stable = TrialsOfSinglePhase(feed, other, p, t).empty();
+  return stable && !TrialsOfSinglePhase(feed, single, p, t).empty() ? other : single;
 }
 
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap,

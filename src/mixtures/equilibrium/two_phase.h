@@ -12,6 +12,10 @@ inline constexpr double kTraceFraction = 0.001;
 
 inline bool IsFound(const std::optional<SaturationPoint>& point) { return point && point->state == PhaseState::Found; }
 
+/// Whether Soave's dew search ended where its phases ran into one: no dew point, but one next to the phase model's
+/// band, above which the flash tests the gas as above a dew point found.
+inline bool TrivialDewPointNextToBand(const SaturationPoint& dew) { return dew.state == PhaseState::SinglePhase; }
+
 /// A secant on the vapour fraction, with the K values iterated at each trial.
 struct SplitSearch {
   double stepDown;  ///< a step multiplies the vapour fraction by a factor between these two
@@ -102,6 +106,13 @@ bool GasRootStablerNearCritical(const TComposition& feed, double p, double t);
 /// compound's critical point is so judged, and only by roots that the equation has.
 bool VapourCondenses(const TComposition& feed, double p, double t, TComposition& Vap);
 
+/// Whether, below the pseudo-critical pressure, the feed's gas root has less Gibbs energy than its liquid root at
+/// (p, t). A liquid for which the flash finds no split is then the gas: by the tangent-plane test, with the gas of the
+/// feed's own composition as the trial phase, such a liquid is no stable phase.
+bool GasRootStabler(const TComposition& feed, double p, double t);
+/// The same of the liquid root, which the model has beside the gas root.
+bool LiquidRootStabler(const TComposition& feed, double p, double t);
+
 /// The vapour fraction, 0 or 1, of the feed's single phase of less Gibbs energy at (p, t); where the model has the two
 /// roots as one, `near`. A liquid stands only where the gas is not the stabler a little colder (`GasStablerColder`).
 double StablerSinglePhaseOf(const TComposition& feed, double p, double t, double near);
@@ -120,6 +131,19 @@ std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposit
 /// Whether the feed, taken as a liquid, splits at (p, t) by `SplitIfUnstable`, from the estimate K; on phases of its
 /// own.
 bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p, double t, PositionVector K);
+
+/// Whether the feed, traces aside, is of two or more compounds of nearly one volatility at (p, t), as propylene with
+/// propane or the butanes are: Wilson's K values of its compounds lie within a factor of 2. The phase model's band of
+/// such a feed is a few tenths of a kelvin wide, and can lie wholly apart from Soave's points.
+bool OfNearlyOneVolatility(const TComposition& feed, double p, double t);
+
+/// The single phase, as a vapour fraction of 0 or 1, of a feed that, taken as the phase `single`, splits no more at
+/// (p, t): for a feed of nearly one volatility, the other root, where that has the less Gibbs energy and the
+/// tangent-plane test finds it stable and `single` unstable, and otherwise `single`. Two compounds of nearly one
+/// volatility have the phase model's band apart from Soave's points, where the flash can end on the phase that their
+/// searches started from. Within the band, where neither root is stable and the searches found no split, the phase
+/// stays.
+double OtherRootWhereStable(const TComposition& feed, double p, double t, double single);
 
 /// A property per kmol of the two phases together.
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap, TComposition& Liq);

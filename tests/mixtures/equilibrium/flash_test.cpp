@@ -1310,13 +1310,61 @@ TEST(Flash, ReversalGivesBackTheTemperatureOfTheFlashToAHundredthOfAKelvin) {
 
 TEST(Flash, ReversalSplitsACloseBoilingMixtureByTheLeverRule) {
   TComposition feed = PropanePropylene();
-  const double bubble = feed.TBubbleMix(10).t, dew = feed.TDewMix(10).t;
+  // The flash's own band, which lies apart from Soave's saturation points: where it first splits, and where it is
+  // first a gas again.
+  double bubble = feed.TBubbleMix(10).t - 3.0;
+  while (feed.XptMix(PerKmol, 10, bubble).xVapour == 0.0 && bubble < 30.0) bubble += 0.01;
+  double dew = bubble;
+  while (feed.XptMix(PerKmol, 10, dew).xVapour < 1.0 && dew < 30.0) dew += 0.01;
+  ASSERT_LT(bubble, dew);
   const double h = 0.7 * feed.HMix(PerKmol, 10, bubble - 0.02) + 0.3 * feed.HMix(PerKmol, 10, dew + 0.02);
   Split split;
   const ReversalResult found = feed.VLE_Reversal(MixProperty::H, PerKmol, 10, h, split.Vap, split.Liq);
   EXPECT_NEAR(found.xVapour, 0.3, 0.005);
   EXPECT_GT(found.t, bubble);
   EXPECT_LT(found.t, dew);
+}
+
+TComposition Butanes() { return Mixture({{id::kIButane, 50}, {id::kNButane, 50}}); }
+
+// Two compounds of nearly one volatility boil over a band of a few tenths of a kelvin, which the phase model can place
+// apart from Soave's saturation points. Across it the vapour runs from none to all and h rises with t; above it the
+// fluid is a gas, and below it a liquid. Such a liquid stood from the band's top up to Soave's bubble point, h falling
+// by 426 kJ/kg there (1 bar), and where Soave's search found no bubble point the fluid passed from liquid to gas
+// without a split (15 bar).
+TEST(Flash, ACloseBoilingPairSplitsAcrossItsBand) {
+  const struct {
+    TComposition (*make)();
+    double p, from, to;
+  } kIsobars[] = {
+      {PropanePropylene, 1, -47.0, -44.5},
+      {PropanePropylene, 15, 38.0, 40.0},
+      {PropanePropylene, 25, 61.5, 63.5},
+      {Butanes, 10, 71.0, 74.0},
+  };
+  for (const auto& [make, p, from, to] : kIsobars) {
+    TComposition feed = make();
+    double colder = 0.0, hColder = -HUGE_VAL, highest = 0.0;
+    int splits = 0;
+    for (double t = from; t <= to; t += 0.05) {
+      SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+      const double x = feed.XptMix(PerKmol, p, t).xVapour;
+      const double h = feed.HMix(PerKg, p, t);
+      EXPECT_GE(x, colder);
+      EXPECT_GT(h, hColder);
+      // A split's enthalpy gives its temperature back: by the lever rule between Soave's points it came back amid
+      // the gas (1 bar, -46.1 C: -44.89 C).
+      if (x > 0.0 && x < 1.0) {
+        ++splits;
+        EXPECT_NEAR(feed.TMixph(PerKg, p, h).t, t, 0.01);
+      }
+      colder = x;
+      hColder = h;
+      highest = x;
+    }
+    EXPECT_GT(splits, 1) << p << " bar";
+    EXPECT_EQ(highest, 1.0) << p << " bar";
+  }
 }
 
 // The aqueous routes condense water with what dissolves in it, and keep every other compound in the gas.
