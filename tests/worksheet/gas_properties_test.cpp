@@ -2421,4 +2421,20 @@ TEST_F(GasProperties, HeliumOverAHeavierCompoundKeepsItsEnthalpyAlongAnIsobar) {
 }
 
 }  // namespace
+// A split of a vapour below its own boiling point gives way to the liquid only where that liquid lies under the split
+// in enthalpy, as a condensate must: methanol with 43 % of O2 and a trace of pentane at 5 bar, far below methanol's
+// melting point, has a liquid some 170 kJ/kg over its split of O2 as a vapour, and taking it below O2's boiling point
+// made h fall by 135 kJ/kg where the split began.
+TEST_F(GasProperties, ASplitStandsWhereTheLiquidOfItsCondensingVapourWouldLieAboveIt) {
+  Build("Methanol with oxygen", {{"Methanol", 86.29}, {"O2", 64.32}, {"n-C5H12", 0.193}});
+  const Arg fluid("Methanol with oxygen");
+  double hColder = -HUGE_VAL;
+  for (double t = -195; t <= -150; t += 1) {
+    SCOPED_TRACE(testing::Message() << "5.02 bar, " << t << " C");
+    const double h = HGas_(fluid, 5.02, t);
+    EXPECT_GT(h, hColder);
+    hColder = h;
+  }
+}
+
 }  // namespace kalvor

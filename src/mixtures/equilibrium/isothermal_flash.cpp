@@ -122,6 +122,24 @@ FlashProperty TwoPhaseResult(const TComposition& feed, MixProperty property, Bas
   return {feed.InUnit(unit, value), split && unit == Basis::PerKg ? feed.InUnit(unit, x * Vap.MW()) : counted};
 }
 
+/// Whether the feed's liquid has less enthalpy than the split at x, as a liquid into which the split's vapour condenses
+/// must, giving up its heat. Where the model places the liquid above the split, the liquid is no sounder a state than
+/// the split: methanol with 43 % of O2 at 5 bar, far below methanol's melting point, is a liquid 171 kJ/kg over its
+/// split of O2 as a vapour at -170 C, and taking it below O2's boiling point made h fall by 135 kJ/kg where the split
+/// began.
+bool LiquidBelowSplit(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
+                      const TComposition& Liq) {
+  const auto split = Attempt([&] {
+    TComposition vapour = Vap, liquid = Liq;
+    return TwoPhaseResult(feed, MixProperty::H, Basis::PerKmol, p, t, x, vapour, liquid).value;
+  });
+  const auto liquid = Attempt([&] {
+    TComposition single = feed;
+    return single.FluidProp(MixPhase::Liquid, MixProperty::H, p, t, Basis::PerKmol);
+  });
+  return split && liquid && *liquid < *split;
+}
+
 /// The single phase that a compound is at (p, t) by its own properties: a gas from its critical temperature up, and
 /// below it on the side of its vapour pressure that the pressure lies. Nothing where the vapour pressure fails.
 std::optional<Side> PhaseOfCompoundAlone(const TCompound& compound, double p, double t) {
@@ -387,7 +405,8 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     const double tSplit = SplitTemperature(*this, p, t, dew);
     const auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, single, Vap, Liq, K);
     // A split of the liquid into a vapour that would itself condense leaves the liquid standing.
-    const bool condenses = x && testedLiquid && tSplit == t && VapourCondenses(*this, p, t, Vap);
+    const bool condenses = x && testedLiquid && tSplit == t && VapourCondenses(*this, p, t, Vap) &&
+                           LiquidBelowSplit(*this, p, t, *x, Vap, Liq);
     if (x && !condenses && StandsAt(*this, t, tSplit, *x, Vap, Liq, p))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
     if (condenses) {
@@ -475,7 +494,8 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(SearchAt(t, tSplit), *this, p, tSplit, Vap,
                                                                             Liq, K);
   // Nor is a split into a vapour that would itself condense: the fluid is its liquid.
-  if (x > 0.0 && x < 1.0 && tSplit == t && VapourCondenses(*this, p, t, Vap)) {
+  if (x > 0.0 && x < 1.0 && tSplit == t && VapourCondenses(*this, p, t, Vap) &&
+      LiquidBelowSplit(*this, p, t, x, Vap, Liq)) {
     CopyToBothPhases(*this, Vap, Liq);
     x = 0.0;
   }
