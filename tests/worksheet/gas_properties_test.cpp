@@ -2383,6 +2383,7 @@ TEST_F(GasProperties, HeliumOverAHeavierCompoundKeepsItsEnthalpyAlongAnIsobar) {
   Build("He with 5 % C3H8", {{"He", 95}, {"C3H8", 5}});
   Build("He with 5 % CO2", {{"He", 95}, {"CO2", 5}});
   Build("He with 10 % C2H6", {{"He", 90}, {"C2H6", 10}});
+  Build("He with 1 % i-C4H10", {{"He", 99}, {"i-C4H10", 1}});
   const struct {
     const char* name;
     double p, tFrom, tTo;  // bar, C
@@ -2390,9 +2391,10 @@ TEST_F(GasProperties, HeliumOverAHeavierCompoundKeepsItsEnthalpyAlongAnIsobar) {
                   {"He with 5 % n-C4H10", 12.0, -160, -85},
                   {"He with 5 % C3H8", 10.0, -128, -75},
                   {"He with 5 % CO2", 10.0, -160, -122},
-                  {"He with 10 % C2H6", 10.0, -150, -120}};
-  constexpr double kStep = 0.5;       // K
-  constexpr double kMostHeat = 10.0;  // kJ/kg over a step, some six times the gas's own cp
+                  {"He with 10 % C2H6", 10.0, -150, -120},
+                  {"He with 1 % i-C4H10", 9.0, -70, -55}};  // where the feed tested as a gas still ends on such a split
+  constexpr double kStep = 0.5;                             // K
+  constexpr double kMostHeat = 10.0;                        // kJ/kg over a step, some six times the gas's own cp
   for (const auto& [name, p, tFrom, tTo] : kIsobars) {
     const Arg fluid(name);
     std::optional<std::pair<double, double>> colder;  // h and s of the last state answered, one step colder
