@@ -269,41 +269,11 @@ double SettledSplit(const SplitSearch& search, const TComposition& feed, double 
 
 }  // namespace
 
-bool FarAboveItsCriticalPoint(int position, double t) {
-  constexpr double kFarAbove = kPseudoSaturationTrLimit + kPseudoSaturationFadeBand;  // times the critical temperature
-  return IsQuantumGas(position) || Kelvin(t) > kFarAbove * TComposition::GetCompound(position).GetTCrit();
-}
-
-bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t) {
-  return std::ranges::any_of(feed.Present(),
-                             [&](int i) { return feed[i] > kTraceFraction && FarAboveItsCriticalPoint(i, t); });
-}
-
-bool NearCritical(const TComposition& feed, double p, double t) {
-  constexpr double kNearCritical = 0.7;  // of the pseudo-critical pressure and temperature
-  if (Thermodynamics != Thermo::EquationOfState) return false;
-  const PseudoCritical critical = feed.PseudoCriticals();
-  return p > kNearCritical * critical.pcMix && Kelvin(t) > kNearCritical * critical.TcMix;
-}
-
 std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposition& feed, double p, double t,
                                       double single, TComposition& Vap, TComposition& Liq, PositionVector& K) {
   if (Thermodynamics != Thermo::EquationOfState) return std::nullopt;
   const auto x = SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K);
   return x ? std::optional(WithFuel(*x, Vap, Liq)) : std::nullopt;
-}
-
-bool VapourCondenses(const TComposition& feed, double p, double t, TComposition& Vap) {
-  if (NearCritical(feed, p, t) || HoldsGasFarAboveItsCriticalPoint(Vap, t)) return false;
-  int position = 0;
-  if (!Vap.NearlyOneCompound(position)) return false;
-  const TCompound& compound = TComposition::GetCompound(position);
-  if (!(Kelvin(t) < compound.GetTCrit() && p < compound.GetpCrit())) return false;
-  const std::int64_t standInsBefore = SaturatedLiquidStandIns;
-  const SinglePhase vapour = StablerSinglePhase(Vap, p, t, 1.0);
-  // A liquid root that the equation does not have, for which the saturated liquid's stood in, tells nothing.
-  if (SaturatedLiquidStandIns != standInsBefore) return false;
-  return vapour.xVapour == 0.0 && vapour.other.has_value();
 }
 
 bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p, double t, PositionVector K) {
@@ -487,32 +457,6 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     CompositionError(CompositionFault::Stated, {}, "The mixture's split has no liquid that its model can describe.");
   }
   return WithFuel(split, Vap, Liq);
-}
-
-bool OfNearlyOneVolatility(const TComposition& feed, double p, double t) {
-  constexpr double kVolatilitySpread = 2.0;  // of Wilson's K values, the largest over the least
-  const PositionVector K = WilsonKValues(feed, p, t);
-  double least = std::numeric_limits<double>::infinity(), largest = 0.0;
-  int compounds = 0;
-  for (const int i : feed.Present()) {
-    if (!(feed[i] > kTraceFraction)) continue;
-    ++compounds;
-    least = std::min(least, K[i]);
-    largest = std::max(largest, K[i]);
-  }
-  return compounds >= 2 && largest < kVolatilitySpread * least;
-}
-
-double OtherRootWhereStable(const TComposition& feed, double p, double t, double single) {
-  if (!OfNearlyOneVolatility(feed, p, t)) return single;
-  const bool otherStabler = single == 0.0 ? GasRootStabler(feed, p, t) : LiquidRootStabler(feed, p, t);
-  if (!otherStabler) return single;
-  // The test can end on the trivial solution for both roots, where K lies within a few per cent of 1, and neither
-  // then tells: propylene 90, propane 10 at 28 bar reads both stable from 65.38 to 65.43 C, within a band whose split
-  // the searches miss. There the phase stays.
-  const double other = 1.0 - single;
-  const bool stable = TrialsOfSinglePhase(feed, other, p, t).empty();
-  return stable && !TrialsOfSinglePhase(feed, single, p, t).empty() ? other : single;
 }
 
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap,
