@@ -16,6 +16,9 @@ namespace kalvor {
 
 class TPC_PhaseModel;
 
+/// The coldest temperature, C, at which a compound's own vapour pressure answers, unless its kind ends it warmer.
+constexpr double kColdestSaturation = -270.0;
+
 /// What FluidProp can be asked for, all per kmol.
 enum class FluidProperty : std::uint8_t {
   PressureAtVolume = 0,
@@ -114,6 +117,8 @@ class TCompound : public TGenCompound {
 
   // The saturation line.
   double pSat(double t) const override;
+  /// The coldest temperature, C, at which `pSat` answers.
+  virtual double ColdestSaturation() const { return kColdestSaturation; }
   double TSat(double p) const override;
   double ptx(double t, double x) const override;
   double Tpx(double p, double x) const override;

@@ -130,8 +130,7 @@ double TRefrigerant::Dimless_RhoSatl(double theta) const {
 
 double TRefrigerant::pSat(double t) const {
   KALVOR_ROUTINE("TRefrigerant.pSat");
-  constexpr double kColdest = -250.0;
-  CheckBounds(CompoundError::SupercriticalTemperature, t, kColdest, Celsius(data_.Tc));
+  CheckBounds(CompoundError::SupercriticalTemperature, t, ColdestSaturation(), Celsius(data_.Tc));
   return data_.CritPressureEOS * Dimless_pSat(Theta(t));
 }
 

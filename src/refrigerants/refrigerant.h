@@ -31,6 +31,7 @@ class TRefrigerant : public TCompound {
   /// own (R134a's at 37 C some 40 % above): these have the one of its definition, from their own vapour pressure.
   double SoaveAcentricFactor() const override { return soaveOmega_; }
   double pSat(double t) const override;
+  double ColdestSaturation() const override { return -250.0; }
 
   // Within 5 % of the saturation pressure either side may be asked for, as long as the equation has its root.
   double Zptg(double p, double t) const override;

@@ -2268,6 +2268,47 @@ TEST_F(GasProperties, ARefrigerantCondensesWhereItsPartialPressurePassesItsVapou
   EXPECT_EQ(XGas_(pair, kAtmosphere, -15), 1.0);
 }
 
+// Raoult's start of the temperature searches reads every vapour pressure 2 K under -250 C, where the lines of these
+// refrigerants have ended, and every mixture that held one was refused its dew and bubble temperatures. A refrigerant
+// with a little of a light gas condenses next to where its partial pressure meets its vapour pressure, the gas being
+// all but insoluble (a few tenths of a kelvin either way at 1 and 3 bar), and the flash's own dew pressure there lies
+// within some per cent of the pressure (R152a's by 8 to 10 %). A pair of them condenses between where each alone would,
+// and boils below that.
+TEST_F(GasProperties, ARefrigerantMixtureHasTheDewPointOfItsPartialPressure) {
+  const struct {
+    const char* refrigerant;
+    int fluid;  // its index among the pure fluids
+    const char* gas;
+    double percent;
+  } kGases[] = {{"R134a", 3, "N2", 5},
+                {"R22", 2, "Ar", 5},
+                {"RefrigerantNH3", 1, "N2", 1},
+                {"R123", 5, "N2", 5},
+                {"R152a", 4, "CO2", 5}};
+  for (const auto& [refrigerant, fluid, gas, percent] : kGases) {
+    const std::string name = std::string(refrigerant) + " with " + gas;
+    Build(name.c_str(), {{refrigerant, 100 - percent}, {gas, percent}});
+    const Arg mixture(name.c_str());
+    for (const double p : {1.0, 3.0}) {
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
+      const double tDew = TGasDew_(mixture, p);
+      EXPECT_NEAR(tDew, tSatC(fluid, (1 - percent / 100) * p), 0.5);
+      EXPECT_NEAR(pGasDew_(mixture, tDew), p, 0.11 * p);
+    }
+  }
+
+  constexpr int kR22 = 2, kR134a = 3;
+  Build("R134a with R22", {{"R134a", 50}, {"R22", 50}});
+  const Arg pair("R134a with R22");
+  for (const double p : {1.0, 3.0, 10.0}) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    const double tBubble = TGasBubble_(pair, p), tDew = TGasDew_(pair, p);
+    EXPECT_GT(tBubble, tSatC(kR22, p));
+    EXPECT_LT(tBubble, tDew);
+    EXPECT_LT(tDew, tSatC(kR134a, p));
+  }
+}
+
 TEST_F(GasProperties, ARefrigerantVariantIsCompressedOnItsOwnEnthalpyScale) {
   constexpr int kPropane = 8;
   const Arg propane("Propane");

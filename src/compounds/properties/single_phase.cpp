@@ -339,8 +339,7 @@ double TCompound::SideProperty(FluidSide side, FluidProperty property, double p,
 
 double TCompound::pSat(double t) const {
   KALVOR_ROUTINE("TCompound.pSat");
-  constexpr double kColdest = -270.0;
-  CheckBounds(CompoundError::TemperatureOutOfRange, t, kColdest, Celsius(GetTCrit()));
+  CheckBounds(CompoundError::TemperatureOutOfRange, t, ColdestSaturation(), Celsius(GetTCrit()));
   return FluidProp(FluidSide::Any, FluidProperty::SaturationPressure, 0.0, t).value;
 }
 

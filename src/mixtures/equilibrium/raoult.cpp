@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "compounds/compound.h"
+#include "compounds/registry.h"
 #include "compounds/secant.h"
 #include "foundation/error.h"
 #include "foundation/scoped_value.h"
@@ -37,9 +39,23 @@ constexpr double kDewSecantTolerance = 0.1;  // K
 constexpr double kDewBisectionTolerance = 0.01;
 constexpr std::string_view kDewFailure = "TDewRaoult: iteration failed to converge within 50 iterations";
 
+/// The bubble-temperature search starts at -250 C and takes its second point 2 K colder, where the vapour pressure
+/// of the refrigerants of their own equations has already ended (R134a with 5 % N2 was refused its dew and bubble
+/// temperatures at every pressure). Carried down to where the others' end, ln pSat of such a compound goes on straight
+/// in 1/T, by Clausius and Clapeyron with the slope of its line's coldest kelvin. It is negligible there (R134a's is
+/// 1e-66 bar at -250 C): what the search needs is a value.
 double SaturationPressure(int position, double t) {
   PhaseState alwaysFound = PhaseState::Found;
-  return TComposition::pSatPureLiq(position, alwaysFound, t);
+  const double coldest = CompoundAt(position).ColdestSaturation();
+  if (!VapourPressuresCarriedDown || t >= coldest || t < kColdestSaturation) {
+    return TComposition::pSatPureLiq(position, alwaysFound, t);
+  }
+
+  const double pColdest = TComposition::pSatPureLiq(position, alwaysFound, coldest);
+  const double pWarmer = TComposition::pSatPureLiq(position, alwaysFound, coldest + 1.0);
+  const double uColdest = InverseKelvin(coldest);
+  const double slope = DivDbl(ELog(pWarmer / pColdest), InverseKelvin(coldest + 1.0) - uColdest);
+  return pColdest * Expon(slope * (InverseKelvin(t) - uColdest));
 }
 
 /// The bubble pressure; `partial` receives the partial pressures.

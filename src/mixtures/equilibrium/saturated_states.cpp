@@ -7,6 +7,7 @@
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
 #include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/raoult.h"
 
 namespace kalvor {
 namespace {
@@ -53,6 +54,7 @@ SaturationPoint PointAtTemperature(Point kind, TComposition& mix, SaturationCore
 SaturationPoint PointAtPressure(Point kind, TComposition& mix, SaturationCore core, double p, TComposition* incipient,
                                 PositionVector* K) {
   const RouteChoice route(mix);
+  const ScopedValue carriedDown(VapourPressuresCarriedDown, true);
   mix.CheckPressure(p);
   const Temporary phase(mix, incipient);
   return CheckedDewPoint(kind, mix, RunCore(mix, core, p, phase.get(), K), *phase);
