@@ -151,6 +151,23 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     }
     return Trial{t, Attempt([&] { return Overfilled(t); }).value_or(false) ? -HUGE_VAL : NAN};
   };
+  int largest = 0;
+  const bool oneCompound = mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest);
+  // Next to its compound's critical point the pressure that fills the vessel of a fluid of nearly one compound can pass
+  // from one root to another within a millionth of a kelvin, and the vessel's energy jumps there by tens of its
+  // tolerances: CO2 with 1.5 % N2 at 0.001525 m3/kg, its state at 70 bar and 26 C, holds a split at 69.9 bar up to
+  // 25.944951 C and the liquid at 72.29 bar from there, 47 kJ/kmol lower. Chords across such a jump land beside one end
+  // and move the other by a trace, each trial a vessel filled from its dew point next to the step of its flash, and
+  // they spent the call's work before the ends came within the resolution. No vessel's energy rises smoothly by this
+  // many tolerances a kelvin, over fifty times as fast as any that the search answered next to CO2's critical point:
+  // ends that both miss the energy by more than the tolerance, and lie so steeply apart, are halved, which closes on
+  // the jump, or on a root beside it, in a trial a halving.
+  constexpr double kSteepest = 1e5;  // tolerances a kelvin
+  const auto straddlesJump = [&](const Trial& below, const Trial& above) {
+    return std::isfinite(below.f) && std::isfinite(above.f) &&
+           std::min(std::abs(below.f), std::abs(above.f)) > tolerance &&
+           std::abs(below.f - above.f) > kSteepest * tolerance * (above.t - below.t);
+  };
   // The warmest trial whose energy fell short and the coldest that ran over, and the weights of their residuals.
   Trial shortEnd{-HUGE_VAL, HUGE_VAL}, overEnd{HUGE_VAL, -HUGE_VAL};
   double shortWeight = 1.0, overWeight = 1.0;
@@ -195,6 +212,8 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       const double fShort = shortWeight * shortEnd.f, fOver = overWeight * overEnd.f;
       if (std::isnan(last.f)) {
         next = (last.t + (std::abs(shortEnd.f) < std::abs(overEnd.f) ? shortEnd.t : overEnd.t)) / 2.0;
+      } else if (oneCompound && straddlesJump(shortEnd, overEnd)) {
+        next = (shortEnd.t + overEnd.t) / 2.0;
       } else if (std::isfinite(fOver)) {
         next = shortEnd.t + fShort * (overEnd.t - shortEnd.t) / (fShort - fOver);
       } else {
@@ -222,8 +241,6 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       // is then walked across its compound's critical pressure: there the short step saved nothing over CO2 with 0.5
       // to 1.5 % of N2 next to CO2's critical point, and led the walk of the answer it moved to (CO2 with 1.5 % N2 at
       // 75 bar and 31 C) through twice the work.
-      int largest = 0;
-      const bool oneCompound = mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest);
       const bool converging = secant && !oneCompound && std::abs(good->f) < kConverging * std::abs(goodBefore->f);
       if (!((next - last.t) * direction >= shortestStep) && !(converging && (next - last.t) * direction > 0.0)) {
         next = last.t + direction * shortestStep;

@@ -588,6 +588,24 @@ TEST(RoundTrip, AFluidOfNearlyOneCompoundKeepsToAFirstStepNextToItsAnswer) {
   EXPECT_LT(work, 5.0 * WorkLimit::kFlashes);
 }
 
+// Next to CO2's critical point the pressure that fills the vessel of CO2 with 1.5 % N2 can pass from one root to
+// another within a millionth of a kelvin: the vessel of its state at 70 bar and 26 C holds a split at 69.9 bar up to
+// 25.944951 C and the liquid at 72.29 bar from there, its energy jumping by 47 kJ/kmol across the one sought. No
+// temperature holds that energy, and the search, closing on the jump, refuses it; its chords crept along the jump,
+// each trial a vessel filled next to the step of its flash, until they had spent the call's work.
+TEST(RoundTrip, AVesselWhoseEnergyJumpsAcrossTheOneSoughtIsRefusedWithinTheCallsWork) {
+  TComposition mix = Mixture({{id::kCO2, 98.5}, {id::kN2, 1.5}});
+  const struct { double p, t; } kStates[] = {{70, 26}, {72, 28.5}, {73.75, 30}};
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double v = mix.VMix(kKg, p, t);
+    const double u = mix.HMix(kKg, p, t) - 100 * p * v;
+    const std::int64_t before = FugacityWork;
+    EXPECT_RAISES(mix.TMixvu(kKg, v, u), "jumps across the one sought");
+    EXPECT_LT(static_cast<double>(FugacityWork - before), 6.0 * WorkLimit::kFlashes);
+  }
+}
+
 // The search of a gas walks down from 60 C by at most 10 K a trial. Where the work that it has left would not take it
 // as far as its secant points, it gives up at once: from the rich natural gas's liquid at 20 bar and -100 C it spent
 // all of its work first, some 350,000 of a call of 670,000, before the search on the vessel found the state.
