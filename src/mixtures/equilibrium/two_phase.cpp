@@ -48,6 +48,37 @@ bool CanStand(const TComposition& feed, double p, double t, double x, TCompositi
   return LeavesTrace(x) || HoldsEquilibrium(feed, p, t, Vap, Liq);
 }
 
+/// Whether the split's vapour holds the feed's most volatile compound, by Wilson's K values, less richly against its
+/// liquid than the least volatile: the compounds' volatilities the wrong way about.
+bool VolatilitiesReversed(const TComposition& feed, double p, double t, const TComposition& Vap,
+                          const TComposition& Liq) {
+  const PositionVector wilson = WilsonKValues(feed, p, t);
+  int lightest = -1, heaviest = -1;
+  for (const int i : feed.Present()) {
+    if (!(feed[i] > kTraceFraction)) continue;
+    if (lightest < 0 || wilson[i] > wilson[lightest]) lightest = i;
+    if (heaviest < 0 || wilson[i] < wilson[heaviest]) heaviest = i;
+  }
+  if (lightest < 0 || lightest == heaviest) return false;
+  return Vap[lightest] * Liq[heaviest] < Vap[heaviest] * Liq[lightest];
+}
+
+/// Whether a split at x that the secant ended on, away from the critical point, is no equilibrium though each compound
+/// has one fugacity in both phases: its volatilities are the wrong way about and it has no less G / RT than the
+/// feed's stabler single phase (within `kAnotherSplit`, as the secant's tolerance leaves a split at the band's edges
+/// a few 1e-8 above it). n-Heptane with 50 % of benzene at 5 bar has such a solution from Soave's bubble point up,
+/// next to the gas: at 149.5 C a vapour of 49.9 % benzene over a liquid of 53.4 %, G / RT 0.0156 over the liquid, on
+/// which the vapour fraction fell from 1 at 149.47 C to 0.008 at 150.27 C as the fluid warmed, and h by 289 kJ/kg
+/// (at 1 bar from 85.66 to 85.70 C, up to 300 kJ/kg over its neighbours). Of two compounds that keep their order of
+/// volatility, the vapour fraction rises with t at a given p; passed over, the split is Soave's, as at the states
+/// beside it.
+bool SpuriousSplit(const TComposition& feed, double p, double t, double x, TComposition& Vap, TComposition& Liq) {
+  if (NearCritical(feed, p, t) || !VolatilitiesReversed(feed, p, t, Vap, Liq)) return false;
+  const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
+  const SinglePhase single = StablerSinglePhase(feed, p, t, x);
+  return g && single.g && !(*g < *single.g + kAnotherSplit);
+}
+
 /// The split, of the mixture without its fuel, that the tangent-plane test leads to where the feed is unstable as the
 /// single phase `single` (a vapour fraction of 0 or 1), and, given a `ceiling`, whose G / RT lies below it. Where both
 /// trials lead to a split, the one of less G / RT. Otherwise nothing, with the phases and K as they came.
@@ -288,7 +319,7 @@ double SplitPhases(const SplitSearch& search, const TComposition& feed, double p
   const auto stands = [&](std::optional<double> x) { return x && !IsSuperheated(Liq, p, t); };
   const auto x =
       Attempt([&] { return SearchPastSuperheat(K, split, stands, Repeat::WhereStoodIn); }).value_or(std::nullopt);
-  if (x && CanStand(feed, p, t, *x, Vap, Liq)) {
+  if (x && CanStand(feed, p, t, *x, Vap, Liq) && !SpuriousSplit(feed, p, t, *x, Vap, Liq)) {
     const double settled = SettledSplit(search, feed, p, t, *x, Vap, Liq, K);
     const double standing = StandingSplit(search, feed, p, t, settled, Vap, Liq, K);
     return WithFuel(HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K), Vap, Liq);
@@ -357,7 +388,7 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   const PositionVector soaveK = K;
   SplitBracket bracket;
   const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K, &bracket); }).value_or(std::nullopt);
-  if (x && CanStand(feed, p, t, *x, Vap, Liq)) {
+  if (x && CanStand(feed, p, t, *x, Vap, Liq) && !SpuriousSplit(feed, p, t, *x, Vap, Liq)) {
     const double standing = StandingSplit(search, feed, p, t, *x, Vap, Liq, K);
     return WithFuel(HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K), Vap, Liq);
   }
@@ -407,7 +438,7 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   const auto closed =
       Attempt([&] { return BracketedSplit(search, feed, p, t, bracket, Vap, Liq, K, atStep); }).value_or(std::nullopt);
   // A split pinned at a step of the residual is no root of it, and stands only as one in a step of the liquid.
-  if (closed && !atStep && CanStand(feed, p, t, *closed, Vap, Liq)) {
+  if (closed && !atStep && CanStand(feed, p, t, *closed, Vap, Liq) && !SpuriousSplit(feed, p, t, *closed, Vap, Liq)) {
     const double standing = StandingSplit(search, feed, p, t, *closed, Vap, Liq, K);
     return WithFuel(HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K), Vap, Liq);
   }

@@ -337,6 +337,26 @@ TEST(Flash, TheVapourFallsSteadilyWithThePressureWhereTheTablesComeIn) {
   ExpectToWarmThroughItsSplit(ethanePropane, 34.3, 45, 47, 0.05);
 }
 
+// n-Heptane and benzene, a nearly ideal pair, have one split at a given p and t, whose vapour fraction rises as the
+// fluid warms. From Soave's bubble point up the split's equations have a second solution next to the gas, its vapour
+// poorer in benzene than its liquid and of more Gibbs energy than the liquid, on which the vapour fraction fell from 1
+// to nothing as the fluid warmed: 50/50 at 5 bar from 149.47 to 150.27 C, h falling by 289 kJ/kg.
+TEST(Flash, HeptaneWithBenzeneWarmsThroughItsSplit) {
+  using namespace id;
+  const struct {
+    double benzene, p, tFrom, tTo;
+  } kIsobars[] = {{50, 1, 85.6, 85.8},
+                  {50, 5, 149.4, 150.4},
+                  {50, 20, 229.1, 230.3},
+                  {70, 10, 181.7, 182.3},
+                  {30, 20, 235.4, 235.8}};
+  for (const auto& [benzene, p, tFrom, tTo] : kIsobars) {
+    SCOPED_TRACE(testing::Message() << benzene << " % benzene");
+    TComposition feed = Mixture({{kNHeptane, 100 - benzene}, {kBenzene, benzene}});
+    ExpectToWarmThroughItsSplit(feed, p, tFrom, tTo, 0.01);
+  }
+}
+
 // Helium and hydrogen, far above their critical points, are sparingly soluble in a heavier liquid: their Henry's
 // constants are hundreds to thousands of bar, so that a few tens of bar dissolve only a few per cent of them, and the
 // rest stands as a gas over the liquid at any pressure. Soave's points and his substitution dissolved them whole at
