@@ -79,7 +79,12 @@ bool CanBeLiquid(const TComposition& Liq, const TComposition& Vap, double p, dou
   const double Tr = Kelvin(t) / critical.TcMix;
   const double pr = p / critical.pcMix;
   if (Tr < 1.0) return pr > kMargin * lee_kesler::pSatLeeKeslerRed(Tr, critical.OmegaMix);
-  return pr > 1.0 && critical.TcMix > Vap.PseudoCriticals().TcMix;
+  return pr > 1.0 && !PhasesSwapped(Liq, Vap, t);
+}
+
+bool PhasesSwapped(const TComposition& Liq, const TComposition& Vap, double t) {
+  const double Tc = Liq.PseudoCriticals().TcMix;
+  return !(Kelvin(t) < Tc) && !(Tc > Vap.PseudoCriticals().TcMix);
 }
 
 }  // namespace kalvor

@@ -73,6 +73,9 @@ double FormKValues(const TComposition& mix, const TComposition& Vap, const TComp
 /// fugacities that it gives instead mean nothing. A true liquid boils at a higher pressure than that fluid.
 /// Above its critical point the equation is the same for both phases, and the liquid is the one that is less volatile.
 bool CanBeLiquid(const TComposition& Liq, const TComposition& Vap, double p, double t);
+/// Whether a split has its phases the wrong way about: its liquid lies above its own pseudo-critical temperature,
+/// where the equation has one root for both phases, and is the more volatile of the two.
+bool PhasesSwapped(const TComposition& Liq, const TComposition& Vap, double t);
 
 /// Raises where a compound other than water would condense from `gas` on the aqueous routes, which keep every other
 /// volatile compound in the gas: where the gas without its water meets Wilson's dew condition and a flash of it, as the

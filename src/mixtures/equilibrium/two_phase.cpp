@@ -143,7 +143,18 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
       x = VapourHeld(*substituted, feed.LVCompositions(trialK, trialLiq, *substituted, trialVap));
       if (!HoldsEquilibrium(feed, p, t, trialVap, trialLiq)) continue;
     }
-    if (IsTrivial(feed, trialK)) continue;
+    // Nor does a split of a feed that holds such a gas as hydrogen whose phases are the wrong way about, its dense
+    // phase taken for the vapour and its light one for the liquid. Above the liquid's pseudo-critical temperature both
+    // are the equation's one root, so the split holds, but each phase takes the other's rules for its fugacities and
+    // properties, and its G / RT, by those rules, can lie below the true split's: CO2 with 50 % of H2 at 100 bar,
+    // -46.8 C, split into a "vapour" of 99.4 % CO2 over a "liquid" of 89 % H2, 0.0041 below the split beside it, and
+    // its vapour fraction alternated between 0.21 and 0.84 from one tenth of a kelvin to the next up to -41 C, h 15
+    // kJ/kg apart; methane 70, H2 25, ethane 5 so at 100 bar from -82.7 to -74.3 C, h falling by 11 kJ/kg. Next to the
+    // critical point of other mixtures the test leads to splits into two all but equal phases, whose order means
+    // little and which are judged as before (air at 100.5 bar, -122.74 C: 0.2 % of a liquid whose pseudo-critical
+    // temperature lies 0.06 % under the vapour's).
+    if (IsTrivial(feed, trialK) || (HoldsGasFarAboveItsCriticalPoint(feed, t) && PhasesSwapped(trialLiq, trialVap, t)))
+      continue;
     const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
     if (ceiling && !(g && *g < *ceiling)) continue;
     trialVap.AssignTo(Vap);

@@ -497,6 +497,32 @@ TEST(Flash, NitrogenWithHeliumOrHydrogenWarmsThroughItsSplitIntoItsGas) {
   }
 }
 
+// Hydrogen blends at high pressure warm through their split with the hydrogen in the vapour. The test of the feed next
+// to its critical point also leads to a split with its phases the wrong way about, CO2 all but alone as the "vapour"
+// and the hydrogen as the "liquid", which has the less G / RT by the rules each phase then takes: CO2 with 50 % of H2
+// at 100 bar passed between the two from one tenth of a kelvin to the next, x 0.21 and 0.84 by mass, h 15 kJ/kg apart.
+TEST(Flash, HydrogenBlendsAtHighPressureWarmThroughTheirSplit) {
+  using namespace id;
+  const struct {
+    Amount a, b, c;
+    double p, tFrom, tTo;
+  } kIsobars[] = {{{kCO2, 50}, {kH2, 50}, {kH2, 0}, 100, -47, -41},
+                  {{kCO2, 50}, {kH2, 50}, {kH2, 0}, 150, -30.5, -24.5},
+                  {{kCH4, 70}, {kH2, 25}, {kC2H6, 5}, 100, -83, -74}};
+  for (const auto& [a, b, c, p, tFrom, tTo] : kIsobars) {
+    SCOPED_TRACE(testing::Message() << a.ID << " with hydrogen");
+    TComposition feed = c.kmol > 0.0 ? Mixture({a, b, c}) : Mixture({a, b});
+    ExpectToWarmThroughItsSplit(feed, p, tFrom, tTo, 0.1);
+    for (double t = tFrom; t <= tTo; t += 0.5) {
+      Split split;
+      const double x = feed.XptMix(PerKmol, p, t, split.phases()).xVapour;
+      ASSERT_GT(x, 0.0);
+      ASSERT_LT(x, 1.0);
+      EXPECT_GT(split.Vap[kH2], split.Liq[kH2]) << p << " bar, " << t << " C";
+    }
+  }
+}
+
 // Below its bubble point a liquid of a light compound with a heavier one was split into the light compound all but
 // alone as a vapour over a liquid of the heavier, though that vapour lay below its own boiling point: N2 with 10 % of
 // propane at 10 bar read so from -174.7 C (N2 alone boils at -169.46 C there), h stepping 115 kJ/kg above its liquid,
