@@ -90,7 +90,8 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   int pastAcrossJump = 0;
   const auto residual = [&](double lnp) {
     const WorkLimit& allowance = fractions.straddledStep ? workAcrossStep : work;
-    const bool closingOnJump = lnpUnderfilled - lnpOverfilled < kClosingOnJump && pastAcrossJump < kMostPastAcrossJump;
+    const double width = lnpUnderfilled - lnpOverfilled;  // the volume falls with the pressure across a jump too
+    const bool closingOnJump = width > 0.0 && width < kClosingOnJump && pastAcrossJump < kMostPastAcrossJump;
     if (allowance.Exhausted() && closest < kNearlyMet && !pastAllowance) {
       pastAllowance = true;
     } else if (allowance.Exhausted() && closingOnJump) {
