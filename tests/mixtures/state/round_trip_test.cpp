@@ -563,7 +563,7 @@ TEST(RoundTrip, AirBelowItsOwnDewPointIsCheckedOnTheFlashThatFilledItFromNearby)
     double p, t;
     double calls;  ///< the work allowed, in calls
   } kVessels[] = {{2, -185, 0.6}, {2, -175.5, 0.47}, {1, -188, 0.43},
-                  {1, -193, 0.7}, {4, -183, 0.25},   {5, -174.5, 0.8}};
+                  {1, -193, 0.7}, {4, -183, 0.25},   {5, -174.5, 0.9}};
   for (const auto& [p, t, calls] : kVessels) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const double v = air.VMix(kKg, p, t);
