@@ -80,15 +80,29 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   constexpr double kNearlyMet = 1e-4;  // in ln v
   double closest = HUGE_VAL;
   bool pastAllowance = false;
+  // Chords whose bracket has closed to a few times the narrowest straddle a jump of the flash's volume, as cold air's
+  // between two splits at 5 bar and -175.8 C (4.8170 bar, its vapour fraction stepping from 0.97465 to 0.97446), and
+  // close on it in a few flashes more: such a fill takes them past its allowance rather than give up, where the fill
+  // from the dew point that would follow walks onto the same jump and looks below it, at 5 bar some seventy flashes.
+  constexpr double kClosingOnJump = 1e-4;  // in ln p
+  constexpr int kMostPastAcrossJump = 8;
+  double lnpOverfilled = -HUGE_VAL, lnpUnderfilled = HUGE_VAL;  // the closest flashes on either side of the volume
+  int pastAcrossJump = 0;
   const auto residual = [&](double lnp) {
     const WorkLimit& allowance = fractions.straddledStep ? workAcrossStep : work;
+    const double width = lnpUnderfilled - lnpOverfilled;  // the volume falls with the pressure across a jump too
+    const bool closingOnJump = width > 0.0 && width < kClosingOnJump && pastAcrossJump < kMostPastAcrossJump;
     if (allowance.Exhausted() && closest < kNearlyMet && !pastAllowance) {
       pastAllowance = true;
+    } else if (allowance.Exhausted() && closingOnJump) {
+      ++pastAcrossJump;
     } else {
       allowance.Check();
     }
     const double volume = VolumeAtLnP(vessel, lnp, last);
     closest = std::min(closest, std::abs(std::log1p(vessel.RelativeExcess(volume))));
+    if (volume > vessel.v) lnpOverfilled = std::max(lnpOverfilled, lnp);
+    if (volume < vessel.v) lnpUnderfilled = std::min(lnpUnderfilled, lnp);
     fractionOfLast = last.xVapour;
     flashed = {lnp, last, volume};
     if (root != nullptr && volume > vessel.v && !(root->below && root->below->lnp > lnp)) root->below = flashed;

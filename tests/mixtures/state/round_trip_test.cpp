@@ -553,13 +553,17 @@ TEST(RoundTrip, AVesselWhoseGasSearchGaveUpEarlyIsFilledFromNearbyPressures) {
 // flash more, where the fill from the dew point that followed walked round a jump of the flash's volume at 1.213 bar
 // (1 bar, -193 C: 2.5 calls before; 2 bar, -175.5 C: 0.55 before either). A fill from nearby that starts where the gas
 // with its trace of CO2 condensed fills many times the vessel strides up as the fill from the dew point does (air's
-// liquid at 4 bar, -183 C, whose trial at -165 C started from 1.7 bar: 0.30 of a call before).
+// liquid at 4 bar, -183 C, whose trial at -165 C started from 1.7 bar: 0.30 of a call before). A fill from nearby whose
+// chords have closed onto a jump of the flash's volume between two splits when its allowance runs out closes on it in a
+// few flashes more, where the fill from the dew point that followed walked onto the same jump and looked below it (5
+// bar, -174.5 C, whose trial at -175.83 C meets such a jump at 4.817 bar: 1.44 calls before).
 TEST(RoundTrip, AirBelowItsOwnDewPointIsCheckedOnTheFlashThatFilledItFromNearby) {
   TComposition air = sample::AirOfFourCompounds();
   const struct {
     double p, t;
     double calls;  ///< the work allowed, in calls
-  } kVessels[] = {{2, -185, 0.6}, {2, -175.5, 0.47}, {1, -188, 0.43}, {1, -193, 0.7}, {4, -183, 0.25}};
+  } kVessels[] = {{2, -185, 0.6}, {2, -175.5, 0.47}, {1, -188, 0.43},
+                  {1, -193, 0.7}, {4, -183, 0.25},   {5, -174.5, 0.9}};
   for (const auto& [p, t, calls] : kVessels) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const double v = air.VMix(kKg, p, t);
