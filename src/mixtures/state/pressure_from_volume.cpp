@@ -212,8 +212,10 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
   // Nor does the flash of a refrigerant with a lighter gas wait for the model's dew point: where it splits there into
   // less than the vessel's volume, the vessel's state lies below that pressure, and the fill upwards from it would pass
   // it by. R123 with 1 % of N2 at 110.5 C has the model's dew point at 10.12 bar, and splits from 9.86 bar up, at 10
-  // bar into 0.47 of vapour.
-  if (RefrigerantWithLighterGas(mixture)) {
+  // bar into 0.47 of vapour. Not with a gas far above its critical point, as helium, whose split the fill from below
+  // met at another pressure of the vessel's volume: R152a with 5 % of He at 22 C, refused at 10 bar, came back at 6.15
+  // bar.
+  if (RefrigerantWithLighterGas(mixture) && !HoldsGasFarAboveItsCriticalPoint(mixture, vessel.t)) {
     MixState flash;
     const double volume = VolumeAtLnP(vessel, ELog(dew.p), flash);
     if (flash.xVapour < 1.0 && !(volume > vessel.v)) return FillFromBelow(vessel, dew.p, flash, volume);
