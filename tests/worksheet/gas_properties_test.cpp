@@ -2412,6 +2412,57 @@ TEST_F(GasProperties, ARefrigerantWithALittleHeliumIsMostlyLiquidBelowItsDewPoin
   }
 }
 
+// A refrigerant with a lighter gas condenses to a liquid rich in the refrigerant, and its split runs on to its own dew
+// point: the vapour fraction rises to 1, and h rises by a little more from each step to the next as the last of the
+// liquid evaporates, and by less where the gas begins. Soave's substitution from Wilson's start ended on the gas alone
+// a little short of that point, and the flash took the gas untested: R134a with 5 % of N2 at 10 bar stepped from 0.87
+// of vapour at 36.55 C onto the gas at 36.6 C, h 22 kJ/kg higher, and R123 with 1 % of CO2 at 10 bar from 0.34 at 110
+// C, where a vessel of the split filled from the model's dew pressure up found no state; and a vessel of R123 with 1 %
+// of N2 at 20 bar and 147.07 C, a split of 0.95 vapour above the model's dew point, came back as its gas at 20.55 bar.
+TEST_F(GasProperties, ARefrigerantWithALighterGasSplitsUpToItsOwnDewPoint) {
+  Build("R134a with 5 % N2", {{"R134a", 95}, {"N2", 5}});
+  Build("R22 with 5 % N2", {{"R22", 95}, {"N2", 5}});
+  Build("R134a with 50 % N2", {{"R134a", 50}, {"N2", 50}});
+  Build("R123 with 1 % CO2", {{"R123", 99}, {"CO2", 1}});
+  Build("R123 with 1 % N2", {{"R123", 99}, {"N2", 1}});
+  const struct {
+    const char* name;
+    double p, tFrom, tTo, tVessel;  // bar, C: from within the split into the gas, and a state of the split's end
+  } kIsobars[] = {{"R134a with 5 % N2", 10, 36.4, 37.1, 36.8},
+                  {"R22 with 5 % N2", 10, 20.7, 21.2, 21.0},
+                  {"R134a with 50 % N2", 20, 33.0, 37.0, 35.0},
+                  {"R123 with 1 % CO2", 10, 109.8, 111.4, 110.5},
+                  {"R123 with 1 % N2", 20, 146.6, 147.5, 147.07}};
+  constexpr double kStep = 0.01;  // K
+  constexpr double kSmoothRise =
+      1.2;  // the most by which the rise of h over one step exceeds that over the step before
+  for (const auto& [name, p, tFrom, tTo, tVessel] : kIsobars) {
+    const Arg fluid(name);
+    double xColder = XGas_(fluid, p, tFrom), hColder = HGas_(fluid, p, tFrom), riseColder = NAN;
+    EXPECT_LT(xColder, 0.9) << name;
+    const int steps = static_cast<int>(std::lround((tTo - tFrom) / kStep));
+    for (int i = 1; i <= steps; ++i) {
+      const double t = tFrom + i * kStep;
+      SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+      const double x = XGas_(fluid, p, t), h = HGas_(fluid, p, t);
+      EXPECT_GE(x, xColder);
+      EXPECT_GT(h, hColder);
+      if (i > 1) {
+        EXPECT_LT(h - hColder, kSmoothRise * riseColder);
+      }
+      riseColder = h - hColder;
+      xColder = x;
+      hColder = h;
+    }
+    EXPECT_EQ(xColder, 1.0) << name;
+    SCOPED_TRACE(testing::Message() << "the vessel of " << name << " at " << p << " bar, " << tVessel << " C");
+    EXPECT_LT(XGas_(fluid, p, tVessel), 1.0);
+    const double v = VGas_(fluid, p, tVessel);
+    EXPECT_NEAR(pGasvt_(fluid, v, tVessel), p, 1e-6 * p);
+    EXPECT_NEAR(TGasvu_(fluid, v, UGas_(fluid, p, tVessel)), tVessel, 0.01);
+  }
+}
+
 // Helium with a few per cent of a heavier compound condenses that compound's liquid below some 10 bar. Soave's liquid,
 // which takes helium by Raoult's law with its pseudo vapour pressure of some 18 bar, dissolved half of it there, a
 // liquid at one and a half times its own pseudo-critical temperature that the properties' model read at a saturation

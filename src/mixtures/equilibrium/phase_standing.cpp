@@ -23,6 +23,19 @@ bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t) {
                              [&](int i) { return feed[i] > kTraceFraction && FarAboveItsCriticalPoint(i, t); });
 }
 
+bool RefrigerantWithLighterGas(const TComposition& feed) {
+  const auto beyondTrace = [&](int i) { return feed[i] > kTraceFraction; };
+  const auto ownReference = [](int i) { return TComposition::GetCompound(i).HasReferenceOfItsOwn(); };
+  double refrigerantTc = 0.0;
+  for (const int i : feed.Present()) {
+    if (beyondTrace(i) && ownReference(i))
+      refrigerantTc = std::max(refrigerantTc, TComposition::GetCompound(i).GetTCrit());
+  }
+  return std::ranges::any_of(feed.Present(), [&](int i) {
+    return beyondTrace(i) && !ownReference(i) && TComposition::GetCompound(i).GetTCrit() < refrigerantTc;
+  });
+}
+
 bool NearCritical(const TComposition& feed, double p, double t) {
   constexpr double kNearCritical = 0.7;  // of the pseudo-critical pressure and temperature
   if (Thermodynamics != Thermo::EquationOfState) return false;

@@ -390,7 +390,11 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // h 28 kJ/kg over them. The gas is tested for the liquid that forms from it; that of light gases alone next to the
     // critical point has been tested above.
     const bool testsGas = feed.CondensablePresent || !NearCritical(feed, p, t);
-    if ((single == 0.0 || testsGas) && HoldsGasFarAboveItsCriticalPoint(feed, t))
+    // So does it end on the gas alone a little short of the model's dew point in a refrigerant with a lighter gas,
+    // where the model's split runs on: R134a 95 with N2 5 at 10 bar split up to 36.55 C, at 0.87 of vapour, and was a
+    // gas 22 kJ/kg above it from 36.6 C, where Soave's substitution vaporised the whole.
+    const bool refrigerantGas = single == 1.0 && soave == 1.0 && RefrigerantWithLighterGas(feed);
+    if (((single == 0.0 || testsGas) && HoldsGasFarAboveItsCriticalPoint(feed, t)) || refrigerantGas)
       return WithFuel(TraceOrSplit(search, feed, p, t, single, Vap, Liq, K), Vap, Liq);
     return single;
   }

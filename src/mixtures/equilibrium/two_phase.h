@@ -83,6 +83,12 @@ bool FarAboveItsCriticalPoint(int position, double t);
 /// is tested for the gas that forms from it.
 bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t);
 
+/// Whether the feed holds, beyond a trace, a refrigerant with an equation and a reference of its own, and beyond a
+/// trace a lighter compound than it, of a lower critical temperature, that is no such refrigerant: R134a with N2.
+/// Soave's substitution from Wilson's start ends on the gas alone short of the phase model's dew point of such a feed,
+/// and its gas is tested for the liquid that forms from it.
+bool RefrigerantWithLighterGas(const TComposition& feed);
+
 /// Whether the state lies where the split has several solutions, next to the feed's pseudo-critical point. Only there,
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.
 bool NearCritical(const TComposition& feed, double p, double t);

@@ -181,9 +181,12 @@ StateAtVolume WithoutDewPointFound(const Vessel& vessel) {
 /// holds a gas far above its critical point, the model's dew point can lie far from the flash's: that of R134a with 1 %
 /// of helium lies at 3.34 bar at -18 C, where the flash splits from 1.47 bar up, and a split at 1.5 bar, of 0.88
 /// vapour, came back as the gas of its volume at 1.70 bar, where the flash holds 7 % of vapour and a twelfth of the
-/// volume.
+/// volume. So can that of a refrigerant with a lighter gas, whose flash splits from a little below the model's dew
+/// pressure: a split of R123 with 1 % of N2 at 20 bar and 147.07 C, of 0.95 vapour, came back as the gas of its volume
+/// at 20.55 bar.
 bool GasStandsByTheFlash(const Vessel& vessel, const StateAtVolume& gas) {
-  if (!HoldsGasFarAboveItsCriticalPoint(vessel.mixture, vessel.t)) return true;
+  if (!HoldsGasFarAboveItsCriticalPoint(vessel.mixture, vessel.t) && !RefrigerantWithLighterGas(vessel.mixture))
+    return true;
   const auto flash = Attempt([&] { return vessel.mixture.XptMix(Basis::PerKmol, gas.p, vessel.t); });
   return !flash || flash->xVapour == 1.0;
 }
@@ -205,6 +208,18 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
     // The vessel is filled on the flash from the gas's pressure down.
     CopyToBothPhases(mixture, vessel.split.Vap, vessel.split.Liq);
     return FillVessel(vessel, gas->p);
+  }
+  // Nor does the flash of a refrigerant with a lighter gas wait for the model's dew point: where it splits there into
+  // less than the vessel's volume, the vessel's state lies below that pressure, and the fill upwards from it would pass
+  // it by. R123 with 1 % of N2 at 110.5 C has the model's dew point at 10.12 bar, and splits from 9.86 bar up, at 10
+  // bar into 0.47 of vapour. Not with a gas far above its critical point, as helium, whose split the fill from below
+  // met at another pressure of the vessel's volume: R152a with 5 % of He at 22 C, refused at 10 bar, came back at 6.15
+  // bar.
+  if (RefrigerantWithLighterGas(mixture) && !HoldsGasFarAboveItsCriticalPoint(mixture, vessel.t)) {
+    MixState flash;
+    const double volume = VolumeAtLnP(vessel, ELog(dew.p), flash);
+    if (flash.xVapour < 1.0 && !(volume > vessel.v)) return FillFromBelow(vessel, dew.p, flash, volume);
+    CopyToBothPhases(mixture, vessel.split.Vap, vessel.split.Liq);
   }
 
   const Temporary bubbleVapour(mixture);
