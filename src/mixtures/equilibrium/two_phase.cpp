@@ -76,6 +76,10 @@ bool SpuriousSplit(const TComposition& feed, double p, double t, double x, TComp
   if (NearCritical(feed, p, t) || !VolatilitiesReversed(feed, p, t, Vap, Liq)) return false;
   const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
   const SinglePhase single = StablerSinglePhase(feed, p, t, x);
+  // A split that leaves a mere trace of the phase that the stabler single phase lacks is that single phase already:
+  // NO2 with SO3 and 0.04 % of CO at 3 bar and -97.7 C, far above its bubble pressure of 0.05 bar, is its liquid, and
+  // passed over, its trace of vapour gave way to Soave's split of 0.02 % vapour, v 6 % over the liquid's.
+  if (LeavesTrace(x) && WithoutTracePhase(x) == single.xVapour) return false;
   return g && single.g && !(*g < *single.g + kAnotherSplit);
 }
 

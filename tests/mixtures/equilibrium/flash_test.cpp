@@ -355,6 +355,13 @@ TEST(Flash, HeptaneWithBenzeneWarmsThroughItsSplit) {
     TComposition feed = Mixture({{kNHeptane, 100 - benzene}, {kBenzene, benzene}});
     ExpectToWarmThroughItsSplit(feed, p, tFrom, tTo, 0.01);
   }
+  // A split of that kind which leaves a mere trace of vapour over a liquid is the liquid: NO2 with SO3 and 0.04 % of
+  // CO at 3 bar, 60 times its bubble pressure.
+  TComposition liquid = Mixture({{kNO2, 0.695522}, {kSO3, 0.843287}, {kCO, 0.000708949}});
+  for (const double t : {-98.5, -97.74, -96.0}) {
+    Split split;
+    EXPECT_EQ(liquid.VLE_Isothermal(MixProperty::H, PerKg, 3.031, t, split.Vap, split.Liq).xVapour, 0.0) << t << " C";
+  }
 }
 
 // Helium and hydrogen, far above their critical points, are sparingly soluble in a heavier liquid: their Henry's
