@@ -75,6 +75,8 @@ struct Workbook : Library {
     AddMixture("PropylenePropane", {{"C3H6", 50}, {"C3H8", 50}});
     AddMixture("WetSyngas", {{"H2", 45}, {"CO", 20}, {"CO2", 10}, {"H2O", 25}});
     AddMixture("MethaneEthaneNitrogen", {{"CH4", 50}, {"C2H6", 40}, {"N2", 10}});
+    AddMixture("NitrogenWithPropane", {{"N2", 90}, {"C3H8", 10}});
+    AddMixture("MethaneWithPropane", {{"CH4", 80}, {"C3H8", 20}});
   }
 
   void AddMixture(const char* name, std::initializer_list<std::pair<const char*, double>> percentages) const {
@@ -534,6 +536,13 @@ BENCHMARK_CAPTURE(Gas, TGasps_cold_LPG_liquid, "TGasps_", "LPG", {10, 4.1597, 5.
 BENCHMARK_CAPTURE(Gas, HGas_propylene_propane_across_its_band, "HGas_", "PropylenePropane", {1, -47.5, -44.0}, 10000);
 BENCHMARK_CAPTURE(Gas, TGasph_propylene_propane_across_its_band, "TGasph_", "PropylenePropane", {1, 49240, 49675},
                   200000);
+// N2 with 10 % of propane at 10 bar, from N2's own boiling point to 5 K above it, split into N2 all but alone over the
+// propane: the split that the searches end on is sought against one over a liquid rich in N2.
+BENCHMARK_CAPTURE(Gas, HGas_nitrogen_over_propane, "HGas_", "NitrogenWithPropane", {10, -169, -164}, 60000);
+// Methane with 20 % of propane at 10 bar, 10 to 30 K above methane's boiling point, where its splits into methane all
+// but alone over a liquid rich in it are tested for a liquid of the propane that could form beside them.
+BENCHMARK_CAPTURE(Gas, HGas_methane_with_propane_over_its_liquid, "HGas_", "MethaneWithPropane", {10, -119, -100},
+                  20000);
 // Dry air at 32 bar between its dew point and its critical point, where Soave's fugacities condense it whole and the
 // flash compares the Gibbs energies of its two roots.
 BENCHMARK_CAPTURE(Gas, HGas_air_next_to_its_critical_point, "HGas_", "DryAir", {32, -143.5, -141.5}, 20000);

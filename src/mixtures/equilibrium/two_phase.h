@@ -48,6 +48,20 @@ double SplitPhases(const SplitSearch& search, const TComposition& feed, double p
 double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
                             TComposition& Liq, PositionVector& K);
 
+/// Of the split at x and the one over a liquid of the heavier compounds that the tangent-plane test of the feed as a
+/// gas leads to, the one of less Gibbs energy, where x is a split of a light compound all but alone as a vapour over a
+/// liquid rich in that compound, above the compound's own boiling point, and a liquid of the heavier compounds can
+/// form beside it; otherwise x, with the phases and K as they came. The phase model has both splits there, and the
+/// searches end on either from one state to the next, or on Soave's split, which holds no equilibrium of the model's
+/// fugacities. Both are measured by the same fugacities, and at the states that showed it the split over the heavier
+/// liquid lies 0.013 to 0.16 under the other in G / RT (N2 with 10 % of propane and CO2 with 10 % of methanol at 10
+/// bar, methane with 20 % of H2S at 25 bar and with 40 % of CO2 at 20 bar, propane with 50 % of ethanol at 10 bar).
+/// Where the split over the liquid rich in the light compound is the deeper, it stands: methane with 20 % of H2S at
+/// 20 bar, -104.5 C, by 0.0086. So does a deeper split whose liquid is still rich in the light compound: methane with
+/// 20 % of propane at 5 bar has two such within 0.02 of vapour of each other. For a mixture without fuel.
+double DeeperSplitOverHeavierLiquid(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
+                                    TComposition& Vap, TComposition& Liq, PositionVector& K);
+
 /// The vapour fraction that counts in a property: a phase that holds next to nothing of the mixture is left out.
 inline double WithoutTracePhase(double xVapour) {
   constexpr double kNegligiblePhase = 1e-5;

@@ -1,0 +1,53 @@
+// A light compound all but alone as a vapour over a heavier liquid, above the light compound's own boiling point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "compounds/switches.h"
+#include "foundation/scoped_value.h"
+#include "tests/mixtures/test_mixtures.h"
+
+namespace kalvor {
+namespace {
+
+using enum Basis;
+
+// Above its own boiling point a light compound splits off as a vapour of nearly itself alone, over a liquid of the
+// heavier compound. The phase model has a second split there, of the same vapour over a liquid rich in the light
+// compound, of more Gibbs energy, and the flash passed between the two as it warmed: N2 with 10 % of propane at 10 bar
+// took the second at states from -168.05 to -165.0 C, h up to 109 kJ/kg under the first; CO2 with 10 % of methanol
+// at 10 bar 262 kJ/kg under it, methane with 20 % of H2S at 25 bar 185, methane with 40 % of CO2 at 20 bar 92,
+// propane with 50 % of ethanol at 10 bar 103. The search by enthalpy met the other split's temperature, up to 6.8 K
+// off. The vapour stands over the heavier liquid, h rises as the fluid warms, and the search gives the state back.
+TEST(Flash, ALightVapourStandsOverTheHeavierLiquidAsTheFluidWarms) {
+  using namespace id;
+  const struct {
+    Amount light, heavy;
+    double p, tFrom, tTo;
+  } kIsobars[] = {{{kN2, 90}, {kC3H8, 10}, 10, -169.0, -164.0},
+                  {{kCO2, 90}, {kMethanol, 10}, 10, -37.5, -34.5},
+                  {{kCH4, 80}, {kH2S, 20}, 25, -96.0, -93.0},
+                  {{kCH4, 60}, {kCO2, 40}, 20, -94.5, -92.5},
+                  {{kC3H8, 50}, {kEthanol, 50}, 10, 44.5, 46.5}};
+  constexpr double kStep = 0.05;  // K
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  for (const auto& [light, heavy, p, tFrom, tTo] : kIsobars) {
+    TComposition feed = Mixture({light, heavy});
+    TComposition Vap, Liq;
+    double hColder = -HUGE_VAL;
+    for (double t = tFrom; t <= tTo + 1e-9; t += kStep) {
+      SCOPED_TRACE(testing::Message() << light.ID << " with " << heavy.ID << ", " << p << " bar, " << t << " C");
+      const FlashProperty flash = feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, Vap, Liq);
+      ASSERT_GT(flash.xVapour, 0.0);
+      ASSERT_LT(flash.xVapour, 1.0);
+      EXPECT_LT(Liq[light.ID], feed[light.ID] / 3.0) << "the liquid is the heavier compound's";
+      EXPECT_GT(flash.value, hColder);
+      hColder = flash.value;
+    }
+    const double t = (tFrom + tTo) / 2.0;
+    EXPECT_NEAR(feed.TMixph(PerKg, p, feed.HMix(PerKg, p, t)).t, t, 0.01) << light.ID << " at " << t << " C";
+  }
+}
+
+}  // namespace
+}  // namespace kalvor
