@@ -25,8 +25,6 @@
 namespace kalvor {
 namespace {
 
-/// By which the G / RT of a split must lie below that of another, to be taken for it.
-constexpr double kAnotherSplit = 1e-5;
 /// Within this of 1 the K values of a split next to the pseudo-critical point are those of phases that are all but
 /// one. The secant meets such splits of a liquid at any vapour fraction: CH4 with 20 % C3H8 at 50 bar, -67.5 C, has one
 /// with K within 1.4 % of 1 and 42 % vapour, whose G / RT lies 7e-6 above the liquid's and below the gas root's.
@@ -34,12 +32,6 @@ constexpr double kOnePhaseK = 0.02;
 
 double WithFuel(double xVapour, const TComposition& Vap, const TComposition& Liq) {
   return TComposition::xVapCleanToDirty(xVapour, Vap.GetxFuelkmol(), Liq.GetxFuelkmol());
-}
-
-/// Whether a split at x leaves so little of one phase that a property takes it as the other alone.
-bool LeavesTrace(double x) {
-  const double counted = WithoutTracePhase(x);
-  return counted == 0.0 || counted == 1.0;
 }
 
 /// Whether the split at x that the secant ended on can stand: one that leaves a mere trace of a phase is judged by the
@@ -83,12 +75,11 @@ bool SpuriousSplit(const TComposition& feed, double p, double t, double x, TComp
   return g && single.g && !(*g < *single.g + kAnotherSplit);
 }
 
-/// The split, of the mixture without its fuel, that the tangent-plane test leads to where the feed is unstable as the
-/// single phase `single` (a vapour fraction of 0 or 1), and, given a `ceiling`, whose G / RT lies below it. Where both
-/// trials lead to a split, the one of less G / RT. Otherwise nothing, with the phases and K as they came.
+}  // namespace
+
 std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposition& feed, double p, double t,
                                       const TrialStarts& starts, TComposition& Vap, TComposition& Liq,
-                                      PositionVector& K, std::optional<double> ceiling = std::nullopt) {
+                                      PositionVector& K, std::optional<double> ceiling) {
   std::optional<double> found;
   for (const PositionVector& start : starts) {
     // Each trial starts from the feed, so that nothing of an earlier state is left in its phases.
@@ -175,6 +166,8 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
 TrialStarts TrialsOfSinglePhase(const TComposition& feed, double single, double p, double t) {
   return UnstableTrialK(feed, single == 1.0 ? MixPhase::Gas : MixPhase::Liquid, p, t);
 }
+
+namespace {
 
 std::optional<double> SplitOfUnstableFeed(const SplitSearch& search, const TComposition& feed, double p, double t,
                                           double single, TComposition& Vap, TComposition& Liq, PositionVector& K) {
@@ -313,90 +306,6 @@ double SettledSplit(const SplitSearch& search, const TComposition& feed, double 
   return settled;
 }
 
-/// The largest compound of a phase.
-int LargestCompound(const TComposition& phase) {
-  int largest = phase.Present().front();
-  for (const int i : phase.Present()) {
-    if (phase[i] > phase[largest]) largest = i;
-  }
-  return largest;
-}
-
-/// A liquid that holds more than this part of the feed's share of a compound is rich in it. Over a heavier liquid of
-/// the feeds that showed it (`DeeperSplitOverHeavierLiquid`) the light compound holds up to 0.28 of its share in the
-/// feed; in their splits over a liquid rich in it, from 0.49 up.
-constexpr double kRichLiquid = 1.0 / 3.0;
-/// A liquid that holds less than this part of another's share of a compound is of the compounds beside it.
-constexpr double kLeanerLiquid = 0.5;
-
-/// The compound of a split's vapour that is all but alone in it, above its own boiling point at p and below its
-/// critical point, over a liquid rich in it (`kRichLiquid`), of a feed of which it is the largest compound; nothing
-/// for any other split.
-/// Over a heavier liquid the phase model has two splits into such a vapour: one over a liquid of the heavier
-/// compound, and one over a liquid rich in the light compound, whose heavier compound holds it there above its own
-/// boiling point. The secant from Soave's K values between his points ends on either from one state to the next: N2
-/// with 10 % of propane at 10 bar split over the propane from -169.25 C, N2 alone boiling at -169.46 C, and over a
-/// liquid of 90 % N2 at states from -168.05 to -165.0 C, h up to 109 kJ/kg under its neighbours.
-std::optional<int> LightVapourOverItsLiquid(const TComposition& feed, double p, double t, double x,
-                                            const TComposition& Vap, const TComposition& Liq) {
-  constexpr double kLightVapour = 0.9;  // the light compound's mole fraction in the vapour
-  if (LeavesTrace(x) || NearCritical(feed, p, t) || Vap.Count == 0) return std::nullopt;
-  // A fluid of nearly one compound has its band placed by that compound's own line.
-  if (int position = 0; feed.NearlyOneCompound(position)) return std::nullopt;
-  const int light = LargestCompound(Vap);
-  if (!(Vap[light] > kLightVapour && Liq[light] > kRichLiquid * feed[light])) return std::nullopt;
-  // Of a feed that holds more of another compound, the heavier liquid holds the light one by more than that part of
-  // its small share: ethane with 10 % of N2 at 9 bar.
-  if (feed[LargestCompound(feed)] > feed[light]) return std::nullopt;
-  const TCompound& compound = TComposition::GetCompound(light);
-  if (!(Kelvin(t) < compound.GetTCrit() && p < compound.GetpCrit())) return std::nullopt;
-  const auto boils = Attempt([&] { return compound.TSat(p); });
-  if (!boils || !(t > *boils)) return std::nullopt;
-  return light;
-}
-
-/// Whether a liquid of the heavier compounds, with less Gibbs energy than the tangent plane of the split at the
-/// vapour's composition, can form beside the split of a light compound's vapour over its liquid: Michelsen's test of
-/// that vapour with one liquid-like trial, started from the split's liquid with its share of the light compound cut
-/// to a tenth. A few substitutions tell, at a fraction of the cost of the search for the other split: over a liquid
-/// that the light compound does not leave, as in the natural gas, the trial returns to the split's own liquid.
-bool HeavierLiquidCanForm(const TComposition& feed, double p, double t, int light, const TComposition& Vap,
-                          const TComposition& Liq) {
-  constexpr double kCut = 0.1;  // of the light compound's share in the split's liquid
-  constexpr int kMaxPasses = 30;
-  constexpr double kTolerance = 1e-6;  // on the change of ln W
-  constexpr double kUnstable = 1e-3;   // by which the trial's sum must exceed 1
-  constexpr double kBack = 0.01;       // of the light compound's share, within which the trial is back on the liquid
-  TComposition vapour = Vap;
-  const PositionVector phiVapour = vapour.FugCoefs(MixPhase::Gas, p, t);
-  PositionVector d{}, W{};
-  for (const int i : feed.Present()) {
-    d[i] = ELog(Vap[i] * phiVapour[i]);
-    W[i] = i == light ? kCut * Liq[i] : Liq[i];
-  }
-  TComposition trial = Liq;
-  double sum = 0.0;
-  for (int pass = 0; pass < kMaxPasses; ++pass) {
-    sum = 0.0;
-    for (const int i : feed.Present()) sum += W[i];
-    for (const int i : feed.Present()) trial[i] = W[i] / sum;
-    const PositionVector phi = trial.FugCoefs(MixPhase::Liquid, p, t);
-    double change = 0.0;
-    for (const int i : feed.Present()) {
-      const double lnW = d[i] - ELog(phi[i]);
-      change = std::max(change, std::abs(lnW - ELog(W[i])));
-      W[i] = Expon(lnW);
-    }
-    if (!(change > kTolerance)) break;
-    // A trial that has come back to within a hundredth of the light compound's share in the split's liquid settles on
-    // that liquid.
-    if (std::abs(trial[light] - Liq[light]) < kBack * Liq[light]) return false;
-  }
-  sum = 0.0;
-  for (const int i : feed.Present()) sum += W[i];
-  return sum > 1.0 + kUnstable && trial[light] < kLeanerLiquid * Liq[light];
-}
-
 }  // namespace
 
 std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposition& feed, double p, double t,
@@ -410,34 +319,6 @@ bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p,
   const TemporaryPhases phases(feed);
   ShareFuel(feed, phases.Vap, phases.Liq);
   return SplitIfUnstable(search, feed, p, t, 0.0, phases.Vap, phases.Liq, K).has_value();
-}
-
-double DeeperSplitOverHeavierLiquid(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
-                                    TComposition& Vap, TComposition& Liq, PositionVector& K) {
-  const auto light = LightVapourOverItsLiquid(feed, p, t, x, Vap, Liq);
-  if (!light || Vap.GetxFuelkmol() != 0.0 || Liq.GetxFuelkmol() != 0.0) return x;
-  // A split of no equilibrium, as where Soave's split stands in for the model's, is sought again as well.
-  const bool other =
-      Attempt([&] {
-        TComposition vapour = Vap, liquid = Liq;
-        return !HoldsEquilibrium(feed, p, t, vapour, liquid) || HeavierLiquidCanForm(feed, p, t, *light, Vap, Liq);
-      }).value_or(true);
-  if (!other) return x;
-  const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
-  if (!g) return x;
-  TComposition deeperVap = Vap, deeperLiq = Liq;
-  PositionVector deeperK = K;
-  // A search that fails leaves the split as it was.
-  const auto deeper =
-      Attempt([&] {
-        const TrialStarts trials = TrialsOfSinglePhase(feed, 1.0, p, t);
-        return SplitFromTrials(search, feed, p, t, trials, deeperVap, deeperLiq, deeperK, *g - kAnotherSplit);
-      }).value_or(std::nullopt);
-  if (!deeper || !(deeperLiq[*light] < kLeanerLiquid * Liq[*light])) return x;
-  deeperVap.AssignTo(Vap);
-  deeperLiq.AssignTo(Liq);
-  K = deeperK;
-  return *deeper;
 }
 
 double SplitPhases(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/phase_tools.h"
 
 namespace kalvor {
@@ -67,6 +68,25 @@ inline double WithoutTracePhase(double xVapour) {
   constexpr double kNegligiblePhase = 1e-5;
   return xVapour >= 1.0 - kNegligiblePhase ? 1.0 : xVapour <= kNegligiblePhase ? 0.0 : xVapour;
 }
+
+/// Whether a split at x leaves so little of one phase that a property takes it as the other alone.
+inline bool LeavesTrace(double x) {
+  const double counted = WithoutTracePhase(x);
+  return counted == 0.0 || counted == 1.0;
+}
+
+/// By which the G / RT of a split must lie below that of another, to be taken for it.
+inline constexpr double kAnotherSplit = 1e-5;
+
+/// The split, of the mixture without its fuel, that the tangent-plane test leads to where the feed is unstable as the
+/// single phase `single` (a vapour fraction of 0 or 1), and, given a `ceiling`, whose G / RT lies below it. Where both
+/// trials lead to a split, the one of less G / RT. Otherwise nothing, with the phases and K as they came.
+std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                      const TrialStarts& starts, TComposition& Vap, TComposition& Liq,
+                                      PositionVector& K, std::optional<double> ceiling = std::nullopt);
+
+/// The starts of the tangent-plane test of the feed as the single phase of vapour fraction `single` (0 or 1).
+TrialStarts TrialsOfSinglePhase(const TComposition& feed, double single, double p, double t);
 
 /// Within this of Soave's bubble or dew temperature, K, the flash's own fugacities can still split what those points
 /// call a single phase, so the flash tests its stability there.
