@@ -2434,8 +2434,8 @@ TEST_F(GasProperties, ARefrigerantWithALighterGasSplitsUpToItsOwnDewPoint) {
                   {"R123 with 1 % CO2", 10, 109.8, 111.4, 110.5},
                   {"R123 with 1 % N2", 20, 146.6, 147.5, 147.07}};
   constexpr double kStep = 0.01;  // K
-  constexpr double kSmoothRise =
-      1.2;  // the most by which the rise of h over one step exceeds that over the step before
+  // The most by which the rise of h over one step exceeds that over the step before.
+  constexpr double kSmoothRise = 1.2;
   for (const auto& [name, p, tFrom, tTo, tVessel] : kIsobars) {
     const Arg fluid(name);
     double xColder = XGas_(fluid, p, tFrom), hColder = HGas_(fluid, p, tFrom), riseColder = NAN;
