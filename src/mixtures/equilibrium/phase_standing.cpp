@@ -23,6 +23,17 @@ bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t) {
                              [&](int i) { return feed[i] > kTraceFraction && FarAboveItsCriticalPoint(i, t); });
 }
 
+bool GasesDissolvedInOneLiquid(const TComposition& feed, double t) {
+  constexpr double kLeastOfTheLiquid = 0.9;  // mole fraction of the compound that forms the liquid
+  int largest = 0;
+  if (feed.NearlyOneCompound(largest) || feed.Count < 2) return false;
+  const auto present = feed.Present();
+  const int liquid = *std::ranges::max_element(present, {}, [&](int i) { return feed[i]; });
+  if (!(feed[liquid] >= kLeastOfTheLiquid && Kelvin(t) < TComposition::GetCompound(liquid).GetTCrit())) return false;
+  return std::ranges::all_of(present,
+                             [&](int i) { return i == liquid || Kelvin(t) > TComposition::GetCompound(i).GetTCrit(); });
+}
+
 bool NearCritical(const TComposition& feed, double p, double t) {
   constexpr double kNearCritical = 0.7;  // of the pseudo-critical pressure and temperature
   if (Thermodynamics != Thermo::EquationOfState) return false;

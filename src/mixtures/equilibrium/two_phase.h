@@ -83,6 +83,14 @@ bool FarAboveItsCriticalPoint(int position, double t);
 /// is tested for the gas that forms from it.
 bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t);
 
+/// Whether the feed is a compound below its critical temperature at t with a few per cent of gases above theirs
+/// dissolved in it, as CO2 from oxyfuel firing or capture with argon, oxygen, methane or carbon monoxide. Soave's
+/// bubble point of such a liquid can lie far above the flash's own: CO2 with 5 % of argon at 40 bar boils by Soave at
+/// -12.73 C, and the flash's fugacities still split it at -50 C, where they boil it at 49.87 bar. The flash tests the
+/// liquid of such a feed for a split wherever Soave's points place it. Not a fluid of nearly one compound, which is
+/// placed by that compound's own line.
+bool GasesDissolvedInOneLiquid(const TComposition& feed, double t);
+
 /// Whether the state lies where the split has several solutions, next to the feed's pseudo-critical point. Only there,
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.
 bool NearCritical(const TComposition& feed, double p, double t);
