@@ -538,9 +538,9 @@ BENCHMARK_CAPTURE(Gas, TGasph_propylene_propane_across_its_band, "TGasph_", "Pro
 // CO2 with 5 % of argon at 40 bar from -50 to -20 C, 37 to 7 K under Soave's bubble point, where the flash tests the
 // liquid and splits it down to its own bubble point, and the state of an enthalpy there is sought on the flashes.
 BENCHMARK_CAPTURE(Gas, HGas_CO2_with_argon_below_its_bubble_point, "HGas_", "CO2WithFivePercentArgon", {40, -50, -20},
-                  20000);
+                  12000);
 BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_argon_below_its_bubble_point, "TGasph_", "CO2WithFivePercentArgon",
-                  {40, -372.1, -310.1}, 200000);
+                  {40, -372.1, -310.1}, 80000);
 // Dry air at 32 bar between its dew point and its critical point, where Soave's fugacities condense it whole and the
 // flash compares the Gibbs energies of its two roots.
 BENCHMARK_CAPTURE(Gas, HGas_air_next_to_its_critical_point, "HGas_", "DryAir", {32, -143.5, -141.5}, 20000);

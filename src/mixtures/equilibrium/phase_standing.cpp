@@ -29,7 +29,9 @@ bool GasesDissolvedInOneLiquid(const TComposition& feed, double t) {
   if (feed.NearlyOneCompound(largest) || feed.Count < 2) return false;
   const auto present = feed.Present();
   const int liquid = *std::ranges::max_element(present, {}, [&](int i) { return feed[i]; });
-  if (!(feed[liquid] >= kLeastOfTheLiquid && Kelvin(t) < TComposition::GetCompound(liquid).GetTCrit())) return false;
+  const TCompound& solvent = TComposition::GetCompound(liquid);
+  if (!(feed[liquid] >= kLeastOfTheLiquid && Kelvin(t) < solvent.GetTCrit()) || solvent.IdealGasOfItsOwn())
+    return false;
   return std::ranges::all_of(present,
                              [&](int i) { return i == liquid || Kelvin(t) > TComposition::GetCompound(i).GetTCrit(); });
 }
