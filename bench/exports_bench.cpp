@@ -41,8 +41,8 @@ class Library {
 /// and CO2 in water, the steam and natural gas fed to a reformer, steam with a trace of nitrogen, nitrogen, CO2 with
 /// 100 ppm of water, a natural gas with 100 ppm and with 0.5 % of water, CO2 with 80 % of steam, propane and methane
 /// with 0.5 % of ethane, CO2 with 0.5 %, with 1 %, with 1.5 %, with 5 %, with 10 %, with 30 % and with 1 ppm of
-/// nitrogen, argon with 1 % of nitrogen, an LPG, dry air, ethane with propane, propylene with propane, a wet syngas,
-/// and methane with ethane and nitrogen.
+/// nitrogen, CO2 with 5 % of argon, argon with 1 % of nitrogen, an LPG, dry air, ethane with propane, propylene with
+/// propane, a wet syngas, and methane with ethane and nitrogen.
 struct Workbook : Library {
   Workbook() {
     EXPORT(*this, KalvorWorkBookOpen_)(Arg("Bench"));
@@ -66,6 +66,7 @@ struct Workbook : Library {
     AddMixture("LPG", {{"C3H8", 70}, {"n-C4H10", 20}, {"i-C4H10", 10}});
     AddMixture("CO2WithTraceOfNitrogen", {{"CO2", 99.9999}, {"N2", 0.0001}});
     AddMixture("CO2WithFivePercentNitrogen", {{"CO2", 95}, {"N2", 5}});
+    AddMixture("CO2WithFivePercentArgon", {{"CO2", 95}, {"Ar", 5}});
     AddMixture("CO2WithThirtyPercentNitrogen", {{"CO2", 70}, {"N2", 30}});
     AddMixture("CO2WithTenPercentNitrogen", {{"CO2", 90}, {"N2", 10}});
     AddMixture("ArgonWithNitrogen", {{"Ar", 99}, {"N2", 1}});
@@ -543,6 +544,12 @@ BENCHMARK_CAPTURE(Gas, HGas_nitrogen_over_propane, "HGas_", "NitrogenWithPropane
 // but alone over a liquid rich in it are tested for a liquid of the propane that could form beside them.
 BENCHMARK_CAPTURE(Gas, HGas_methane_with_propane_over_its_liquid, "HGas_", "MethaneWithPropane", {10, -119, -100},
                   20000);
+// CO2 with 5 % of argon at 40 bar from -50 to -20 C, 37 to 7 K under Soave's bubble point, where the flash tests the
+// liquid and splits it down to its own bubble point, and the state of an enthalpy there is sought on the flashes.
+BENCHMARK_CAPTURE(Gas, HGas_CO2_with_argon_below_its_bubble_point, "HGas_", "CO2WithFivePercentArgon", {40, -50, -20},
+                  12000);
+BENCHMARK_CAPTURE(Gas, TGasph_CO2_with_argon_below_its_bubble_point, "TGasph_", "CO2WithFivePercentArgon",
+                  {40, -372.1, -310.1}, 80000);
 // Dry air at 32 bar between its dew point and its critical point, where Soave's fugacities condense it whole and the
 // flash compares the Gibbs energies of its two roots.
 BENCHMARK_CAPTURE(Gas, HGas_air_next_to_its_critical_point, "HGas_", "DryAir", {32, -143.5, -141.5}, 20000);

@@ -62,6 +62,24 @@ const SplitSearch& SearchAt(double t, double tSplit) { return tSplit != t ? kMov
 /// `GasToTest` and `LiquidToTest` are a single phase by Soave's saturation points that is tested for stability.
 enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown, GasToTest, LiquidToTest };
 
+/// Whether a liquid of gases dissolved in one compound, which the flash's test splits at (p, t), lies below its bubble
+/// pressure, where alone that split stands. Above it the test can find a split where the phase model's fugacities
+/// step, at a fifth of the pseudo-critical pressure: CO2 with 3 % of methane, which boils at -50 C at 9.52 bar, split
+/// again over 14.45 to 16.25 bar amid its liquid, v 34 % over the liquid's; and where no bubble pressure is found at
+/// all, the test split CO2 with 5 % of argon at 279 bar and -119.6 C. The search for the bubble pressure can fail over
+/// a few thousandths of a kelvin amid its answers (CO2 with 10 % of argon at -39.92 C), and the liquid stood there
+/// between splits: the pressure is then taken from just beside t.
+bool BelowItsBubblePressure(TComposition& feed, double p, double t) {
+  constexpr double kBeside = 0.05;  // K
+  for (const double at : {t, t - kBeside, t + kBeside}) {
+    TComposition vapour = feed;
+    PositionVector K;
+    const auto bubble = Attempt([&] { return feed.pBubbleSoave(at, vapour, K); });
+    if (IsFound(bubble)) return p < bubble->p;
+  }
+  return false;
+}
+
 /// Where the state lies, and where Soave's dew search ended, if it was asked. The phase that does not form is left
 /// incipient, and K as at the bubble point.
 Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq, PositionVector& K,
@@ -102,7 +120,13 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
       const auto splitsAt = [&](double edge) { return LiquidSplits(kSplit, feed, p, edge, K); };
       if (t > TestedBandBelowBubble(bubble->t, splitsAt)) return Side::LiquidToTest;
     }
-    return gas ? Side::Gas : Side::Liquid;
+    if (gas) return Side::Gas;
+    // Below the tested bands the liquid of gases dissolved in one compound is tested too, where the flash's own bubble
+    // point can lie far under Soave's: CO2 with 5 % of argon read liquid at -50 C from 23.2 bar, where the flash boils
+    // it at 49.87 bar, and at -10 C from 46.8 bar, against 58.97 bar.
+    if (GasesDissolvedInOneLiquid(feed, t) && LiquidSplits(kSplit, feed, p, t, K) && BelowItsBubblePressure(feed, p, t))
+      return Side::LiquidToTest;
+    return Side::Liquid;
   }
   return t > dew->t - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;
 }
@@ -497,6 +521,13 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   }
   double x = (side == Side::TwoPhases ? SplitPhases : SplitWithoutEstimate)(SearchAt(t, tSplit), *this, p, tSplit, Vap,
                                                                             Liq, K);
+  // Where Soave's search finds no bubble point, the split sought from Wilson's start can end on the liquid of gases
+  // dissolved in one compound, which the flash's own fugacities split: CO2 with 5 % of argon at -10 C read liquid at 50
+  // to 50.2 bar, between splits from 46.8 bar down and from 50.25 bar up to its bubble pressure at 58.97 bar.
+  if (x == 0.0 && side == Side::Unknown && tSplit == t && GasesDissolvedInOneLiquid(*this, t) &&
+      BelowItsBubblePressure(*this, p, t)) {
+    if (const auto split = SplitIfUnstable(kSplit, *this, p, t, 0.0, Vap, Liq, K)) x = *split;
+  }
   // Nor is a split into a vapour that would itself condense: the fluid is its liquid.
   if (x > 0.0 && x < 1.0 && tSplit == t && VapourCondenses(*this, p, t, Vap) &&
       LiquidBelowSplit(*this, p, t, x, Vap, Liq)) {

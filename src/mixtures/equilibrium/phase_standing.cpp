@@ -36,6 +36,19 @@ bool RefrigerantWithLighterGas(const TComposition& feed) {
   });
 }
 
+bool GasesDissolvedInOneLiquid(const TComposition& feed, double t) {
+  constexpr double kLeastOfTheLiquid = 0.9;  // mole fraction of the compound that forms the liquid
+  int largest = 0;
+  if (feed.NearlyOneCompound(largest) || feed.Count < 2) return false;
+  const auto present = feed.Present();
+  const int liquid = *std::ranges::max_element(present, {}, [&](int i) { return feed[i]; });
+  const TCompound& solvent = TComposition::GetCompound(liquid);
+  if (!(feed[liquid] >= kLeastOfTheLiquid && Kelvin(t) < solvent.GetTCrit()) || solvent.IdealGasOfItsOwn())
+    return false;
+  return std::ranges::all_of(present,
+                             [&](int i) { return i == liquid || Kelvin(t) > TComposition::GetCompound(i).GetTCrit(); });
+}
+
 bool NearCritical(const TComposition& feed, double p, double t) {
   constexpr double kNearCritical = 0.7;  // of the pseudo-critical pressure and temperature
   if (Thermodynamics != Thermo::EquationOfState) return false;

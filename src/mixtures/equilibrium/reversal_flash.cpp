@@ -140,12 +140,16 @@ Reversal::Side Reversal::SolveFromBubblePoint(const SaturationPoint& bubble, dou
   const double tBelowBubble = nearCritical ? kMinMixtureTemperature : result.tBubble - kTestedBand;
   // Where the flash splits the liquid at the band's edge as well, the band reaches on (`TestedBandBelowBubble`).
   const double tFarthest = nearCritical ? kMinMixtureTemperature : result.tBubble - kTestedBands * kTestedBand;
+  // The flash tests the liquid of gases dissolved in one compound at any depth below Soave's bubble point, and splits
+  // it down to its own bubble point (CO2 with 5 % of argon at 40 bar at -50 C, 37 K under Soave's): a value of such a
+  // split is sought on the flash that far down.
+  const double tTested = GasesDissolvedInOneLiquid(feed_, result.tBubble) ? kMinMixtureTemperature : tFarthest;
   std::optional<FlashProperty> atBubble;
   if (nearCritical || target_ > AsPhase(MixPhase::Liquid, tFarthest)) {
     if (nearCritical || target_ > AsPhase(MixPhase::Liquid, tBelowBubble)) {
       atBubble = FlashAt(result.tBubble);
       if (Splits(*atBubble) && given_ <= atBubble->value) {
-        return Tested(SolveBelow(tBelowBubble, Excess(result.tBubble, *atBubble), tFarthest));
+        return Tested(SolveBelow(tBelowBubble, Excess(result.tBubble, *atBubble), tTested));
       }
       // Next to the critical point Soave's bubble point can lie amid the gas, where the flash is the gas: a value under
       // its gas's lies colder too (air at 32.57 bar, whose Soave's bubble point lies at -143.15 C, 0.6 K above the

@@ -199,9 +199,12 @@ Reversal::Side Reversal::SolveBelow(double coldest, Tried warm, double farthest)
 /// dissolves such a gas whole (HCN with 1.4 % of H2 at 39 bar: the state of 0.01 C came back at -7.38 C, h 27 kJ/kg
 /// under it). Such a liquid is looked at wherever it was found, and as its gas can hold less energy standing than
 /// dissolved, its split can lie under the liquid: a value above the flash there is then sought on the flashes up to
-/// Soave's dew point.
+/// Soave's dew point. So is the liquid of gases dissolved in one compound, which the flash tests wherever it lies too:
+/// the split of CO2 with 5 % of carbon monoxide at 45 bar, -50 C, 27 K under Soave's bubble point, holds less energy
+/// than the liquid at its temperature, and its h came back on the liquid alone at -50.48 C.
 bool Reversal::SoughtOnFlashesBelow(double tLiquid) {
-  const bool testedEverywhere = HoldsGasFarAboveItsCriticalPoint(feed_, tLiquid);
+  const bool testedEverywhere =
+      HoldsGasFarAboveItsCriticalPoint(feed_, tLiquid) || GasesDissolvedInOneLiquid(feed_, tLiquid);
   if (!testedEverywhere && (!tTestedFrom_ || !(tLiquid > *tTestedFrom_))) return false;
   const FlashProperty atLiquid = FlashAt(tLiquid);
   // Nor can the flash be the gas there, where the band of two compounds of nearly one volatility lies below Soave's

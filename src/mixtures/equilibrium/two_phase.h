@@ -123,6 +123,15 @@ bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t);
 /// and its gas is tested for the liquid that forms from it.
 bool RefrigerantWithLighterGas(const TComposition& feed);
 
+/// Whether the feed is a compound below its critical temperature at t with a few per cent of gases above theirs
+/// dissolved in it, as CO2 from oxyfuel firing or capture with argon, oxygen, methane or carbon monoxide. Soave's
+/// bubble point of such a liquid can lie far above the flash's own: CO2 with 5 % of argon at 40 bar boils by Soave at
+/// -12.73 C, and the flash's fugacities still split it at -50 C, where they boil it at 49.87 bar. The flash tests the
+/// liquid of such a feed for a split wherever Soave's points place it. Not a fluid of nearly one compound, which is
+/// placed by that compound's own line, nor a refrigerant with an equation of state of its own, whose liquid with 5 %
+/// of N2 the test split even far below its melting point (R134a and R22 at -145 C), refusing the split's heat capacity.
+bool GasesDissolvedInOneLiquid(const TComposition& feed, double t);
+
 /// Whether the state lies where the split has several solutions, next to the feed's pseudo-critical point. Only there,
 /// and where a single phase is tested, are the solutions compared by their Gibbs energy.
 bool NearCritical(const TComposition& feed, double p, double t);
