@@ -190,92 +190,6 @@ std::optional<Side> AsItsCompound(const TComposition& feed, double p, double t) 
   return compound != nullptr ? PhaseOfCompoundAlone(*compound, p, t) : std::nullopt;
 }
 
-/// The phase model's saturation temperature, C, of `alone`, a fluid of its one compound at `position`, at p: where its
-/// liquid and its gas have one fugacity, sought between `cold` and `warm` by regula falsi with the Illinois rule.
-/// Nothing where those do not enclose it.
-std::optional<double> ModelSaturation(TComposition& alone, int position, double p, double cold, double warm) {
-  constexpr double kTolerance = 1e-9;  // on ln(phi liquid / phi gas), some 1e-7 K
-  constexpr int kMaxSteps = 60;
-  const auto gap = [&](double t) {
-    return ELog(alone.FugCoefs(MixPhase::Liquid, p, t)[position]) - ELog(alone.FugCoefs(MixPhase::Gas, p, t)[position]);
-  };
-  const double fCold = gap(cold), fWarm = gap(warm);
-  if (!(fCold < 0.0 && fWarm > 0.0)) return std::nullopt;
-  return IllinoisRoot(gap, cold, fCold, warm, fWarm, kTolerance, kMaxSteps);
-}
-
-/// How far from the compound's own saturation temperature the phase model's may lie, K.
-constexpr double kSaturationOffset = 5.0;
-/// How far from the compound's own saturation temperature Soave's dew point of a fluid nearly of it lies at most, K
-/// per mole fraction of the other compounds, where the flash's placing of the state follows that line. Such a fluid
-/// has it 20 to 90 K times that fraction below the line (CO2 with N2 from 6 to 63 bar, propane with ethane up to 35
-/// bar); next to the critical point the dew point can pass to another root, kelvins off the line (CO2 with 0.5 % N2
-/// from 62 bar: 3.3 K below it, and below the bubble point).
-constexpr double kDewOffLine = 150.0;
-/// However little there is of the other compounds, a dew point this close to the compound's own line, K, is still on
-/// the line's root, up to this part of the compound's critical pressure (`kDewOnLineUpTo`, in two_phase.h). Next to the
-/// critical point the dew search's residual is so flat in t that its tolerance leaves the point some tenths of a kelvin
-/// off (CO2 with 0.1 % N2 at 63 bar 0.5 K under the line, at 70 bar 0.17 K; propane with 0.5 % ethane at 36 bar 0.8 K),
-/// while the other roots lie 2 to 5 K off it. Closer still to the critical pressure the phase model's band of the fluid
-/// no longer lies next to its line of the compound alone, and moved by their difference it would land kelvins under the
-/// compound's (CO2 with 0.1 % N2 at 72.5 bar: 1.7 K under it, amid the liquid).
-constexpr double kDewOnLine = 1.0;
-
-/// The temperature, C, at which the flash of a fluid that is nearly one compound asks the phase model for its split.
-/// The fluid has a share w of that compound's own properties, whose phases part at its own saturation line; the phase
-/// model's fugacities part the compound alone at a line of their own, for CO2 at 60 bar 2.35 K hotter (24.11 C against
-/// 21.76 C), and split the fluid in a band next to theirs. Split there, the fluid's liquid would be the compound's
-/// liquid continued past its saturation, 150 kJ/kg under the gas that the compound alone is there, and its enthalpy
-/// would fall across the band. By corresponding states the model's band is therefore taken w of the way from its own
-/// line onto the compound's: the split at t is the model's at t plus w times the difference of the two saturation
-/// temperatures at p. The flash places the state by Soave's dew point, which for such a fluid lies next to the
-/// compound's line, and moving the band there keeps the two together; where that dew point has come off the line (for
-/// CO2 with 0.5 % N2 from 62 bar up, next to the critical point), or where either saturation line is missing at p, the
-/// model's split stands as it is. Where Soave's search ends without a dew point, no root of it can misplace the state,
-/// and the band is moved as on the isobars below (`PlacedWithoutDewPoint`).
-double SplitTemperature(const TComposition& feed, double p, double t, const std::optional<SaturationPoint>& dew) {
-  int position = 0;
-  if (!feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers) return t;
-  const TCompound& compound = CompoundAt(position);
-  if (!(p < compound.GetpCrit())) return t;
-  const auto own = Attempt([&] { return compound.TSat(p); });
-  const double reach = p < kDewOnLineUpTo * compound.GetpCrit() ? kDewOnLine : 0.0;
-  if (!own || !dew) return t;
-  if (!PlacedWithoutDewPoint(feed, p, *dew) &&
-      !(std::abs(dew->t - *own) < std::max(kDewOffLine * (1.0 - feed[position]), reach)))
-    return t;
-  TComposition alone(feed.PhaseModels);
-  alone[position] = 1.0;
-  alone.SelfNormalise();
-  alone.CondensablePresent = feed.CondensablePresent;
-  const auto model = Attempt([&] {
-                       return ModelSaturation(alone, position, p, *own - kSaturationOffset, *own + kSaturationOffset);
-                     }).value_or(std::nullopt);
-  if (!model) return t;
-  return t + OwnPropertiesWeight(feed[position]) * (*model - *own);
-}
-
-/// On ln f, by which the phases of a split of a moved band may differ: the band's own splits lie within 6e-5, and
-/// those that are no equilibrium 2e-3 or more apart.
-constexpr double kEquilibriumGap = 1e-4;
-
-/// Whether the split at the vapour fraction x of a state at t, sought at `tSplit`, stands. Where the band has been
-/// moved, that is only an equilibrium of the phase model at the moved temperature, each compound with one fugacity in
-/// both phases. Next to the critical point the model's band of a fluid of nearly one compound can end part-way, where
-/// its gas reaches the composition at which the model's two roots are one and the model's fugacities step (CO2 with
-/// 1.5 % N2 at 72.25 bar: ln f of N2 in the gas by 0.16 between 1.55 and 1.6 % of it). Below that end no split of the
-/// model holds, and its search stopped on phases whose ln f lay 0.01 to 0.13 apart, several of them close together,
-/// between which the fluid passed over thousandths of a kelvin, h falling by up to 10.8 kJ/kg (at 28.37 C); at the
-/// band's top such a split of 0.987 vapour followed one of 0.999, h falling by 0.5 kJ/kg (72.1 bar, 28.51 C). A split
-/// that leaves a mere trace of a phase stands as it is, and so does every split of a band that is not moved.
-bool StandsAt(const TComposition& feed, double t, double tSplit, double x, TComposition& Vap, TComposition& Liq,
-              double p) {
-  const double counted = WithoutTracePhase(x);
-  if (tSplit == t || counted == 0.0 || counted == 1.0) return true;
-  const auto gap = Attempt([&] { return FugacityGap(feed, p, tSplit, Vap, Liq); });
-  return gap && *gap < kEquilibriumGap;
-}
-
 /// Whether a fluid of nearly one compound lies below `kDewOnLineUpTo` of its compound's critical pressure.
 bool BelowNearCriticalPressure(const TComposition& feed, double p) {
   int position = 0;
@@ -362,19 +276,6 @@ double SinglePhaseBesideBand(const TComposition& feed, double p, double t, doubl
 }
 
 }  // namespace
-
-bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew, double upTo) {
-  int position = 0;
-  if (dew.state == PhaseState::Found || !feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers)
-    return false;
-  return p < upTo * CompoundAt(position).GetpCrit();
-}
-
-bool SplitsNoMoreNearCriticalPoint(const TComposition& feed, double p) {
-  int position = 0;
-  if (!feed.NearlyOneCompound(position) || feed[position] > 1.0 - kTraceOfOthers) return false;
-  return !(p < kDewOnLineUpTo * CompoundAt(position).GetpCrit());
-}
 
 const TCompound* CompoundButForATrace(const TComposition& feed) {
   int position = 0;

@@ -234,6 +234,32 @@ inline constexpr double kUpToCriticalPressure = 1.0;
 /// but takes its single phase (isothermal_flash.cpp), and its state at a given h or s is sought on the flash alone.
 bool SplitsNoMoreNearCriticalPoint(const TComposition& feed, double p);
 
+/// The temperature, C, at which the flash of a fluid that is nearly one compound asks the phase model for its split.
+/// The fluid has a share w of that compound's own properties, whose phases part at its own saturation line; the phase
+/// model's fugacities part the compound alone at a line of their own, for CO2 at 60 bar 2.35 K hotter (24.11 C against
+/// 21.76 C), and split the fluid in a band next to theirs. Split there, the fluid's liquid would be the compound's
+/// liquid continued past its saturation, 150 kJ/kg under the gas that the compound alone is there, and its enthalpy
+/// would fall across the band. By corresponding states the model's band is therefore taken w of the way from its own
+/// line onto the compound's: the split at t is the model's at t plus w times the difference of the two saturation
+/// temperatures at p. The flash places the state by Soave's dew point, which for such a fluid lies next to the
+/// compound's line, and moving the band there keeps the two together; where that dew point has come off the line (for
+/// CO2 with 0.5 % N2 from 62 bar up, next to the critical point), or where either saturation line is missing at p, the
+/// model's split stands as it is. Where Soave's search ends without a dew point, no root of it can misplace the state,
+/// and the band is moved as on the isobars below (`PlacedWithoutDewPoint`).
+double SplitTemperature(const TComposition& feed, double p, double t, const std::optional<SaturationPoint>& dew);
+
+/// Whether the split at the vapour fraction x of a state at t, sought at `tSplit`, stands. Where the band has been
+/// moved, that is only an equilibrium of the phase model at the moved temperature, each compound with one fugacity in
+/// both phases. Next to the critical point the model's band of a fluid of nearly one compound can end part-way, where
+/// its gas reaches the composition at which the model's two roots are one and the model's fugacities step (CO2 with
+/// 1.5 % N2 at 72.25 bar: ln f of N2 in the gas by 0.16 between 1.55 and 1.6 % of it). Below that end no split of the
+/// model holds, and its search stopped on phases whose ln f lay 0.01 to 0.13 apart, several of them close together,
+/// between which the fluid passed over thousandths of a kelvin, h falling by up to 10.8 kJ/kg (at 28.37 C); at the
+/// band's top such a split of 0.987 vapour followed one of 0.999, h falling by 0.5 kJ/kg (72.1 bar, 28.51 C). A split
+/// that leaves a mere trace of a phase stands as it is, and so does every split of a band that is not moved.
+bool StandsAt(const TComposition& feed, double t, double tSplit, double x, TComposition& Vap, TComposition& Liq,
+              double p);
+
 /// Up to this fraction of other compounds (100 ppm, with room for rounding) a fluid has its largest compound's own
 /// properties, within 5e-6 of their difference from the phase model's, and the band in which it would split lies within
 /// a few hundredths of a kelvin of that compound's saturation line.
