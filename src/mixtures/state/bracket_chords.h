@@ -138,4 +138,56 @@ std::optional<Bracket> CloseBySecants(const Residual& residual, Bracket bracket,
   return bracket;
 }
 
+/// Below some 1e-6 a solution's flash counts no vapour in its volume, which there jumps to the liquid's; from this
+/// vapour fraction up, its volume runs on to the split's.
+constexpr double kLeastVapourThatRunsOn = 2e-6;
+
+inline bool RunsOnToBubblePoint(double x) { return x >= kLeastVapourThatRunsOn && x < 1.0; }
+
+/// A flash of a solution at ln p, whose vapour runs on to the bubble point, and its residual f of the volume.
+struct SplitPoint {
+  double lnp, f;
+};
+
+/// Draws a bracket of a solution's fill that ends in a split or in the gas at its dew point, at the first end, and in a
+/// split or a liquid, at the second, together on the side of the split. Next to the bubble point the vapour fraction
+/// falls nearly straight in p, and the vapour's volume as 1/p, so that f p runs nearly straight in p: its secant
+/// through the last two split flashes meets the root in a few steps, where chords towards the liquid, whose volume runs
+/// on another line, creep along the kink at the bubble point, and chords from the gas along the kink at the dew point.
+/// A secant that falls outside the bracket gives way to a halving in ln p, and so does the step after one that did not
+/// halve the residual of the last split flash or met no split. A liquid that still fills more than the vessel puts the
+/// root on the liquid's own line, across which chords meet it. `residual` is ln(1 + f), as on the chords, and records
+/// the split flashes in `before` and `last`; `liquid` tells whether the flash just made left the solution all liquid.
+template <class Residual, class Liquid>
+std::optional<Bracket> CloseOnTheSplitSide(const Residual& residual, const Liquid& liquid, Bracket bracket,
+                                           const std::optional<SplitPoint>& before,
+                                           const std::optional<SplitPoint>& last, double tolerance, double narrowest) {
+  constexpr int kMaxSteps = 60;
+  bool halve = false, onLiquid = false;
+  for (int step = 0; step < kMaxSteps && bracket.Width() > narrowest; ++step) {
+    const double lowest = std::min(bracket.xFirst, bracket.xSecond),
+                 highest = std::max(bracket.xFirst, bracket.xSecond);
+    double lnp = NAN;
+    if (onLiquid) {
+      lnp = bracket.xFirst + bracket.fFirst * (bracket.xSecond - bracket.xFirst) / (bracket.fFirst - bracket.fSecond);
+    } else if (!halve && before && last && before->lnp != last->lnp) {
+      const double pBefore = std::exp(before->lnp), pLast = std::exp(last->lnp);
+      const double hBefore = before->f * pBefore, hLast = last->f * pLast;
+      const double p = pLast - hLast * (pLast - pBefore) / (hLast - hBefore);
+      if (p > 0.0) lnp = std::log(p);
+    }
+    const bool secant = lnp > lowest && lnp < highest;
+    if (!secant) lnp = (lowest + highest) / 2.0;
+    const double fBefore = last ? last->f : NAN;
+    const double f = residual(lnp);
+    if (std::abs(f) < tolerance) return std::nullopt;
+    (f * bracket.fFirst > 0.0 ? bracket.xFirst : bracket.xSecond) = lnp;
+    (f * bracket.fFirst > 0.0 ? bracket.fFirst : bracket.fSecond) = f;
+    if (f > 0.0 && liquid()) onLiquid = true;
+    const bool metSplit = last && last->lnp == lnp;
+    halve = secant && !(metSplit && std::abs(last->f) < std::abs(fBefore) / 2.0);
+  }
+  return bracket;
+}
+
 }  // namespace kalvor
