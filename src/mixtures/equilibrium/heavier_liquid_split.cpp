@@ -30,29 +30,38 @@ constexpr double kRichLiquid = 1.0 / 3.0;
 /// A liquid that holds less than this part of another's share of a compound is of the compounds beside it.
 constexpr double kLeanerLiquid = 0.5;
 
+/// Whether the compound at a position lies at (p, t) above its own boiling point and below its critical point.
+bool AboveItsOwnBoilingPoint(int position, double p, double t) {
+  const TCompound& compound = TComposition::GetCompound(position);
+  if (!(Kelvin(t) < compound.GetTCrit() && p < compound.GetpCrit())) return false;
+  const auto boils = Attempt([&] { return compound.TSat(p); });
+  return boils && t > *boils;
+}
+
+/// Which liquid a light compound's vapour stands over: one rich in that compound (`kRichLiquid`), or one of the heavier
+/// compounds, which holds less of it.
+enum class LiquidBelow { RichInIt, OfHeavierCompounds };
+
 /// The compound of a split's vapour that is all but alone in it, above its own boiling point at p and below its
-/// critical point, over a liquid rich in it (`kRichLiquid`), of a feed of which it is the largest compound; nothing
-/// for any other split.
+/// critical point, over the liquid `below`, of a feed of which it is the largest compound; nothing for any other
+/// split.
 /// Over a heavier liquid the phase model has two splits into such a vapour: one over a liquid of the heavier
 /// compound, and one over a liquid rich in the light compound, whose heavier compound holds it there above its own
 /// boiling point. The secant from Soave's K values between his points ends on either from one state to the next: N2
 /// with 10 % of propane at 10 bar split over the propane from -169.25 C, N2 alone boiling at -169.46 C, and over a
 /// liquid of 90 % N2 at states from -168.05 to -165.0 C, h up to 109 kJ/kg under its neighbours.
-std::optional<int> LightVapourOverItsLiquid(const TComposition& feed, double p, double t, double x,
-                                            const TComposition& Vap, const TComposition& Liq) {
+std::optional<int> LightVapourOver(LiquidBelow below, const TComposition& feed, double p, double t, double x,
+                                   const TComposition& Vap, const TComposition& Liq) {
   constexpr double kLightVapour = 0.9;  // the light compound's mole fraction in the vapour
   if (LeavesTrace(x) || NearCritical(feed, p, t) || Vap.Count == 0) return std::nullopt;
   // A fluid of nearly one compound has its band placed by that compound's own line.
   if (int position = 0; feed.NearlyOneCompound(position)) return std::nullopt;
   const int light = LargestCompound(Vap);
-  if (!(Vap[light] > kLightVapour && Liq[light] > kRichLiquid * feed[light])) return std::nullopt;
+  const bool rich = Liq[light] > kRichLiquid * feed[light];
+  if (!(Vap[light] > kLightVapour) || rich != (below == LiquidBelow::RichInIt)) return std::nullopt;
   // Of a feed that holds more of another compound, the heavier liquid holds the light one by more than that part of
   // its small share: ethane with 10 % of N2 at 9 bar.
-  if (feed[LargestCompound(feed)] > feed[light]) return std::nullopt;
-  const TCompound& compound = TComposition::GetCompound(light);
-  if (!(Kelvin(t) < compound.GetTCrit() && p < compound.GetpCrit())) return std::nullopt;
-  const auto boils = Attempt([&] { return compound.TSat(p); });
-  if (!boils || !(t > *boils)) return std::nullopt;
+  if (feed[LargestCompound(feed)] > feed[light] || !AboveItsOwnBoilingPoint(light, p, t)) return std::nullopt;
   return light;
 }
 
@@ -102,7 +111,7 @@ bool HeavierLiquidCanForm(const TComposition& feed, double p, double t, int ligh
 
 double DeeperSplitOverHeavierLiquid(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
                                     TComposition& Vap, TComposition& Liq, PositionVector& K) {
-  const auto light = LightVapourOverItsLiquid(feed, p, t, x, Vap, Liq);
+  const auto light = LightVapourOver(LiquidBelow::RichInIt, feed, p, t, x, Vap, Liq);
   if (!light || Vap.GetxFuelkmol() != 0.0 || Liq.GetxFuelkmol() != 0.0) return x;
   // A split of no equilibrium, as where Soave's split stands in for the model's, is sought again as well.
   const bool other =
@@ -126,6 +135,30 @@ double DeeperSplitOverHeavierLiquid(const SplitSearch& search, const TCompositio
   deeperLiq.AssignTo(Liq);
   K = deeperK;
   return *deeper;
+}
+
+std::optional<double> SplitOverHeavierLiquid(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                             TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  if (feed.GetxFuelkmol() != 0.0 || NearCritical(feed, p, t)) return std::nullopt;
+  if (int position = 0; feed.NearlyOneCompound(position)) return std::nullopt;
+  if (!AboveItsOwnBoilingPoint(LargestCompound(feed), p, t)) return std::nullopt;
+  TComposition splitVap = Vap, splitLiq = Liq;
+  PositionVector splitK = K;
+  const auto x = Attempt([&] {
+                   const TrialStarts trials = TrialsOfSinglePhase(feed, 1.0, p, t);
+                   return SplitFromTrials(search, feed, p, t, trials, splitVap, splitLiq, splitK);
+                 }).value_or(std::nullopt);
+  if (!x) return std::nullopt;
+  const auto light = LightVapourOver(LiquidBelow::OfHeavierCompounds, feed, p, t, *x, splitVap, splitLiq);
+  const bool holds = Attempt([&] {
+                       TComposition vapour = splitVap, liquid = splitLiq;
+                       return HoldsEquilibrium(feed, p, t, vapour, liquid);
+                     }).value_or(false);
+  if (!light || !holds) return std::nullopt;
+  splitVap.AssignTo(Vap);
+  splitLiq.AssignTo(Liq);
+  K = splitK;
+  return *x;
 }
 
 }  // namespace kalvor
