@@ -65,26 +65,21 @@ std::optional<int> LightVapourOver(LiquidBelow below, const TComposition& feed, 
   return light;
 }
 
-/// Whether a liquid of the heavier compounds, with less Gibbs energy than the tangent plane of the split at the
-/// vapour's composition, can form beside the split of a light compound's vapour over its liquid: Michelsen's test of
-/// that vapour with one liquid-like trial, started from the split's liquid with its share of the light compound cut
-/// to a tenth. A few substitutions tell, at a fraction of the cost of the search for the other split: over a liquid
-/// that the light compound does not leave, as in the natural gas, the trial returns to the split's own liquid.
-bool HeavierLiquidCanForm(const TComposition& feed, double p, double t, int light, const TComposition& Vap,
-                          const TComposition& Liq) {
-  constexpr double kCut = 0.1;  // of the light compound's share in the split's liquid
+/// By which a trial's sum of W must exceed 1 for its liquid to form beside a split's vapour.
+constexpr double kTrialForms = 1e-3;
+
+/// Michelsen's substitution of a liquid-like trial, from W, against the vapour of a split, up to a few tens of passes:
+/// the trial's sum of W at the end, with the trial itself; nothing where `settled` says of a pass's trial that it has
+/// come back onto the liquid it was started away from.
+template <class Settled>
+std::optional<double> LiquidTrialBesideVapour(const TComposition& feed, double p, double t, const TComposition& Vap,
+                                              PositionVector W, TComposition& trial, const Settled& settled) {
   constexpr int kMaxPasses = 30;
   constexpr double kTolerance = 1e-6;  // on the change of ln W
-  constexpr double kUnstable = 1e-3;   // by which the trial's sum must exceed 1
-  constexpr double kBack = 0.01;       // of the light compound's share, within which the trial is back on the liquid
   TComposition vapour = Vap;
   const PositionVector phiVapour = vapour.FugCoefs(MixPhase::Gas, p, t);
-  PositionVector d{}, W{};
-  for (const int i : feed.Present()) {
-    d[i] = ELog(Vap[i] * phiVapour[i]);
-    W[i] = i == light ? kCut * Liq[i] : Liq[i];
-  }
-  TComposition trial = Liq;
+  PositionVector d{};
+  for (const int i : feed.Present()) d[i] = ELog(Vap[i] * phiVapour[i]);
   double sum = 0.0;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     sum = 0.0;
@@ -98,13 +93,45 @@ bool HeavierLiquidCanForm(const TComposition& feed, double p, double t, int ligh
       W[i] = Expon(lnW);
     }
     if (!(change > kTolerance)) break;
-    // A trial that has come back to within a hundredth of the light compound's share in the split's liquid settles on
-    // that liquid.
-    if (std::abs(trial[light] - Liq[light]) < kBack * Liq[light]) return false;
+    if (settled(trial)) return std::nullopt;
   }
   sum = 0.0;
   for (const int i : feed.Present()) sum += W[i];
-  return sum > 1.0 + kUnstable && trial[light] < kLeanerLiquid * Liq[light];
+  return sum;
+}
+
+/// Whether a liquid of the heavier compounds, with less Gibbs energy than the tangent plane of the split at the
+/// vapour's composition, can form beside the split of a light compound's vapour over its liquid: Michelsen's test of
+/// that vapour with one liquid-like trial, started from the split's liquid with its share of the light compound cut
+/// to a tenth. A few substitutions tell, at a fraction of the cost of the search for the other split: over a liquid
+/// that the light compound does not leave, as in the natural gas, the trial returns to the split's own liquid.
+bool HeavierLiquidCanForm(const TComposition& feed, double p, double t, int light, const TComposition& Vap,
+                          const TComposition& Liq) {
+  constexpr double kCut = 0.1;    // of the light compound's share in the split's liquid
+  constexpr double kBack = 0.01;  // of the light compound's share, within which the trial is back on the liquid
+  PositionVector W{};
+  for (const int i : feed.Present()) W[i] = i == light ? kCut * Liq[i] : Liq[i];
+  TComposition trial = Liq;
+  // A trial that has come back to within a hundredth of the light compound's share in the split's liquid settles on
+  // that liquid.
+  const auto sum = LiquidTrialBesideVapour(feed, p, t, Vap, W, trial, [&](const TComposition& passed) {
+    return std::abs(passed[light] - Liq[light]) < kBack * Liq[light];
+  });
+  return sum && *sum > 1.0 + kTrialForms && trial[light] < kLeanerLiquid * Liq[light];
+}
+
+/// The other way about: whether a liquid rich in the light compound can form beside the split of its vapour over a
+/// liquid of the heavier compounds, by the same test with the trial started from the feed. Where it can, the split over
+/// the liquid rich in the light compound is the deeper: methane with 20 % of H2S at 17.5 bar, -108.85 C, whose trial
+/// swings between 76 and 80 % of methane across a step of its coefficients, its sum 1.009 at either, between states
+/// that split so 0.002 under the split over the H2S in G / RT; at 20 bar, -103.53 C, where the split over the H2S lies
+/// the deeper, its sum is 0.9915.
+bool RichLiquidCanForm(const TComposition& feed, double p, double t, int light, const TComposition& Vap) {
+  PositionVector W{};
+  for (const int i : feed.Present()) W[i] = feed[i];
+  TComposition trial = feed;
+  const auto sum = LiquidTrialBesideVapour(feed, p, t, Vap, W, trial, [](const TComposition&) { return false; });
+  return !sum || (*sum > 1.0 + kTrialForms && trial[light] > kRichLiquid * feed[light]);
 }
 
 }  // namespace
@@ -154,7 +181,8 @@ std::optional<double> SplitOverHeavierLiquid(const SplitSearch& search, const TC
                        TComposition vapour = splitVap, liquid = splitLiq;
                        return HoldsEquilibrium(feed, p, t, vapour, liquid);
                      }).value_or(false);
-  if (!light || !holds) return std::nullopt;
+  if (!light || !holds || Attempt([&] { return RichLiquidCanForm(feed, p, t, *light, splitVap); }).value_or(true))
+    return std::nullopt;
   splitVap.AssignTo(Vap);
   splitLiq.AssignTo(Liq);
   K = splitK;

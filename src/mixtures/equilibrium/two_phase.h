@@ -67,9 +67,10 @@ double DeeperSplitOverHeavierLiquid(const SplitSearch& search, const TCompositio
 /// feed as a gas leads to, for a feed whose liquid the test found unstable but none of whose splits held: the split
 /// that `DeeperSplitOverHeavierLiquid` takes beside it. Nothing where the feed's largest compound lies below its own
 /// boiling point at p or above its critical point, where the split found is of another kind or holds no equilibrium,
-/// or where the feed holds fuel; the phases and K then stay as they came. Methane with 20 % of H2S at 20 bar lies so
-/// in patches of 0.02 K about -103.5 C, where the liquid's split over a liquid rich in methane lies on the step of
-/// that liquid's fugacity coefficients and its search from the test's trial ended on none.
+/// where a liquid rich in the light compound can form beside its vapour (the split over such a liquid is then the
+/// deeper), or where the feed holds fuel; the phases and K then stay as they came. Methane with 20 % of H2S at 20 bar
+/// lies so in patches of 0.02 K about -103.5 C, where the liquid's split over a liquid rich in methane lies on the step
+/// of that liquid's fugacity coefficients and its search from the test's trial ended on none.
 std::optional<double> SplitOverHeavierLiquid(const SplitSearch& search, const TComposition& feed, double p, double t,
                                              TComposition& Vap, TComposition& Liq, PositionVector& K);
 

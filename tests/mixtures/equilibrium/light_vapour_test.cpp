@@ -53,5 +53,22 @@ TEST(Flash, ALightVapourStandsOverTheHeavierLiquidAsTheFluidWarms) {
   }
 }
 
+// Where the split over a liquid rich in the light compound is the deeper, the split over the heavier liquid does not
+// stand in for a split of the liquid that the search missed: methane with 20 % of H2S at 17.5 bar splits over a liquid
+// of 80 % methane up to -108.72 C, 0.002 under the split over the H2S in G / RT at -108.85 C, and took that split
+// there from -108.875 to -108.815 C, 152 kJ/kg over its neighbours.
+TEST(Flash, TheSplitOverTheHeavierLiquidStandsOnlyWhereNoLiquidRichInTheLightCompoundForms) {
+  using namespace id;
+  constexpr double kP = 17.5, kFrom = -109.0, kTo = -108.76, kStep = 0.005;  // bar, C, C, K
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition feed = Mixture({{kCH4, 80}, {kH2S, 20}});
+  TComposition Vap, Liq;
+  for (int i = 0; kFrom + i * kStep <= kTo + 1e-9; ++i) {
+    const double t = kFrom + i * kStep;
+    feed.VLE_Isothermal(MixProperty::H, PerKg, kP, t, Vap, Liq);
+    EXPECT_GT(Liq[kCH4], feed[kCH4] / 3.0) << t << " C: the split over the H2S";
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
