@@ -328,11 +328,16 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     const double single = side == Side::LiquidToTest ? 0.0 : 1.0;
     ShareFuel(*this, Vap, Liq);
     const double tSplit = SplitTemperature(*this, p, t, dew);
-    auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, single, Vap, Liq, K);
+    bool unstable = false;
+    auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, single, Vap, Liq, K, unstable);
     // The test of the liquid next to Soave's bubble point can lead to the split over a liquid rich in its light
     // compound too: methane with 20 % of H2S at 20 bar split so from -103.99 to -103.19 C, 183 kJ/kg under the split
     // over the H2S, and methane with 40 % of CO2 at 20 bar from -99.44 to -99.04 C, 62 to 80 kJ/kg under it.
     if (x && tSplit == t) x = DeeperSplitOverHeavierLiquid(kSplit, *this, p, t, *x, Vap, Liq, K);
+    // A liquid that the test finds unstable is no state, also where no split of its trials holds: methane with 20 %
+    // of H2S at 20 bar stood so as its liquid at states about -103.5 C, 201 kJ/kg under the split over the H2S beside
+    // them.
+    if (!x && unstable && testedLiquid && tSplit == t) x = SplitOverHeavierLiquid(kSplit, *this, p, t, Vap, Liq, K);
     // A split of the liquid into a vapour that would itself condense leaves the liquid standing.
     const bool condenses = x && testedLiquid && tSplit == t && VapourCondenses(*this, p, t, Vap) &&
                            LiquidBelowSplit(*this, p, t, *x, Vap, Liq);

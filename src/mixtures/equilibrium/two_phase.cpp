@@ -310,8 +310,18 @@ double SettledSplit(const SplitSearch& search, const TComposition& feed, double 
 
 std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposition& feed, double p, double t,
                                       double single, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  bool unstable = false;
+  return SplitIfUnstable(search, feed, p, t, single, Vap, Liq, K, unstable);
+}
+
+std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                      double single, TComposition& Vap, TComposition& Liq, PositionVector& K,
+                                      bool& unstable) {
+  unstable = false;
   if (Thermodynamics != Thermo::EquationOfState) return std::nullopt;
-  const auto x = SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K);
+  const TrialStarts trials = TrialsOfSinglePhase(feed, single, p, t);
+  unstable = !trials.empty();
+  const auto x = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K);
   return x ? std::optional(WithFuel(*x, Vap, Liq)) : std::nullopt;
 }
 

@@ -63,6 +63,17 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
 double DeeperSplitOverHeavierLiquid(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
                                     TComposition& Vap, TComposition& Liq, PositionVector& K);
 
+/// The split of a light compound's vapour over a liquid of the heavier compounds that the tangent-plane test of the
+/// feed as a gas leads to, for a feed whose liquid the test found unstable but none of whose splits held: the split
+/// that `DeeperSplitOverHeavierLiquid` takes beside it. Nothing where the feed's largest compound lies below its own
+/// boiling point at p or above its critical point, where the split found is of another kind or holds no equilibrium,
+/// where a liquid rich in the light compound can form beside its vapour (the split over such a liquid is then the
+/// deeper), or where the feed holds fuel; the phases and K then stay as they came. Methane with 20 % of H2S at 20 bar
+/// lies so in patches of 0.02 K about -103.5 C, where the liquid's split over a liquid rich in methane lies on the step
+/// of that liquid's fugacity coefficients and its search from the test's trial ended on none.
+std::optional<double> SplitOverHeavierLiquid(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                             TComposition& Vap, TComposition& Liq, PositionVector& K);
+
 /// The vapour fraction that counts in a property: a phase that holds next to nothing of the mixture is left out.
 inline double WithoutTracePhase(double xVapour) {
   constexpr double kNegligiblePhase = 1e-5;
@@ -176,6 +187,11 @@ bool GasStablerColder(const TComposition& feed, double p, double t);
 /// nothing, with the phases and K as they came.
 std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposition& feed, double p, double t,
                                       double single, TComposition& Vap, TComposition& Liq, PositionVector& K);
+/// The same, with `unstable` saying whether the test found the feed unstable as `single`, whether a split of it holds
+/// or not.
+std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                      double single, TComposition& Vap, TComposition& Liq, PositionVector& K,
+                                      bool& unstable);
 
 /// Whether the feed, taken as a liquid, splits at (p, t) by `SplitIfUnstable`, from the estimate K; on phases of its
 /// own.
