@@ -509,13 +509,17 @@ TEST(Flash, NitrogenWithHeliumOrHydrogenWarmsThroughItsSplitIntoItsGas) {
 // no split, where the gas of the feed's own composition lies far below the liquid and is stable: CO2 with 5 % of
 // helium at 15 bar read its liquid from -28.89 C up to Soave's dew point at -28.66 C, h 260 kJ/kg under the split and
 // the gas either side, and the searches by (p, h) and (p, s) met it 5.4 K colder; H2S with 5 % of helium at 17.5 bar
-// from 17.8 C up to 18.91 C, 377 kJ/kg under.
+// from 17.8 C up to 18.91 C, 377 kJ/kg under. Where Soave's bubble point places the liquid, its test can likewise lead
+// to no split: H2S with 10 % of helium at 22.5 bar read its liquid from 25.67 to 26.19 C, 295 kJ/kg under.
 TEST(Flash, AHeavierCompoundWithHeliumWarmsThroughItsSplitIntoItsGas) {
   using namespace id;
   const struct {
     int heavy;
     double percent, p, tFrom, tTo;
-  } kIsobars[] = {{kCO2, 5, 15, -29.0, -28.6}, {kCO2, 10, 17, -26.8, -25.5}, {kH2S, 5, 17.5, 17.3, 19.0}};
+  } kIsobars[] = {{kCO2, 5, 15, -29.0, -28.6},
+                  {kCO2, 10, 17, -26.8, -25.5},
+                  {kH2S, 5, 17.5, 17.3, 19.0},
+                  {kH2S, 10, 22.5, 25.5, 26.4}};
   for (const auto& [heavy, percent, p, tFrom, tTo] : kIsobars) {
     SCOPED_TRACE(testing::Message() << heavy << " with " << percent << " % helium");
     TComposition feed = Mixture({{heavy, 100 - percent}, {kHe, percent}});
