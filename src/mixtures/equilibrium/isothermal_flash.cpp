@@ -384,6 +384,11 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     if (x && StandsAt(*this, t, tSplit, *x, Vap, Liq, p))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
     CopyToBothPhases(*this, Vap, Liq);
+    // Nor is such a liquid, unstable but splitting into no equilibrium, a state where the gas of the feed's own
+    // composition is stable and lies below it: hydrogen sulphide with 10 % of helium at 22.5 bar splits up to 25.667 C,
+    // where its vapour fraction reaches 1, and read its liquid from 25.67 to 26.19 C, under Soave's bubble point, h
+    // 295 kJ/kg under the split and the gas either side.
+    if (tSplit == t && !NearCritical(*this, p, t) && StableOtherRoot(*this, p, t, 0.0) == 1.0) side = Side::Gas;
   }
   if (side == Side::Liquid) {
     AssignTo(Liq);

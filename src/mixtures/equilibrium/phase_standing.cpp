@@ -83,8 +83,7 @@ bool OfNearlyOneVolatility(const TComposition& feed, double p, double t) {
   return compounds >= 2 && largest < kVolatilitySpread * least;
 }
 
-double OtherRootWhereStable(const TComposition& feed, double p, double t, double single) {
-  if (!OfNearlyOneVolatility(feed, p, t)) return single;
+double StableOtherRoot(const TComposition& feed, double p, double t, double single) {
   const bool otherStabler = single == 0.0 ? GasRootStabler(feed, p, t) : LiquidRootStabler(feed, p, t);
   if (!otherStabler) return single;
   // The test can end on the trivial solution for both roots, where K lies within a few per cent of 1, and neither
@@ -94,6 +93,10 @@ double OtherRootWhereStable(const TComposition& feed, double p, double t, double
   const bool stable = UnstableTrialK(feed, other == 1.0 ? MixPhase::Gas : MixPhase::Liquid, p, t).empty();
   return stable && !UnstableTrialK(feed, single == 1.0 ? MixPhase::Gas : MixPhase::Liquid, p, t).empty() ? other
                                                                                                          : single;
+}
+
+double OtherRootWhereStable(const TComposition& feed, double p, double t, double single) {
+  return OfNearlyOneVolatility(feed, p, t) ? StableOtherRoot(feed, p, t, single) : single;
 }
 
 }  // namespace kalvor

@@ -406,8 +406,18 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // where the model's split runs on: R134a 95 with N2 5 at 10 bar split up to 36.55 C, at 0.87 of vapour, and was a
     // gas 22 kJ/kg above it from 36.6 C, where Soave's substitution vaporised the whole.
     const bool refrigerantGas = single == 1.0 && soave == 1.0 && RefrigerantWithLighterGas(feed);
-    if (((single == 0.0 || testsGas) && HoldsGasFarAboveItsCriticalPoint(feed, t)) || refrigerantGas)
-      return WithFuel(TraceOrSplit(search, feed, p, t, single, Vap, Liq, K), Vap, Liq);
+    if (((single == 0.0 || testsGas) && HoldsGasFarAboveItsCriticalPoint(feed, t)) || refrigerantGas) {
+      const double x = TraceOrSplit(search, feed, p, t, single, Vap, Liq, K);
+      // A liquid so tested that splits into no equilibrium is no state either, where the gas of the feed's own
+      // composition lies below it and is stable: carbon dioxide with 5 % of helium at 15 bar splits up to -28.892 C,
+      // where its vapour fraction reaches 1, and read its liquid from -28.89 C up to Soave's dew point at -28.66 C, h
+      // 260 kJ/kg under the split and the gas either side, its G / RT 0.47 over the gas root's.
+      if (x == 0.0 && single == 0.0 && !NearCritical(feed, p, t) && StableOtherRoot(feed, p, t, 0.0) == 1.0) {
+        CopyToBothPhases(feed, Vap, Liq);
+        return 1.0;
+      }
+      return WithFuel(x, Vap, Liq);
+    }
     return single;
   }
 

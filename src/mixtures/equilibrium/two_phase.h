@@ -209,6 +209,9 @@ bool OfNearlyOneVolatility(const TComposition& feed, double p, double t);
 /// searches started from. Within the band, where neither root is stable and the searches found no split, the phase
 /// stays.
 double OtherRootWhereStable(const TComposition& feed, double p, double t, double single);
+/// The same of any feed: the other root where it has the less Gibbs energy, the tangent-plane test finds it stable
+/// and `single` unstable; otherwise `single`.
+double StableOtherRoot(const TComposition& feed, double p, double t, double single);
 
 /// A property per kmol of the two phases together.
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap, TComposition& Liq);

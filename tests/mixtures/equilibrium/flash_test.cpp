@@ -504,6 +504,34 @@ TEST(Flash, NitrogenWithHeliumOrHydrogenWarmsThroughItsSplitIntoItsGas) {
   }
 }
 
+// CO2 or H2S with a few per cent of helium warms through its split into its gas. Next to its dew point Soave's
+// substitution from Wilson's start ends on the liquid alone, and the test of that liquid finds it unstable but leads to
+// no split, where the gas of the feed's own composition lies far below the liquid and is stable: CO2 with 5 % of
+// helium at 15 bar read its liquid from -28.89 C up to Soave's dew point at -28.66 C, h 260 kJ/kg under the split and
+// the gas either side, and the searches by (p, h) and (p, s) met it 5.4 K colder; H2S with 5 % of helium at 17.5 bar
+// from 17.8 C up to 18.91 C, 377 kJ/kg under. Where Soave's bubble point places the liquid, its test can likewise lead
+// to no split: H2S with 10 % of helium at 22.5 bar read its liquid from 25.67 to 26.19 C, 295 kJ/kg under.
+TEST(Flash, AHeavierCompoundWithHeliumWarmsThroughItsSplitIntoItsGas) {
+  using namespace id;
+  const struct {
+    int heavy;
+    double percent, p, tFrom, tTo;
+  } kIsobars[] = {{kCO2, 5, 15, -29.0, -28.6},
+                  {kCO2, 10, 17, -26.8, -25.5},
+                  {kH2S, 5, 17.5, 17.3, 19.0},
+                  {kH2S, 10, 22.5, 25.5, 26.4}};
+  for (const auto& [heavy, percent, p, tFrom, tTo] : kIsobars) {
+    SCOPED_TRACE(testing::Message() << heavy << " with " << percent << " % helium");
+    TComposition feed = Mixture({{heavy, 100 - percent}, {kHe, percent}});
+    ExpectToWarmThroughItsSplit(feed, p, tFrom, tTo, 0.01);
+    Split split;
+    EXPECT_EQ(feed.VLE_Isothermal(MixProperty::H, PerKg, p, tTo, split.Vap, split.Liq).xVapour, 1.0);
+    const double t = (tFrom + tTo) / 2.0;
+    EXPECT_NEAR(feed.TMixph(PerKg, p, feed.HMix(PerKg, p, t)).t, t, 0.01) << p << " bar, " << t << " C";
+    EXPECT_NEAR(feed.TMixps(PerKg, p, feed.SMix(PerKg, p, t)).t, t, 0.01) << p << " bar, " << t << " C";
+  }
+}
+
 // Hydrogen blends at high pressure warm through their split with the hydrogen in the vapour. The test of the feed next
 // to its critical point also leads to a split with its phases the wrong way about, CO2 all but alone as the "vapour"
 // and the hydrogen as the "liquid", which has the less G / RT by the rules each phase then takes: CO2 with 50 % of H2
