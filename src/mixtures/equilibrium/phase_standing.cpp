@@ -58,7 +58,7 @@ bool NearCritical(const TComposition& feed, double p, double t) {
 }
 
 bool VapourCondenses(const TComposition& feed, double p, double t, TComposition& Vap) {
-  // Next to the feed's critical point, a mole fraction of the vapour's largest compound
+  // Next to the feed's critical point, the least mole fraction of the vapour's largest compound so judged
   constexpr double kMostlyOneCompound = 0.9;
   if (HoldsGasFarAboveItsCriticalPoint(Vap, t)) return false;
   const bool nearCritical = NearCritical(feed, p, t);
