@@ -164,6 +164,19 @@ bool LiquidBelowSplit(const TComposition& feed, double p, double t, double x, co
   return split && liquid && *liquid < *split;
 }
 
+/// Whether the split at x is into a vapour that would itself condense (`VapourCondenses`), so that the feed's liquid
+/// stands. Away from the critical point that liquid must hold less enthalpy than the split (`LiquidBelowSplit`). Next
+/// to it the vapour is read from the tables of corresponding states, whose gas at a reduced pressure under 1 is taken
+/// at the saturation temperature beneath that pressure, and its enthalpy tells nothing: CO2 with 10 % of methanol at
+/// -30 C, a liquid up to 55.25 bar, split from 55.30 bar into CO2 all but alone as a vapour over the methanol, v 5.3
+/// times and h 67.85 kJ/kg over the liquid, while at 60 bar the split lay 37 kJ/kg under the liquid and at 72 bar
+/// 303 kJ/kg under it. CO2 alone boils at -30 C at 14.3 bar.
+bool SplitsIntoCondensingVapour(const TComposition& feed, double p, double t, double x, TComposition& Vap,
+                                const TComposition& Liq) {
+  if (!VapourCondenses(feed, p, t, Vap)) return false;
+  return NearCritical(feed, p, t) || LiquidBelowSplit(feed, p, t, x, Vap, Liq);
+}
+
 /// The single phase that a compound is at (p, t) by its own properties: a gas from its critical temperature up, and
 /// below it on the side of its vapour pressure that the pressure lies. Nothing where the vapour pressure fails.
 std::optional<Side> PhaseOfCompoundAlone(const TCompound& compound, double p, double t) {
@@ -339,8 +352,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     // them.
     if (!x && unstable && testedLiquid && tSplit == t) x = SplitOverHeavierLiquid(kSplit, *this, p, t, Vap, Liq, K);
     // A split of the liquid into a vapour that would itself condense leaves the liquid standing.
-    const bool condenses = x && testedLiquid && tSplit == t && VapourCondenses(*this, p, t, Vap) &&
-                           LiquidBelowSplit(*this, p, t, *x, Vap, Liq);
+    const bool condenses = x && testedLiquid && tSplit == t && SplitsIntoCondensingVapour(*this, p, t, *x, Vap, Liq);
     if (x && !condenses && StandsAt(*this, t, tSplit, *x, Vap, Liq, p))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
     if (condenses) {
@@ -440,8 +452,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     if (const auto split = SplitIfUnstable(kSplit, *this, p, t, 0.0, Vap, Liq, K)) x = *split;
   }
   // Nor is a split into a vapour that would itself condense: the fluid is its liquid.
-  if (x > 0.0 && x < 1.0 && tSplit == t && VapourCondenses(*this, p, t, Vap) &&
-      LiquidBelowSplit(*this, p, t, x, Vap, Liq)) {
+  if (x > 0.0 && x < 1.0 && tSplit == t && SplitsIntoCondensingVapour(*this, p, t, x, Vap, Liq)) {
     CopyToBothPhases(*this, Vap, Liq);
     x = 0.0;
   }

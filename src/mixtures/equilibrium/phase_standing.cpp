@@ -7,6 +7,7 @@
 #include "compounds/compound.h"
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/phase_stability.h"
+#include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/models/phase_model.h"
@@ -57,11 +58,21 @@ bool NearCritical(const TComposition& feed, double p, double t) {
 }
 
 bool VapourCondenses(const TComposition& feed, double p, double t, TComposition& Vap) {
-  if (NearCritical(feed, p, t) || HoldsGasFarAboveItsCriticalPoint(Vap, t)) return false;
+  // Next to the feed's critical point, the least mole fraction of the vapour's largest compound so judged
+  constexpr double kMostlyOneCompound = 0.9;
+  if (HoldsGasFarAboveItsCriticalPoint(Vap, t)) return false;
+  const bool nearCritical = NearCritical(feed, p, t);
   int position = 0;
-  if (!Vap.NearlyOneCompound(position)) return false;
+  if (!Vap.NearlyOneCompound(position) && !(nearCritical && Vap[position] > kMostlyOneCompound)) return false;
   const TCompound& compound = TComposition::GetCompound(position);
   if (!(Kelvin(t) < compound.GetTCrit() && p < compound.GetpCrit())) return false;
+  // Next to the feed's critical point the model's saturation of the compound can lie a few kelvins off the compound's
+  // own (CO2 at 60 bar: 24.11 C against 21.76 C), so there the compound's partial pressure in the vapour must also lie
+  // above the compound's own vapour pressure, which no vapour over a stable liquid exceeds.
+  if (nearCritical) {
+    const auto pSaturated = Attempt([&] { return compound.pSat(t); });
+    if (!pSaturated || !(Vap[position] * p > *pSaturated)) return false;
+  }
   const std::int64_t standInsBefore = SaturatedLiquidStandIns;
   const SinglePhase vapour = StablerSinglePhase(Vap, p, t, 1.0);
   // A liquid root that the equation does not have, for which the saturated liquid's stood in, tells nothing.

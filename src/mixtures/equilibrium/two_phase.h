@@ -154,16 +154,19 @@ bool NearCritical(const TComposition& feed, double p, double t);
 /// two are one root, whose gas and liquid forms differ by the model's error alone.
 bool GasRootStablerNearCritical(const TComposition& feed, double p, double t);
 
-/// Whether the vapour of a split, taken alone, has its liquid root the stabler at (p, t), away from the critical point:
-/// a vapour that would itself condense, and no phase of an equilibrium. Below its bubble point the test of a liquid of
-/// a light compound with a heavier one can lead to a split into the light compound all but alone as a vapour over a
-/// liquid of the heavier, each compound with one fugacity in both phases, where that vapour lies below its own boiling
-/// point: N2 with 10 % of propane at 10 bar read so from -174.7 C, where N2 alone boils at -169.46 C, h 115 kJ/kg
-/// above its liquid; CO2 with 10 % of methanol at 10 bar from -43 C, methane with 20 % of H2S at 25 bar from -102 C.
-/// The split sought between Soave's points can end on such a split too: propane with 37 % of SO3 at 0.1085 bar from
-/// -97 C, where propane alone boils at -82.45 C. The model's two roots of a vapour of several compounds, whose phases
-/// it takes by different means, can cross a way off its dew point, so only a vapour of nearly one compound below that
-/// compound's critical point is so judged, and only by roots that the equation has.
+/// Whether the vapour of a split, taken alone, has its liquid root the stabler at (p, t): a vapour that would itself
+/// condense, and no phase of an equilibrium. Below its bubble point the test of a liquid of a light compound with a
+/// heavier one can lead to a split into the light compound all but alone as a vapour over a liquid of the heavier,
+/// each compound with one fugacity in both phases, where that vapour lies below its own boiling point: N2 with 10 % of
+/// propane at 10 bar read so from -174.7 C, where N2 alone boils at -169.46 C, h 115 kJ/kg above its liquid; CO2 with
+/// 10 % of methanol at 10 bar from -43 C, methane with 20 % of H2S at 25 bar from -102 C. The split sought between
+/// Soave's points can end on such a split too: propane with 37 % of SO3 at 0.1085 bar from -97 C, where propane alone
+/// boils at -82.45 C. The model's two roots of a vapour of several compounds, whose phases it takes by different means,
+/// can cross a way off its dew point, so only a vapour of nearly one compound below that compound's critical point is
+/// so judged, and only by roots that the equation has. Next to the feed's critical point, where the test of the liquid
+/// split CO2 with 10 % of methanol at -30 C from 55.3 bar into CO2 all but alone as a vapour over the methanol, and
+/// from 72.9 bar into one of 97 % CO2, a vapour of mostly one compound is so judged too, but only where that compound's
+/// partial pressure in it lies above the compound's own vapour pressure.
 bool VapourCondenses(const TComposition& feed, double p, double t, TComposition& Vap);
 
 /// Whether, below the pseudo-critical pressure, the feed's gas root has less Gibbs energy than its liquid root at

@@ -2,10 +2,7 @@
 // the flash's own fugacities the liquid splits, along the whole isotherm, however far Soave's bubble point lies above.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "mixtures/composition/temporary.h"
-#include "tests/mixtures/test_mixtures.h"
+#include "tests/mixtures/equilibrium/isotherm_checks.h"
 
 namespace kalvor {
 namespace {
@@ -36,23 +33,10 @@ TEST(Flash, CarbonDioxideWithALightGasSplitsBelowTheFlashsOwnBubblePressure) {
     TComposition feed = CarbonDioxideWith(gas, percent);
     const double pBubble = feed.pBubbleMix(t).p;
     ASSERT_GT(pBubble, pTo + 1.0);
-    double hBelow = NAN, vBelow = NAN;
-    const int steps = static_cast<int>(std::lround((pTo - pFrom) / kStep));
-    for (int i = 0; i <= steps; ++i) {
-      const double p = pFrom + kStep * i;
-      SCOPED_TRACE(testing::Message() << percent << " % of " << gas << ", " << p << " bar, " << t << " C");
-      const TemporaryPhases split(feed);
-      const double h = feed.VLE_Isothermal(MixProperty::H, PerKg, p, t, *split.Vap, *split.Liq).value;
-      const FlashProperty v = feed.VLE_Isothermal(MixProperty::V, PerKg, p, t, *split.Vap, *split.Liq);
-      EXPECT_GT(v.xVapour, 0.0);
-      if (i > 0) {
-        EXPECT_NEAR(h, hBelow, kHStep);
-        EXPECT_LT(v.value, vBelow);
-        EXPECT_GT(v.value, (1.0 - kVStep) * vBelow);
-      }
-      hBelow = h;
-      vBelow = v.value;
-    }
+    SCOPED_TRACE(testing::Message() << percent << " % of " << gas << ", " << t << " C");
+    const auto states = StatesAlong(feed, t, pFrom, pTo, kStep);
+    for (const IsothermState& state : states) EXPECT_GT(state.x, 0.0) << state.p << " bar";
+    ExpectCompressedSmoothly(states, kHStep, kVStep);
   }
 }
 
@@ -69,11 +53,7 @@ TEST(Flash, ASplitOfCarbonDioxideWithALightGasFarBelowSoavesBubblePointGivesBack
     SCOPED_TRACE(testing::Message() << percent << " % of " << gas << ", " << p << " bar, " << t << " C");
     TComposition feed = CarbonDioxideWith(gas, percent);
     ASSERT_GT(feed.XptMix(PerKmol, p, t).xVapour, 0.0) << "the state is a split";
-    EXPECT_NEAR(feed.TMixph(PerKg, p, feed.HMix(PerKg, p, t)).t, t, 0.01);
-    EXPECT_NEAR(feed.TMixps(PerKg, p, feed.SMix(PerKg, p, t)).t, t, 0.01);
-    MixState state{p, t};
-    const double v = feed.VMix(PerKg, state, StateKey::Temperature);
-    EXPECT_NEAR(feed.pvtMix(PerKg, v, t).p, p, 1e-4 * p);
+    ExpectSearchesGiveBack(feed, p, t);
   }
 }
 
