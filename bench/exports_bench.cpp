@@ -74,6 +74,8 @@ struct Workbook : Library {
     AddMixture("DryAir", {{"N2", 78.09}, {"O2", 20.94}, {"Ar", 0.93}, {"CO2", 0.03}});
     AddMixture("EthanePropane", {{"C2H6", 50}, {"C3H8", 50}});
     AddMixture("PropylenePropane", {{"C3H6", 50}, {"C3H8", 50}});
+    AddMixture("PropyleneWithTenPercentPropane", {{"C3H6", 90}, {"C3H8", 10}});
+    AddMixture("Butanes", {{"i-C4H10", 50}, {"n-C4H10", 50}});
     AddMixture("WetSyngas", {{"H2", 45}, {"CO", 20}, {"CO2", 10}, {"H2O", 25}});
     AddMixture("MethaneEthaneNitrogen", {{"CH4", 50}, {"C2H6", 40}, {"N2", 10}});
     AddMixture("NitrogenWithPropane", {{"N2", 90}, {"C3H8", 10}});
@@ -537,6 +539,14 @@ BENCHMARK_CAPTURE(Gas, TGasps_cold_LPG_liquid, "TGasps_", "LPG", {10, 4.1597, 5.
 BENCHMARK_CAPTURE(Gas, HGas_propylene_propane_across_its_band, "HGas_", "PropylenePropane", {1, -47.5, -44.0}, 10000);
 BENCHMARK_CAPTURE(Gas, TGasph_propylene_propane_across_its_band, "TGasph_", "PropylenePropane", {1, 49240, 49675},
                   200000);
+// Propylene with 10 % of propane at 10 bar, whose band of a hundredth of a kelvin lies under Soave's bubble point: the
+// liquid is tested there, and where its split lies above the gas root the gas is tested too.
+BENCHMARK_CAPTURE(Gas, HGas_propylene_with_propane_across_its_band, "HGas_", "PropyleneWithTenPercentPropane",
+                  {10, 17.5, 21.5}, 5000);
+// The butanes 50/50 at 30 bar, next to their critical point, across their band 0.6 K above where Soave's dew search
+// ends: the gas above that point is tested, and the state of an enthalpy is sought on the flashes there.
+BENCHMARK_CAPTURE(Gas, HGas_butanes_across_their_band, "HGas_", "Butanes", {30, 129.5, 131.5}, 10000);
+BENCHMARK_CAPTURE(Gas, TGasph_butanes_across_their_band, "TGasph_", "Butanes", {30, 49545, 49710}, 60000);
 // N2 with 10 % of propane at 10 bar, from N2's own boiling point to 5 K above it, split into N2 all but alone over the
 // propane: the split that the searches end on is sought against one over a liquid rich in N2.
 BENCHMARK_CAPTURE(Gas, HGas_nitrogen_over_propane, "HGas_", "NitrogenWithPropane", {10, -169, -164}, 60000);

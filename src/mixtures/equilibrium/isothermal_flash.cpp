@@ -97,12 +97,15 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
     return dew->state != PhaseState::Supercritical && t > dew->t ? Side::Gas : Side::Liquid;
   }
   // A dew point at which Soave's phases ran into one is no dew point either, but lies next to the band: the butanes
-  // 50/50 at 10 bar end so at 72.63 C, and the phase model's gas splits above it. Not next to the critical point, where
-  // the flash finds such a band, if at all, only above a step from its liquid to its gas (propane 90, propylene 10 at
-  // 37 bar: the step at 87.23 C, the band at 87.63 C).
-  const bool nextToBand = IsFound(dew) || (TrivialDewPointNextToBand(*dew) && !NearCritical(feed, p, t) &&
-                                           OfNearlyOneVolatility(feed, p, t));
-  if (t > dew->t) return nextToBand && t < dew->t + kTestedBand ? Side::GasToTest : Side::Gas;
+  // 50/50 at 10 bar end so at 72.63 C, and the phase model's gas splits above it. So they do next to the critical
+  // point, where the band can lie further above: the butanes 50/50 at 30 bar end at 130.08 C and split from 130.65 to
+  // 130.98 C, and were a gas, untested, from 130.08 C up, 150 kJ/kg over the liquid beside them. Closer still the band
+  // can lie beyond the tested band (`TestedBandAboveDew`).
+  const bool nextToBand = IsFound(dew) || (TrivialDewPointNextToBand(*dew) && OfNearlyOneVolatility(feed, p, t));
+  if (t > dew->t) {
+    const bool tested = nextToBand && (t < dew->t + kTestedBand || t < TestedBandAboveDew(feed, p, *dew));
+    return tested ? Side::GasToTest : Side::Gas;
+  }
 
   const auto bubble = Attempt([&] { return feed.TBubbleSoave(p, Vap, K); });
   // Without a bubble point the split is sought from no estimate, which at Soave's dew point ends on the gas alone: the
@@ -341,8 +344,13 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     const double single = side == Side::LiquidToTest ? 0.0 : 1.0;
     ShareFuel(*this, Vap, Liq);
     const double tSplit = SplitTemperature(*this, p, t, dew);
+    // A band of two compounds of nearly one volatility can be a hundredth of a kelvin wide, and the test of one root
+    // can lead to a split above the other root's Gibbs energy while the test of the other leads to the band's own:
+    // propylene 90, propane 10 at 10 bar, 19.626 C, whose liquid splits so into 2.4 % vapour, the gas into 51 %.
+    const bool eitherRoot = tSplit == t && !NearCritical(*this, p, t) && OfNearlyOneVolatility(*this, p, t);
     bool unstable = false;
-    auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, single, Vap, Liq, K, unstable);
+    auto x = eitherRoot ? DeeperSplitOfOtherRoot(kSplit, *this, p, t, single, Vap, Liq, K)
+                        : SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, single, Vap, Liq, K, unstable);
     // The test of the liquid next to Soave's bubble point can lead to the split over a liquid rich in its light
     // compound too: methane with 20 % of H2S at 20 bar split so from -103.99 to -103.19 C, 183 kJ/kg under the split
     // over the H2S, and methane with 40 % of CO2 at 20 bar from -99.44 to -99.04 C, 62 to 80 kJ/kg under it.
@@ -382,6 +390,10 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     } else if (!x && asTested && tSplit == t && !NearCritical(*this, p, t) &&
                OtherRootWhereStable(*this, p, t, single) != single) {
       side = single == 1.0 ? Side::Liquid : Side::Gas;
+    } else if (!x && asTested && tSplit == t && NearCritical(*this, p, t) && OfNearlyOneVolatility(*this, p, t)) {
+      // Next to the critical point both roots of such a feed pass the test beside its band, and the one of less Gibbs
+      // energy is the fluid: the butanes 50/50 at 30 bar are the liquid from Soave's dew point up to their band.
+      side = StablerSinglePhaseOf(*this, p, t, single) == 1.0 ? Side::Gas : Side::Liquid;
     }
   }
   // A liquid of a feed that holds a gas far above its critical point is tested for that gas, wherever it was placed:

@@ -94,6 +94,12 @@ bool OfNearlyOneVolatility(const TComposition& feed, double p, double t) {
   return compounds >= 2 && largest < kVolatilitySpread * least;
 }
 
+double TestedBandAboveDew(const TComposition& feed, double p, const SaturationPoint& dew) {
+  const double edge = dew.t + kTestedBand;
+  const bool further = !IsFound(dew) && NearCritical(feed, p, edge) && LiquidRootStabler(feed, p, edge);
+  return further ? edge + kTestedBand : edge;
+}
+
 double StableOtherRoot(const TComposition& feed, double p, double t, double single) {
   const bool otherStabler = single == 0.0 ? GasRootStabler(feed, p, t) : LiquidRootStabler(feed, p, t);
   if (!otherStabler) return single;

@@ -65,12 +65,11 @@ Reversal::Side Reversal::Solve() {
   const double dewValue = AsPhase(MixPhase::Gas, result.tDew);
   // Next to its saturation points the flash at (p, t) tests a single phase for stability, and can split the gas above
   // the dew point and the liquid below the bubble point: there the state is the flash's.
-  const double tAboveDew = result.tDew + kTestedBand;
   // So it does above a dew point at which Soave's phases ran into one.
   const double tJustAboveDew = result.tDew + kSaturationBand;
   const bool testsAboveDew =
-      IsFound(dew) || (TrivialDewPointNextToBand(*dew) && !NearCritical(feed_, p_, tJustAboveDew) &&
-                       OfNearlyOneVolatility(feed_, p_, tJustAboveDew));
+      IsFound(dew) || (TrivialDewPointNextToBand(*dew) && OfNearlyOneVolatility(feed_, p_, tJustAboveDew));
+  const double tAboveDew = testsAboveDew ? TestedBandAboveDew(feed_, p_, *dew) : result.tDew + kTestedBand;
   // A liquid found there lies far above Soave's bubble point, and its own inverse sets out from it.
   const auto testedAtDew = [&](Side side) {
     side = Tested(side);

@@ -325,6 +325,34 @@ std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposit
   return x ? std::optional(WithFuel(*x, Vap, Liq)) : std::nullopt;
 }
 
+std::optional<double> DeeperSplitOfOtherRoot(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                             double single, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  if (Thermodynamics != Thermo::EquationOfState) return std::nullopt;
+  const TComposition vapour = Vap, liquid = Liq;
+  const PositionVector start = K;
+  const auto tested = SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K);
+  const SinglePhase stabler = StablerSinglePhase(feed, p, t, single);
+  // G / RT, where a phase or a root is missing none that anything lies below.
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const double g = tested ? SplitGibbsEnergy(feed, p, t, *tested, Vap, Liq).value_or(kNone) : kNone;
+  const double stablerG = stabler.g.value_or(kNone);
+  const auto withFuel = [&](std::optional<double> x) { return x ? std::optional(WithFuel(*x, Vap, Liq)) : x; };
+  // A split below the feed's stabler root stands, and so does the stabler root where its test finds none.
+  if (tested ? g < stablerG : stabler.xVapour == single) return withFuel(tested);
+  // Otherwise the other root's split stands where it lies deeper than the one found, or below the stabler root. At the
+  // foot of the band the test of the gas can end on a split above the liquid, of more vapour than the band holds there
+  // (isobutane 90, n-butane 10 at 2 bar, 8.123 C: 0.9 % of vapour, where 0.4 % formed at 8.124 C).
+  TComposition otherVap = vapour, otherLiq = liquid;
+  PositionVector otherK = start;
+  const auto other = SplitOfUnstableFeed(search, feed, p, t, 1.0 - single, otherVap, otherLiq, otherK);
+  const double otherG = other ? SplitGibbsEnergy(feed, p, t, *other, otherVap, otherLiq).value_or(kNone) : kNone;
+  if (!(otherG < (tested ? g - kAnotherSplit : stablerG))) return withFuel(tested);
+  otherVap.AssignTo(Vap);
+  otherLiq.AssignTo(Liq);
+  K = otherK;
+  return withFuel(other);
+}
+
 bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p, double t, PositionVector K) {
   const TemporaryPhases phases(feed);
   ShareFuel(feed, phases.Vap, phases.Liq);
@@ -382,6 +410,10 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       const TrialStarts trials = TrialsOfSinglePhase(feed, single, p, t);
       if (const auto x = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling))
         return WithFuel(*x, Vap, Liq);
+      // Of two compounds of nearly one volatility both roots pass the test beside the band, and Soave's substitution
+      // ends on either: the butanes 10/90 at 32.5 bar read their gas at 140.61 C, 118 kJ/kg over the liquid that they
+      // are on both sides of it. The root of less Gibbs energy is the fluid.
+      if (OfNearlyOneVolatility(feed, p, t)) single = StablerSinglePhaseOf(feed, p, t, single);
       // Soave's substitution, which ends on one root or the other, does not say which has the less Gibbs energy: air
       // at 32 bar, which Soave's fugacities condense whole from -143.0 C up, was the liquid root from there to its
       // pseudo-critical temperature, -141.6 C, and h fell by 61 kJ/kg as the air warmed into that band above its dew

@@ -196,6 +196,13 @@ std::optional<double> SplitIfUnstable(const SplitSearch& search, const TComposit
                                       double single, TComposition& Vap, TComposition& Liq, PositionVector& K,
                                       bool& unstable);
 
+/// For a feed of nearly one volatility (`OfNearlyOneVolatility`): the split of `SplitIfUnstable` of the feed as the
+/// phase `single` where it lies below the feed's stabler root, and nothing where that phase is stable and the stabler
+/// root. Otherwise the test of the other root is asked too, and its split taken where it lies deeper by
+/// `kAnotherSplit` than the first, or, where the first test found none, below the stabler root.
+std::optional<double> DeeperSplitOfOtherRoot(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                             double single, TComposition& Vap, TComposition& Liq, PositionVector& K);
+
 /// Whether the feed, taken as a liquid, splits at (p, t) by `SplitIfUnstable`, from the estimate K; on phases of its
 /// own.
 bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p, double t, PositionVector K);
@@ -204,6 +211,13 @@ bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p,
 /// propane or the butanes are: Wilson's K values of its compounds lie within a factor of 2. The phase model's band of
 /// such a feed is a few tenths of a kelvin wide, and can lie wholly apart from Soave's points.
 bool OfNearlyOneVolatility(const TComposition& feed, double p, double t);
+
+/// The warm edge, C, of the band above Soave's dew point `dew` in which the flash tests the gas for a split:
+/// `kTestedBand` above it, and another band on where Soave's phases ran into one next to the critical point and the
+/// feed's liquid root is still the stabler at the edge. There the phase model's band of two compounds of nearly one
+/// volatility can lie more than a band above the dew point: the butanes 10/90 at 34.5 bar end Soave's search at
+/// 141.40 C and split at 145.1 C.
+double TestedBandAboveDew(const TComposition& feed, double p, const SaturationPoint& dew);
 
 /// The single phase, as a vapour fraction of 0 or 1, of a feed that, taken as the phase `single`, splits no more at
 /// (p, t): for a feed of nearly one volatility, the other root, where that has the less Gibbs energy and the

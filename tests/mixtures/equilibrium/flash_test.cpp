@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -9,6 +10,7 @@
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/route.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
 #include "mixtures/models/aqueous_model.h"
@@ -1407,27 +1409,37 @@ TEST(Flash, ReversalSplitsACloseBoilingMixtureByTheLeverRule) {
 }
 
 TComposition Butanes() { return Mixture({{id::kIButane, 50}, {id::kNButane, 50}}); }
+TComposition ButanesRichInNButane() { return Mixture({{id::kIButane, 10}, {id::kNButane, 90}}); }
+TComposition PropyleneRichInPropylene() { return Mixture({{id::kC3H6, 90}, {id::kC3H8, 10}}); }
 
 // Two compounds of nearly one volatility boil over a band of a few tenths of a kelvin, which the phase model can place
 // apart from Soave's saturation points. Across it the vapour runs from none to all and h rises with t; above it the
 // fluid is a gas, and below it a liquid. Such a liquid stood from the band's top up to Soave's bubble point, h falling
 // by 426 kJ/kg there (1 bar), and where Soave's search found no bubble point the fluid passed from liquid to gas
-// without a split (15 bar).
+// without a split (15 bar). Next to the critical point the band can lie a kelvin or more above the point where Soave's
+// dew search ends, and the fluid was a gas from there up, through the band, 150 kJ/kg over the liquid (the butanes at
+// 30 bar; 10/90 at 34.5 bar, 3.7 K above). The band of propylene with a tenth of propane is a hundredth of a kelvin
+// wide.
 TEST(Flash, ACloseBoilingPairSplitsAcrossItsBand) {
   const struct {
     TComposition (*make)();
-    double p, from, to;
+    double p, from, to, step;
   } kIsobars[] = {
-      {PropanePropylene, 1, -47.0, -44.5},
-      {PropanePropylene, 15, 38.0, 40.0},
-      {PropanePropylene, 25, 61.5, 63.5},
-      {Butanes, 10, 71.0, 74.0},
+      {PropanePropylene, 1, -47.0, -44.5, 0.05},
+      {PropanePropylene, 15, 38.0, 40.0, 0.05},
+      {PropanePropylene, 25, 61.5, 63.5, 0.05},
+      {Butanes, 10, 71.0, 74.0, 0.05},
+      {Butanes, 30, 129.5, 131.5, 0.05},
+      {ButanesRichInNButane, 34.5, 144.5, 145.5, 0.05},
+      {PropyleneRichInPropylene, 10, 19.610, 19.640, 0.001},
   };
-  for (const auto& [make, p, from, to] : kIsobars) {
+  for (const auto& [make, p, from, to, step] : kIsobars) {
     TComposition feed = make();
     double colder = 0.0, hColder = -HUGE_VAL, highest = 0.0;
     int splits = 0;
-    for (double t = from; t <= to; t += 0.05) {
+    const int steps = static_cast<int>(std::lround((to - from) / step));
+    for (int i = 0; i <= steps; ++i) {
+      const double t = from + step * i;
       SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
       const double x = feed.XptMix(PerKmol, p, t).xVapour;
       const double h = feed.HMix(PerKg, p, t);
@@ -1445,6 +1457,26 @@ TEST(Flash, ACloseBoilingPairSplitsAcrossItsBand) {
     }
     EXPECT_GT(splits, 1) << p << " bar";
     EXPECT_EQ(highest, 1.0) << p << " bar";
+  }
+}
+
+// Within such a band the split that the flash gives has less Gibbs energy than either root of the feed: the test of
+// the liquid of propylene with a tenth of propane at 10 bar leads to a split of 2.4 % vapour above the gas root, and
+// the fluid took that one, its enthalpy 130 to 215 kJ/kg under the band's own split of the gas.
+TEST(Flash, ACloseBoilingPairSplitsBelowBothItsRoots) {
+  const ScopedValue mode(Thermodynamics, Thermo::EquationOfState);
+  TComposition feed = PropyleneRichInPropylene();
+  for (const double t : {19.624, 19.626, 19.628}) {
+    SCOPED_TRACE(testing::Message() << "10 bar, " << t << " C");
+    Split split;
+    const double x = feed.VLE_Isothermal(MixProperty::H, PerKmol, 10, t, split.Vap, split.Liq).xVapour;
+    ASSERT_GT(x, 0.0);
+    ASSERT_LT(x, 1.0);
+    const auto g = SplitGibbsEnergy(feed, 10, t, x, split.Vap, split.Liq);
+    const auto gas = SinglePhaseGibbsEnergy(feed, MixPhase::Gas, 10, t);
+    const auto liquid = SinglePhaseGibbsEnergy(feed, MixPhase::Liquid, 10, t);
+    ASSERT_TRUE(g && gas && liquid);
+    EXPECT_LT(*g, std::min(*gas, *liquid));
   }
 }
 
