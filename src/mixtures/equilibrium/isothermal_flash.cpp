@@ -101,7 +101,7 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
   // point, where the band can lie further above: the butanes 50/50 at 30 bar end at 130.08 C and split from 130.65 to
   // 130.98 C, and were a gas, untested, from 130.08 C up, 150 kJ/kg over the liquid beside them. Closer still the band
   // can lie beyond the tested band (`TestedBandAboveDew`).
-  const bool nextToBand = IsFound(dew) || (TrivialDewPointNextToBand(*dew) && OfNearlyOneVolatility(feed, p, t));
+  const bool nextToBand = IsFound(dew) || (TrivialDewPointNextToBand(*dew) && BandOfNearlyOneVolatility(feed, p, t));
   if (t > dew->t) {
     const bool tested = nextToBand && (t < dew->t + kTestedBand || t < TestedBandAboveDew(feed, p, *dew));
     return tested ? Side::GasToTest : Side::Gas;
@@ -390,7 +390,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     } else if (!x && asTested && tSplit == t && !NearCritical(*this, p, t) &&
                OtherRootWhereStable(*this, p, t, single) != single) {
       side = single == 1.0 ? Side::Liquid : Side::Gas;
-    } else if (!x && asTested && tSplit == t && NearCritical(*this, p, t) && OfNearlyOneVolatility(*this, p, t)) {
+    } else if (!x && asTested && tSplit == t && NearCritical(*this, p, t) && BandOfNearlyOneVolatility(*this, p, t)) {
       // Next to the critical point both roots of such a feed pass the test beside its band, and the one of less Gibbs
       // energy is the fluid: the butanes 50/50 at 30 bar are the liquid from Soave's dew point up to their band.
       side = StablerSinglePhaseOf(*this, p, t, single) == 1.0 ? Side::Gas : Side::Liquid;

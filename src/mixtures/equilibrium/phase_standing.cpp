@@ -94,6 +94,12 @@ bool OfNearlyOneVolatility(const TComposition& feed, double p, double t) {
   return compounds >= 2 && largest < kVolatilitySpread * least;
 }
 
+bool BandOfNearlyOneVolatility(const TComposition& feed, double p, double t) {
+  if (!OfNearlyOneVolatility(feed, p, t)) return false;
+  const PseudoCritical critical = feed.PseudoCriticals();
+  return !NearCritical(feed, p, t) || (p < critical.pcMix && Kelvin(t) < critical.TcMix);
+}
+
 double TestedBandAboveDew(const TComposition& feed, double p, const SaturationPoint& dew) {
   const double edge = dew.t + kTestedBand;
   const bool further = !IsFound(dew) && NearCritical(feed, p, edge) && LiquidRootStabler(feed, p, edge);

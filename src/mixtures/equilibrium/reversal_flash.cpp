@@ -68,7 +68,7 @@ Reversal::Side Reversal::Solve() {
   // So it does above a dew point at which Soave's phases ran into one.
   const double tJustAboveDew = result.tDew + kSaturationBand;
   const bool testsAboveDew =
-      IsFound(dew) || (TrivialDewPointNextToBand(*dew) && OfNearlyOneVolatility(feed_, p_, tJustAboveDew));
+      IsFound(dew) || (TrivialDewPointNextToBand(*dew) && BandOfNearlyOneVolatility(feed_, p_, tJustAboveDew));
   const double tAboveDew = testsAboveDew ? TestedBandAboveDew(feed_, p_, *dew) : result.tDew + kTestedBand;
   // A liquid found there lies far above Soave's bubble point, and its own inverse sets out from it.
   const auto testedAtDew = [&](Side side) {

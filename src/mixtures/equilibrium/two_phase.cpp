@@ -413,7 +413,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       // Of two compounds of nearly one volatility both roots pass the test beside the band, and Soave's substitution
       // ends on either: the butanes 10/90 at 32.5 bar read their gas at 140.61 C, 118 kJ/kg over the liquid that they
       // are on both sides of it. The root of less Gibbs energy is the fluid.
-      if (OfNearlyOneVolatility(feed, p, t)) single = StablerSinglePhaseOf(feed, p, t, single);
+      if (NearCritical(feed, p, t) && BandOfNearlyOneVolatility(feed, p, t))
+        single = StablerSinglePhaseOf(feed, p, t, single);
       // Soave's substitution, which ends on one root or the other, does not say which has the less Gibbs energy: air
       // at 32 bar, which Soave's fugacities condense whole from -143.0 C up, was the liquid root from there to its
       // pseudo-critical temperature, -141.6 C, and h fell by 61 kJ/kg as the air warmed into that band above its dew

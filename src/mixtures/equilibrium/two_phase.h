@@ -212,6 +212,12 @@ bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p,
 /// such a feed is a few tenths of a kelvin wide, and can lie wholly apart from Soave's points.
 bool OfNearlyOneVolatility(const TComposition& feed, double p, double t);
 
+/// Whether such a feed can hold that band at (p, t): away from the critical point, and next to it below the feed's
+/// pseudo-critical pressure. Above it the cubic has one root, whose Wilson's K values can lie within a factor of two of
+/// each other, far above the critical point of a compound as well: helium with 0.1 % of CS2 at 18.7 bar and 276 C
+/// (3.1 and 4.1), whose gas was called its liquid; SO3 with 68 % of HCN at 119.6 bar and 162.7 C.
+bool BandOfNearlyOneVolatility(const TComposition& feed, double p, double t);
+
 /// The warm edge, C, of the band above Soave's dew point `dew` in which the flash tests the gas for a split:
 /// `kTestedBand` above it, and another band on where Soave's phases ran into one next to the critical point and the
 /// feed's liquid root is still the stabler at the edge. There the phase model's band of two compounds of nearly one

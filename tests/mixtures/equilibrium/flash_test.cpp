@@ -1480,6 +1480,21 @@ TEST(Flash, ACloseBoilingPairSplitsBelowBothItsRoots) {
   }
 }
 
+// Far above the critical point of its main compound a gas has one root, and Wilson's K values of its compounds can lie
+// within a factor of two of each other there, as those of a pair of nearly one volatility do: helium with 0.1 % of CS2
+// at 18.7 bar and 276 C, whose gas was taken as the liquid of such a pair (x 0, its vessel refused).
+TEST(Flash, AGasFarAboveItsCriticalPointWithATraceOfAHeavierCompoundIsAGas) {
+  const struct {
+    int trace;
+    double amount, p, t;
+  } kGases[] = {{id::kCS2, 0.00106, 18.72, 276.0}, {id::kCO2, 0.0124, 3.346, 18.97}, {id::kHF, 0.00256, 3.277, 163.22}};
+  for (const auto& [trace, amount, p, t] : kGases) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    TComposition feed = Mixture({{id::kHe, 1.0 - amount}, {trace, amount}});
+    EXPECT_EQ(feed.XptMix(PerKmol, p, t).xVapour, 1.0);
+  }
+}
+
 // The aqueous routes condense water with what dissolves in it, and keep every other compound in the gas.
 TEST(Flash, RefusesAWetGasWhoseOtherCompoundsCondense) {
   const TComposition lpg = WithWater(Mixture({{id::kC3H8, 60}, {id::kNButane, 40}}), 2e-6);
