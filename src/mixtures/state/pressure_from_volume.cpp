@@ -150,6 +150,14 @@ std::optional<SaturatedVolume> BubbleVolume(const Vessel& vessel, TComposition& 
   return Attempt([&] { return vessel.mixture.vBubbleLK(Basis::PerKmol, vessel.t, vapour, K); });
 }
 
+/// A vessel of mostly liquid, with a little vapour over it, has no pressure of a gas: it is filled from below the
+/// bubble point.
+StateAtVolume FromBelowBubblePoint(const Vessel& vessel, const SaturatedVolume& bubble) {
+  MixState flash;
+  const double volume = VolumeAtLnP(vessel, ELog(bubble.p), flash);
+  return FillFromBelow(vessel, bubble.p, flash, volume);
+}
+
 /// Far from its dew point the search for it at the vessel's temperature can fail, as for methane with 20 % propane
 /// below -178 C, whose dew pressure lies below 1e-6 bar, or for air from -149 to -141 C, where it meets the critical
 /// region, though the vessel needs no dew point there: a liquid is told by its bubble point, and any other vessel is
@@ -170,11 +178,7 @@ StateAtVolume WithoutDewPointFound(const Vessel& vessel) {
   }
   if (vessel.v <= bubble->v) return vessel.SinglePhase(MixPhase::Liquid);
   if (const auto state = Attempt([&] { return WithoutDewPoint(vessel); })) return *state;
-  // A vessel of mostly liquid, with a little vapour over it, has no pressure of a gas: it is filled from below the
-  // bubble point.
-  MixState flash;
-  const double volume = VolumeAtLnP(vessel, ELog(bubble->p), flash);
-  return FillFromBelow(vessel, bubble->p, flash, volume);
+  return FromBelowBubblePoint(vessel, *bubble);
 }
 
 /// Whether the gas that fills the vessel by the model's dew point is one by the flash at its pressure. Where the feed
@@ -274,6 +278,16 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
     const auto dew = DewOfItsCompound(vessel);
     if (!dew) {
       if (const auto liquid = LiquidTheFlashLeavesWhole(vessel)) return *liquid;
+      // Far below a refrigerant's own equation, where its vapour pressure is carried down, the flash may hold the
+      // liquid of such a fluid at that pressure, which then gives no dew point: R152a with 1.1 % of CO2 at -160 C is
+      // liquid at R152a's own 2.35e-7 bar, boils by the model at 4.5e-6 bar and splits below that. A vessel of that
+      // liquid expanded past its volume at no pressure, a trace of vapour over it, is filled from below the bubble
+      // point, as is that of a fluid of several compounds whose dew point is not found.
+      const Temporary bubbleVapour(vessel.mixture);
+      const std::optional<SaturatedVolume> bubble = BubbleVolume(vessel, *bubbleVapour);
+      if (bubble && bubble->state == PhaseState::Found && vessel.v > bubble->v) {
+        if (const auto state = Attempt([&] { return FromBelowBubblePoint(vessel, *bubble); })) return *state;
+      }
       throw;
     }
     if (const auto gas = vessel.AsGas(*dew)) return *gas;
