@@ -16,13 +16,15 @@ TEST_F(ColdRefrigerantVessel, ALiquidCooledAtItsVolumeHoldsATraceOfVapourAndGive
   Build("R152a with 1.12 % CO2", {{"R152a", 98.88}, {"CO2", 1.12}});
   Build("R152a with 1 % CO2", {{"R152a", 99}, {"CO2", 1}});
   Build("R134a with 1 % H2S", {{"R134a", 99}, {"H2S", 1}});
+  Build("R152a with 0.1 % H2S", {{"R152a", 99.9}, {"H2S", 0.1}});
   const struct {
     const char* name;
     double p, t;  // bar, C: a liquid
   } kLiquids[] = {{"R152a with 1.12 % CO2", 1.212, -157.05},
                   {"R152a with 1 % CO2", 1.0, -150.0},
-                  {"R134a with 1 % H2S", 1.0, -150.0}};
-  constexpr double kStep = 0.5, kCooledBy = 5.0;  // K
+                  {"R134a with 1 % H2S", 1.0, -150.0},
+                  {"R152a with 0.1 % H2S", 1.0, -137.5}};  // cooled under the bubble point's liquid volume
+  constexpr double kStep = 0.5, kCooledBy = 5.0;           // K
   // The heat capacity of these liquids at their volume, kJ/(kg K), lies well within these.
   constexpr double kLeastHeat = 0.5, kMostHeat = 2.0;
   for (const auto& [name, p, t] : kLiquids) {

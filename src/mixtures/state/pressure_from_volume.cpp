@@ -53,6 +53,16 @@ std::optional<StateAtVolume> LiquidTheFlashLeavesWhole(const Vessel& vessel) {
   return liquid;
 }
 
+/// Whether the flash at `p` holds the liquid alone with the vessel's volume. The trial keeps phases of its own, so that
+/// the vessel keeps those of its state.
+bool FlashMeetsTheLiquid(const Vessel& vessel, double p) {
+  const TemporaryPhases trial(vessel.mixture);
+  const Vessel trying{vessel.mixture, trial, vessel.v, vessel.t, vessel.ownGasVolume, vessel.wet};
+  MixState flash;
+  const double volume = VolumeAtLnP(trying, ELog(p), flash);
+  return flash.xVapour == 0.0 && std::abs(trying.RelativeExcess(volume)) < kLiquidMet;
+}
+
 /// The state of a vessel that the flash at `p` fills less than: the pressure is sought on the flash from below it.
 StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, double volume) {
   constexpr double kStepDown = 1.5;
@@ -282,11 +292,18 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
       // liquid of such a fluid at that pressure, which then gives no dew point: R152a with 1.1 % of CO2 at -160 C is
       // liquid at R152a's own 2.35e-7 bar, boils by the model at 4.5e-6 bar and splits below that. A vessel of that
       // liquid expanded past its volume at no pressure, a trace of vapour over it, is filled from below the bubble
-      // point, as is that of a fluid of several compounds whose dew point is not found.
+      // point, as is that of a fluid of several compounds whose dew point is not found; and so it is where the
+      // vessel lies under the bubble point's volume, which is not the flash's: R152a with 0.1 % of H2S at -145 C
+      // boils at 0.0566 m3/kmol, its flash's liquid just under R152a's own vapour pressure fills 0.0549, and the
+      // vessel of 0.0554 holds it at 8.0e-6 bar with a trace of vapour. A fill that ends on a liquid alone is the
+      // vessel's state only where the flash at its pressure meets the vessel's volume with it: R152a with 0.1 % of
+      // CO2 at -112 C came to a liquid at 0.0053 bar, where the flash's liquid fills 0.3 % less and holds 0.8 kJ/kg
+      // more.
       const Temporary bubbleVapour(vessel.mixture);
       const std::optional<SaturatedVolume> bubble = BubbleVolume(vessel, *bubbleVapour);
-      if (bubble && bubble->state == PhaseState::Found && vessel.v > bubble->v) {
-        if (const auto state = Attempt([&] { return FromBelowBubblePoint(vessel, *bubble); })) return *state;
+      if (bubble && bubble->state == PhaseState::Found) {
+        const auto state = Attempt([&] { return FromBelowBubblePoint(vessel, *bubble); });
+        if (state && (state->xVapour > 0.0 || FlashMeetsTheLiquid(vessel, state->p))) return *state;
       }
       throw;
     }
