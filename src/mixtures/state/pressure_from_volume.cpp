@@ -295,15 +295,18 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
       // point, as is that of a fluid of several compounds whose dew point is not found; and so it is where the
       // vessel lies under the bubble point's volume, which is not the flash's: R152a with 0.1 % of H2S at -145 C
       // boils at 0.0566 m3/kmol, its flash's liquid just under R152a's own vapour pressure fills 0.0549, and the
-      // vessel of 0.0554 holds it at 8.0e-6 bar with a trace of vapour. A fill that ends on a liquid alone is the
-      // vessel's state only where the flash at its pressure meets the vessel's volume with it: R152a with 0.1 % of
-      // CO2 at -112 C came to a liquid at 0.0053 bar, where the flash's liquid fills 0.3 % less and holds 0.8 kJ/kg
-      // more.
+      // vessel of 0.0554 holds it at 8.0e-6 bar. The fill is the vessel's state only as such: where it holds vapour,
+      // at no more than the bubble pressure, and where it ends on a liquid alone, where the flash at its pressure
+      // meets the vessel's volume with it. R152a with 0.1 % of CO2 at -112 C came to a liquid at 0.0053 bar, where
+      // the flash's liquid fills 0.3 % less and holds 0.8 kJ/kg more; R717 with 1 % of N2 at -142 C, which boils by
+      // the model at 1.51 bar, to a split at 111 bar that held less energy than the vessel 1 K colder.
       const Temporary bubbleVapour(vessel.mixture);
       const std::optional<SaturatedVolume> bubble = BubbleVolume(vessel, *bubbleVapour);
       if (bubble && bubble->state == PhaseState::Found) {
         const auto state = Attempt([&] { return FromBelowBubblePoint(vessel, *bubble); });
-        if (state && (state->xVapour > 0.0 || FlashMeetsTheLiquid(vessel, state->p))) return *state;
+        if (state && (state->xVapour > 0.0 ? !(state->p > bubble->p) : FlashMeetsTheLiquid(vessel, state->p))) {
+          return *state;
+        }
       }
       throw;
     }
