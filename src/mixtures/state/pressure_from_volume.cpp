@@ -53,6 +53,16 @@ std::optional<StateAtVolume> LiquidTheFlashLeavesWhole(const Vessel& vessel) {
   return liquid;
 }
 
+/// Whether the flash at `p` holds the liquid alone with the vessel's volume. The trial keeps phases of its own, so that
+/// the vessel keeps those of its state.
+bool FlashMeetsTheLiquid(const Vessel& vessel, double p) {
+  const TemporaryPhases trial(vessel.mixture);
+  const Vessel trying{vessel.mixture, trial, vessel.v, vessel.t, vessel.ownGasVolume, vessel.wet};
+  MixState flash;
+  const double volume = VolumeAtLnP(trying, ELog(p), flash);
+  return flash.xVapour == 0.0 && std::abs(trying.RelativeExcess(volume)) < kLiquidMet;
+}
+
 /// The state of a vessel that the flash at `p` fills less than: the pressure is sought on the flash from below it.
 StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, double volume) {
   constexpr double kStepDown = 1.5;
@@ -150,6 +160,14 @@ std::optional<SaturatedVolume> BubbleVolume(const Vessel& vessel, TComposition& 
   return Attempt([&] { return vessel.mixture.vBubbleLK(Basis::PerKmol, vessel.t, vapour, K); });
 }
 
+/// A vessel of mostly liquid, with a little vapour over it, has no pressure of a gas: it is filled from below the
+/// bubble point.
+StateAtVolume FromBelowBubblePoint(const Vessel& vessel, const SaturatedVolume& bubble) {
+  MixState flash;
+  const double volume = VolumeAtLnP(vessel, ELog(bubble.p), flash);
+  return FillFromBelow(vessel, bubble.p, flash, volume);
+}
+
 /// Far from its dew point the search for it at the vessel's temperature can fail, as for methane with 20 % propane
 /// below -178 C, whose dew pressure lies below 1e-6 bar, or for air from -149 to -141 C, where it meets the critical
 /// region, though the vessel needs no dew point there: a liquid is told by its bubble point, and any other vessel is
@@ -170,11 +188,7 @@ StateAtVolume WithoutDewPointFound(const Vessel& vessel) {
   }
   if (vessel.v <= bubble->v) return vessel.SinglePhase(MixPhase::Liquid);
   if (const auto state = Attempt([&] { return WithoutDewPoint(vessel); })) return *state;
-  // A vessel of mostly liquid, with a little vapour over it, has no pressure of a gas: it is filled from below the
-  // bubble point.
-  MixState flash;
-  const double volume = VolumeAtLnP(vessel, ELog(bubble->p), flash);
-  return FillFromBelow(vessel, bubble->p, flash, volume);
+  return FromBelowBubblePoint(vessel, *bubble);
 }
 
 /// Whether the gas that fills the vessel by the model's dew point is one by the flash at its pressure. Where the feed
@@ -274,6 +288,26 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
     const auto dew = DewOfItsCompound(vessel);
     if (!dew) {
       if (const auto liquid = LiquidTheFlashLeavesWhole(vessel)) return *liquid;
+      // Far below a refrigerant's own equation, where its vapour pressure is carried down, the flash may hold the
+      // liquid of such a fluid at that pressure, which then gives no dew point: R152a with 1.1 % of CO2 at -160 C is
+      // liquid at R152a's own 2.35e-7 bar, boils by the model at 4.5e-6 bar and splits below that. A vessel of that
+      // liquid expanded past its volume at no pressure, a trace of vapour over it, is filled from below the bubble
+      // point, as is that of a fluid of several compounds whose dew point is not found; and so it is where the
+      // vessel lies under the bubble point's volume, which is not the flash's: R152a with 0.1 % of H2S at -145 C
+      // boils at 0.0566 m3/kmol, its flash's liquid just under R152a's own vapour pressure fills 0.0549, and the
+      // vessel of 0.0554 holds it at 8.0e-6 bar. The fill is the vessel's state only as such: where it holds vapour,
+      // at no more than the bubble pressure, and where it ends on a liquid alone, where the flash at its pressure
+      // meets the vessel's volume with it. R152a with 0.1 % of CO2 at -112 C came to a liquid at 0.0053 bar, where
+      // the flash's liquid fills 0.3 % less and holds 0.8 kJ/kg more; R717 with 1 % of N2 at -142 C, which boils by
+      // the model at 1.51 bar, to a split at 111 bar that held less energy than the vessel 1 K colder.
+      const Temporary bubbleVapour(vessel.mixture);
+      const std::optional<SaturatedVolume> bubble = BubbleVolume(vessel, *bubbleVapour);
+      if (bubble && bubble->state == PhaseState::Found) {
+        const auto state = Attempt([&] { return FromBelowBubblePoint(vessel, *bubble); });
+        if (state && (state->xVapour > 0.0 ? !(state->p > bubble->p) : FlashMeetsTheLiquid(vessel, state->p))) {
+          return *state;
+        }
+      }
       throw;
     }
     if (const auto gas = vessel.AsGas(*dew)) return *gas;
