@@ -32,5 +32,29 @@ TEST_F(RefrigerantPairs, AVesselOfTheirLiquidGivesBackItsState) {
   }
 }
 
+// The vapour pressures of R134a and R152a lie within 10 to 12 % of each other, so that an even mixture of the two
+// boils over hundredths of a kelvin. The test of its liquid led to a split that held more Gibbs energy than the liquid
+// itself, over some 0.04 K, and above it the fluid was its liquid again before it became the gas, h falling by 160 to
+// 234 kJ/kg as the split ended. Heated at a fixed pressure, a fluid's enthalpy only rises.
+TEST_F(RefrigerantPairs, TheEnthalpyOfANearAzeotropeRisesThroughItsBoiling) {
+  Build("R134a with R152a", {{"R134a", 50}, {"R152a", 50}});
+  const Arg pair("R134a with R152a");
+  const struct {
+    double p, from;  // bar, C: 0.6 K from here spans the liquid, the boiling and the gas
+  } kIsobars[] = {{1, -26.75}, {5, 15.85}, {10, 39.9}, {20, 68.45}};
+  constexpr double kStep = 0.005;  // K
+  for (const auto& [p, from] : kIsobars) {
+    SCOPED_TRACE(testing::Message() << p << " bar");
+    double colder = HGas_(pair, p, from);
+    ASSERT_EQ(XGas_(pair, p, from), 0.0);
+    for (int i = 1; i <= 120; ++i) {
+      const double t = from + i * kStep, h = HGas_(pair, p, t);
+      EXPECT_GT(h, colder) << t << " C";
+      colder = h;
+    }
+    EXPECT_EQ(XGas_(pair, p, from + 0.6), 1.0);
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
