@@ -56,5 +56,37 @@ TEST_F(RefrigerantPairs, TheEnthalpyOfANearAzeotropeRisesThroughItsBoiling) {
   }
 }
 
+// A mixture of R22 and R152a boils over about a kelvin. With 10 % of R152a its liquid was read up to 0.13 K under the
+// top of the band, where its gas root had the less Gibbs energy, and split there into some 0.9 of vapour at once, h
+// rising by 201 to 219 kJ/kg over a millikelvin; with 90 % it was a liquid up to a kelvin above its band, and then its
+// gas. Across the band the vapour fraction rises from 0 to 1 with h, whose slope there is some 500 kJ/(kg K) at most:
+// 2 mK raise it by well under 1.5 kJ/kg.
+TEST_F(RefrigerantPairs, AMixtureOfTwoRefrigerantsBoilsAcrossItsBand) {
+  Build("R22 with 10 % R152a", {{"R22", 90}, {"R152a", 10}});
+  Build("R22 with 90 % R152a", {{"R22", 10}, {"R152a", 90}});
+  const struct {
+    const char* name;
+    double p, from, to;  // bar, C: from the liquid to the gas
+  } kIsobars[] = {{"R22 with 10 % R152a", 1, -40.7, -39.3},
+                  {"R22 with 10 % R152a", 2, -24.8, -23.3},
+                  {"R22 with 90 % R152a", 1, -28.4, -27.0}};
+  constexpr double kStep = 0.002;  // K
+  for (const auto& [name, p, from, to] : kIsobars) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar");
+    const Arg pair(name);
+    ASSERT_EQ(XGas_(pair, p, from), 0.0);
+    ASSERT_EQ(XGas_(pair, p, to), 1.0);
+    double colder = HGas_(pair, p, from), xColder = 0.0;
+    for (double t = from + kStep; t < to; t += kStep) {
+      const double h = HGas_(pair, p, t), x = XGas_(pair, p, t);
+      EXPECT_GE(x, xColder) << t << " C";
+      EXPECT_GT(h, colder) << t << " C";
+      EXPECT_LT(h - colder, 1.5) << t << " C";
+      colder = h;
+      xColder = x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

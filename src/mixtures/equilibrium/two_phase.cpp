@@ -406,6 +406,18 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // where the model's split runs on: R134a 95 with N2 5 at 10 bar split up to 36.55 C, at 0.87 of vapour, and was a
     // gas 22 kJ/kg above it from 36.6 C, where Soave's substitution vaporised the whole.
     const bool refrigerantGas = single == 1.0 && soave == 1.0 && RefrigerantWithLighterGas(feed);
+    // And so does it end on the liquid alone amid the band of a pair of refrigerants, whose gas root there has the
+    // less Gibbs energy: R22 90 with R152a 10 at 1 bar was a liquid up to -39.676 C, its liquid root's G / RT 0.02 over
+    // its gas root's, and split into 0.913 of vapour a millikelvin warmer, h 219 kJ/kg higher.
+    // Where the test finds no split, the fluid is the single phase of less Gibbs energy: above the band of R22 10 with
+    // R152a 90 at 1 bar, from -27.29 C, the substitution ends on the liquid up to -26.29 C, h 315 kJ/kg under the gas.
+    const bool refrigerants = !NearCritical(feed, p, t) && OfRefrigerantsAlone(feed);
+    if (refrigerants) {
+      const double x = TraceOrSplit(search, feed, p, t, single, Vap, Liq, K);
+      if (x > 0.0 && x < 1.0) return WithFuel(x, Vap, Liq);
+      CopyToBothPhases(feed, Vap, Liq);
+      return StablerSinglePhase(feed, p, t, x).xVapour;
+    }
     if (((single == 0.0 || testsGas) && HoldsGasFarAboveItsCriticalPoint(feed, t)) || refrigerantGas)
       return WithFuel(TraceOrSplit(search, feed, p, t, single, Vap, Liq, K), Vap, Liq);
     return single;
