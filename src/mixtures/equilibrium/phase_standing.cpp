@@ -37,6 +37,12 @@ bool RefrigerantWithLighterGas(const TComposition& feed) {
   });
 }
 
+bool OfRefrigerantsAlone(const TComposition& feed) {
+  return std::ranges::all_of(feed.Present(), [&](int i) {
+    return !(feed[i] > kTraceFraction) || TComposition::GetCompound(i).HasReferenceOfItsOwn();
+  });
+}
+
 bool GasesDissolvedInOneLiquid(const TComposition& feed, double t) {
   constexpr double kLeastOfTheLiquid = 0.9;  // mole fraction of the compound that forms the liquid
   int largest = 0;

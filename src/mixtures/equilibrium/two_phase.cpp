@@ -55,17 +55,11 @@ bool VolatilitiesReversed(const TComposition& feed, double p, double t, const TC
   return Vap[lightest] * Liq[heaviest] < Vap[heaviest] * Liq[lightest];
 }
 
-/// Whether a split at x that the secant ended on, away from the critical point, is no equilibrium though each compound
-/// has one fugacity in both phases: its volatilities are the wrong way about and it has no less G / RT than the
-/// feed's stabler single phase (within `kAnotherSplit`, as the secant's tolerance leaves a split at the band's edges
-/// a few 1e-8 above it). n-Heptane with 50 % of benzene at 5 bar has such a solution from Soave's bubble point up,
-/// next to the gas: at 149.5 C a vapour of 49.9 % benzene over a liquid of 53.4 %, G / RT 0.0156 over the liquid, on
-/// which the vapour fraction fell from 1 at 149.47 C to 0.008 at 150.27 C as the fluid warmed, and h by 289 kJ/kg
-/// (at 1 bar from 85.66 to 85.70 C, up to 300 kJ/kg over its neighbours). Of two compounds that keep their order of
-/// volatility, the vapour fraction rises with t at a given p; passed over, the split is Soave's, as at the states
-/// beside it.
-bool SpuriousSplit(const TComposition& feed, double p, double t, double x, TComposition& Vap, TComposition& Liq) {
-  if (NearCritical(feed, p, t) || !VolatilitiesReversed(feed, p, t, Vap, Liq)) return false;
+/// Whether a split at x has no less G / RT than the feed's stabler single phase (within `kAnotherSplit`, as the
+/// secant's tolerance leaves a split at the band's edges a few 1e-8 above it): though each compound has one fugacity
+/// in both phases, it is no equilibrium.
+bool NoDeeperThanSinglePhase(const TComposition& feed, double p, double t, double x, TComposition& Vap,
+                             TComposition& Liq) {
   const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
   const SinglePhase single = StablerSinglePhase(feed, p, t, x);
   // A split that leaves a mere trace of the phase that the stabler single phase lacks is that single phase already:
@@ -73,6 +67,19 @@ bool SpuriousSplit(const TComposition& feed, double p, double t, double x, TComp
   // passed over, its trace of vapour gave way to Soave's split of 0.02 % vapour, v 6 % over the liquid's.
   if (LeavesTrace(x) && WithoutTracePhase(x) == single.xVapour) return false;
   return g && single.g && !(*g < *single.g + kAnotherSplit);
+}
+
+/// Whether a split at x that the secant ended on, away from the critical point, is no equilibrium though each compound
+/// has one fugacity in both phases: its volatilities are the wrong way about and it lies no deeper than the feed's
+/// stabler single phase. n-Heptane with 50 % of benzene at 5 bar has such a solution from Soave's bubble point up,
+/// next to the gas: at 149.5 C a vapour of 49.9 % benzene over a liquid of 53.4 %, G / RT 0.0156 over the liquid, on
+/// which the vapour fraction fell from 1 at 149.47 C to 0.008 at 150.27 C as the fluid warmed, and h by 289 kJ/kg
+/// (at 1 bar from 85.66 to 85.70 C, up to 300 kJ/kg over its neighbours). Of two compounds that keep their order of
+/// volatility, the vapour fraction rises with t at a given p; passed over, the split is Soave's, as at the states
+/// beside it.
+bool SpuriousSplit(const TComposition& feed, double p, double t, double x, TComposition& Vap, TComposition& Liq) {
+  if (NearCritical(feed, p, t) || !VolatilitiesReversed(feed, p, t, Vap, Liq)) return false;
+  return NoDeeperThanSinglePhase(feed, p, t, x, Vap, Liq);
 }
 
 }  // namespace
@@ -394,9 +401,12 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // the band, it ended on the liquid alone: propylene 50, propane 50 at 15 bar was a liquid up to 39.23 C and a gas
     // from 39.24 C, h rising by 306.5 kJ/kg over 0.01 K. The phase so chosen is tested, and where it is unstable it
     // splits, or is the other phase (`OtherRootWhereStable`).
+    // The test can lead to a split that lies no deeper than the feed's single phase, and is none: R134a 50, R152a 50
+    // at 1 bar so split from -26.625 to -26.585 C, G / RT 0.0029 above the liquid at -26.6 C, and was its liquid
+    // again above it up to -26.52 C, h falling by 234 kJ/kg as the split ended.
     if (!NearCritical(feed, p, t) && OfNearlyOneVolatility(feed, p, t)) {
       const auto x = Attempt([&] { return SplitOfUnstableFeed(search, feed, p, t, single, Vap, Liq, K); });
-      if (x && *x) return WithFuel(**x, Vap, Liq);
+      if (x && *x && !NoDeeperThanSinglePhase(feed, p, t, **x, Vap, Liq)) return WithFuel(**x, Vap, Liq);
       CopyToBothPhases(feed, Vap, Liq);
       return OtherRootWhereStable(feed, p, t, single);
     }
@@ -439,6 +449,18 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // where the model's split runs on: R134a 95 with N2 5 at 10 bar split up to 36.55 C, at 0.87 of vapour, and was a
     // gas 22 kJ/kg above it from 36.6 C, where Soave's substitution vaporised the whole.
     const bool refrigerantGas = single == 1.0 && soave == 1.0 && RefrigerantWithLighterGas(feed);
+    // And so does it end on the liquid alone amid the band of a pair of refrigerants, whose gas root there has the
+    // less Gibbs energy: R22 90 with R152a 10 at 1 bar was a liquid up to -39.676 C, its liquid root's G / RT 0.02 over
+    // its gas root's, and split into 0.913 of vapour a millikelvin warmer, h 219 kJ/kg higher.
+    // Where the test finds no split, the fluid is the single phase of less Gibbs energy: above the band of R22 10 with
+    // R152a 90 at 1 bar, from -27.29 C, the substitution ends on the liquid up to -26.29 C, h 315 kJ/kg under the gas.
+    const bool refrigerants = !NearCritical(feed, p, t) && OfRefrigerantsAlone(feed);
+    if (refrigerants) {
+      const double x = TraceOrSplit(search, feed, p, t, single, Vap, Liq, K);
+      if (x > 0.0 && x < 1.0) return WithFuel(x, Vap, Liq);
+      CopyToBothPhases(feed, Vap, Liq);
+      return StablerSinglePhase(feed, p, t, x).xVapour;
+    }
     if (((single == 0.0 || testsGas) && HoldsGasFarAboveItsCriticalPoint(feed, t)) || refrigerantGas) {
       const double x = TraceOrSplit(search, feed, p, t, single, Vap, Liq, K);
       // A liquid so tested that splits into no equilibrium is no state either, where the gas of the feed's own

@@ -134,6 +134,12 @@ bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t);
 /// and its gas is tested for the liquid that forms from it.
 bool RefrigerantWithLighterGas(const TComposition& feed);
 
+/// Whether every compound of the feed beyond a trace is a refrigerant with an equation and a reference of its own, as
+/// R22 with R152a. The flash has no Soave's points for such a feed, whose searches start from Raoult's law below the
+/// ends of the refrigerants' own lines, and the single phase that Soave's substitution from Wilson's start ends on is
+/// tested for the phase that forms from it, or is the single phase of less Gibbs energy where none forms.
+bool OfRefrigerantsAlone(const TComposition& feed);
+
 /// Whether the feed is a compound below its critical temperature at t with a few per cent of gases above theirs
 /// dissolved in it, as CO2 from oxyfuel firing or capture with argon, oxygen, methane or carbon monoxide. Soave's
 /// bubble point of such a liquid can lie far above the flash's own: CO2 with 5 % of argon at 40 bar boils by Soave at

@@ -130,6 +130,20 @@ StateAtVolume WithoutDewPoint(const Vessel& vessel) {
   return FillFromBelow(vessel, gas.p, flash, volume);
 }
 
+/// The same, where the gas has no pressure at the vessel's volume: a vessel of the liquid is that liquid at its own
+/// pressure, if the flash there leaves it whole. A mixture whose dew search reads its point as the trivial solution,
+/// its K values lying so close to 1, can still split there: R134a with R22, 50/50, at 25 C splits from 8.27 to 8.46
+/// bar, where the dew and bubble searches end, and its liquid was refused at every volume; so was that of R134a with
+/// R152a, whose band is a hundredth of a bar wide.
+StateAtVolume GasOrTheLiquidTheFlashLeavesWhole(const Vessel& vessel) {
+  try {
+    return WithoutDewPoint(vessel);
+  } catch (const ESimError&) {
+    if (const auto liquid = LiquidTheFlashLeavesWhole(vessel)) return *liquid;
+    throw;
+  }
+}
+
 /// Whether the fluid is nearly one compound, but not it alone: its flash takes that compound's own sides, and it boils
 /// where that compound does, not where its phase model's saturation points lie.
 bool BoilsAsItsCompound(const Vessel& vessel, int& largest) {
@@ -178,14 +192,7 @@ StateAtVolume FromBelowBubblePoint(const Vessel& vessel, const SaturatedVolume& 
 StateAtVolume WithoutDewPointFound(const Vessel& vessel) {
   const Temporary bubbleVapour(vessel.mixture);
   const std::optional<SaturatedVolume> bubble = BubbleVolume(vessel, *bubbleVapour);
-  if (!bubble || bubble->state != PhaseState::Found) {
-    try {
-      return WithoutDewPoint(vessel);
-    } catch (const ESimError&) {
-      if (const auto liquid = LiquidTheFlashLeavesWhole(vessel)) return *liquid;
-      throw;
-    }
-  }
+  if (!bubble || bubble->state != PhaseState::Found) return GasOrTheLiquidTheFlashLeavesWhole(vessel);
   if (vessel.v <= bubble->v) return vessel.SinglePhase(MixPhase::Liquid);
   if (const auto state = Attempt([&] { return WithoutDewPoint(vessel); })) return *state;
   return FromBelowBubblePoint(vessel, *bubble);
@@ -216,7 +223,7 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
   const std::optional<SaturatedVolume> searched = vessel.ownGasVolume ? dewPoint() : Attempt(dewPoint);
   if (!searched) return WithoutDewPointFound(vessel);
   const SaturatedVolume& dew = *searched;
-  if (dew.state == PhaseState::SinglePhase) return WithoutDewPoint(vessel);
+  if (dew.state == PhaseState::SinglePhase) return GasOrTheLiquidTheFlashLeavesWhole(vessel);
   if (const auto gas = vessel.AsGas(dew)) {
     if (GasStandsByTheFlash(vessel, *gas)) return *gas;
     // The vessel is filled on the flash from the gas's pressure down.
