@@ -88,5 +88,23 @@ TEST_F(RefrigerantPairs, AMixtureOfTwoRefrigerantsBoilsAcrossItsBand) {
   }
 }
 
+// A liquid refrigerant with a trace of a light gas in it is a liquid above its bubble pressure: R134a with 0.1 % of CO
+// at -155.47 C boils at 0.016 bar, and was split into a trace of vapour, its volume 16 % over the liquid's, at every
+// pressure up to 40 bar.
+TEST_F(RefrigerantPairs, ARefrigerantWithATraceOfALightGasIsALiquidAboveItsBubblePressure) {
+  Build("R134a with a trace of CO", {{"R134a", 0.970948}, {"CO", 0.000945051}});
+  Build("R134a with a trace of H2", {{"R134a", 0.802602}, {"H2", 0.000206657}});
+  const struct {
+    const char* name;
+    double p, t;  // bar, C
+  } kLiquids[] = {{"R134a with a trace of CO", 1.987, -155.47}, {"R134a with a trace of H2", 8.527, -99.21}};
+  for (const auto& [name, p, t] : kLiquids) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg liquid(name);
+    ASSERT_LT(pGasBubble_(liquid, t), p);
+    EXPECT_EQ(XGas_(liquid, p, t), 0.0);
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

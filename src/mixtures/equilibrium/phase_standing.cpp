@@ -38,9 +38,7 @@ bool RefrigerantWithLighterGas(const TComposition& feed) {
 }
 
 bool OfRefrigerantsAlone(const TComposition& feed) {
-  return std::ranges::all_of(feed.Present(), [&](int i) {
-    return !(feed[i] > kTraceFraction) || TComposition::GetCompound(i).HasReferenceOfItsOwn();
-  });
+  return std::ranges::all_of(feed.Present(), [](int i) { return TComposition::GetCompound(i).HasReferenceOfItsOwn(); });
 }
 
 bool GasesDissolvedInOneLiquid(const TComposition& feed, double t) {

@@ -134,10 +134,13 @@ bool HoldsGasFarAboveItsCriticalPoint(const TComposition& feed, double t);
 /// and its gas is tested for the liquid that forms from it.
 bool RefrigerantWithLighterGas(const TComposition& feed);
 
-/// Whether every compound of the feed beyond a trace is a refrigerant with an equation and a reference of its own, as
-/// R22 with R152a. The flash has no Soave's points for such a feed, whose searches start from Raoult's law below the
-/// ends of the refrigerants' own lines, and the single phase that Soave's substitution from Wilson's start ends on is
-/// tested for the phase that forms from it, or is the single phase of less Gibbs energy where none forms.
+/// Whether every compound of the feed is a refrigerant with an equation and a reference of its own, as R22 with R152a.
+/// The flash has no Soave's points for such a feed, whose searches start from Raoult's law below the ends of the
+/// refrigerants' own lines, and the single phase that Soave's substitution from Wilson's start ends on is tested for
+/// the phase that forms from it, or is the single phase of less Gibbs energy where none forms. A trace of another
+/// compound makes the feed no such one: the test of a liquid with a trace of a light gas splits that gas off as a trace
+/// of vapour at any pressure (R134a with 0.1 % of CO at -155 C up to 40 bar, where it boils at 0.016 bar, v 16 % over
+/// the liquid).
 bool OfRefrigerantsAlone(const TComposition& feed);
 
 /// Whether the feed is a compound below its critical temperature at t with a few per cent of gases above theirs
