@@ -7,58 +7,31 @@
 namespace kalvor {
 namespace {
 
-using enum Basis;
-
-struct Isotherm {
-  int alcohol;
-  double percent, t, pFrom, pTo;
-};
-
 // Each span starts below 0.7 of the feed's pseudo-critical pressure, from which the flash tests the liquid, and ends
 // just under CO2's critical pressure. The test split the liquid there into CO2 all but alone as a vapour over the
 // alcohol, a vapour that CO2 alone would condense: with 10 % of methanol at -30 C from 55.30 bar, v 5.3 times and h
 // 67.85 kJ/kg over the liquid's, and the split's h fell to 494 kJ/kg under the liquid at 73 bar; with 5 % of methanol
 // at -42 C from 56.5 bar, with 10 % at -10 C from 52.5 bar, with 10 % of ethanol at -30 C from 50 bar.
-constexpr Isotherm kIsotherms[] = {
-    {id::kMethanol, 10, -30, 52.0, 73.5},
-    {id::kMethanol, 5, -42, 51.0, 73.5},
-    {id::kMethanol, 10, -10, 52.0, 73.5},
-    {id::kEthanol, 10, -30, 49.0, 73.5},
-};
-
-TComposition CarbonDioxideWith(int alcohol, double percent) {
-  return Mixture({{id::kCO2, 100 - percent}, {alcohol, percent}});
-}
-
 TEST(Flash, CarbonDioxideWithAnAlcoholStaysItsLiquidUpToCarbonDioxidesCriticalPressure) {
+  constexpr CarbonDioxideIsotherm kIsotherms[] = {
+      {id::kMethanol, 10, -30, 52.0, 73.5},
+      {id::kMethanol, 5, -42, 51.0, 73.5},
+      {id::kMethanol, 10, -10, 52.0, 73.5},
+      {id::kEthanol, 10, -30, 49.0, 73.5},
+  };
   constexpr double kStep = 0.05;  // bar
   // The liquid's h rises by some 0.002 kJ/kg over a step and its v falls by some 0.001 %.
   constexpr double kHStep = 0.05, kVStep = 0.001;
-  for (const auto& [alcohol, percent, t, pFrom, pTo] : kIsotherms) {
-    TComposition feed = CarbonDioxideWith(alcohol, percent);
-    ASSERT_LT(feed.pBubbleMix(t).p, pFrom);
-    SCOPED_TRACE(testing::Message() << percent << " % of " << alcohol << ", " << t << " C");
-    const auto states = StatesAlong(feed, t, pFrom, pTo, kStep);
-    for (const IsothermState& state : states) EXPECT_EQ(state.x, 0.0) << state.p << " bar";
-    ExpectCompressedSmoothly(states, kHStep, kVStep);
-  }
+  ExpectIsothermsCompressed(kIsotherms, Expected::Liquid, kStep, kHStep, kVStep);
 }
 
 // The searches by (p, h), (p, s) and the vessel give such a liquid back, where they met a split of another state.
 TEST(Flash, TheCompressedLiquidOfCarbonDioxideWithAnAlcoholGivesBackItsState) {
-  const struct {
-    int alcohol;
-    double percent, p, t;
-  } kStates[] = {
+  constexpr CarbonDioxideState kStates[] = {
       {id::kMethanol, 10, 60, -40}, {id::kMethanol, 10, 70, -20}, {id::kMethanol, 5, 65, -30},
       {id::kEthanol, 10, 60, -30},  {id::kEthanol, 20, 70, -10},
   };
-  for (const auto& [alcohol, percent, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << percent << " % of " << alcohol << ", " << p << " bar, " << t << " C");
-    TComposition feed = CarbonDioxideWith(alcohol, percent);
-    ASSERT_EQ(feed.XptMix(PerKmol, p, t).xVapour, 0.0) << "the state is the liquid";
-    ExpectSearchesGiveBack(feed, p, t);
-  }
+  ExpectStatesGivenBack(kStates, Expected::Liquid);
 }
 
 }  // namespace

@@ -7,54 +7,28 @@
 namespace kalvor {
 namespace {
 
-using enum Basis;
-
-struct Isotherm {
-  int gas;
-  double percent, t, pFrom, pTo;
-};
-
 // Each span crosses a pressure from which the liquid was taken untested below its bubble pressure: CO2 with 5 % of
 // argon at -10 C from 46.8 bar, 6 K under Soave's bubble point, and again at 50 to 50.2 bar, where Soave's search finds
 // none (split from 50.25 bar, v 23 % over the liquid's), up to 58.97 bar; at -50 C from 23.2 bar up to 49.87 bar; with
 // 5 % of oxygen from 46.4 bar at -10 C and from 22.4 bar at -50 C; CO2 90 with methane 10 at -10 C from 41.75 bar.
-constexpr Isotherm kIsotherms[] = {
-    {id::kAr, 5, -10, 46.5, 51},   {id::kAr, 5, -50, 22.8, 23.6},   {id::kO2, 5, -10, 46.1, 46.7},
-    {id::kO2, 5, -50, 22.1, 22.7}, {id::kCH4, 10, -10, 41.5, 42.0},
-};
-
-TComposition CarbonDioxideWith(int gas, double percent) { return Mixture({{id::kCO2, 100 - percent}, {gas, percent}}); }
-
 TEST(Flash, CarbonDioxideWithALightGasSplitsBelowTheFlashsOwnBubblePressure) {
+  constexpr CarbonDioxideIsotherm kIsotherms[] = {
+      {id::kAr, 5, -10, 46.5, 51},   {id::kAr, 5, -50, 22.8, 23.6},   {id::kO2, 5, -10, 46.1, 46.7},
+      {id::kO2, 5, -50, 22.1, 22.7}, {id::kCH4, 10, -10, 41.5, 42.0},
+  };
   constexpr double kStep = 0.05;  // bar
   // The split's h falls by some 0.05 kJ/kg and its v by 0.2 % over a step; a liquid amid it stood 3.6 to 6 kJ/kg under.
   constexpr double kHStep = 0.25, kVStep = 0.01;
-  for (const auto& [gas, percent, t, pFrom, pTo] : kIsotherms) {
-    TComposition feed = CarbonDioxideWith(gas, percent);
-    const double pBubble = feed.pBubbleMix(t).p;
-    ASSERT_GT(pBubble, pTo + 1.0);
-    SCOPED_TRACE(testing::Message() << percent << " % of " << gas << ", " << t << " C");
-    const auto states = StatesAlong(feed, t, pFrom, pTo, kStep);
-    for (const IsothermState& state : states) EXPECT_GT(state.x, 0.0) << state.p << " bar";
-    ExpectCompressedSmoothly(states, kHStep, kVStep);
-  }
+  ExpectIsothermsCompressed(kIsotherms, Expected::Split, kStep, kHStep, kVStep);
 }
 
 // The searches by (p, h), (p, s) and the vessel find such a split, where Soave's bubble point would place a liquid.
 TEST(Flash, ASplitOfCarbonDioxideWithALightGasFarBelowSoavesBubblePointGivesBackItsState) {
-  const struct {
-    int gas;
-    double percent, p, t;
-  } kStates[] = {
+  constexpr CarbonDioxideState kStates[] = {
       {id::kAr, 5, 40, -50}, {id::kAr, 5, 50.1, -10}, {id::kAr, 10, 45, -50},
       {id::kO2, 5, 40, -30}, {id::kCH4, 10, 45, -10}, {id::kCO, 5, 45, -50},
   };
-  for (const auto& [gas, percent, p, t] : kStates) {
-    SCOPED_TRACE(testing::Message() << percent << " % of " << gas << ", " << p << " bar, " << t << " C");
-    TComposition feed = CarbonDioxideWith(gas, percent);
-    ASSERT_GT(feed.XptMix(PerKmol, p, t).xVapour, 0.0) << "the state is a split";
-    ExpectSearchesGiveBack(feed, p, t);
-  }
+  ExpectStatesGivenBack(kStates, Expected::Split);
 }
 
 }  // namespace

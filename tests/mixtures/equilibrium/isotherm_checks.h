@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <vector>
 
+#include "compounds/compound_ids.h"
 #include "mixtures/composition/temporary.h"
 #include "tests/mixtures/test_mixtures.h"
 
@@ -51,6 +53,58 @@ inline void ExpectSearchesGiveBack(TComposition& feed, double p, double t) {
   MixState state{p, t};
   const double v = feed.VMix(Basis::PerKg, state, StateKey::Temperature);
   EXPECT_NEAR(feed.pvtMix(Basis::PerKg, v, t).p, p, 1e-4 * p);
+}
+
+/// CO2 with `percent` % (mole) of another compound.
+inline TComposition CarbonDioxideWith(int other, double percent) {
+  return Mixture({{id::kCO2, 100 - percent}, {other, percent}});
+}
+
+/// What every state of CO2 with another compound along a walk or in a round trip must be: its liquid alone, far above
+/// the flash's own bubble pressure, or a split below it.
+enum class Expected { Liquid, Split };
+
+/// An isotherm of CO2 with `percent` % of another compound at t, C, from pFrom to pTo, bar.
+struct CarbonDioxideIsotherm {
+  int other;
+  double percent, t, pFrom, pTo;
+};
+
+/// Walks each isotherm by `step` bar, wholly above the flash's bubble pressure for a liquid and a bar or more below it
+/// for a split: every state is the phase expected, and the fluid is compressed smoothly (`ExpectCompressedSmoothly`).
+inline void ExpectIsothermsCompressed(std::span<const CarbonDioxideIsotherm> isotherms, Expected phase, double step,
+                                      double hStep, double vStep) {
+  for (const auto& [other, percent, t, pFrom, pTo] : isotherms) {
+    TComposition feed = CarbonDioxideWith(other, percent);
+    const double pBubble = feed.pBubbleMix(t).p;
+    if (phase == Expected::Liquid) {
+      ASSERT_LT(pBubble, pFrom);
+    } else {
+      ASSERT_GT(pBubble, pTo + 1.0);
+    }
+    SCOPED_TRACE(testing::Message() << percent << " % of " << other << ", " << t << " C");
+    const auto states = StatesAlong(feed, t, pFrom, pTo, step);
+    for (const IsothermState& state : states) {
+      EXPECT_EQ(state.x > 0.0, phase == Expected::Split) << state.p << " bar, x " << state.x;
+    }
+    ExpectCompressedSmoothly(states, hStep, vStep);
+  }
+}
+
+/// A state of CO2 with `percent` % of another compound at p, bar, and t, C.
+struct CarbonDioxideState {
+  int other;
+  double percent, p, t;
+};
+
+/// Expects each state to be the phase expected, and the searches to give it back (`ExpectSearchesGiveBack`).
+inline void ExpectStatesGivenBack(std::span<const CarbonDioxideState> states, Expected phase) {
+  for (const auto& [other, percent, p, t] : states) {
+    SCOPED_TRACE(testing::Message() << percent << " % of " << other << ", " << p << " bar, " << t << " C");
+    TComposition feed = CarbonDioxideWith(other, percent);
+    ASSERT_EQ(feed.XptMix(Basis::PerKmol, p, t).xVapour > 0.0, phase == Expected::Split);
+    ExpectSearchesGiveBack(feed, p, t);
+  }
 }
 
 }  // namespace kalvor
