@@ -2,6 +2,7 @@
 // tests of the phase it ends on.
 #include "mixtures/equilibrium/two_phase.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "foundation/units.h"
@@ -148,9 +149,33 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   // stands, as it does at the neighbouring states where the secant circles.
   if (NearCritical(feed, p, t) && (IsTrivial(feed, K) || !search.keepsSoavesSplit)) {
     const SinglePhase single = StablerSinglePhase(feed, p, t, soave);
-    if (single.g && TrialsOfSinglePhase(feed, single.xVapour, p, t).empty()) {
+    const TrialStarts trials = single.g ? TrialsOfSinglePhase(feed, single.xVapour, p, t) : TrialStarts{};
+    if (single.g && trials.empty()) {
       CopyToBothPhases(feed, Vap, Liq);
       return single.xVapour;
+    }
+    // Where the secant has run into the trivial solution and the test finds that phase unstable, the split that its
+    // trials lead to stands in place of Soave's, which these fugacities do not hold, where it lies deeper than both
+    // that phase and Soave's split: the natural gas at 86.5 bar, -21.04 C, whose secant ran into it from both starts,
+    // read Soave's split of 0.864 vapour, ln f of a compound 0.58 apart and G / RT 2.9e-3 over its gas, between the
+    // model's splits of 0.971 at the states beside it, h 10.7 kJ/kg under them; the test of its gas leads to that
+    // split, 1.9e-4 under the gas. At 86.5 to 88.5 bar it read Soave's split so over bands up to 3.2 K wide below its
+    // dew point. Where the trials lead to no split that stands, as to a mere trace of liquid at the dew point, Soave's
+    // split is no state either where it lies no deeper than the phase, and the phase is the fluid (88.5 bar, -16.88 C:
+    // Soave's split 2.7e-3 over the gas, h 9.6 kJ/kg under the gas beside it). Deeper than both, Soave's split stands:
+    // CO2 90 N2 10 at 80.5 bar, 17.8 C, 4.5e-3 under its liquid, ln f 7e-3 apart, where the trials lead to a split of
+    // 0.9 % vapour only 3.5e-5 under the liquid.
+    if (single.g && IsTrivial(feed, K)) {
+      TComposition soaveVap = Vap, soaveLiq = Liq;
+      const double held = VapourHeld(soave, feed.LVCompositions(soaveK, soaveLiq, soave, soaveVap));
+      const auto soaveG = SplitGibbsEnergy(feed, p, t, held, soaveVap, soaveLiq);
+      const double ceiling = soaveG ? std::min(*single.g, *soaveG) : *single.g;
+      if (const auto split = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling))
+        return WithFuel(*split, Vap, Liq);
+      if (soaveG && !LeavesTrace(held) && !(*soaveG < *single.g + kAnotherSplit)) {
+        CopyToBothPhases(feed, Vap, Liq);
+        return single.xVapour;
+      }
     }
   }
   // Where the secant has passed the root without closing on it, the root is sought between its trials. Their phases

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -730,19 +731,27 @@ void AlongTheIsobar(TComposition& feed, double p, double from, double to, double
   }
 }
 
+struct IsobarSpan {
+  double p, from, to;
+};
+
+/// Along each isobar, by 0.01 K, h rises and the vapour fraction steps by no more than 1e-3.
+void ExpectToSplitAsItsNeighboursDo(TComposition& feed, std::initializer_list<IsobarSpan> isobars) {
+  constexpr double kXStep = 1e-3;
+  for (const auto& [p, from, to] : isobars) {
+    AlongTheIsobar(feed, p, from, to, 0.01, [&](const FlashProperty& colder, const FlashProperty& state) {
+      EXPECT_NEAR(state.xVapour, colder.xVapour, kXStep);
+    });
+  }
+}
+
 // Air's CO2, a trace, has K values so small that the residual of the split falls steeply to a pole just beyond a
 // vapour fraction of 1. The secant from Soave's split, sent to the end of the range by the bounds of its step, took its
 // slope across that fall and crept towards the root until its limit, and Soave's split stood in: at 3 bar x fell from
 // 0.9953 to 0.9696 from -181.06 to -181.05 C and h by 4.7 kJ/kg, and rose back by 0.8 kJ/kg at -180.62 C.
 TEST(Flash, AirSplitsAsItsNeighboursDoWhereTheSecantCreepsTowardsTheRoot) {
-  const struct { double p, from, to; } kIsobars[] = {{1, -191.9, -191.1}, {3, -181.2, -180.5}, {5, -175.0, -174.4}};
-  constexpr double kXStep = 1e-3;  // over 0.01 K
   TComposition air = sample::AirOfFourCompounds();
-  for (const auto& [p, from, to] : kIsobars) {
-    AlongTheIsobar(air, p, from, to, 0.01, [&](const FlashProperty& colder, const FlashProperty& state) {
-      EXPECT_NEAR(state.xVapour, colder.xVapour, kXStep);
-    });
-  }
+  ExpectToSplitAsItsNeighboursDo(air, {{1, -191.9, -191.1}, {3, -181.2, -180.5}, {5, -175.0, -174.4}});
 }
 
 // The natural gas's liquid steps, as its composition crosses a surface, from a coefficient of N2 of 9.3 to one of 8.3,
@@ -750,16 +759,19 @@ TEST(Flash, AirSplitsAsItsNeighboursDoWhereTheSecantCreepsTowardsTheRoot) {
 // and no split has one fugacity of each compound. Soave's split stood in there, at 15 bar 11 kJ/kg above the
 // equilibria beyond the band and at 20 bar 2 kJ/kg above them, h falling where the band ends.
 TEST(Flash, NaturalGasSplitsAsItsNeighboursDoWhereItsLiquidsFugacitiesStep) {
-  const struct {
-    double p, from, to;
-  } kIsobars[] = {{14.5, -109.6, -109.2}, {15, -109.15, -108.65}, {15.5, -108.7, -108.2}, {20, -106.3, -105.9}};
-  constexpr double kXStep = 1e-3;  // over 0.01 K
   TComposition gas = sample::NaturalGasOfSixCompounds();
-  for (const auto& [p, from, to] : kIsobars) {
-    AlongTheIsobar(gas, p, from, to, 0.01, [&](const FlashProperty& colder, const FlashProperty& state) {
-      EXPECT_NEAR(state.xVapour, colder.xVapour, kXStep);
-    });
-  }
+  ExpectToSplitAsItsNeighboursDo(
+      gas, {{14.5, -109.6, -109.2}, {15, -109.15, -108.65}, {15.5, -108.7, -108.2}, {20, -106.3, -105.9}});
+}
+
+// Next to its critical point, below its dew point, the natural gas's secant can run into the trivial solution from
+// Soave's start and from Wilson's, while the test of its gas leads to the model's split. Soave's split stood in, no
+// equilibrium and above the gas's Gibbs energy: x fell by 0.13 over 0.01 K and h by 10.7 kJ/kg at 86.5 bar, -21.04 C,
+// and over bands up to 3.2 K wide at 86.5 to 88.5 bar, from whose warm end h stepped up by 8.1 to 9.6 kJ/kg into the
+// gas.
+TEST(Flash, NaturalGasNextToItsCriticalPointSplitsAsItsNeighboursDo) {
+  TComposition gas = sample::NaturalGasOfSixCompounds();
+  ExpectToSplitAsItsNeighboursDo(gas, {{86.5, -21.1, -20.98}, {87.5, -19.42, -19.32}, {88.5, -16.95, -16.83}});
 }
 
 // CO2 with 1 % N2 at -44 C splits up to 10.65 bar with 0.4 % vapour that falls as the pressure rises. The split's
