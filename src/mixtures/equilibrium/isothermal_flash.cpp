@@ -71,7 +71,10 @@ enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown, GasToTest, Liq
 /// between splits: the pressure is then taken from just beside t. It can also fail over kelvins (CO2 with 5 % of
 /// methane from -2.5 to 1.5 C), where the liquid stood between splits of 10 and 8.6 % vapour at 0 C, 44.65 to 45.25
 /// bar, h 19 kJ/kg under them, while the flash boils it at 48.8 bar. The bubble pressure rises with the temperature, so
-/// one found a little colder lies under the state's own, and a state below it lies below its own too.
+/// one found a little colder lies under the state's own, and a state below it lies below its own too. The nearest such
+/// pressure is sought only where one is found at the farthest step: the searches by (p, h) flash the liquid far below
+/// the compound's triple point (CO2 with 5 % of argon at 40 bar and -122 C), where none is found at any of the steps,
+/// and the ten searches that failed there doubled the cost of the search by (p, h) of that fluid's splits.
 bool BelowItsBubblePressure(TComposition& feed, double p, double t) {
   constexpr double kBeside = 0.05;  // K
   const auto bubblePressure = [&](double at) -> std::optional<double> {
@@ -83,12 +86,14 @@ bool BelowItsBubblePressure(TComposition& feed, double p, double t) {
   for (const double at : {t, t - kBeside, t + kBeside}) {
     if (const auto bubble = bubblePressure(at)) return p < *bubble;
   }
-  constexpr double kColderStep = 0.5;  // K, over as far as 5 K colder
+  constexpr double kColderStep = 0.5;  // K
   constexpr int kColderSteps = 10;
-  for (int step = 1; step <= kColderSteps; ++step) {
+  const auto farthest = bubblePressure(t - kColderSteps * kColderStep);
+  if (!farthest) return false;
+  for (int step = 1; step < kColderSteps; ++step) {
     if (const auto bubble = bubblePressure(t - step * kColderStep)) return p < *bubble;
   }
-  return false;
+  return p < *farthest;
 }
 
 /// Where the state lies, and where Soave's dew search ended, if it was asked. The phase that does not form is left
