@@ -43,8 +43,7 @@ bool OfRefrigerantsAlone(const TComposition& feed) {
 
 bool GasesDissolvedInOneLiquid(const TComposition& feed, double t) {
   constexpr double kLeastOfTheLiquid = 0.9;  // mole fraction of the compound that forms the liquid
-  int largest = 0;
-  if (feed.NearlyOneCompound(largest) || feed.Count < 2) return false;
+  if (feed.Count < 2 || CompoundButForATrace(feed) != nullptr) return false;
   const auto present = feed.Present();
   const int liquid = *std::ranges::max_element(present, {}, [&](int i) { return feed[i]; });
   const TCompound& solvent = TComposition::GetCompound(liquid);

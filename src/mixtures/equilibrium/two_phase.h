@@ -147,9 +147,13 @@ bool OfRefrigerantsAlone(const TComposition& feed);
 /// dissolved in it, as CO2 from oxyfuel firing or capture with argon, oxygen, methane or carbon monoxide. Soave's
 /// bubble point of such a liquid can lie far above the flash's own: CO2 with 5 % of argon at 40 bar boils by Soave at
 /// -12.73 C, and the flash's fugacities still split it at -50 C, where they boil it at 49.87 bar. The flash tests the
-/// liquid of such a feed for a split wherever Soave's points place it. Not a fluid of nearly one compound, which is
-/// placed by that compound's own line, nor a refrigerant with an equation of state of its own, whose liquid with 5 %
-/// of N2 the test split even far below its melting point (R134a and R22 at -145 C), refusing the split's heat capacity.
+/// liquid of such a feed for a split wherever Soave's points place it. So it does with 1 % of such a gas, a fluid of
+/// nearly one compound whose band is moved onto the compound's own line, but whose bubble point Soave's search places
+/// as far above: CO2 with 1 % of argon at 19 bar boils by Soave at -26.61 C, and read its liquid at -30 C from 18.8
+/// bar up to its bubble pressure at 23.32 bar, h 5.3 kJ/kg under the split. Not a fluid that is one compound but for a
+/// trace, which is placed by the compound alone, nor a refrigerant with an equation of state of its own, whose liquid
+/// with 5 % of N2 the test split even far below its melting point (R134a and R22 at -145 C), refusing the split's heat
+/// capacity.
 bool GasesDissolvedInOneLiquid(const TComposition& feed, double t);
 
 /// Whether the state lies where the split has several solutions, next to the feed's pseudo-critical point. Only there,

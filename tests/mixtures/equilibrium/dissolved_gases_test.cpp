@@ -22,11 +22,32 @@ TEST(Flash, CarbonDioxideWithALightGasSplitsBelowTheFlashsOwnBubblePressure) {
   ExpectIsothermsCompressed(kIsotherms, Expected::Split, kStep, kHStep, kVStep);
 }
 
+// So does CO2 with 1 % of such a gas, a fluid of nearly one compound: with argon at -30 C it read its liquid from
+// 18.8 bar, 3.4 K under Soave's bubble point, up to its bubble pressure at 23.32 bar, x 0.023 and h 5.3 kJ/kg over
+// it; with CO from 21.4 bar up to 29.50 bar, and with oxygen from 18.7 bar up to 22.02 bar.
+TEST(Flash, CarbonDioxideWithOnePercentOfALightGasSplitsBelowItsBubblePressure) {
+  constexpr CarbonDioxideIsotherm kIsotherms[] = {
+      {id::kAr, 1, -30, 18.5, 22.3}, {id::kCO, 1, -30, 21.0, 28.0}, {id::kO2, 1, -30, 18.5, 21.0}};
+  ExpectIsothermsCompressed(kIsotherms, Expected::Split, 0.05, 0.25, 0.01);
+}
+
+// Where Soave's search finds no bubble pressure at the state or beside it, the bubble pressure a little colder, which
+// lies under the state's own, still places the liquid below it: CO2 with 5 % of methane at 0 C, where no bubble
+// pressure is found from -2.5 to 1.5 C, read its liquid from 44.65 to 45.25 bar, between splits of 10 and 8.6 %
+// vapour, h 19 kJ/kg under them. The flash boils it at 48.8 bar.
+TEST(Flash, CarbonDioxideWithALightGasSplitsWhereNoBubblePressureIsFoundBesideIt) {
+  TComposition feed = CarbonDioxideWith(id::kCH4, 5);
+  const auto states = StatesAlong(feed, 0.0, 44.4, 45.5, 0.05);
+  for (const IsothermState& state : states) EXPECT_GT(state.x, 0.0) << state.p << " bar";
+  ExpectCompressedSmoothly(states, 0.5, 0.01);
+}
+
 // The searches by (p, h), (p, s) and the vessel find such a split, where Soave's bubble point would place a liquid.
 TEST(Flash, ASplitOfCarbonDioxideWithALightGasFarBelowSoavesBubblePointGivesBackItsState) {
   constexpr CarbonDioxideState kStates[] = {
       {id::kAr, 5, 40, -50}, {id::kAr, 5, 50.1, -10}, {id::kAr, 10, 45, -50},
       {id::kO2, 5, 40, -30}, {id::kCH4, 10, 45, -10}, {id::kCO, 5, 45, -50},
+      {id::kCH4, 5, 45, 0},  {id::kAr, 1, 20, -30},   {id::kCO, 1, 25, -30},
   };
   ExpectStatesGivenBack(kStates, Expected::Split);
 }
