@@ -42,6 +42,19 @@ constexpr double kNarrowestStepWindow = 2.5e-4;
 
 /// Of ln K of a compound, the most by which the liquid's coefficients step between the two sides of a step.
 constexpr double kLargestStep = 0.25;
+/// The same for a gas far above its critical point. Below the tables the pressure term of the liquid's coefficients
+/// takes the largest root of Soave's cubic, which steps where the liquid's cubic loses its vapour-like root, and ln
+/// phi of each compound steps by that root's jump times the compound's sensitivity through the pseudo-critical
+/// pressure. Such a gas, whose critical pressure lies far under the liquid's, has the greatest: helium in the liquid of
+/// CO2 at 37 bar, -15.65 C, where the root falls from 0.458 to 0.083, steps from a coefficient of 12900 to 18990 (ln K
+/// by 0.39). No split held there, and the fluid read its liquid, 27 kJ/kg over the splits beside it (with 5 % of
+/// helium), or its gas, 224 kJ/kg over them (with 10 %).
+constexpr double kLargestStepOfFarSupercriticalGas = 0.5;
+
+/// The most by which the liquid's coefficients step in ln K of the compound at the position, at t.
+double LargestStep(int position, double t) {
+  return FarAboveItsCriticalPoint(position, t) ? kLargestStepOfFarSupercriticalGas : kLargestStep;
+}
 
 /// The K values of the liquid against the vapour by their fugacity coefficients.
 PositionVector KOfPhases(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq) {
@@ -90,7 +103,9 @@ Swing WidestSwing(const TComposition& feed, const WatchedSets& sets) {
 }
 
 /// Whether a swing is one across a step of the liquid's coefficients, rather than a settling or a loss of a root.
-bool AcrossStep(const Swing& swing) { return swing.width > kUnequalFugacity && swing.width < kLargestStep; }
+bool AcrossStep(const Swing& swing, double t) {
+  return swing.width > kUnequalFugacity && swing.compound >= 0 && swing.width < LargestStep(swing.compound, t);
+}
 
 /// Whether the substitution of K at the split's own vapour fraction x swings, pass by pass, between sets of K across a
 /// step of the liquid's fugacity coefficients, so that no set at x settles. The liquid of CO2 with 30 % N2 at
@@ -102,7 +117,7 @@ bool AcrossStep(const Swing& swing) { return swing.width > kUnequalFugacity && s
 /// 7 % more vapour, stood in below Soave's dew point, h 25 kJ/kg above them, and above it the gas, 22 kJ/kg above them.
 bool SwingsAcrossStep(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
                       const TComposition& Liq) {
-  const auto swings = Attempt([&] { return AcrossStep(WidestSwing(feed, LastSetsOfK(feed, p, t, x, Vap, Liq))); });
+  const auto swings = Attempt([&] { return AcrossStep(WidestSwing(feed, LastSetsOfK(feed, p, t, x, Vap, Liq)), t); });
   return swings.value_or(false);
 }
 
@@ -129,7 +144,7 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
   const auto pinned = Attempt([&]() -> std::optional<double> {
     WatchedSets sets = LastSetsOfK(feed, p, t, x, Vap, Liq);
     Swing swing = WidestSwing(feed, sets);
-    const bool swingsAtX = AcrossStep(swing);
+    const bool swingsAtX = AcrossStep(swing, t);
     // Where the substitution at x settles, the sets are those on which it settles on the residual's two sides.
     if (!swingsAtX) {
       for (int n = 0; n < 2; ++n) {
@@ -140,7 +155,7 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       swing = WidestSwing(feed, sets);
     }
     if (swing.compound < 0 || !(swing.width > 0.0)) return std::nullopt;
-    bool acrossStep = AcrossStep(swing);
+    bool acrossStep = AcrossStep(swing, t);
     const int i = swing.compound;
     PositionVector low = sets[swing.low], high = sets[swing.high];
     TComposition blendVap = Vap, blendLiq = Liq;
@@ -175,7 +190,7 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       constexpr int kSideRounds = 16;
       constexpr double kRests = 1e-9;  // of ln K, between the root's set and that of its phases
       constexpr double kFirstReach = 1e-7;
-      const double farthest = swingsAtX ? 0.5 : kLargestStep / swing.width;
+      const double farthest = swingsAtX ? 0.5 : LargestStep(i, t) / swing.width;
       const double stepLnK = 0.5 * (ELog(low[i]) + ELog(high[i]));
       for (int round = 0; round < kSideRounds; ++round) {
         const double anchor = highSide ? 1.0 : acrossStep || round > 0 ? 0.0 : 0.5;
@@ -190,7 +205,7 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
         raises(below);
         const PositionVector renewed = KOfPhases(feed, p, t, blendVap, blendLiq);
         if (const double across = std::abs(ELog(renewed[i] / blendK[i]));
-            !acrossStep && !stepSides && AcrossStep(Swing{.compound = i, .width = across}))
+            !acrossStep && !stepSides && AcrossStep(Swing{.compound = i, .width = across}, t))
           stepSides = renewed[i] > blendK[i] ? std::pair{blendK, renewed} : std::pair{renewed, blendK};
         // Only the sets of a swing lie on the step's two sides, to tell which side the liquid lies on.
         if (swingsAtX && (ELog(renewed[i]) > stepLnK) != highSide) return std::nullopt;
@@ -320,7 +335,8 @@ bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double 
     if (!settles.value_or(false))
       return SwingsAcrossStep(feed, p, t, x, Vap, Liq) || SwingsAcrossStep(feed, p, t, x + side * window, Vap, Liq);
   }
-  return std::ranges::all_of(feed.Present(), [&](int i) { return std::abs(ELog(K[0][i] / K[1][i])) < kLargestStep; });
+  return std::ranges::all_of(feed.Present(),
+                             [&](int i) { return std::abs(ELog(K[0][i] / K[1][i])) < LargestStep(i, t); });
 }
 
 }  // namespace kalvor

@@ -535,6 +535,28 @@ TEST(Flash, AHeavierCompoundWithHeliumWarmsThroughItsSplitIntoItsGas) {
   }
 }
 
+// CO2 with a few per cent of helium splits across the step of its liquid's fugacity coefficients. Below the tables
+// their pressure term takes the largest root of Soave's cubic, which steps where the cubic of the liquid, all but pure
+// CO2, loses its vapour-like root: at the same temperatures whatever the share of helium. The coefficient of helium
+// steps there by 0.39 in ln K, and no split held: the fluid read its liquid at 37 bar and -15.65 C, 27 kJ/kg over the
+// split either side (5 % of helium), or its gas, 224 kJ/kg over it (10 %).
+TEST(Flash, CarbonDioxideWithHeliumSplitsAcrossTheStepOfItsLiquidsCoefficients) {
+  using namespace id;
+  const struct {
+    double percent, p, t;
+  } kSteps[] = {{2, 37, -15.65}, {5, 37, -15.65}, {10, 37, -15.65}, {5, 44, -3.0}, {10, 44, -3.0}, {5, 48, 3.25}};
+  constexpr double kAround = 0.02;  // K
+  for (const auto& [percent, p, t] : kSteps) {
+    SCOPED_TRACE(testing::Message() << "CO2 with " << percent << " % helium");
+    TComposition feed = Mixture({{kCO2, 100 - percent}, {kHe, percent}});
+    ExpectToWarmThroughItsSplit(feed, p, t - kAround, t + kAround, 0.005);
+    const double x = feed.XptMix(PerKmol, p, t).xVapour;
+    EXPECT_GT(x, 0.0) << p << " bar, " << t << " C";
+    EXPECT_LT(x, 1.0) << p << " bar, " << t << " C";
+    EXPECT_NEAR(feed.TMixph(PerKg, p, feed.HMix(PerKg, p, t)).t, t, 0.01) << p << " bar, " << t << " C";
+  }
+}
+
 // Hydrogen blends at high pressure warm through their split with the hydrogen in the vapour. The test of the feed next
 // to its critical point also leads to a split with its phases the wrong way about, CO2 all but alone as the "vapour"
 // and the hydrogen as the "liquid", which has the less G / RT by the rules each phase then takes: CO2 with 50 % of H2
