@@ -106,5 +106,41 @@ TEST_F(RefrigerantPairs, ARefrigerantWithATraceOfALightGasIsALiquidAboveItsBubbl
   }
 }
 
+// A refrigerant with half a per cent of CO2 boils on the phase model's line, which for R134a, R22 and R123 lies within
+// a kelvin of their own, and Soave's points lie under its bubble point. Between those points and the model's split his
+// substitution vaporised the whole feed, and the test of that gas led to the liquid alone: R134a 99.5 with CO2 0.5 at
+// 20 bar was a liquid up to 66.53 C, a gas 129 kJ/kg higher from 66.535 to 66.825 C, and split into 0.3 % of vapour
+// at 66.83 C (R22 at 50.495 to 50.63 C, 153 kJ/kg; R123 at 146.035 to 146.10 C, 97 kJ/kg). Heated at a fixed pressure,
+// the fluid passes from its liquid into its split, its vapour fraction and h only rising.
+TEST_F(RefrigerantPairs, ARefrigerantWithALittleCO2PassesFromItsLiquidIntoItsSplit) {
+  Build("R134a with 0.5 % CO2", {{"R134a", 99.5}, {"CO2", 0.5}});
+  Build("R22 with 0.5 % CO2", {{"R22", 99.5}, {"CO2", 0.5}});
+  Build("R123 with 0.5 % CO2", {{"R123", 99.5}, {"CO2", 0.5}});
+  const struct {
+    const char* name;
+    double from, to;  // C at 20 bar: from the liquid into the split
+  } kIsobars[] = {{"R134a with 0.5 % CO2", 66.45, 66.90},
+                  {"R22 with 0.5 % CO2", 50.40, 50.70},
+                  {"R123 with 0.5 % CO2", 145.95, 146.20}};
+  constexpr double kP = 20.0, kStep = 0.01;  // bar, K
+  for (const auto& [name, from, to] : kIsobars) {
+    SCOPED_TRACE(name);
+    const Arg fluid(name);
+    ASSERT_EQ(XGas_(fluid, kP, from), 0.0);
+    const double xTop = XGas_(fluid, kP, to);
+    ASSERT_GT(xTop, 0.0);
+    ASSERT_LT(xTop, 1.0);
+    double colder = HGas_(fluid, kP, from), xColder = 0.0;
+    for (int i = 1; from + i * kStep < to - kStep / 2; ++i) {
+      const double t = from + i * kStep, h = HGas_(fluid, kP, t), x = XGas_(fluid, kP, t);
+      EXPECT_GE(x, xColder) << t << " C";
+      EXPECT_LT(x, xTop) << t << " C";
+      EXPECT_GT(h, colder) << t << " C";
+      colder = h;
+      xColder = x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

@@ -39,9 +39,10 @@ std::optional<double> SplitOfUnstableFeed(const SplitSearch& search, const TComp
 
 /// The split of the feed's instability as the phase that all but fills it at x, a vapour fraction that leaves a mere
 /// trace of the other; x itself where the feed is stable so. Away from the critical point x stood before the test was
-/// asked, and a test that fails leaves it.
+/// asked, and a test that fails leaves it. Given `formsPhase`, it tells whether the test found the feed unstable as
+/// that phase, whatever split the test led to.
 double TraceOrSplit(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
-                    TComposition& Vap, TComposition& Liq, PositionVector& K);
+                    TComposition& Vap, TComposition& Liq, PositionVector& K, bool* formsPhase = nullptr);
 
 /// Whether, next to the critical point and below the pseudo-critical pressure of a mixture of light gases alone, whose
 /// flash has Soave's fugacities, his cubic has the feed's two roots as one while the gas of the properties' own model

@@ -94,7 +94,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       return StablerSinglePhase(feed, p, t, x).xVapour;
     }
     if (((single == 0.0 || testsGas) && HoldsGasFarAboveItsCriticalPoint(feed, t)) || refrigerantGas) {
-      const double x = TraceOrSplit(search, feed, p, t, single, Vap, Liq, K);
+      bool formsPhase = false;
+      const double x = TraceOrSplit(search, feed, p, t, single, Vap, Liq, K, &formsPhase);
       // A liquid so tested that splits into no equilibrium is no state either, where the gas of the feed's own
       // composition lies below it and is stable: carbon dioxide with 5 % of helium at 15 bar splits up to -28.892 C,
       // where its vapour fraction reaches 1, and read its liquid from -28.89 C up to Soave's dew point at -28.66 C, h
@@ -102,6 +103,16 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       if (x == 0.0 && single == 0.0 && !NearCritical(feed, p, t) && StableOtherRoot(feed, p, t, 0.0) == 1.0) {
         CopyToBothPhases(feed, Vap, Liq);
         return 1.0;
+      }
+      // Nor is the gas of a refrigerant with a lighter gas that its test finds unstable and leads to the liquid alone,
+      // where that liquid has the less Gibbs energy and is stable: R134a 99.5 with CO2 0.5 at 20 bar, whose Soave's
+      // points lie under the model's bubble point, read its liquid up to 66.53 C and its gas, G / RT 0.0068 over the
+      // liquid's and h 129 kJ/kg above it, from 66.535 C up to the model's split of 0.13 % vapour at 66.828 C (R22 at
+      // 50.495 to 50.63 C, R123 at 146.035 to 146.10 C). A gas that the test finds stable is tested no further.
+      if (x == 1.0 && refrigerantGas && formsPhase && !NearCritical(feed, p, t) &&
+          StableOtherRoot(feed, p, t, 1.0) == 0.0) {
+        CopyToBothPhases(feed, Vap, Liq);
+        return 0.0;
       }
       return WithFuel(x, Vap, Liq);
     }

@@ -168,9 +168,13 @@ std::optional<double> SplitOfUnstableFeed(const SplitSearch& search, const TComp
 }
 
 double TraceOrSplit(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
-                    TComposition& Vap, TComposition& Liq, PositionVector& K) {
+                    TComposition& Vap, TComposition& Liq, PositionVector& K, bool* formsPhase) {
   const double tested = x > 0.5 ? 1.0 : 0.0;
-  const auto unstable = [&] { return SplitOfUnstableFeed(search, feed, p, t, tested, Vap, Liq, K); };
+  const auto unstable = [&] {
+    const TrialStarts trials = TrialsOfSinglePhase(feed, tested, p, t);
+    if (formsPhase) *formsPhase = !trials.empty();
+    return SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K);
+  };
   if (!NearCritical(feed, p, t)) {
     if (const auto split = Attempt(unstable).value_or(std::nullopt)) return *split;
     // Next to the band of two compounds of nearly one volatility the secant ends on a trace of vapour: i-butane 50,
