@@ -49,6 +49,10 @@ constexpr double kDewOnLine = 1.0;
 /// On ln f, by which the phases of a split of a moved band may differ: the band's own splits lie within 6e-5, and
 /// those that are no equilibrium 2e-3 or more apart.
 constexpr double kEquilibriumGap = 1e-4;
+/// The same for the compounds other than a gas far above its critical point, of a split held on a step of the
+/// liquid's coefficient of that gas: the blend of K that puts the liquid on the step leaves them up to 2.3e-4 apart
+/// (CO2 with 1 % of hydrogen at 40 bar, -11.13 C, whose coefficient of hydrogen steps from 116 to 135).
+constexpr double kHeldOnStepGap = 1e-3;
 
 }  // namespace
 
@@ -79,7 +83,13 @@ bool StandsAt(const TComposition& feed, double t, double tSplit, double x, TComp
   const double counted = WithoutTracePhase(x);
   if (tSplit == t || counted == 0.0 || counted == 1.0) return true;
   const auto gap = Attempt([&] { return FugacityGap(feed, p, tSplit, Vap, Liq); });
-  return gap && *gap < kEquilibriumGap;
+  if (gap && *gap < kEquilibriumGap) return true;
+  if (!HoldsGasFarAboveItsCriticalPoint(feed, tSplit)) return false;
+  const auto held = Attempt([&] {
+    return GapOfAllButFarSupercriticalGases(feed, p, tSplit, Vap, Liq) < kHeldOnStepGap &&
+           LiesInStepOfTheLiquid(feed, p, tSplit, x, Vap, Liq);
+  });
+  return held.value_or(false);
 }
 
 bool PlacedWithoutDewPoint(const TComposition& feed, double p, const SaturationPoint& dew, double upTo) {

@@ -48,8 +48,10 @@ constexpr double kLargestStep = 0.25;
 /// pressure. Such a gas, whose critical pressure lies far under the liquid's, has the greatest: helium in the liquid of
 /// CO2 at 37 bar, -15.65 C, where the root falls from 0.458 to 0.083, steps from a coefficient of 12900 to 18990 (ln K
 /// by 0.39). No split held there, and the fluid read its liquid, 27 kJ/kg over the splits beside it (with 5 % of
-/// helium), or its gas, 224 kJ/kg over them (with 10 %).
-constexpr double kLargestStepOfFarSupercriticalGas = 0.5;
+/// helium), or its gas, 224 kJ/kg over them (with 10 %). Across the window in which the step is told, the sides' K of
+/// helium differ by more than the step itself, as the split's vapour changes: by 0.51 with 1 % of helium at 27 bar,
+/// -39.49 C, where the step is 0.42.
+constexpr double kLargestStepOfFarSupercriticalGas = 1.0;
 
 /// The most by which the liquid's coefficients step in ln K of the compound at the position, at t.
 double LargestStep(int position, double t) {
@@ -302,6 +304,18 @@ double FugacityGap(const TComposition& feed, double p, double t, TComposition& V
     const bool insoluble = apart < 0.0 && atLeast(Liq[i]) && FarAboveItsCriticalPoint(i, t);
     if (insoluble || (overSuchAGas && apart > 0.0 && atLeast(Vap[i]))) continue;
     widest = std::max(widest, std::abs(apart));
+  }
+  return widest;
+}
+
+double GapOfAllButFarSupercriticalGases(const TComposition& feed, double p, double t, TComposition& Vap,
+                                        TComposition& Liq) {
+  const PositionVector gas = Vap.FugCoefs(MixPhase::Gas, p, t);
+  const PositionVector liquid = Liq.FugCoefs(MixPhase::Liquid, p, t);
+  double widest = 0.0;
+  for (const int i : feed.Present()) {
+    if (!FarAboveItsCriticalPoint(i, t))
+      widest = std::max(widest, std::abs(ELog(Vap[i] * gas[i]) - ELog(Liq[i] * liquid[i])));
   }
   return widest;
 }

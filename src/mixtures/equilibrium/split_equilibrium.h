@@ -19,6 +19,11 @@ double StepWindow(double x);
 /// The widest difference of ln f of a compound between the phases of the split.
 double FugacityGap(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq);
 
+/// The widest difference of ln f between the phases of the split of a compound that is no gas far above its critical
+/// point.
+double GapOfAllButFarSupercriticalGases(const TComposition& feed, double p, double t, TComposition& Vap,
+                                        TComposition& Liq);
+
 /// Whether the split at the vapour fraction x lies in a step of the liquid's fugacity coefficients, between equilibria
 /// of the model close by on either side.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,

@@ -311,7 +311,12 @@ double SplitTemperature(const TComposition& feed, double p, double t, const std:
 /// model holds, and its search stopped on phases whose ln f lay 0.01 to 0.13 apart, several of them close together,
 /// between which the fluid passed over thousandths of a kelvin, h falling by up to 10.8 kJ/kg (at 28.37 C); at the
 /// band's top such a split of 0.987 vapour followed one of 0.999, h falling by 0.5 kJ/kg (72.1 bar, 28.51 C). A split
-/// that leaves a mere trace of a phase stands as it is, and so does every split of a band that is not moved.
+/// that leaves a mere trace of a phase stands as it is, and so does every split of a band that is not moved. So does a
+/// split held on a step of its liquid's coefficient of a gas far above its critical point (`LiesInStepOfTheLiquid`),
+/// the other compounds all but with one fugacity in both phases: CO2 with 1 % of helium, whose liquid steps so where
+/// Soave's cubic of that liquid loses its vapour-like root, read its liquid at single states amid its split at 27 to
+/// 50 bar, 0.07 to 4.1 kJ/kg off it (43 bar, -5.40 C: 1.67 kJ/kg under), and with 1 % of hydrogen over 0.015 to 0.08
+/// K amid it at 21 to 50 bar, h falling into it by 0.2 to 5.6 kJ/kg (40 bar, -11.164 to -11.099 C).
 bool StandsAt(const TComposition& feed, double t, double tSplit, double x, TComposition& Vap, TComposition& Liq,
               double p);
 

@@ -535,20 +535,26 @@ TEST(Flash, AHeavierCompoundWithHeliumWarmsThroughItsSplitIntoItsGas) {
   }
 }
 
-// CO2 with a few per cent of helium splits across the step of its liquid's fugacity coefficients. Below the tables
-// their pressure term takes the largest root of Soave's cubic, which steps where the cubic of the liquid, all but pure
-// CO2, loses its vapour-like root: at the same temperatures whatever the share of helium. The coefficient of helium
-// steps there by 0.39 in ln K, and no split held: the fluid read its liquid at 37 bar and -15.65 C, 27 kJ/kg over the
-// split either side (5 % of helium), or its gas, 224 kJ/kg over it (10 %).
-TEST(Flash, CarbonDioxideWithHeliumSplitsAcrossTheStepOfItsLiquidsCoefficients) {
+// CO2 with a few per cent of helium or hydrogen splits across the step of its liquid's fugacity coefficients. Below
+// the tables their pressure term takes the largest root of Soave's cubic, which steps where the cubic of the liquid,
+// all but pure CO2, loses its vapour-like root: at the same temperatures whatever the share of helium. The coefficient
+// of helium steps there by 0.39 in ln K, and no split held: the fluid read its liquid at 37 bar and -15.65 C, 27 kJ/kg
+// over the split either side (5 % of helium), or its gas, 224 kJ/kg over it (10 %). With 1 % of the gas, whose band is
+// moved onto CO2's own line, the split held on the step stood no more at the moved temperature, and the fluid read its
+// liquid there: with helium at single states, 1.5 kJ/kg over the split at 27 bar and 1.7 kJ/kg under it at 43 bar, with
+// hydrogen over 0.07 K at 40 bar, h falling into it by 2.5 kJ/kg.
+TEST(Flash, CarbonDioxideWithHeliumOrHydrogenSplitsAcrossTheStepOfItsLiquidsCoefficients) {
   using namespace id;
   const struct {
+    int gas;
     double percent, p, t;
-  } kSteps[] = {{2, 37, -15.65}, {5, 37, -15.65}, {10, 37, -15.65}, {5, 44, -3.0}, {10, 44, -3.0}, {5, 48, 3.25}};
+  } kSteps[] = {{kHe, 2, 37, -15.65}, {kHe, 5, 37, -15.65}, {kHe, 10, 37, -15.65},
+                {kHe, 5, 44, -3.0},   {kHe, 10, 44, -3.0},  {kHe, 5, 48, 3.25},
+                {kHe, 1, 27, -39.49}, {kHe, 1, 43, -5.4},   {kH2, 1, 40, -11.13}};
   constexpr double kAround = 0.02;  // K
-  for (const auto& [percent, p, t] : kSteps) {
-    SCOPED_TRACE(testing::Message() << "CO2 with " << percent << " % helium");
-    TComposition feed = Mixture({{kCO2, 100 - percent}, {kHe, percent}});
+  for (const auto& [gas, percent, p, t] : kSteps) {
+    SCOPED_TRACE(testing::Message() << "CO2 with " << percent << (gas == kHe ? " % helium" : " % hydrogen"));
+    TComposition feed = Mixture({{kCO2, 100 - percent}, {gas, percent}});
     ExpectToWarmThroughItsSplit(feed, p, t - kAround, t + kAround, 0.005);
     const double x = feed.XptMix(PerKmol, p, t).xVapour;
     EXPECT_GT(x, 0.0) << p << " bar, " << t << " C";
