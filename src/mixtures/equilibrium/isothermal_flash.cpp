@@ -286,6 +286,22 @@ double OwnStablerSinglePhase(TComposition& feed, const TCompound& compound, doub
   return *gasH > *liquidH ? stabler : 1.0 - stabler;
 }
 
+/// Whether a fluid of nearly one compound, below that compound's critical point, above its vapour pressure and above
+/// the fluid's own bubble pressure, is its liquid in its own properties, the compound's share included. The phase
+/// model's saturation of the compound can lie well above the compound's own there, so that the model's gas root has
+/// the less Gibbs energy over the compressed liquid: HCN with 0.1 % of ethane at 172.17 C (HCN's own vapour pressure
+/// 44.8 bar, the fluid's bubble pressure 44.9 bar) was its gas from 49.5 to 52.75 bar, 290 kJ/kg over the liquid below
+/// and above. With 1 % of nitrogen the fluid boils at 80 bar there, and stays the gas of the model.
+bool LiquidInItsOwnProperties(TComposition& feed, double p, double t) {
+  int position = 0;
+  if (!feed.NearlyOneCompound(position)) return false;
+  const TCompound& compound = CompoundAt(position);
+  if (!(p < compound.GetpCrit()) || PhaseOfCompoundAlone(compound, p, t) != Side::Liquid) return false;
+  const auto bubble = Attempt([&] { return feed.pBubbleMix(t); });
+  if (!IsFound(bubble) || !(p > bubble->p)) return false;
+  return OwnStablerSinglePhase(feed, compound, p, t, 1.0) == 0.0;
+}
+
 /// The single phase, as a vapour fraction of 0 or 1, of a fluid that the flash tested as `single` at (p, t) and found
 /// no split of at `tSplit`. Where the band has been moved, the single phase is the model's at the moved temperature
 /// too. Soave's points can place it otherwise next to the critical point: CO2 with 0.1 % N2 at 63 bar has its dew point
@@ -387,7 +403,9 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
       CopyToBothPhases(*this, Vap, Liq);
       side = single == 1.0 ? Side::Liquid : Side::Gas;
     } else if (side != Side::GasAtDewPoint) {
-      side = SinglePhaseBesideBand(*this, p, t, tSplit, single, dew) == 1.0 ? Side::Gas : Side::Liquid;
+      const bool gas = SinglePhaseBesideBand(*this, p, t, tSplit, single, dew) == 1.0;
+      const bool ownLiquid = gas && single == 0.0 && tSplit == t && LiquidInItsOwnProperties(*this, p, t);
+      side = gas && !ownLiquid ? Side::Gas : Side::Liquid;
     }
     // Next to the critical point Soave's bubble point can be found amid the gas, a few hundredths of a bar apart: air
     // at -143.2 C read liquid at 32.57, 32.86 and 32.91 bar and gas between them, h 56 kJ/kg under its neighbours.
@@ -402,7 +420,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     if (side == Side::Liquid && tSplit == t && GasRootStablerNearCritical(*this, p, t)) {
       if (const auto x = SplitIfUnstable(kSplit, *this, p, t, 1.0, Vap, Liq, K))
         return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
-      side = Side::Gas;
+      if (!LiquidInItsOwnProperties(*this, p, t)) side = Side::Gas;
     } else if (!x && asTested && tSplit == t && !NearCritical(*this, p, t) &&
                OtherRootWhereStable(*this, p, t, single) != single) {
       side = single == 1.0 ? Side::Liquid : Side::Gas;

@@ -1,5 +1,6 @@
-// CO2 with a few per cent of an alcohol, compressed as a liquid toward CO2's critical pressure, far above its bubble
-// pressure: it stays the liquid, its volume falling as the pressure rises.
+// Liquids compressed above their bubble pressure toward the critical pressure of their main compound: CO2 with a
+// few per cent of an alcohol, and HCN with a trace of a light gas. They stay the liquid, their volume falling as the
+// pressure rises.
 #include <gtest/gtest.h>
 
 #include "tests/mixtures/equilibrium/isotherm_checks.h"
@@ -32,6 +33,34 @@ TEST(Flash, TheCompressedLiquidOfCarbonDioxideWithAnAlcoholGivesBackItsState) {
       {id::kEthanol, 10, 60, -30},  {id::kEthanol, 20, 70, -10},
   };
   ExpectStatesGivenBack(kStates, Expected::Liquid);
+}
+
+// HCN with 0.1 % of a light gas just below HCN's critical temperature, from a few bar above its bubble pressure up to
+// HCN's critical pressure. The phase model's saturation of HCN lies well above HCN's own there, and from 0.7 of the
+// feed's pseudo-critical pressure, where the flash tests the liquid, the model's gas root has the less Gibbs energy:
+// the fluid was its gas from 49.5 to 52.75 bar at 172.17 C, h 290 kJ/kg over the liquid below and above.
+TEST(Flash, HydrogenCyanideWithATraceOfALightGasStaysItsLiquidUpToItsCriticalPressure) {
+  struct Isotherm {
+    int other;
+    double t, pFrom, pTo;
+  };
+  constexpr Isotherm kIsotherms[] = {
+      {id::kC2H6, 172.17, 46.0, 54.0},
+      {id::kN2, 172.17, 46.0, 54.0},
+      {id::kCO2, 172.17, 46.0, 54.0},
+      {id::kC2H6, 174.4, 47.5, 54.0},
+  };
+  constexpr double kStep = 0.25;  // bar
+  // The liquid's h falls by some 0.5 to 0.8 kJ/kg over a step and its v by some 0.1 %.
+  constexpr double kHStep = 1.0, kVStep = 0.005;
+  for (const auto& [other, t, pFrom, pTo] : kIsotherms) {
+    SCOPED_TRACE(testing::Message() << "0.1 % of " << other << ", " << t << " C");
+    TComposition feed = Mixture({{id::kHCN, 99.9}, {other, 0.1}});
+    ASSERT_LT(feed.pBubbleMix(t).p, pFrom);
+    const auto states = StatesAlong(feed, t, pFrom, pTo, kStep);
+    for (const IsothermState& state : states) EXPECT_EQ(state.x, 0.0) << state.p << " bar";
+    ExpectCompressedSmoothly(states, kHStep, kVStep);
+  }
 }
 
 }  // namespace
