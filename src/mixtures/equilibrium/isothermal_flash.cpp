@@ -62,40 +62,6 @@ const SplitSearch& SearchAt(double t, double tSplit) { return tSplit != t ? kMov
 /// `GasToTest` and `LiquidToTest` are a single phase by Soave's saturation points that is tested for stability.
 enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown, GasToTest, LiquidToTest };
 
-/// Whether a liquid of gases dissolved in one compound, which the flash's test splits at (p, t), lies below its bubble
-/// pressure, where alone that split stands. Above it the test can find a split where the phase model's fugacities
-/// step, at a fifth of the pseudo-critical pressure: CO2 with 3 % of methane, which boils at -50 C at 9.52 bar, split
-/// again over 14.45 to 16.25 bar amid its liquid, v 34 % over the liquid's; and where no bubble pressure is found at
-/// all, the test split CO2 with 5 % of argon at 279 bar and -119.6 C. The search for the bubble pressure can fail over
-/// a few thousandths of a kelvin amid its answers (CO2 with 10 % of argon at -39.92 C), and the liquid stood there
-/// between splits: the pressure is then taken from just beside t. It can also fail over kelvins (CO2 with 5 % of
-/// methane from -2.5 to 1.5 C), where the liquid stood between splits of 10 and 8.6 % vapour at 0 C, 44.65 to 45.25
-/// bar, h 19 kJ/kg under them, while the flash boils it at 48.8 bar. The bubble pressure rises with the temperature, so
-/// one found a little colder lies under the state's own, and a state below it lies below its own too. The nearest such
-/// pressure is sought only where one is found at the farthest step: the searches by (p, h) flash the liquid far below
-/// the compound's triple point (CO2 with 5 % of argon at 40 bar and -122 C), where none is found at any of the steps,
-/// and the ten searches that failed there doubled the cost of the search by (p, h) of that fluid's splits.
-bool BelowItsBubblePressure(TComposition& feed, double p, double t) {
-  constexpr double kBeside = 0.05;  // K
-  const auto bubblePressure = [&](double at) -> std::optional<double> {
-    TComposition vapour = feed;
-    PositionVector K;
-    const auto bubble = Attempt([&] { return feed.pBubbleSoave(at, vapour, K); });
-    return IsFound(bubble) ? std::optional(bubble->p) : std::nullopt;
-  };
-  for (const double at : {t, t - kBeside, t + kBeside}) {
-    if (const auto bubble = bubblePressure(at)) return p < *bubble;
-  }
-  constexpr double kColderStep = 0.5;  // K
-  constexpr int kColderSteps = 10;
-  const auto farthest = bubblePressure(t - kColderSteps * kColderStep);
-  if (!farthest) return false;
-  for (int step = 1; step < kColderSteps; ++step) {
-    if (const auto bubble = bubblePressure(t - step * kColderStep)) return p < *bubble;
-  }
-  return p < *farthest;
-}
-
 /// Where the state lies, and where Soave's dew search ended, if it was asked. The phase that does not form is left
 /// incipient, and K as at the bubble point.
 Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq, PositionVector& K,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "compounds/compound.h"
 #include "mixtures/equilibrium/k_values.h"
@@ -51,6 +52,27 @@ bool GasesDissolvedInOneLiquid(const TComposition& feed, double t) {
     return false;
   return std::ranges::all_of(present,
                              [&](int i) { return i == liquid || Kelvin(t) > TComposition::GetCompound(i).GetTCrit(); });
+}
+
+bool BelowItsBubblePressure(TComposition& feed, double p, double t) {
+  constexpr double kBeside = 0.05;  // K
+  const auto bubblePressure = [&](double at) -> std::optional<double> {
+    TComposition vapour = feed;
+    PositionVector K;
+    const auto bubble = Attempt([&] { return feed.pBubbleSoave(at, vapour, K); });
+    return IsFound(bubble) ? std::optional(bubble->p) : std::nullopt;
+  };
+  for (const double at : {t, t - kBeside, t + kBeside}) {
+    if (const auto bubble = bubblePressure(at)) return p < *bubble;
+  }
+  constexpr double kColderStep = 0.5;  // K
+  constexpr int kColderSteps = 10;
+  const auto farthest = bubblePressure(t - kColderSteps * kColderStep);
+  if (!farthest) return false;
+  for (int step = 1; step < kColderSteps; ++step) {
+    if (const auto bubble = bubblePressure(t - step * kColderStep)) return p < *bubble;
+  }
+  return p < *farthest;
 }
 
 bool NearCritical(const TComposition& feed, double p, double t) {
