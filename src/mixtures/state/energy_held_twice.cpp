@@ -109,7 +109,7 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
   constexpr double kBelowBand = 0.98, kAboveBand = 1.02;
   constexpr double kDeepestFall = 2.0;  // kJ/kg
   constexpr double kEverywhere = std::numeric_limits<double>::infinity();
-  DewPointFills fills;
+  WalkedVessels walked;
   const bool passed = HeldOnceAcross(state,
                                      {.compound = nullptr,
                                       .below = kBelowBand,
@@ -117,7 +117,7 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
                                       .deepestFall = kDeepestFall,
                                       .warmest = kEverywhere,
                                       .reach = kEverywhere},
-                                     fills);
+                                     walked);
   int largest = 0;
   if (!mixture.NearlyOneCompound(largest) || mixture[largest] > 1.0 - kTraceOfOthers) return;
   // Of the compound's critical pressure, about the pressure from which the fluid is unsplit, which it is only below
@@ -136,10 +136,10 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
                             .reach = kReach};
   const double pc = mixture.PseudoCriticals().pcMix / unsplit.compound->GetpCrit();
   if (!(passed && kBelowBand * pc < unsplit.below && kAboveBand * pc > unsplit.above))
-    HeldOnceAcross(state, unsplit, fills);
+    HeldOnceAcross(state, unsplit, walked);
 }
 
-bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band, DewPointFills& fills) const {
+bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band, WalkedVessels& walked) const {
   constexpr double kStep = 0.1;  // K
   // Where the energy falls back from one step to the next, the stretch about the later one is walked again in steps
   // finer than the falls' troughs, a tenth of a step.
@@ -194,15 +194,9 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   };
   // The walks about two falls a step apart share half their temperatures: a vessel filled from the pressure of the
   // step before is taken again there, as a fill from the dew point is.
-  struct NearbyFill {
-    double t = NAN;
-    double energy = NAN;
-    MixState found;
-    PseudoCritical liquid{};
-    HeldAcrossJump jump;
-  };
-  std::array<NearbyFill, DewPointFills::kKept> nearbyFills{};
-  int nearbyCount = 0;
+  using NearbyFill = WalkedVessels::NearbyFill;
+  auto& nearbyFills = walked.nearby;
+  int& nearbyCount = walked.nearbyCount;
   // How far the vessel's energy at t has run on from the one sought, on the side of the answer that t lies, where it
   // has not come back to that energy after running farther; empty where the vessel has no state there.
   double farthest = 0.0;
@@ -214,7 +208,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   PseudoCritical foundLiquid{};  // of the liquid of the state found last
   const bool readsLiquid = band.compound == nullptr;
   const auto fromDewPoint = [&](double t, MixState& found) {
-    for (const DewPointFills::Fill& fill : fills.kept) {
+    for (const WalkedVessels::Fill& fill : walked.kept) {
       if (fill.t == t && (fill.liquid || !readsLiquid || !fill.energy)) {
         FugacityWork += fill.work;
         found = fill.found;
@@ -223,7 +217,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
       }
     }
     const std::int64_t before = FugacityWork;
-    DewPointFills::Fill& fill = fills.kept[fills.count++ % DewPointFills::kKept];
+    WalkedVessels::Fill& fill = walked.kept[walked.count++ % WalkedVessels::kKept];
     fill = {};
     const std::optional<double> energy = Attempt([&] { return mixture.UMixvt(Basis::PerKmol, v, t, probe, &found); });
     std::optional<PseudoCritical> liquid;
@@ -246,7 +240,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
         const double pNear = startOfNearbyFill(t);
         energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pNear, probe, &found, &jump); });
         if (energy && readsLiquid) foundLiquid = probe.Liq->PseudoCriticals();
-        if (energy) nearbyFills[nearbyCount++ % DewPointFills::kKept] = {t, *energy, found, foundLiquid, jump};
+        if (energy) nearbyFills[nearbyCount++ % WalkedVessels::kKept] = {t, *energy, found, foundLiquid, jump};
       }
     }
     if (!energy || heldTwice(side * (*energy - u))) {
@@ -275,9 +269,22 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   // Where the pressure stands still over a step (a fluid of nearly one compound at the pressure from which it is
   // unsplit, or at its compound's critical pressure) that rate tells nothing of the way left; no stride goes farther.
   constexpr double kLongestStride = 2.0;  // K
+  // The walk across the unsplit pressure goes over the ground of the walk towards the pseudo-critical pressure from the
+  // same answer, and where that walk stopped short of it, two kJ/kg from the energy sought, walks on beyond. While the
+  // walk before stepped no farther than this one would, this one takes the same steps, and so the same vessels, filled
+  // as they were, rather than a second row of them a few thousandths of a kelvin or more off: CO2 with 1.5 % N2 at 75
+  // bar and 29.25 C, whose first walk stopped at 28.35 C, filled nine vessels again by then, 4.9 M of the work.
+  static_assert(WalkedVessels::Steps::kMost == kMaxSamples);
   bool passed = true;
   for (const double side : {-1.0, 1.0}) {
     if (side > 0.0 ? !(pr < kAboveBand) : !(pr > kBelowBand)) continue;
+    WalkedVessels::Steps& steps = walked.steps[side > 0.0 ? 1 : 0];
+    const WalkedVessels::Steps stepsBefore = std::exchange(steps, WalkedVessels::Steps{});
+    bool follows = true;
+    const auto nextStep = [&](double own) {
+      follows = follows && steps.count < stepsBefore.count && stepsBefore.step[steps.count] <= own;
+      return follows ? stepsBefore.step[steps.count] : own;
+    };
     bool passedSide = false;
     farthest = 0.0;
     last = state;
@@ -295,8 +302,9 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
       MixState found;
       const auto onwards = onwardsAt(t, side, found, false);
       if (!onwards) {
+        steps.step[steps.count++] = step;
         tBefore = t;
-        step = kStep;
+        step = nextStep(kStep);
         continue;
       }
       const double prFound = reduced(foundLiquid, found).first;
@@ -304,10 +312,12 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
       const double toBand = side > 0.0 ? kBelowBand - prFound : prFound - kAboveBand;
       if (pastBand && step > kStep) {
         strides = false;
+        follows = false;
         step = kStep;
         farthest = farthestBefore;
         continue;
       }
+      steps.step[steps.count++] = step;
       if (*onwards < before) {
         MixState fine;
         for (int k = 1; k < kFineSamples; ++k) {
@@ -318,8 +328,9 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
       if (*onwards > pastAnyFall || passedSide) break;
       const double towards = side * (prFound - prBefore) / std::abs(t - tBefore);  // per kelvin
       if (toBand > 0.0 && towards > 0.0 && std::abs(t - state.t) + toBand / towards > band.reach) break;
-      step = strides && toBand > 0.0 && towards > 0.0 ? std::clamp(kHalfWay * toBand / towards, kStep, kLongestStride)
-                                                      : kStep;
+      step = nextStep(strides && toBand > 0.0 && towards > 0.0
+                          ? std::clamp(kHalfWay * toBand / towards, kStep, kLongestStride)
+                          : kStep);
       tBefore = t;
       before = *onwards;
       prBefore = prFound;

@@ -36,10 +36,10 @@ struct FallingBand {
   double reach;               ///< K from the answer, beyond which the walk does not look for the band
 };
 
-/// The vessels that the walks about an answer have filled from their dew points, by temperature: a vessel so filled
-/// holds the same state each time, and the fine walks about two falls a step apart, as the walks across two bands from
-/// the same answer, share temperatures bit for bit.
-struct DewPointFills {
+/// The vessels that the walks about an answer have filled, by temperature: a vessel filled from its dew point holds the
+/// same state each time, as one filled from the same pressure nearby does, and the fine walks about two falls a step
+/// apart, as the walks across two bands from the same answer, share temperatures bit for bit.
+struct WalkedVessels {
   struct Fill {
     double t = NAN;
     std::optional<double> energy;  ///< empty where the vessel has no state there
@@ -47,9 +47,26 @@ struct DewPointFills {
     std::optional<PseudoCritical> liquid;  ///< of the state's liquid, where the walk that filled it read that
     std::int64_t work = 0;                 ///< of the fill, counted again where it is taken again
   };
+  /// A vessel filled from the pressure of the step before, and where it was held across a jump of the flash.
+  struct NearbyFill {
+    double t = NAN;
+    double energy = NAN;
+    MixState found;
+    PseudoCritical liquid{};
+    HeldAcrossJump jump;
+  };
   static constexpr int kKept = 64;
   std::array<Fill, kKept> kept{};
   int count = 0;
+  std::array<NearbyFill, kKept> nearby{};
+  int nearbyCount = 0;
+  /// The steps from the answer to each vessel that the walk made last filled, on the colder side and the warmer, K.
+  struct Steps {
+    static constexpr int kMost = 40;
+    std::array<double, kMost> step{};
+    int count = 0;
+  };
+  std::array<Steps, 2> steps{};
 };
 
 /// The search for the temperature at a molar volume and a molar internal energy. Its states have molar fractions.
@@ -97,7 +114,7 @@ struct EnergySearch {
   MixState Single(const MixState& state) const;
   void HeldOnceAcrossTheCriticalPressure(const MixState& state) const;
   /// Whether the walk passed the band on each side of the answer that it walked.
-  bool HeldOnceAcross(const MixState& state, const FallingBand& band, DewPointFills& fills) const;
+  bool HeldOnceAcross(const MixState& state, const FallingBand& band, WalkedVessels& walked) const;
 };
 
 }  // namespace kalvor

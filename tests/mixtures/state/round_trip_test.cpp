@@ -592,6 +592,27 @@ TEST(RoundTrip, AFluidOfNearlyOneCompoundKeepsToAFirstStepNextToItsAnswer) {
   EXPECT_LT(work, 5.0 * WorkLimit::kFlashes);
 }
 
+// The answer of CO2 with 1.5 % N2 next to CO2's critical point is walked towards its liquid's pseudo-critical pressure
+// and across 98 % of CO2's critical pressure. Where the first walk stops, its energy 2 kJ/kg from the one sought,
+// short of that pressure, the second walks on from the answer over the same ground: at its own strides it filled a
+// second row of vessels a few hundredths of a kelvin off the first, each next to the step of the flash there as dear
+// as the first, for two to ten times the work of the walk's own steps; over the steps of the first it fills only those
+// beyond.
+TEST(RoundTrip, TheWalkAcrossTheUnsplitPressureFillsTheVesselsOfTheWalkBeforeOnce) {
+  TComposition mix = Mixture({{id::kCO2, 98.5}, {id::kN2, 1.5}});
+  const struct { double p, t, most; } kStates[] = {{70, 28.75, 0.5}, {70.75, 27.75, 1.5}, {75.75, 30.5, 1.75}};
+  for (const auto& [p, t, most] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double v = mix.VMix(kKg, p, t);
+    const double u = mix.HMix(kKg, p, t) - 100 * p * v;
+    const std::int64_t before = FugacityWork;
+    const MixState state = mix.TMixvu(kKg, v, u);
+    EXPECT_LT(static_cast<double>(FugacityWork - before), most * WorkLimit::kFlashes);
+    EXPECT_NEAR(state.t, t, 0.01);
+    EXPECT_NEAR(mix.UMixvt(kKg, v, state.t), u, 0.01);
+  }
+}
+
 // Next to CO2's critical point the pressure that fills the vessel of CO2 with 1.5 % N2 can pass from one root to
 // another within a millionth of a kelvin: the vessel of its state at 70 bar and 26 C holds a split at 69.9 bar up to
 // 25.944951 C and the liquid at 72.29 bar from there, its energy jumping by 47 kJ/kmol across the one sought. No
