@@ -15,9 +15,6 @@
 namespace kalvor {
 namespace {
 
-/// By how much ln f of a compound may differ between the two phases of a split that stands. Where the secant has
-/// closed in on an equilibrium its phases leave about a thousandth at most, as the K values of its last trial settle.
-constexpr double kUnequalFugacity = 5e-3;
 /// Within this factor of the least fraction of a phase, a compound is taken as held there, its phases normalised.
 constexpr double kHeldAtLeastFraction = 2.0;
 

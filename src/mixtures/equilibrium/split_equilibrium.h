@@ -8,6 +8,10 @@
 
 namespace kalvor {
 
+/// By how much ln f of a compound may differ between the two phases of a split that stands. Where the secant has
+/// closed in on an equilibrium its phases leave about a thousandth at most, as the K values of its last trial settle.
+inline constexpr double kUnequalFugacity = 5e-3;
+
 /// Whether each compound has one fugacity in both phases of the split, as at equilibrium (next to the critical point
 /// a split is judged otherwise, and this holds).
 bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq);

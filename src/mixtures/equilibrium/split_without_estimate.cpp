@@ -3,6 +3,8 @@
 #include "mixtures/equilibrium/two_phase.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "foundation/units.h"
@@ -16,6 +18,95 @@
 #include "mixtures/models/phase_model.h"
 
 namespace kalvor {
+namespace {
+
+/// Of ln f of a compound between the phases, within which a split is an equilibrium of the model.
+constexpr double kHeldGap = 1e-4;
+
+/// Next to the critical point the model's equilibrium can lie where the secant from Soave's K values does not reach
+/// it: CO2 90 N2 10 at 77 bar has one, 5e-3 of G / RT under its single root, from the band's foot up to 19.04 C, but
+/// from 18.87 C on the secant ran into the trivial solution or onto a split of all but equal phases, and the fluid
+/// read Soave's split (ln f 0.045 apart, 7e-4 above the equilibrium), its single root, or that split by turns, h
+/// jumping by up to 22 kJ/kg over 0.01 K. The K values of Soave's split, raised a little further from 1, lead the
+/// secant to that equilibrium. The split so found stands where each compound has one fugacity in both phases and it
+/// lies below `ceiling`; otherwise nothing, and the phases and K are as they came.
+std::optional<double> EquilibriumFromSpreadK(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                             const PositionVector& soaveK, double ceiling, TComposition& Vap,
+                                             TComposition& Liq, PositionVector& K) {
+  constexpr std::array kPowers{1.1, 1.5};  // to which Soave's K values are raised
+  for (const double power : kPowers) {
+    TComposition trialVap = Vap, trialLiq = Liq;
+    CopyToBothPhases(feed, trialVap, trialLiq);
+    PositionVector trialK = soaveK;
+    for (const int i : feed.Present()) trialK[i] = std::pow(soaveK[i], power);
+    const auto x =
+        Attempt([&] { return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
+    if (!x || LeavesTrace(*x) || IsTrivial(feed, trialK)) continue;
+    const auto gap = Attempt([&] { return FugacityGap(feed, p, t, trialVap, trialLiq); });
+    if (!(gap && *gap < kHeldGap)) continue;
+    const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
+    if (!(g && *g < ceiling)) continue;
+    trialVap.AssignTo(Vap);
+    trialLiq.AssignTo(Liq);
+    K = trialK;
+    return x;
+  }
+  return std::nullopt;
+}
+
+/// The model's equilibrium from Soave's K values spread (`EquilibriumFromSpreadK`) in place of the split at x that a
+/// search next to the critical point ended on, where x is no equilibrium, being a single phase or a split whose ln f
+/// stand apart, and the equilibrium lies deeper than both x and the feed's stabler single phase; otherwise x. A split
+/// that leaves a mere trace of a phase has been judged by the feed's stability, and stands as it is.
+double DeeperEquilibriumNearCritical(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
+                                     const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
+                                     PositionVector& K) {
+  const bool split = x > 0.0 && x < 1.0;
+  if (!NearCritical(feed, p, t) || (split && LeavesTrace(x))) return x;
+  if (split && Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(1.0) < kHeldGap) return x;
+  const SinglePhase single = StablerSinglePhase(feed, p, t, x);
+  if (!single.g) return x;
+  const auto g = split ? SplitGibbsEnergy(feed, p, t, x, Vap, Liq) : single.g;
+  const double ceiling = std::min(*single.g, g.value_or(*single.g)) - kAnotherSplit;
+  return EquilibriumFromSpreadK(search, feed, p, t, soaveK, ceiling, Vap, Liq, K).value_or(x);
+}
+
+/// Where next to the critical point the search from Soave's K values ends on a split of all but equal phases no deeper
+/// than the single phase, or on one whose ln f stand further apart than any split that holds, and no equilibrium of
+/// the model lies deeper, the model has none there, and Soave's split stands where it lies deeper than both that
+/// phase and x and leaves more than a trace, as where the secant runs into the trivial solution: CO2 90 N2 10 at 77
+/// bar from 19.05 to 20.84 C, whose split of 0.6 to 0.8 vapour, some 4e-3 under its single root, gave way at
+/// scattered states to that root, h 22 kJ/kg above it, and at 76.5 bar, 19.44 C, to a split of 0.53 vapour with ln f
+/// 0.086 apart, 2.6e-3 above Soave's. Otherwise x.
+double SoavesSplitInPlaceOfNone(const TComposition& feed, double p, double t, double x, double soave,
+                                const PositionVector& soaveK, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  const bool split = x > 0.0 && x < 1.0;
+  if (!NearCritical(feed, p, t) || (split && LeavesTrace(x))) return x;
+  if (split && !(Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(0.0) > kUnequalFugacity)) return x;
+  const SinglePhase single = StablerSinglePhase(feed, p, t, x);
+  if (!single.g) return x;
+  const auto standing = split ? SplitGibbsEnergy(feed, p, t, x, Vap, Liq) : single.g;
+  TComposition soaveVap = Vap, soaveLiq = Liq;
+  const double held = VapourHeld(soave, feed.LVCompositions(soaveK, soaveLiq, soave, soaveVap));
+  const auto g = SplitGibbsEnergy(feed, p, t, held, soaveVap, soaveLiq);
+  const double ceiling = std::min(*single.g, standing.value_or(*single.g)) - kAnotherSplit;
+  if (LeavesTrace(held) || !(g && *g < ceiling)) return x;
+  soaveVap.AssignTo(Vap);
+  soaveLiq.AssignTo(Liq);
+  K = soaveK;
+  return held;
+}
+
+/// What stands next to the critical point of the split at x that a search from Soave's K values ended on and that
+/// `StandingSplit` judged: the model's deeper equilibrium where x is none, else Soave's split where it lies under x.
+double StandingNearCritical(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
+                            double soave, const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
+                            PositionVector& K) {
+  const double deeper = DeeperEquilibriumNearCritical(search, feed, p, t, x, soaveK, Vap, Liq, K);
+  return SoavesSplitInPlaceOfNone(feed, p, t, deeper, soave, soaveK, Vap, Liq, K);
+}
+
+}  // namespace
 
 double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
                             TComposition& Liq, PositionVector& K) {
@@ -125,7 +216,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   const auto x = Attempt([&] { return SecantSplit(search, feed, p, t, Vap, Liq, K, &bracket); }).value_or(std::nullopt);
   if (x && CanStand(feed, p, t, *x, Vap, Liq) && !SpuriousSplit(feed, p, t, *x, Vap, Liq)) {
     const double standing = StandingSplit(search, feed, p, t, *x, Vap, Liq, K);
-    return WithFuel(HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K), Vap, Liq);
+    const double held = HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K);
+    return WithFuel(StandingNearCritical(search, feed, p, t, held, soave, soaveK, Vap, Liq, K), Vap, Liq);
   }
   std::optional<SplitTrial> inStep;
   if (x && LiesInStepOfTheLiquid(feed, p, t, *x, Vap, Liq)) inStep.emplace(SplitTrial{*x, 0.0, K, Vap, Liq});
@@ -199,7 +291,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   // A split pinned at a step of the residual is no root of it, and stands only as one in a step of the liquid.
   if (closed && !atStep && CanStand(feed, p, t, *closed, Vap, Liq) && !SpuriousSplit(feed, p, t, *closed, Vap, Liq)) {
     const double standing = StandingSplit(search, feed, p, t, *closed, Vap, Liq, K);
-    return WithFuel(HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K), Vap, Liq);
+    const double held = HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K);
+    return WithFuel(StandingNearCritical(search, feed, p, t, held, soave, soaveK, Vap, Liq, K), Vap, Liq);
   }
   // Where the model has no equilibrium because its liquid's coefficients step, the split in the step stands in place of
   // Soave's, as the equilibria beyond the step do at the neighbouring states.
@@ -246,7 +339,7 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       Liq.LiquidModelInUse().LiquidAboveCritical(Liq, Kelvin(t))) {
     CompositionError(CompositionFault::Stated, {}, "The mixture's split has no liquid that its model can describe.");
   }
-  return WithFuel(split, Vap, Liq);
+  return WithFuel(DeeperEquilibriumNearCritical(search, feed, p, t, split, soaveK, Vap, Liq, K), Vap, Liq);
 }
 
 }  // namespace kalvor

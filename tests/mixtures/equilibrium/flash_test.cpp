@@ -802,6 +802,21 @@ TEST(Flash, NaturalGasNextToItsCriticalPointSplitsAsItsNeighboursDo) {
   ExpectToSplitAsItsNeighboursDo(gas, {{86.5, -21.1, -20.98}, {87.5, -19.42, -19.32}, {88.5, -16.95, -16.83}});
 }
 
+// CO2 with 10 % N2 at 77 bar has an equilibrium of its own fugacities up to 19.04 C, 5e-3 of G / RT under its single
+// root, which the secant from Soave's K values missed from 18.87 C on; above it the model has none and Soave's split
+// stands. The fluid read Soave's split, its single root, or a split of all but equal phases above that root by turns,
+// h jumping by up to 22 kJ/kg over 0.01 K, at 76.5 bar up to 19.5 C. Along each isobar h rises, and the vapour
+// fraction steps by little more than Soave's split does, 1e-3 each 0.01 K, where the jumps were of 0.1 to 0.6.
+TEST(Flash, CarbonDioxideWithNitrogenNextToItsCriticalPointSplitsAsItsNeighboursDo) {
+  constexpr double kXStep = 2e-3;
+  TComposition feed = Mixture({{id::kCO2, 90}, {id::kN2, 10}});
+  for (const auto& [p, from, to] : {IsobarSpan{77, 18.8, 19.03}, {77, 19.07, 19.45}, {76.5, 19.41, 19.52}}) {
+    AlongTheIsobar(feed, p, from, to, 0.01, [&](const FlashProperty& colder, const FlashProperty& state) {
+      EXPECT_NEAR(state.xVapour, colder.xVapour, kXStep);
+    });
+  }
+}
+
 // CO2 with 1 % N2 at -44 C splits up to 10.65 bar with 0.4 % vapour that falls as the pressure rises. The split's
 // secant, held by the bounds of its step on the way down to the split, could land on a bounded trial whose residual
 // lay within the polish by chance while its fugacities were still apart; that split did not stand and the fluid read
