@@ -120,6 +120,19 @@ bool SwingsAcrossStep(const TComposition& feed, double p, double t, double x, co
   return swings.value_or(false);
 }
 
+/// Whether the plain substitution of K from the phases of a split, at the vapour fraction x on the given side of the
+/// split, rests on a set whose residual lies on that side and whose phases are settled, and that set.
+bool RestsUndamped(const TComposition& feed, double p, double t, double x, double side, const TComposition& Vap,
+                   const TComposition& Liq, PositionVector& K) {
+  const auto rests = Attempt([&] {
+    K = LastSetsOfK(feed, p, t, x, Vap, Liq).back();
+    TComposition sideVap = Vap, sideLiq = Liq;
+    const double f = feed.LVCompositions(K, sideLiq, x, sideVap);
+    return side * f < 0.0 && Settled(feed, p, t, sideVap, sideLiq);
+  });
+  return rests.value_or(false);
+}
+
 }  // namespace
 
 /// The split in the step by K blended between the sets on its two sides, ln K = (1 - w) ln K(low) + w ln K(high),
@@ -342,9 +355,18 @@ bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double 
       const double f = feed.DeterminekVec(sideLiq, sideVap, p, t, x + side * window, K[n]);
       return side * f < 0.0 && Settled(feed, p, t, sideVap, sideLiq);
     });
+    if (settles.value_or(false)) continue;
     // Where the split lies at the edge of the swing, it is the side beyond the edge that swings.
-    if (!settles.value_or(false))
-      return SwingsAcrossStep(feed, p, t, x, Vap, Liq) || SwingsAcrossStep(feed, p, t, x + side * window, Vap, Liq);
+    if (SwingsAcrossStep(feed, p, t, x, Vap, Liq) || SwingsAcrossStep(feed, p, t, x + side * window, Vap, Liq))
+      return true;
+    // The damped substitution can stop on the step short of the set that its side rests on, its residual no longer
+    // moving while K still does, where the plain substitution rests on that set: CO2 99 H2 1 at 38 bar, -14.82 C,
+    // whose band is moved 0.74 K warmer, had its liquid's H2 so 2.52e-3 on the lean side, against 2.58e-3 on the
+    // plain substitution's set, and read its liquid, 2.2 kJ/kg under the splits a millikelvin to either side. Only
+    // over a gas far above its critical point, whose coefficient steps the most: elsewhere the sides are as they were.
+    if (!HoldsGasFarAboveItsCriticalPoint(feed, t) ||
+        !RestsUndamped(feed, p, t, x + side * window, side, Vap, Liq, K[n]))
+      return false;
   }
   return std::ranges::all_of(feed.Present(),
                              [&](int i) { return std::abs(ELog(K[0][i] / K[1][i])) < LargestStep(i, t); });

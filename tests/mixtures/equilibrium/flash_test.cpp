@@ -542,15 +542,17 @@ TEST(Flash, AHeavierCompoundWithHeliumWarmsThroughItsSplitIntoItsGas) {
 // over the split either side (5 % of helium), or its gas, 224 kJ/kg over it (10 %). With 1 % of the gas, whose band is
 // moved onto CO2's own line, the split held on the step stood no more at the moved temperature, and the fluid read its
 // liquid there: with helium at single states, 1.5 kJ/kg over the split at 27 bar and 1.7 kJ/kg under it at 43 bar, with
-// hydrogen over 0.07 K at 40 bar, h falling into it by 2.5 kJ/kg.
+// hydrogen over 0.07 K at 40 bar, h falling into it by 2.5 kJ/kg. Where the moved band's edge came to lie on the step,
+// the split was told in the step no more and the fluid read its liquid: with 1 % of hydrogen at 38 bar, -14.82 C, and
+// at 41 bar, -9.307 C, 2.2 and 2.8 kJ/kg under the splits a millikelvin to either side.
 TEST(Flash, CarbonDioxideWithHeliumOrHydrogenSplitsAcrossTheStepOfItsLiquidsCoefficients) {
   using namespace id;
   const struct {
     int gas;
     double percent, p, t;
-  } kSteps[] = {{kHe, 2, 37, -15.65}, {kHe, 5, 37, -15.65}, {kHe, 10, 37, -15.65},
-                {kHe, 5, 44, -3.0},   {kHe, 10, 44, -3.0},  {kHe, 5, 48, 3.25},
-                {kHe, 1, 27, -39.49}, {kHe, 1, 43, -5.4},   {kH2, 1, 40, -11.13}};
+  } kSteps[] = {{kHe, 2, 37, -15.65}, {kHe, 5, 37, -15.65}, {kHe, 10, 37, -15.65}, {kHe, 5, 44, -3.0},
+                {kHe, 10, 44, -3.0},  {kHe, 5, 48, 3.25},   {kHe, 1, 27, -39.49},  {kHe, 1, 43, -5.4},
+                {kH2, 1, 40, -11.13}, {kH2, 1, 38, -14.82}, {kH2, 1, 41, -9.307}};
   constexpr double kAround = 0.02;  // K
   for (const auto& [gas, percent, p, t] : kSteps) {
     SCOPED_TRACE(testing::Message() << "CO2 with " << percent << (gas == kHe ? " % helium" : " % hydrogen"));
