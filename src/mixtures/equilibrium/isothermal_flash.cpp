@@ -270,10 +270,10 @@ bool LiquidInItsOwnProperties(TComposition& feed, double p, double t) {
 
 /// The part of a compound's critical temperature from which the phase model's saturation of a fluid of nearly that
 /// compound is taken to lie apart from the compound's own. HCN's lies so from there up: with 0.1 % of a light gas the
-/// model's band lay at 32.5 bar at 140.84 C (HCN's own vapour pressure 25.4 bar) and from 47.2 to 49.6 bar at
-/// 160.84 C (36.8 bar). Colder, the searches by (p, h) and the vessel pass through such states of many fluids on their
-/// way, and keep their paths.
-constexpr double kModelsLineApartFrom = 0.9;
+/// model's band lay at 13.8 bar at 100.84 C (HCN's own vapour pressure 10.6 bar) and from 47.2 to 49.6 bar at
+/// 160.84 C (36.8 bar). Colder, where the searches by (p, h) and the vessel pass through such states of many fluids on
+/// their way, the model's band is kept.
+constexpr double kModelsLineApartFrom = 0.8;
 
 /// Whether a fluid of nearly one compound, from `kModelsLineApartFrom` of that compound's critical temperature up, is
 /// its liquid in its own properties above its own bubble pressure (`LiquidInItsOwnProperties`), where the phase model

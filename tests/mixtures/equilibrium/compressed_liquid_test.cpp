@@ -66,7 +66,7 @@ TEST(Flash, HydrogenCyanideWithATraceOfALightGasStaysItsLiquidUpToItsCriticalPre
 // Such a fluid above its own bubble pressure, where the phase model still has its band: the flash tested the liquid
 // within a few kelvins of Soave's bubble point and kept the model's split, into up to 80 % vapour that condensed again
 // as the pressure rose (HCN with 0.1 % N2 at 160.84 C from 47.2 to 49.6 bar, h 242 kJ/kg over the liquid beside it;
-// with 0.1 % CO2 at 140.84 C at 32.5 bar), and Soave's dew point placed the gas untested amid the liquid (HCN with
+// with 0.1 % CO2 at 100.84 C at 13.8 bar), and Soave's dew point placed the gas untested amid the liquid (HCN with
 // 0.1 % N2 at 177.84 C, 52.6 to 52.8 bar; H2S with 0.1 % CH4 at 96.62 C, 88 bar, h 105 kJ/kg over its neighbours).
 TEST(Flash, ANearlyPureLiquidWithATraceOfALightGasDoesNotBoilAboveItsBubblePressure) {
   struct Isotherm {
@@ -75,7 +75,7 @@ TEST(Flash, ANearlyPureLiquidWithATraceOfALightGasDoesNotBoilAboveItsBubblePress
   };
   constexpr Isotherm kIsotherms[] = {
       {id::kHCN, id::kN2, 160.84, 40.0, 52.0},  {id::kHCN, id::kC2H6, 165.84, 42.0, 53.0},
-      {id::kHCN, id::kCO2, 140.84, 28.0, 36.0}, {id::kHCN, id::kN2, 177.84, 50.0, 53.5},
+      {id::kHCN, id::kCO2, 100.84, 12.0, 16.0}, {id::kHCN, id::kN2, 177.84, 50.0, 53.5},
       {id::kH2S, id::kCH4, 96.62, 86.0, 89.5},
   };
   constexpr double kStep = 0.1;  // bar
