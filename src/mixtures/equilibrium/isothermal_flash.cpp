@@ -268,6 +268,27 @@ bool LiquidInItsOwnProperties(TComposition& feed, double p, double t) {
   return OwnStablerSinglePhase(feed, compound, p, t, 1.0) == 0.0;
 }
 
+/// The part of a compound's critical temperature from which the phase model's saturation of a fluid of nearly that
+/// compound is taken to lie apart from the compound's own. HCN's lies so from there up: with 0.1 % of a light gas the
+/// model's band lay at 13.8 bar at 100.84 C (HCN's own vapour pressure 10.6 bar) and from 47.2 to 49.6 bar at
+/// 160.84 C (36.8 bar). Colder, where the searches by (p, h) and the vessel pass through such states of many fluids on
+/// their way, the model's band is kept.
+constexpr double kModelsLineApartFrom = 0.8;
+
+/// Whether a fluid of nearly one compound, from `kModelsLineApartFrom` of that compound's critical temperature up, is
+/// its liquid in its own properties above its own bubble pressure (`LiquidInItsOwnProperties`), where the phase model
+/// still has its band. The flash tested the liquid there within a few kelvins of Soave's bubble point and kept the
+/// model's split: HCN with 0.1 % N2 at 160.84 C split from 47.2 to 49.6 bar, into 80 % vapour at first, h 242 kJ/kg
+/// over the liquid beside it, and condensed again as it was compressed. Soave's dew point, where the search ends short
+/// of a dew point, placed the gas untested amid the liquid: HCN with 0.1 % N2 at 177.84 C from 52.6 to 52.8 bar, H2S
+/// with 0.1 % CH4 at 96.62 C at 88 bar (H2S's own vapour pressure 85.2 bar), h 105 kJ/kg over the liquid either side.
+bool OwnLiquidWhereModelsLineLiesApart(TComposition& feed, double p, double t) {
+  int position = 0;
+  if (!feed.NearlyOneCompound(position) || !(Kelvin(t) > kModelsLineApartFrom * CompoundAt(position).GetTCrit()))
+    return false;
+  return LiquidInItsOwnProperties(feed, p, t);
+}
+
 /// The single phase, as a vapour fraction of 0 or 1, of a fluid that the flash tested as `single` at (p, t) and found
 /// no split of at `tSplit`. Where the band has been moved, the single phase is the model's at the moved temperature
 /// too. Soave's points can place it otherwise next to the critical point: CO2 with 0.1 % N2 at 63 bar has its dew point
@@ -336,6 +357,9 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     const bool gas = p < compound->GetpCrit() && OwnStablerSinglePhase(*this, *compound, p, t, near) == 1.0;
     side = gas ? Side::Gas : Side::Liquid;
   }
+  // A gas placed amid the fluid's own liquid is that liquid, and is not tested for the model's split.
+  const bool gasAboveOwnLiquid = side == Side::Gas && OwnLiquidWhereModelsLineLiesApart(*this, p, t);
+  if (gasAboveOwnLiquid) side = Side::Liquid;
   // The flash's own dew point can lie above Soave's, so that at Soave's the gas already splits.
   const bool testedLiquid = side == Side::LiquidToTest;
   if (side == Side::GasToTest || side == Side::LiquidToTest || side == Side::GasAtDewPoint) {
@@ -359,9 +383,12 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     if (!x && unstable && testedLiquid && tSplit == t) x = SplitOverHeavierLiquid(kSplit, *this, p, t, Vap, Liq, K);
     // A split of the liquid into a vapour that would itself condense leaves the liquid standing.
     const bool condenses = x && testedLiquid && tSplit == t && SplitsIntoCondensingVapour(*this, p, t, *x, Vap, Liq);
-    if (x && !condenses && StandsAt(*this, t, tSplit, *x, Vap, Liq, p))
-      return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
-    if (condenses) {
+    // Nor does a split of the model's own band where the fluid is its liquid, nor the model's gas tried there after it.
+    const bool stands = x && !condenses && StandsAt(*this, t, tSplit, *x, Vap, Liq, p);
+    const bool ownLiquidStands =
+        stands && testedLiquid && tSplit == t && OwnLiquidWhereModelsLineLiesApart(*this, p, t);
+    if (stands && !ownLiquidStands) return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
+    if (condenses || ownLiquidStands) {
       CopyToBothPhases(*this, Vap, Liq);
       side = Side::Liquid;
     } else if (x) {
@@ -383,7 +410,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
     // dew point at 72.63 C, and were a gas from there up to the band, h 283 kJ/kg over the liquid.
     // The single phase tested, which splits no more, is then the other where that is stable.
     const bool asTested = single == 1.0 ? side != Side::Liquid : side == Side::Liquid;
-    if (side == Side::Liquid && tSplit == t && GasRootStablerNearCritical(*this, p, t)) {
+    if (side == Side::Liquid && tSplit == t && !ownLiquidStands && GasRootStablerNearCritical(*this, p, t)) {
       if (const auto x = SplitIfUnstable(kSplit, *this, p, t, 1.0, Vap, Liq, K))
         return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
       if (!LiquidInItsOwnProperties(*this, p, t)) side = Side::Gas;
@@ -401,7 +428,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   // bar read a liquid from -40 to 25 C, with the gas standing at 25 and 40 bar), and so can the single phase that a
   // fluid of nearly one compound takes next to that compound's critical pressure (toluene with 1 % of helium at -40 C
   // from 41 bar up).
-  if (side == Side::Liquid && !testedLiquid && HoldsGasFarAboveItsCriticalPoint(*this, t)) {
+  if (side == Side::Liquid && !testedLiquid && !gasAboveOwnLiquid && HoldsGasFarAboveItsCriticalPoint(*this, t)) {
     ShareFuel(*this, Vap, Liq);
     const double tSplit = SplitTemperature(*this, p, t, dew);
     const auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, 0.0, Vap, Liq, K);

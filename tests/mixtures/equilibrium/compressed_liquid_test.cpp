@@ -63,5 +63,33 @@ TEST(Flash, HydrogenCyanideWithATraceOfALightGasStaysItsLiquidUpToItsCriticalPre
   }
 }
 
+// Such a fluid above its own bubble pressure, where the phase model still has its band: the flash tested the liquid
+// within a few kelvins of Soave's bubble point and kept the model's split, into up to 80 % vapour that condensed again
+// as the pressure rose (HCN with 0.1 % N2 at 160.84 C from 47.2 to 49.6 bar, h 242 kJ/kg over the liquid beside it;
+// with 0.1 % CO2 at 100.84 C at 13.8 bar), and Soave's dew point placed the gas untested amid the liquid (HCN with
+// 0.1 % N2 at 177.84 C, 52.6 to 52.8 bar; H2S with 0.1 % CH4 at 96.62 C, 88 bar, h 105 kJ/kg over its neighbours).
+TEST(Flash, ANearlyPureLiquidWithATraceOfALightGasDoesNotBoilAboveItsBubblePressure) {
+  struct Isotherm {
+    int compound, other;
+    double t, pFrom, pTo;
+  };
+  constexpr Isotherm kIsotherms[] = {
+      {id::kHCN, id::kN2, 160.84, 40.0, 52.0},  {id::kHCN, id::kC2H6, 165.84, 42.0, 53.0},
+      {id::kHCN, id::kCO2, 100.84, 12.0, 16.0}, {id::kHCN, id::kN2, 177.84, 50.0, 53.5},
+      {id::kH2S, id::kCH4, 96.62, 86.0, 89.5},
+  };
+  constexpr double kStep = 0.1;  // bar
+  // The liquid's h falls by under 0.3 kJ/kg over a step and its v by under 0.2 %.
+  constexpr double kHStep = 1.0, kVStep = 0.005;
+  for (const auto& [compound, other, t, pFrom, pTo] : kIsotherms) {
+    SCOPED_TRACE(testing::Message() << compound << " with 0.1 % of " << other << ", " << t << " C");
+    TComposition feed = Mixture({{compound, 99.9}, {other, 0.1}});
+    ASSERT_LT(feed.pBubbleMix(t).p, pFrom);
+    const auto states = StatesAlong(feed, t, pFrom, pTo, kStep);
+    for (const IsothermState& state : states) EXPECT_EQ(state.x, 0.0) << state.p << " bar";
+    ExpectCompressedSmoothly(states, kHStep, kVStep);
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
