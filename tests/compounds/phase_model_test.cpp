@@ -79,6 +79,29 @@ TEST(LeeKesler, FindsTheRootsAroundTheCriticalPoint) {
   EXPECT_RAISES(LKPModel->Vptl(co2, 0.9 * pc, 0.9995 * Tc), "Too many iterations");
 }
 
+// The liquid root of a compound whose Rackett factor is small lies far above the Rackett volume next to its critical
+// point: that of hydrogen cyanide's reference fluid 1.87 times above it at 0.996 Tc and pc.
+TEST(LeeKesler, FindsTheLiquidOfACompoundFarFromItsRackettVolumeAroundTheCriticalPoint) {
+  const TCompound& hcn = Compound(id::kHCN);
+  const double pc = hcn.GetpCrit(), Tc = hcn.GetTCrit();
+  const auto liquid = [&](double pr, double Tr) { return LKPModel->Vptl(hcn, pr * pc, Tr * Tc); };
+  const auto jump = [](double below, double above) { return std::abs(above / below - 1.0); };
+  for (const double Tr : {0.992, 0.996}) {
+    double previous = kInfinity;
+    for (int step = 0; step <= 24; ++step) {
+      const double pr = 0.985 + 0.00125 * step;
+      const double V = liquid(pr, Tr);
+      EXPECT_LT(V, previous) << "Tr " << Tr << ", pr " << pr;
+      previous = V;
+    }
+    // Where the scan takes over from the secant, the volume is the same on both sides.
+    for (const double pr : {0.99, 1.01}) {
+      EXPECT_LT(jump(liquid(pr * (1.0 - 1e-9), Tr), liquid(pr * (1.0 + 1e-9), Tr)), 1e-6)
+          << "Tr " << Tr << ", pr " << pr;
+    }
+  }
+}
+
 // Above its critical pressure a compound no heavier than methane is one fluid, liquid below Tc and gas above. Its
 // liquid is a simple fluid and its gas has the reference fluid, so the two took the enthalpy of two fluids there:
 // nitrogen at twice its critical pressure fell by 4.3 kJ/kg, carbon monoxide at five times by 7.0.

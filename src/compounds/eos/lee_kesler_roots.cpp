@@ -137,6 +137,11 @@ std::optional<Root> ScanForVapour(const Isotherm& isotherm, const ReducedState& 
 Root ScanForLiquid(const Isotherm& isotherm, const ReducedState& state, double ZRA, double prLiquid) {
   constexpr double kScanStep = 0.01;  // relative
   constexpr double kCompressedStart = 0.8;
+  // The root can lie far from the Rackett volume of a compound whose ZRA is small: that of the reference fluid of
+  // hydrogen cyanide at 0.996 Tc and its critical pressure lies 1.87 times above the start, 63 steps up, so that with
+  // the secant's 50 steps the scan gave up short of it and HCN had no liquid from 0.99 to 1.01 of pc there. The scan
+  // stops where the liquid branch ends; its steps reach 7.3 times the start.
+  constexpr int kMostScanSteps = 200;
   const double shift = LiquidShift(state, prLiquid);
   const double ideal = state.IdealVr();
   double Z = 0.0;
@@ -156,7 +161,7 @@ Root ScanForLiquid(const Isotherm& isotherm, const ReducedState& state, double Z
     atLow = residual(low);
   }
   for (int step = 1;; ++step) {
-    CheckStepCount(kVolumeNotFound, step, kMaxSteps);
+    CheckStepCount(kVolumeNotFound, step, kMostScanSteps);
     const double high = (1.0 + kScanStep) * low;
     const double atHigh = residual(high);
     if (atHigh > 0.0) return Root{Bisect(residual, low, high), Z};

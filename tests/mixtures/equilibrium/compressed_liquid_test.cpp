@@ -76,7 +76,8 @@ TEST(Flash, ANearlyPureLiquidWithATraceOfALightGasDoesNotBoilAboveItsBubblePress
   constexpr Isotherm kIsotherms[] = {
       {id::kHCN, id::kN2, 160.84, 40.0, 52.0},  {id::kHCN, id::kC2H6, 165.84, 42.0, 53.0},
       {id::kHCN, id::kCO2, 100.84, 12.0, 16.0}, {id::kHCN, id::kN2, 177.84, 50.0, 53.5},
-      {id::kH2S, id::kCH4, 96.62, 86.0, 89.5},
+      {id::kH2S, id::kCH4, 96.62, 86.0, 89.5},  {id::kHCN, id::kCO2, 181.84, 53.1, 54.6},
+      {id::kHCN, id::kN2, 179.84, 51.5, 54.6},
   };
   constexpr double kStep = 0.1;  // bar
   // The liquid's h falls by under 0.3 kJ/kg over a step and its v by under 0.2 %.
