@@ -32,8 +32,10 @@ constexpr double kHeldGap = 1e-4;
 /// lies below `ceiling`; otherwise nothing, and the phases and K are as they came.
 /// The residual is so flat there that within the secant's own tolerance the split lay up to 1e-3 of vapour off and ln f
 /// up to 2e-4 apart, by turns from one state to the next: at 76.5 bar h fell by 0.06 kJ/kg from 19.373 to 19.375 C,
-/// and at 19.374 C the split, ln f 1.8e-4 apart, did not hold and Soave's stood, 8.6 kJ/kg above it. The search goes
-/// on until the K values settle, as it does for a moved band; the split then moves smoothly with t.
+/// and at 19.374 C the split, ln f 1.8e-4 apart, did not hold and Soave's stood, 8.6 kJ/kg above it. Where the secant
+/// ends near an equilibrium, it is sought again from the same start until the K values settle, as for a moved band;
+/// the split then moves smoothly with t. Elsewhere, as in a step of the liquid's coefficients, where the K values never
+/// settle, the search is not drawn out.
 std::optional<double> EquilibriumFromSpreadK(const SplitSearch& search, const TComposition& feed, double p, double t,
                                              const PositionVector& soaveK, double ceiling, TComposition& Vap,
                                              TComposition& Liq, PositionVector& K) {
@@ -41,15 +43,35 @@ std::optional<double> EquilibriumFromSpreadK(const SplitSearch& search, const TC
   SplitSearch settling = search;
   settling.polish = 1e-7;
   settling.polishSteps = 40;
-  for (const double power : kPowers) {
-    TComposition trialVap = Vap, trialLiq = Liq;
+  const auto splitOf = [&](const SplitSearch& secant, const PositionVector& start, TComposition& trialVap,
+                           TComposition& trialLiq, PositionVector& trialK) -> std::optional<double> {
+    Vap.AssignTo(trialVap);
+    Liq.AssignTo(trialLiq);
     CopyToBothPhases(feed, trialVap, trialLiq);
-    PositionVector trialK = soaveK;
-    for (const int i : feed.Present()) trialK[i] = std::pow(soaveK[i], power);
+    trialK = start;
     const auto x =
-        Attempt([&] { return SecantSplit(settling, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
-    if (!x || LeavesTrace(*x) || IsTrivial(feed, trialK)) continue;
-    const auto gap = Attempt([&] { return FugacityGap(feed, p, t, trialVap, trialLiq); });
+        Attempt([&] { return SecantSplit(secant, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
+    if (!x || LeavesTrace(*x) || IsTrivial(feed, trialK)) return std::nullopt;
+    return x;
+  };
+  for (const double power : kPowers) {
+    PositionVector start = soaveK;
+    for (const int i : feed.Present()) start[i] = std::pow(soaveK[i], power);
+    TComposition trialVap = Vap, trialLiq = Liq;
+    PositionVector trialK = start;
+    auto x = splitOf(search, start, trialVap, trialLiq, trialK);
+    if (!x) continue;
+    auto gap = Attempt([&] { return FugacityGap(feed, p, t, trialVap, trialLiq); });
+    if (!(gap && *gap < kUnequalFugacity)) continue;
+    TComposition settledVap = Vap, settledLiq = Liq;
+    PositionVector settledK = start;
+    if (const auto settled = splitOf(settling, start, settledVap, settledLiq, settledK)) {
+      x = settled;
+      gap = Attempt([&] { return FugacityGap(feed, p, t, settledVap, settledLiq); });
+      settledVap.AssignTo(trialVap);
+      settledLiq.AssignTo(trialLiq);
+      trialK = settledK;
+    }
     if (!(gap && *gap < kHeldGap)) continue;
     const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
     if (!(g && *g < ceiling)) continue;
