@@ -807,15 +807,25 @@ TEST(Flash, NaturalGasNextToItsCriticalPointSplitsAsItsNeighboursDo) {
 // CO2 with 10 % N2 at 77 bar has an equilibrium of its own fugacities up to 19.04 C, 5e-3 of G / RT under its single
 // root, which the secant from Soave's K values missed from 18.87 C on; above it the model has none and Soave's split
 // stands. The fluid read Soave's split, its single root, or a split of all but equal phases above that root by turns,
-// h jumping by up to 22 kJ/kg over 0.01 K, at 76.5 bar up to 19.5 C. Along each isobar h rises, and the vapour
-// fraction steps by little more than Soave's split does, 1e-3 each 0.01 K, where the jumps were of 0.1 to 0.6.
+// h jumping by up to 22 kJ/kg over 0.01 K, at 76.5 bar up to 19.5 C. Where the model's split was found, the secant's
+// tolerance left it up to 1e-3 of vapour off, by turns, and at 76.5 bar, 19.374 C, its ln f too far apart to hold,
+// Soave's split standing 8.6 kJ/kg above it. Amid Soave's split at 79.5 and 80.5 bar the secant could end on a split
+// of all but equal phases, no deeper than the single root and no equilibrium, h 9 to 13.5 kJ/kg above its neighbours.
+// Along each isobar h rises, and the vapour fraction steps by little more than Soave's split does, 1e-3 each 0.01 K,
+// where the jumps were of 0.1 to 0.6.
 TEST(Flash, CarbonDioxideWithNitrogenNextToItsCriticalPointSplitsAsItsNeighboursDo) {
   constexpr double kXStep = 2e-3;
   TComposition feed = Mixture({{id::kCO2, 90}, {id::kN2, 10}});
-  for (const auto& [p, from, to] : {IsobarSpan{77, 18.8, 19.03}, {77, 19.07, 19.45}, {76.5, 19.41, 19.52}}) {
-    AlongTheIsobar(feed, p, from, to, 0.01, [&](const FlashProperty& colder, const FlashProperty& state) {
-      EXPECT_NEAR(state.xVapour, colder.xVapour, kXStep);
-    });
+  const struct {
+    IsobarSpan span;
+    double step;
+  } kIsobars[] = {{{77, 18.8, 19.03}, 0.01},     {{77, 19.07, 19.45}, 0.01},  {{76.5, 19.41, 19.52}, 0.01},
+                  {{76.5, 19.36, 19.39}, 0.001}, {{79.5, 18.45, 18.6}, 0.01}, {{80.5, 18.24, 18.45}, 0.01}};
+  for (const auto& [span, step] : kIsobars) {
+    AlongTheIsobar(feed, span.p, span.from, span.to, step,
+                   [&](const FlashProperty& colder, const FlashProperty& state) {
+                     EXPECT_NEAR(state.xVapour, colder.xVapour, kXStep);
+                   });
   }
 }
 
