@@ -257,6 +257,10 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   if (x && CanStand(feed, p, t, *x, Vap, Liq) && !SpuriousSplit(feed, p, t, *x, Vap, Liq)) {
     const double standing = StandingSplit(search, feed, p, t, *x, Vap, Liq, K);
     const double held = HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K);
+    // A split held with its liquid on the step of its coefficients is no equilibrium of the model by its making, and
+    // the spread search finds none deeper there: across CO2 90 N2 10's band at 50 bar it only made the flash half as
+    // dear again.
+    if (held != standing) return WithFuel(held, Vap, Liq);
     return WithFuel(StandingNearCritical(search, feed, p, t, held, soave, soaveK, Vap, Liq, K), Vap, Liq);
   }
   std::optional<SplitTrial> inStep;
@@ -332,6 +336,7 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   if (closed && !atStep && CanStand(feed, p, t, *closed, Vap, Liq) && !SpuriousSplit(feed, p, t, *closed, Vap, Liq)) {
     const double standing = StandingSplit(search, feed, p, t, *closed, Vap, Liq, K);
     const double held = HeldOnStepNearCritical(feed, p, t, standing, Vap, Liq, K);
+    if (held != standing) return WithFuel(held, Vap, Liq);
     return WithFuel(StandingNearCritical(search, feed, p, t, held, soave, soaveK, Vap, Liq, K), Vap, Liq);
   }
   // Where the model has no equilibrium because its liquid's coefficients step, the split in the step stands in place of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
+#include "mixtures/equilibrium/work_limit.h"
 #include "mixtures/models/aqueous_model.h"
 #include "mixtures/models/vapour_model.h"
 #include "steam/steam.h"
@@ -1646,6 +1648,24 @@ TEST(Flash, RefusesStatesThatItCannotCompute) {
   const ScopedValue fast(Thermodynamics, Thermo::FastThermodynamics);
   EXPECT_RAISES(sample::HumidAir().TpxMix(PerKmol, 1, 0.9), "Required vapour fraction too low");
   EXPECT_TRUE(FormationEnthalpyBasis);
+}
+
+// A split held with its liquid on the step of its coefficients is the split there, no equilibrium of the model by
+// its making, and is not sought again from Soave's K values spread, as a split next to the critical point that is no
+// equilibrium is: across CO2 90 N2 10's band at 50 bar those searches ran at every state and found nothing deeper,
+// and the five flashes took 480,000 of fugacity work, against 311,000 held as they stand.
+TEST(Flash, ASplitHeldOnTheStepNextToTheCriticalPointIsNotSoughtAgain) {
+  TComposition feed = Mixture({{id::kCO2, 90}, {id::kN2, 10}});
+  const std::int64_t before = FugacityWork;
+  std::optional<double> colder;
+  for (const double t : {3.0, 3.1, 3.2, 3.3, 3.4}) {
+    const double h = feed.HMix(PerKg, 50, t);
+    if (colder) {
+      EXPECT_GT(h, *colder);
+    }
+    colder = h;
+  }
+  EXPECT_LT(FugacityWork - before, 360'000);
 }
 
 }  // namespace
