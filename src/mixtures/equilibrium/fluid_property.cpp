@@ -155,6 +155,7 @@ double ContinuedFromSaturation(const TCompound& compound, double M, MixPhase pha
 /// model's part of the difference runs as smoothly as the departure itself. The other routes' equations have no rows.
 struct CorrespondingState {
   double byT = 1.0, byP = 1.0;
+  double omega = 0.0;  ///< the fluid's acentric factor
   bool shifted = false;
 
   CorrespondingState() = default;
@@ -163,6 +164,7 @@ struct CorrespondingState {
     const PseudoCritical ofMix = mix.PseudoCriticals(), ofAlone = alone.PseudoCriticals();
     byT = DivDbl(ofAlone.TcMix, ofMix.TcMix);
     byP = DivDbl(ofAlone.pcMix, ofMix.pcMix);
+    omega = ofMix.OmegaMix;
     shifted = true;
   }
 
@@ -175,10 +177,17 @@ struct CorrespondingState {
 };
 
 /// The phase model's property for `alone` per kmol: its ideal gas at p and t, and its departure from that at the state
-/// that corresponds to the fluid's.
+/// that corresponds to the fluid's. Below the model's saturation pressure a liquid keeps the compressibility factor of
+/// its saturated liquid, and its volume then falls as 1/p, many times as fast as above it. The compound alone
+/// has another acentric factor than the fluid, and so another reduced saturation pressure, and between the two the
+/// fluid's model was held and the compound's not: HCN with 0.1 % nitrogen at 160.84 C bent at 47.8885 bar and HCN
+/// alone at 47.8844, and over those 0.004 bar the fluid's volume fell 8 times as fast as beside them, by 6e-5 of
+/// itself, so that its isentropic exponent over 0.5 % of the pressure read 30 for 35. So the compound alone is held
+/// where the fluid is.
 double ModelForAlone(TComposition& alone, const CorrespondingState& at, MixPhase phase, MixProperty property, double p,
                      double t) {
   if (!at.shifted) return ModelProperty(alone, phase, property, p, t);
+  const ScopedValue heldAsTheFluid(LiquidHeldAsOfAcentricFactor, at.omega);
   const auto ideal = [&](double pIdeal, double tIdeal) {
     const double T = Kelvin(tIdeal);
     switch (property) {

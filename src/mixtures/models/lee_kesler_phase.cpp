@@ -156,7 +156,7 @@ void LeeKeslerPhase::Solve(const PseudoCritical& critical, MixPhase phase, const
     roots_ = {SolveGas(simple_, state), SolveGas(reference_, state)};
   } else {
     ReducedState liquid = state;
-    liquid.pr = std::max(state.pr, lee_kesler::pSatLeeKeslerRed(Tr_, omega_));
+    liquid.pr = std::max(state.pr, lee_kesler::pSatLeeKeslerRed(Tr_, LiquidHeldAsOfAcentricFactor.value_or(omega_)));
     // A liquid taken at its saturation pressure is so only by the equation's share.
     pressure_ratio_ = Power(DivDbl(liquid.pr, state.pr), 1.0 - table_share_);
     roots_.simple = SolveLiquid(simple_, state, liquid, critical);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "compounds/eos/lee_kesler.h"
 #include "mixtures/composition/vocabulary.h"
@@ -15,6 +16,11 @@ inline constexpr double kTablesFromReducedPressure = 0.7;
 /// The outer edges of the tables, in reduced temperature and pressure: at these a phase passes from the tables to the
 /// equation at once.
 inline constexpr double kTablesColdestTr = 0.3, kTablesHottestTr = 4.0, kTablesHighestPr = 10.0;
+
+/// While this holds an acentric factor, a liquid below its saturation pressure is held at the reduced saturation
+/// pressure of a fluid of that acentric factor instead of at its own. The phase model's liquid of a compound alone is
+/// so held where it stands for a fluid of nearly that compound, at the reduced state of that fluid.
+inline std::optional<double> LiquidHeldAsOfAcentricFactor;
 
 /// Whether the gas's Z, where it is read from the tables, bends between the reduced states (pr1, Tr1) and (pr2, Tr2)
 /// within their outer edges: where it passes from one cell of the tables to the next, its slopes, and those of every

@@ -3,6 +3,8 @@
 // pressure rises.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/mixtures/equilibrium/isotherm_checks.h"
 
 namespace kalvor {
@@ -89,6 +91,50 @@ TEST(Flash, ANearlyPureLiquidWithATraceOfALightGasDoesNotBoilAboveItsBubblePress
     const auto states = StatesAlong(feed, t, pFrom, pTo, kStep);
     for (const IsothermState& state : states) EXPECT_EQ(state.x, 0.0) << state.p << " bar";
     ExpectCompressedSmoothly(states, kHStep, kVStep);
+  }
+}
+
+// Below the phase model's saturation pressure its liquid keeps the compressibility factor of the saturated liquid, and
+// the share of the compound's own properties takes off the model's liquid of that compound alone, at the same reduced
+// state. Each was held at its own reduced saturation pressure, which a trace of gas moves: HCN with 0.1 % N2 at
+// 160.84 C from 47.8885 bar down, HCN alone from 47.8844 bar, and between them the fluid's volume fell 8 times as fast
+// as beside them (at 100.84 C 74 times), so that its isentropic exponent over 0.5 % of the pressure read 30 for 35, and
+// at 100.84 and 130.84 C was refused. Each span holds the step and 0.2 bar either side of it.
+TEST(Flash, ANearlyPureLiquidIsCompressedSteadilyThroughThePhaseModelsSaturationPressure) {
+  struct Isotherm {
+    int other;
+    double t, pFrom, pTo;
+  };
+  constexpr Isotherm kIsotherms[] = {
+      {id::kN2, 160.84, 47.7, 48.1},    {id::kN2, 100.84, 13.8, 14.2},    {id::kN2, 130.84, 26.9, 27.3},
+      {id::kC2H6, 130.84, 26.75, 27.1}, {id::kCO2, 160.84, 47.45, 47.85},
+  };
+  constexpr double kStep = 0.005;  // bar
+  // The liquid's volume falls by some 2e-6 of itself over a step, and its slope changes by a few per cent over 0.4 bar;
+  // where the model holds the liquid, the trace's part of the volume grows as 1/p, and the slope bends by 11 % where
+  // that begins at 100.84 C.
+  constexpr double kSlopeChange = 0.25;
+  for (const auto& [other, t, pFrom, pTo] : kIsotherms) {
+    SCOPED_TRACE(testing::Message() << "0.1 % of " << other << ", " << t << " C");
+    TComposition feed = Mixture({{id::kHCN, 99.9}, {other, 0.1}});
+    const auto states = StatesAlong(feed, t, pFrom, pTo, kStep);
+    for (std::size_t i = 2; i < states.size(); ++i) {
+      EXPECT_EQ(states[i].x, 0.0) << states[i].p << " bar";
+      const double slope = states[i].v - states[i - 1].v, before = states[i - 1].v - states[i - 2].v;
+      EXPECT_NEAR(slope, before, kSlopeChange * std::abs(before)) << states[i].p << " bar";
+    }
+    // The exponent is given, and runs on through the span as a straight line would, within a few per cent.
+    double kappa[3] = {};
+    bool given = true;
+    for (int i = 0; i < 3; ++i) {
+      const double p = pFrom + (pTo - pFrom) * i / 2.0;
+      EXPECT_NO_THROW(kappa[i] = feed.KappaMix(p, t)) << p << " bar";
+      given = given && kappa[i] > 0.0;
+    }
+    const double atEnds = (kappa[0] + kappa[2]) / 2.0;
+    if (given) {
+      EXPECT_NEAR(kappa[1], atEnds, 0.03 * atEnds);
+    }
   }
 }
 
