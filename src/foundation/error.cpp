@@ -34,8 +34,7 @@ void ListToLines(std::span<std::string> lines, std::span<const std::string> list
   for (size_t i = 0; i < lines.size(); ++i) lines[i] = i < list.size() ? std::string_view(list[i]) : kNoLine;
 }
 
-void GeneralIntRangeCheck(std::string_view name, int value, int lower, int upper) {
-  if (lower <= value && value <= upper) return;
+void RaiseIntRange(std::string_view name, int value, int lower, int upper) {
   KALVOR_ROUTINE("GeneralIntRangeCheck");
   throw ESimError("INTEGER RANGE CHECK", {name, Format("Value = %12d ", value),
                                           Format("Lower Bound = %12d. Upper Bound = %12d .", lower, upper), "", ""});

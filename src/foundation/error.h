@@ -36,8 +36,15 @@ class ESimError : public ESimGeneric {
 /// Fills a fixed set of detail lines from a list of any length; the lines left over read `kNoLine`.
 void ListToLines(std::span<std::string> lines, std::span<const std::string> list);
 
+/// Raises the range error of `GeneralIntRangeCheck` for a value outside lower to upper.
+[[noreturn]] void RaiseIntRange(std::string_view name, int value, int lower, int upper);
+
 /// Raises unless lower <= value <= upper. An iteration limit passes its message as the name and 1 as the lower bound.
-void GeneralIntRangeCheck(std::string_view name, int value, int lower, int upper);
+/// Inline: the phase models' tables check every index they read.
+inline void GeneralIntRangeCheck(std::string_view name, int value, int lower, int upper) {
+  if (lower <= value && value <= upper) return;
+  RaiseIntRange(name, value, lower, upper);
+}
 
 /// Raises unless lower <= value <= upper, and so for NaN.
 void GeneralRangeCheck(std::string_view name, double value, double lower, double upper);

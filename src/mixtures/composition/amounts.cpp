@@ -1,6 +1,8 @@
 // The amounts of a mixture: input, counting, normalising, and mole against mass fractions.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "compounds/compound.h"
 #include "foundation/error.h"
@@ -127,13 +129,23 @@ double TComposition::TakeNormalisedFractions(const TComposition& source) {
   decltype(positions_) positions;
   int count = 0;
   double sum = 0.0;
-  for (int i = FirstFlowsheetCompound, last = LastFlowsheetCompound; i <= last; ++i) {
+  const auto take = [&](int i) {
     const double amount = source.Fractions[i];
-    if (amount >= 0.0 && amount <= kSmallestFraction) continue;
+    if (amount >= 0.0 && amount <= kSmallestFraction) return;
     if (!(amount > 0.0 && amount <= kLargestAmount)) RefuseUnnormalised(source);
     positions[count++] = static_cast<std::uint8_t>(i);
     sum += amount;
+  };
+  // A mixture holds a few of the many positions, and the phases of a split are normalised on every pass of its
+  // K values: runs of four positions whose bits are all zero are passed over whole. Those taken are taken in order.
+  constexpr int kRun = 4;
+  const auto bits = [&](int i) { return std::bit_cast<std::uint64_t>(source.Fractions[i]); };
+  int i = FirstFlowsheetCompound;
+  for (const int last = LastFlowsheetCompound; i + kRun - 1 <= last; i += kRun) {
+    if ((bits(i) | bits(i + 1) | bits(i + 2) | bits(i + 3)) == 0) continue;
+    for (int j = i; j < i + kRun; ++j) take(j);
   }
+  for (; i <= LastFlowsheetCompound; ++i) take(i);
   if (sum <= kSmallestSum) RefuseUnnormalised(source);
 
   std::copy_n(positions.begin(), count, positions_.begin());

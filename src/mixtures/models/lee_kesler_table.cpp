@@ -91,15 +91,17 @@ Entry LiquidBoundaryValue(int column) {
   return {CubicPolynomial(pr, 0.0017, 0.1391, 0.0714, -0.0282), TableNode(column, LastLiquidRow[column] - 1).entry.Z1};
 }
 
-Entry OnWholeColumn(int column, double Tr) {
-  const int row = FirstAbove(TrGrid, Tr);
+/// A column at Tr, which lies below the row `row` of the grid (`FirstAbove(TrGrid, Tr)`).
+Entry OnWholeColumn(int column, double Tr, int row) {
   return Between(Tr, TableNode(column, row - 1), TableNode(column, row));
 }
 
-/// The vapour rows of a column, led by its saturated vapour.
-Entry OnVapourBranch(int column, double Tr) {
+Entry OnWholeColumn(int column, double Tr) { return OnWholeColumn(column, Tr, FirstAbove(TrGrid, Tr)); }
+
+/// The vapour rows of a column, led by its saturated vapour; Tr below the grid's row `row`, as above.
+Entry OnVapourBranch(int column, double Tr, int row) {
   const int firstVapourRow = LastLiquidRow[column];
-  if (FirstAbove(TrGrid, Tr) > firstVapourRow) return OnWholeColumn(column, Tr);
+  if (row > firstVapourRow) return OnWholeColumn(column, Tr, row);
   const Node saturated = {TrSatEstimate(PrGrid[column]), VapourBoundaryValue(column)};
   return Between(Tr, saturated, TableNode(column, firstVapourRow));
 }
@@ -115,14 +117,20 @@ Entry OnLiquidBranch(int column, double Tr) {
 
 Entry ReadTables(MixPhase phase, double pr, double Tr) {
   const bool gas = phase == MixPhase::Gas;
-  const auto readColumn = pr > 1.0 ? OnWholeColumn : gas ? OnVapourBranch : OnLiquidBranch;
+  // The row above Tr is the same on both columns, but for a liquid, whose branch ends at each column's saturation.
+  const int row = pr > 1.0 || gas ? FirstAbove(TrGrid, Tr) : 0;
+  const auto readColumn = [&](int column) {
+    return pr > 1.0 ? OnWholeColumn(column, Tr, row)
+           : gas    ? OnVapourBranch(column, Tr, row)
+                    : OnLiquidBranch(column, Tr);
+  };
   const int upper = FirstAbove(PrGrid, pr);
   GeneralIntRangeCheck("Lee-Kesler table column", upper + 1, 1, PrGrid.size());
   if (upper == 0) {
     const Entry atZeroPressure = {gas ? 1.0 : 0.0, 0.0};
-    return Between(pr, 0.0, PrGrid[0], atZeroPressure, readColumn(0, Tr));
+    return Between(pr, 0.0, PrGrid[0], atZeroPressure, readColumn(0));
   }
-  return Between(pr, PrGrid[upper - 1], PrGrid[upper], readColumn(upper - 1, Tr), readColumn(upper, Tr));
+  return Between(pr, PrGrid[upper - 1], PrGrid[upper], readColumn(upper - 1), readColumn(upper));
 }
 
 /// The state at which the tables are read, and what they give there.

@@ -133,6 +133,26 @@ TEST(Composition, NormalisesJoinsAndConverts) {
   EXPECT_EQ(Mixture({{kN2, 1}, {kO2, 2e-9}}).IsPureCompound(), nullptr);
 }
 
+// A mixture holds a few of many positions; the normaliser passes over the empty ones in runs, and must still take a
+// compound at any position, the first and the last among them, in order, and refuse a bad amount at any.
+TEST(Composition, NormalisesACompoundAtEveryPosition) {
+  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
+    if (i == kN2) continue;
+    TComposition mix = Mixture({{kN2, 1}});
+    mix[i] = 3;
+    mix[i == kO2 ? kCO2 : kO2] = -0.0;  // passed over as nothing
+    EXPECT_EQ(mix.SelfNormalise(), 4) << i;
+    EXPECT_EQ(PresentOf(mix), (i < kN2 ? std::vector{i, kN2} : std::vector{kN2, i})) << i;
+    EXPECT_EQ(mix[i], 0.75) << i;
+    EXPECT_EQ(mix[kN2], 0.25) << i;
+    for (const double bad : {-0.1, kNaN}) {
+      TComposition refused = Mixture({{kN2, 1}});
+      refused[i] = bad;
+      EXPECT_RAISES(refused.SelfNormalise(), "Invalid unnormalised composition") << i << " " << bad;
+    }
+  }
+}
+
 TEST(Composition, TakesThePureCompoundOfAnotherKind) {
   OtherKind other;
   TComposition mix = sample::Flue();
