@@ -137,6 +137,56 @@ double SoavesSplitInPlaceOfNone(const TComposition& feed, double p, double t, do
   return held;
 }
 
+/// Of ln f of a compound between the phases of a split settled next to the critical point, within which it is the
+/// model's own split: beyond the end of CO2 90 N2 10's split of 0.24 vapour at 80 bar, 17.44 C, the secant still ends
+/// on splits of 0.24 whose ln f stand 3e-3 to 4e-3 apart however long it is drawn out.
+constexpr double kSettledGap = 1e-3;
+
+/// The model's own split that the tests of the feed's single phase lead to, where it lies under `ceiling` and ln f of
+/// each compound stand within `kSettledGap` in its phases; otherwise nothing, and the phases and K are as they came.
+/// Next to the critical point the residual is so flat that within the secant's tolerance such a split lay up to 2e-3
+/// of vapour off and ln f up to 2e-3 apart, and from one state to the next the secant reached it or ended on none; it
+/// is sought until the K values settle.
+std::optional<double> ModelsSplitUnder(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                       double ceiling, const TrialStarts& trials, TComposition& Vap, TComposition& Liq,
+                                       PositionVector& K) {
+  SplitSearch settling = search;
+  settling.polish = 1e-7;
+  settling.polishSteps = 40;
+  TComposition modelVap = Vap, modelLiq = Liq;
+  PositionVector modelK = K;
+  const auto x = SplitFromTrials(settling, feed, p, t, trials, modelVap, modelLiq, modelK, ceiling);
+  if (!x || LeavesTrace(*x)) return std::nullopt;
+  if (!(Attempt([&] { return FugacityGap(feed, p, t, modelVap, modelLiq); }).value_or(1.0) < kSettledGap))
+    return std::nullopt;
+  modelVap.AssignTo(Vap);
+  modelLiq.AssignTo(Liq);
+  K = modelK;
+  return x;
+}
+
+/// Between Soave's split, of G / RT `soave`, which these fugacities do not hold, and the feed's single phase, of
+/// `single`, above it: the G / RT under which the model's own split stands in its place. That is a split that lies
+/// further under the phase than Soave's split lies under the split. One that lies only a little under the phase is not:
+/// CO2 90 N2 10 at 80.5 bar has a split of under 1 % vapour, ln f within 3e-5, only 3e-5 under its liquid from 16.87 to
+/// 17.86 C, where Soave's split lies 4.6e-3 under the liquid, and below 17.44 C a split of 0.22 vapour of its own 4e-3
+/// under the liquid, whose h Soave's split carries on within 0.03 kJ/kg.
+double CeilingOfModelsSplit(double single, double soave) { return 0.5 * (single + soave); }
+
+/// The model's own split in place of Soave's split at `soave`, whose phases Vap and Liq hold, where the search from
+/// Soave's K values ended on none next to the critical point and Soave's split lies under the feed's single phase;
+/// otherwise nothing, and the phases and K are as they came.
+std::optional<double> ModelsSplitInPlaceOfSoaves(const SplitSearch& search, const TComposition& feed, double p,
+                                                 double t, double soave, TComposition& Vap, TComposition& Liq,
+                                                 PositionVector& K) {
+  if (!NearCritical(feed, p, t) || LeavesTrace(soave)) return std::nullopt;
+  const SinglePhase single = StablerSinglePhase(feed, p, t, soave);
+  const auto g = SplitGibbsEnergy(feed, p, t, soave, Vap, Liq);
+  if (!(single.g && g && *g < *single.g)) return std::nullopt;
+  const TrialStarts trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
+  return ModelsSplitUnder(search, feed, p, t, CeilingOfModelsSplit(*single.g, *g), trials, Vap, Liq, K);
+}
+
 /// What stands next to the critical point of the split at x that a search from Soave's K values ended on and that
 /// `StandingSplit` judged: the model's deeper equilibrium where x is none, else Soave's split where it lies under x.
 double StandingNearCritical(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
@@ -311,7 +361,10 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     // split is no state either where it lies no deeper than the phase, and the phase is the fluid (88.5 bar, -16.88 C:
     // Soave's split 2.7e-3 over the gas, h 9.6 kJ/kg under the gas beside it). Deeper than both, Soave's split stands:
     // CO2 90 N2 10 at 80.5 bar, 17.8 C, 4.5e-3 under its liquid, ln f 7e-3 apart, where the trials lead to a split of
-    // 0.9 % vapour only 3.5e-5 under the liquid.
+    // 0.9 % vapour only 3.5e-5 under the liquid. Not so where they lead to the model's own split well under the phase
+    // (`CeilingOfModelsSplit`), as the search from Soave's dew and bubble points does at the states beside it: at 79.5
+    // bar, from 17.33 to 17.47 C, Soave's split of 0.37 vapour, ln f 0.04 apart, stood so by turns with the model's of
+    // 0.24, ln f within 1e-6 and 4.1e-3 under the liquid, h 2.2 to 2.4 kJ/kg under it.
     if (single.g && IsTrivial(feed, K)) {
       TComposition soaveVap = Vap, soaveLiq = Liq;
       const double held = VapourHeld(soave, feed.LVCompositions(soaveK, soaveLiq, soave, soaveVap));
@@ -319,6 +372,11 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       const double ceiling = soaveG ? std::min(*single.g, *soaveG) : *single.g;
       if (const auto split = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling))
         return WithFuel(*split, Vap, Liq);
+      if (soaveG && !LeavesTrace(held) && *soaveG < *single.g) {
+        const double under = CeilingOfModelsSplit(*single.g, *soaveG);
+        if (const auto model = ModelsSplitUnder(search, feed, p, t, under, trials, Vap, Liq, K))
+          return WithFuel(*model, Vap, Liq);
+      }
       if (soaveG && !LeavesTrace(held) && !(*soaveG < *single.g + kAnotherSplit)) {
         CopyToBothPhases(feed, Vap, Liq);
         return single.xVapour;
@@ -384,7 +442,16 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       Liq.LiquidModelInUse().LiquidAboveCritical(Liq, Kelvin(t))) {
     CompositionError(CompositionFault::Stated, {}, "The mixture's split has no liquid that its model can describe.");
   }
-  return WithFuel(DeeperEquilibriumNearCritical(search, feed, p, t, split, soaveK, Vap, Liq, K), Vap, Liq);
+  const double deeper = DeeperEquilibriumNearCritical(search, feed, p, t, split, soaveK, Vap, Liq, K);
+  // Nor does Soave's split stand here in place of the model's own split that the tests of the single phase lead to,
+  // as where the secant runs into the trivial solution: CO2 90 N2 10 at 83 bar read Soave's split of 0.60 to 0.64
+  // vapour by turns with the model's of 0.34 to 0.36 from 21.36 to 21.64 C, h 2.4 to 2.8 kJ/kg above it, and at 79.5
+  // bar, 17.42 C, 0.37 amid the model's 0.24.
+  if (deeper == held && split == held) {
+    if (const auto model = ModelsSplitInPlaceOfSoaves(search, feed, p, t, held, Vap, Liq, K))
+      return WithFuel(*model, Vap, Liq);
+  }
+  return WithFuel(deeper, Vap, Liq);
 }
 
 }  // namespace kalvor

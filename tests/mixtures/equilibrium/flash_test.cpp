@@ -813,20 +813,26 @@ TEST(Flash, NaturalGasNextToItsCriticalPointSplitsAsItsNeighboursDo) {
 // tolerance left it up to 1e-3 of vapour off, by turns, and at 76.5 bar, 19.374 C, its ln f too far apart to hold,
 // Soave's split standing 8.6 kJ/kg above it. Amid Soave's split at 79.5 and 80.5 bar the secant could end on a split
 // of all but equal phases, no deeper than the single root and no equilibrium, h 9 to 13.5 kJ/kg above its neighbours.
-// Along each isobar h rises, and the vapour fraction steps by little more than Soave's split does, 1e-3 each 0.01 K,
-// where the jumps were of 0.1 to 0.6.
+// Where the secant from Soave's K values ran into the trivial solution or ended on no split, Soave's split stood in by
+// turns with the model's own split of 0.22 to 0.36 vapour that the other states read, at 79.5 to 83 bar, h falling by
+// 1.2 to 2.8 kJ/kg. Along each isobar h rises, and the vapour fraction steps by little more than Soave's split does,
+// 1e-3 each 0.01 K, where the jumps were of 0.1 to 0.6; within the model's split, whose residual is flat, by up to
+// 3e-3.
 TEST(Flash, CarbonDioxideWithNitrogenNextToItsCriticalPointSplitsAsItsNeighboursDo) {
-  constexpr double kXStep = 2e-3;
+  constexpr double kXStep = 2e-3, kFlatXStep = 5e-3;
   TComposition feed = Mixture({{id::kCO2, 90}, {id::kN2, 10}});
   const struct {
     IsobarSpan span;
-    double step;
-  } kIsobars[] = {{{77, 18.8, 19.03}, 0.01},     {{77, 19.07, 19.45}, 0.01},  {{76.5, 19.41, 19.52}, 0.01},
-                  {{76.5, 19.36, 19.39}, 0.001}, {{79.5, 18.45, 18.6}, 0.01}, {{80.5, 18.24, 18.45}, 0.01}};
-  for (const auto& [span, step] : kIsobars) {
+    double step, xStep;
+  } kIsobars[] = {{{77, 18.8, 19.03}, 0.01, kXStep},        {{77, 19.07, 19.45}, 0.01, kXStep},
+                  {{76.5, 19.41, 19.52}, 0.01, kXStep},     {{76.5, 19.36, 19.39}, 0.001, kXStep},
+                  {{79.5, 18.45, 18.6}, 0.01, kXStep},      {{80.5, 18.24, 18.45}, 0.01, kXStep},
+                  {{79.5, 17.39, 17.48}, 0.01, kFlatXStep}, {{80, 17.2, 17.3}, 0.01, kFlatXStep},
+                  {{83, 21.39, 21.64}, 0.01, kFlatXStep}};
+  for (const auto& [span, step, xStep] : kIsobars) {
     AlongTheIsobar(feed, span.p, span.from, span.to, step,
                    [&](const FlashProperty& colder, const FlashProperty& state) {
-                     EXPECT_NEAR(state.xVapour, colder.xVapour, kXStep);
+                     EXPECT_NEAR(state.xVapour, colder.xVapour, xStep);
                    });
   }
 }
