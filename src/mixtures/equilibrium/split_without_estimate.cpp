@@ -180,27 +180,20 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       // vapour 7.4e-5 above it, h 0.34 kJ/kg under the gas beside it.
       const std::optional<double> ceiling =
           feed.CondensablePresent ? std::nullopt : StablerSinglePhase(feed, p, t, single).g;
-      // Such a split stands where it has settled on an equilibrium of the model. That equilibrium can end with a depth
-      // of its own, and beyond it the test of the gas leads to splits whose ln f stand 1e-3 to 1e-2 apart, some 1e-3 of
-      // G / RT under the gas and some all but equal to it, by turns with the gas itself: CO2 70 N2 30 at 113 bar, whose
-      // equilibrium of 0.62 vapour (ln f within 1e-5) ends at 6.75 C, read its gas from 6.77 C and such splits at 6.86,
-      // 6.89, 6.99 and from 7.03 to 7.09 C, h falling by 7.2 kJ/kg at each; at 110 bar, past its end at 8.72 C, so up
-      // to 10.4 C by 5.9 kJ/kg. Where Soave's substitution ends on the gas, the gas stands in place of a split that has
-      // not settled, as where the test finds none, and so does the phase elsewhere where such a split lies no higher
-      // than it. One that lies above it continues the band: ethanol 22, R134a 78 at 33.8 bar splits on from the model's
-      // equilibrium at 106.0 C, 2.2e-4 above its liquid, into splits whose ln f part by 1e-2 at 106.3 C, h rising.
+      // Where Soave's substitution ends on the gas, the split that the gas's test leads to stands where it has settled
+      // on an equilibrium of the model. That equilibrium can end with a depth of its own, and beyond it the test leads
+      // to splits whose ln f stand 1e-3 to 1e-2 apart, some 1e-3 of G / RT under the gas and some all but equal to it,
+      // by turns with the gas itself: CO2 70 N2 30 at 113 bar, whose equilibrium of 0.62 vapour (ln f within 1e-5)
+      // ends at 6.75 C, read its gas from 6.77 C and such splits at 6.86, 6.89, 6.99 and from 7.03 to 7.09 C, h falling
+      // by 7.2 kJ/kg at each; at 110 bar, past its end at 8.72 C, so up to 10.4 C by 5.9 kJ/kg. The gas stands in place
+      // of a split that has not settled, as where the test finds none. Not so the liquid: ethanol 22, R134a 78 at 33.8
+      // bar splits on from the model's equilibrium at 106.0 C into splits whose ln f part by 1e-2 at 106.3 C, h rising.
       const TrialStarts trials = TrialsOfSinglePhase(feed, single, p, t);
       if (const auto x = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling)) {
-        const auto settles = [&] {
-          return LeavesTrace(*x) ||
-                 Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(1.0) < kSettledGap;
-        };
-        const auto aboveThePhase = [&] {
-          const auto g = SplitGibbsEnergy(feed, p, t, *x, Vap, Liq);
-          const SinglePhase phase = StablerSinglePhase(feed, p, t, single);
-          return !g || !phase.g || !(*g < *phase.g + kAnotherSplit);
-        };
-        if (settles() || (!(soave == 1.0 && !trivial) && aboveThePhase())) return WithFuel(*x, Vap, Liq);
+        const bool ofTheGas = soave == 1.0 && !trivial;
+        if (!ofTheGas || LeavesTrace(*x) ||
+            Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(1.0) < kSettledGap)
+          return WithFuel(*x, Vap, Liq);
         CopyToBothPhases(feed, Vap, Liq);
       }
       // Of two compounds of nearly one volatility both roots pass the test beside the band, and Soave's substitution
