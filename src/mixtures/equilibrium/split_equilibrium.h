@@ -12,6 +12,9 @@ namespace kalvor {
 /// closed in on an equilibrium its phases leave about a thousandth at most, as the K values of its last trial settle.
 inline constexpr double kUnequalFugacity = 5e-3;
 
+/// Of ln f of a compound between the phases, within which the split that a secant ends on counts as settled.
+inline constexpr double kSettledGap = 3e-4;
+
 /// Whether each compound has one fugacity in both phases of the split, as at equilibrium (next to the critical point
 /// a split is judged otherwise, and this holds).
 bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq);

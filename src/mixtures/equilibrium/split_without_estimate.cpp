@@ -140,13 +140,13 @@ double SoavesSplitInPlaceOfNone(const TComposition& feed, double p, double t, do
 /// Of ln f of a compound between the phases of a split settled next to the critical point, within which it is the
 /// model's own split: beyond the end of CO2 90 N2 10's split of 0.24 vapour at 80 bar, 17.44 C, the secant still ends
 /// on splits of 0.24 whose ln f stand 3e-3 to 4e-3 apart however long it is drawn out.
-constexpr double kSettledGap = 1e-3;
+constexpr double kModelsSplitGap = 1e-3;
 
 /// The model's own split that the tests of the feed's single phase lead to, where it lies under `ceiling` and ln f of
-/// each compound stand within `kSettledGap` in its phases; otherwise nothing, and the phases and K are as they came.
-/// Next to the critical point the residual is so flat that within the secant's tolerance such a split lay up to 2e-3
-/// of vapour off and ln f up to 2e-3 apart, and from one state to the next the secant reached it or ended on none; it
-/// is sought until the K values settle.
+/// each compound stand within `kModelsSplitGap` in its phases; otherwise nothing, and the phases and K are as they
+/// came. Next to the critical point the residual is so flat that within the secant's tolerance such a split lay up to
+/// 2e-3 of vapour off and ln f up to 2e-3 apart, and from one state to the next the secant reached it or ended on none;
+/// it is sought until the K values settle.
 std::optional<double> ModelsSplitUnder(const SplitSearch& search, const TComposition& feed, double p, double t,
                                        double ceiling, const TrialStarts& trials, TComposition& Vap, TComposition& Liq,
                                        PositionVector& K) {
@@ -157,7 +157,7 @@ std::optional<double> ModelsSplitUnder(const SplitSearch& search, const TComposi
   PositionVector modelK = K;
   const auto x = SplitFromTrials(settling, feed, p, t, trials, modelVap, modelLiq, modelK, ceiling);
   if (!x || LeavesTrace(*x)) return std::nullopt;
-  if (!(Attempt([&] { return FugacityGap(feed, p, t, modelVap, modelLiq); }).value_or(1.0) < kSettledGap))
+  if (!(Attempt([&] { return FugacityGap(feed, p, t, modelVap, modelLiq); }).value_or(1.0) < kModelsSplitGap))
     return std::nullopt;
   modelVap.AssignTo(Vap);
   modelLiq.AssignTo(Liq);
@@ -230,9 +230,22 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       // vapour 7.4e-5 above it, h 0.34 kJ/kg under the gas beside it.
       const std::optional<double> ceiling =
           feed.CondensablePresent ? std::nullopt : StablerSinglePhase(feed, p, t, single).g;
+      // Where Soave's substitution ends on the gas, the split that the gas's test leads to stands where it has settled
+      // on an equilibrium of the model. That equilibrium can end with a depth of its own, and beyond it the test leads
+      // to splits whose ln f stand 1e-3 to 1e-2 apart, some 1e-3 of G / RT under the gas and some all but equal to it,
+      // by turns with the gas itself: CO2 70 N2 30 at 113 bar, whose equilibrium of 0.62 vapour (ln f within 1e-5)
+      // ends at 6.75 C, read its gas from 6.77 C and such splits at 6.86, 6.89, 6.99 and from 7.03 to 7.09 C, h falling
+      // by 7.2 kJ/kg at each; at 110 bar, past its end at 8.72 C, so up to 10.4 C by 5.9 kJ/kg. The gas stands in place
+      // of a split that has not settled, as where the test finds none. Not so the liquid: ethanol 22, R134a 78 at 33.8
+      // bar splits on from the model's equilibrium at 106.0 C into splits whose ln f part by 1e-2 at 106.3 C, h rising.
       const TrialStarts trials = TrialsOfSinglePhase(feed, single, p, t);
-      if (const auto x = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling))
-        return WithFuel(*x, Vap, Liq);
+      if (const auto x = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling)) {
+        const bool ofTheGas = soave == 1.0 && !trivial;
+        if (!ofTheGas || LeavesTrace(*x) ||
+            Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(1.0) < kSettledGap)
+          return WithFuel(*x, Vap, Liq);
+        CopyToBothPhases(feed, Vap, Liq);
+      }
       // Of two compounds of nearly one volatility both roots pass the test beside the band, and Soave's substitution
       // ends on either: the butanes 10/90 at 32.5 bar read their gas at 140.61 C, 118 kJ/kg over the liquid that they
       // are on both sides of it. The root of less Gibbs energy is the fluid.

@@ -261,8 +261,7 @@ namespace {
 /// lies within 1e-5 of vapour of it.
 double SettledSplit(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
                     TComposition& Vap, TComposition& Liq, PositionVector& K) {
-  constexpr double kSettledGap = 3e-4;  // of ln f, within which the split counts as settled
-  constexpr double kShift = 1e-4;       // of the vapour fraction, within which the first split stands
+  constexpr double kShift = 1e-4;  // of the vapour fraction, within which the first split stands
   constexpr int kSearches = 3;
   if (LeavesTrace(x) || NearCritical(feed, p, t)) return x;
   double gap = Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(0.0);

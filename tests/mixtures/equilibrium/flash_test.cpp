@@ -837,6 +837,21 @@ TEST(Flash, CarbonDioxideWithNitrogenNextToItsCriticalPointSplitsAsItsNeighbours
   }
 }
 
+// CO2 with 30 % N2 next to its critical point has an equilibrium of its own fugacities that ends with a depth of its
+// own, 1.1e-3 of G / RT under the gas at 113 bar, 6.75 C, and 4.9e-4 at 110 bar, 8.72 C. Beyond it the test of the gas
+// led to splits whose ln f stood 1e-3 to 1e-2 apart, some deeper than the gas and some all but equal to it, and the
+// fluid passed between them and its gas, h falling by up to 7.2 kJ/kg over 0.01 K at each step into such a split. Along
+// each isobar h rises, and the vapour fraction falls nowhere: it rises through the split and steps up into the gas.
+TEST(Flash, CarbonDioxideWithMuchNitrogenNextToItsCriticalPointSplitsOnlyWhereTheModelDoes) {
+  constexpr double kXStep = 1e-3;
+  TComposition feed = CarbonDioxide70Nitrogen30();
+  for (const auto& [p, from, to] : {IsobarSpan{113, 6.7, 7.2}, IsobarSpan{110, 8.6, 9.3}, IsobarSpan{115, 5.7, 6.1}}) {
+    AlongTheIsobar(feed, p, from, to, 0.01, [&](const FlashProperty& colder, const FlashProperty& state) {
+      EXPECT_GT(state.xVapour, colder.xVapour - kXStep);
+    });
+  }
+}
+
 // CO2 with 1 % N2 at -44 C splits up to 10.65 bar with 0.4 % vapour that falls as the pressure rises. The split's
 // secant, held by the bounds of its step on the way down to the split, could land on a bounded trial whose residual
 // lay within the polish by chance while its fugacities were still apart; that split did not stand and the fluid read
