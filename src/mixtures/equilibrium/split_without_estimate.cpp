@@ -235,12 +235,14 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
       // to splits whose ln f stand 1e-3 to 1e-2 apart, some 1e-3 of G / RT under the gas and some all but equal to it,
       // by turns with the gas itself: CO2 70 N2 30 at 113 bar, whose equilibrium of 0.62 vapour (ln f within 1e-5)
       // ends at 6.75 C, read its gas from 6.77 C and such splits at 6.86, 6.89, 6.99 and from 7.03 to 7.09 C, h falling
-      // by 7.2 kJ/kg at each; at 110 bar, past its end at 8.72 C, so up to 10.4 C by 5.9 kJ/kg. The gas stands in place
-      // of a split that has not settled, as where the test finds none. Not so the liquid: ethanol 22, R134a 78 at 33.8
-      // bar splits on from the model's equilibrium at 106.0 C into splits whose ln f part by 1e-2 at 106.3 C, h rising.
+      // by 7.2 kJ/kg at each; at 110 bar, past its end at 8.72 C, so up to 10.4 C by 5.9 kJ/kg. So too where the
+      // substitution ran into the trivial solution on the gas: at 108 bar from 10.92 to 10.96 C, splits of 0.90 vapour,
+      // ln f 4e-3 apart and 3.6e-5 under the gas, h 2.4 kJ/kg under it. The gas stands in place of a split that has not
+      // settled, as where the test finds none. Not so the liquid: ethanol 22, R134a 78 at 33.8 bar splits on from the
+      // model's equilibrium at 106.0 C into splits whose ln f part by 1e-2 at 106.3 C, h rising.
       const TrialStarts trials = TrialsOfSinglePhase(feed, single, p, t);
       if (const auto x = SplitFromTrials(search, feed, p, t, trials, Vap, Liq, K, ceiling)) {
-        const bool ofTheGas = soave == 1.0 && !trivial;
+        const bool ofTheGas = soave == 1.0 && single == 1.0;
         if (!ofTheGas || LeavesTrace(*x) ||
             Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(1.0) < kSettledGap)
           return WithFuel(*x, Vap, Liq);

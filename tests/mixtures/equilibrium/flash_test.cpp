@@ -840,12 +840,16 @@ TEST(Flash, CarbonDioxideWithNitrogenNextToItsCriticalPointSplitsAsItsNeighbours
 // CO2 with 30 % N2 next to its critical point has an equilibrium of its own fugacities that ends with a depth of its
 // own, 1.1e-3 of G / RT under the gas at 113 bar, 6.75 C, and 4.9e-4 at 110 bar, 8.72 C. Beyond it the test of the gas
 // led to splits whose ln f stood 1e-3 to 1e-2 apart, some deeper than the gas and some all but equal to it, and the
-// fluid passed between them and its gas, h falling by up to 7.2 kJ/kg over 0.01 K at each step into such a split. Along
-// each isobar h rises, and the vapour fraction falls nowhere: it rises through the split and steps up into the gas.
+// fluid passed between them and its gas, h falling by up to 7.2 kJ/kg over 0.01 K at each step into such a split. So it
+// did where Soave's substitution ran into the trivial solution on the gas: at 108 bar from 10.92 to 10.96 C, 2.4 kJ/kg
+// under the gas, and at 105 bar by turns with it near 11.84 C. Along each isobar h rises, and the vapour fraction falls
+// nowhere: it rises through the split and steps up into the gas.
 TEST(Flash, CarbonDioxideWithMuchNitrogenNextToItsCriticalPointSplitsOnlyWhereTheModelDoes) {
   constexpr double kXStep = 1e-3;
   TComposition feed = CarbonDioxide70Nitrogen30();
-  for (const auto& [p, from, to] : {IsobarSpan{113, 6.7, 7.2}, IsobarSpan{110, 8.6, 9.3}, IsobarSpan{115, 5.7, 6.1}}) {
+  for (const auto& [p, from, to] :
+       {IsobarSpan{113, 6.7, 7.2}, IsobarSpan{110, 8.6, 9.3}, IsobarSpan{115, 5.7, 6.1}, IsobarSpan{108, 10.85, 11.3},
+        IsobarSpan{105, 11.75, 11.95}, IsobarSpan{107, 11.4, 11.55}}) {
     AlongTheIsobar(feed, p, from, to, 0.01, [&](const FlashProperty& colder, const FlashProperty& state) {
       EXPECT_GT(state.xVapour, colder.xVapour - kXStep);
     });
