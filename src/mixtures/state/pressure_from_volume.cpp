@@ -63,6 +63,27 @@ bool FlashMeetsTheLiquid(const Vessel& vessel, double p) {
   return flash.xVapour == 0.0 && std::abs(trying.RelativeExcess(volume)) < kLiquidMet;
 }
 
+/// The liquid of a vessel no larger than the bubble point's volume, compressed above the bubble pressure. A fluid of
+/// nearly one compound has a share of that compound's liquid volume, which below its saturation pressure is held
+/// there, and its search from the bubble point can end on that held liquid, at a pressure where the fluid is a gas:
+/// NH3 with 0.09 % of n-heptane at -87.1 C, compressed to 5.13 bar, came back at 0.0247 bar, under its bubble
+/// pressure of 0.0250 bar, where its flash holds the gas and 23,500 times the vessel's volume. So, below the bubble
+/// pressure, the liquid is sought again from just above it; the compressed liquid found there is the vessel's state,
+/// where the flash at its pressure meets the vessel with it. Else the liquid held below the bubble pressure stands
+/// only where the flash there meets the vessel with it too, and the vessel has no state.
+StateAtVolume CompressedLiquid(const Vessel& vessel, const SaturatedVolume& bubble) {
+  constexpr double kJustAbove = 1.001;  // of the bubble pressure
+  const StateAtVolume liquid = vessel.SinglePhase(MixPhase::Liquid);
+  if (!(liquid.p < bubble.p) || !vessel.SeeksOwnLiquidVolume()) return liquid;
+  const auto compressed = Attempt([&] { return vessel.LiquidFrom(kJustAbove * bubble.p); });
+  if (compressed && compressed->p > bubble.p && FlashMeetsTheLiquid(vessel, compressed->p)) return *compressed;
+  if (!FlashMeetsTheLiquid(vessel, liquid.p)) {
+    CompositionError(CompositionFault::Stated, {}, "No liquid of the vessel's volume stands by the flash.");
+  }
+  CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  return liquid;
+}
+
 /// The state of a vessel that the flash at `p` fills less than: the pressure is sought on the flash from below it.
 StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, double volume) {
   constexpr double kStepDown = 1.5;
@@ -193,7 +214,7 @@ StateAtVolume WithoutDewPointFound(const Vessel& vessel) {
   const Temporary bubbleVapour(vessel.mixture);
   const std::optional<SaturatedVolume> bubble = BubbleVolume(vessel, *bubbleVapour);
   if (!bubble || bubble->state != PhaseState::Found) return GasOrTheLiquidTheFlashLeavesWhole(vessel);
-  if (vessel.v <= bubble->v) return vessel.SinglePhase(MixPhase::Liquid);
+  if (vessel.v <= bubble->v) return CompressedLiquid(vessel, *bubble);
   if (const auto state = Attempt([&] { return WithoutDewPoint(vessel); })) return *state;
   return FromBelowBubblePoint(vessel, *bubble);
 }
@@ -252,7 +273,7 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
     state.saturation = PhaseState::SinglePhase;
     return state;
   }
-  if (vessel.v <= bubble.v) return vessel.SinglePhase(MixPhase::Liquid);
+  if (vessel.v <= bubble.v) return CompressedLiquid(vessel, bubble);
 
   const auto isAt = [&](const SaturatedVolume& end) { return std::abs(vessel.v - end.v) < kAtBoundary * end.v; };
   // A fluid that is nearly one compound, but not it alone, boils where that compound does, which its phase model's

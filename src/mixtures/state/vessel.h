@@ -103,20 +103,32 @@ struct Vessel {
   /// The liquid of one compound, water aside, has that compound's own volume too, from the equation that the
   /// compound's properties come from, and that of nearly one compound a share of it; the phase model's pressure is
   /// where the search on it starts, where there is one.
-  double LiquidPressure() const {
+  double LiquidPressure(std::optional<double> from = std::nullopt) const {
     const auto ofModel = [this] { return mixture.FluidPressure(MixPhase::Liquid, v, t, Basis::PerKmol); };
+    if (!SeeksOwnLiquidVolume()) return ofModel();
     const TCompound* pure = mixture.IsPureCompound();
-    int largest = 0;
-    if (!ownGasVolume || (pure == nullptr && !mixture.NearlyOneCompound(largest)) || mixture.IsPureWater()) {
-      return ofModel();
-    }
     // The search may try a pressure below the saturation pressure, where the liquid is metastable.
     const ScopedValue metastable(SuppressCompoundErrors, true);
     const auto volumeAt = [this, pure](double p) {
       if (pure == nullptr) return mixture.FluidProp(MixPhase::Liquid, MixProperty::V, p, t, Basis::PerKmol);
       return pure->FluidProp(FluidSide::Liquid, FluidProperty::Volume, kIntoLiquid * p, t).value;
     };
-    return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, Attempt(ofModel));
+    return lee_kesler::SolvePressure(v, Kelvin(t), volumeAt, from ? from : Attempt(ofModel));
+  }
+
+  /// Whether the liquid's pressure is sought on the compound's own volume, or a share of it, from a start of choice.
+  bool SeeksOwnLiquidVolume() const {
+    int largest = 0;
+    return ownGasVolume && (mixture.IsPureCompound() != nullptr || mixture.NearlyOneCompound(largest)) &&
+           !mixture.IsPureWater();
+  }
+
+  /// The liquid that fills the vessel, its pressure sought upwards from `from`.
+  StateAtVolume LiquidFrom(double from) const {
+    CopyToBothPhases(mixture, split.Vap, split.Liq);
+    const double p = LiquidPressure(from);
+    CheckFlashPressure(p, t);
+    return {{p, t, 0.0}, PhaseState::Found};
   }
 
   /// The state of a gas that fills the vessel, if the dew point allows one.
