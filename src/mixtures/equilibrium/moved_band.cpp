@@ -34,9 +34,15 @@ constexpr double kSaturationOffset = 5.0;
 /// How far from the compound's own saturation temperature Soave's dew point of a fluid nearly of it lies at most, K
 /// per mole fraction of the other compounds, where the flash's placing of the state follows that line. Such a fluid
 /// has it 20 to 90 K times that fraction below the line (CO2 with N2 from 6 to 63 bar, propane with ethane up to 35
-/// bar); next to the critical point the dew point can pass to another root, kelvins off the line (CO2 with 0.5 % N2
-/// from 62 bar: 3.3 K below it, and below the bubble point).
-constexpr double kDewOffLine = 150.0;
+/// bar), and ammonia with 1 % N2 up to 155 K (1.30 K at 95 bar, 1.55 K at 104.9 bar, where the search ends short of
+/// it): held to 150 K, that fluid kept the model's band where it was from 103.4 bar on, and read its gas at 121.9 C
+/// between splits of 44 % and 29 % vapour at 103.3 and 105 bar; so, with 1 % N2, did sulphur dioxide from 70.5 to 73.6
+/// bar (1.63 K off at 73.5 bar), its vapour at 149.5 C halved there and rising again at 74 bar; n-heptane with 1.2 % CO
+/// has it up to 178 K (2.17 K at 25 bar), and at 250 C its h fell by 16.9 kJ/kmol over 0.05 bar at 22.4 bar, twice as
+/// much as beside it, where the band was left the model's. Next to the critical point the dew point can pass to another
+/// root, kelvins off the line (CO2 with 0.5 % N2 from 62 bar: 3.3 K below it, 660 K times the fraction, and below the
+/// bubble point).
+constexpr double kDewOffLine = 200.0;
 /// However little there is of the other compounds, a dew point this close to the compound's own line, K, is still on
 /// the line's root, up to this part of the compound's critical pressure (`kDewOnLineUpTo`, in two_phase.h). Next to the
 /// critical point the dew search's residual is so flat in t that its tolerance leaves the point some tenths of a kelvin
