@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/split_equilibrium.h"
 #include "mixtures/equilibrium/split_secant.h"
@@ -18,6 +19,19 @@ namespace {
 
 /// Of ln f of a compound between the phases, within which a split is an equilibrium of the model.
 constexpr double kHeldGap = 1e-4;
+
+/// Of ln f of a compound between the phases of a split settled next to the critical point, within which it is the
+/// model's own split: beyond the end of CO2 90 N2 10's split of 0.24 vapour at 80 bar, 17.44 C, the secant still ends
+/// on splits of 0.24 whose ln f stand 3e-3 to 4e-3 apart however long it is drawn out.
+constexpr double kModelsSplitGap = 1e-3;
+
+/// The search drawn out until the K values of a split next to the critical point settle, as for a moved band.
+SplitSearch Settling(const SplitSearch& search) {
+  SplitSearch settling = search;
+  settling.polish = 1e-7;
+  settling.polishSteps = 40;
+  return settling;
+}
 
 /// Next to the critical point the model's equilibrium can lie where the secant from Soave's K values does not reach
 /// it: CO2 90 N2 10 at 77 bar has one, 5e-3 of G / RT under its single root, from the band's foot up to 19.04 C, but
@@ -36,9 +50,7 @@ std::optional<double> EquilibriumFromSpreadK(const SplitSearch& search, const TC
                                              const PositionVector& soaveK, double ceiling, TComposition& Vap,
                                              TComposition& Liq, PositionVector& K) {
   constexpr std::array kPowers{1.1, 1.5};  // to which Soave's K values are raised
-  SplitSearch settling = search;
-  settling.polish = 1e-7;
-  settling.polishSteps = 40;
+  const SplitSearch settling = Settling(search);
   const auto splitOf = [&](const SplitSearch& secant, const PositionVector& start, TComposition& trialVap,
                            TComposition& trialLiq, PositionVector& trialK) -> std::optional<double> {
     Vap.AssignTo(trialVap);
@@ -96,6 +108,20 @@ double DeeperEquilibriumNearCritical(const SplitSearch& search, const TCompositi
 
 namespace {
 
+/// Whether the split whose phases Vap and Liq hold, sought again from them until its K values settle, runs into the
+/// trivial solution or ends on none, as one does that the secant left short of no equilibrium of the model. One that
+/// settles onto a trace of a phase has settled onto that phase, whose h it has: CO2 90 N2 10 at 83 bar, 22.46 C, a
+/// split of 0.91 vapour with ln f 4.3e-3 apart, 5e-5 under the gas, amid such splits at the gas's end of the band.
+bool SettlesOnNoSplit(const SplitSearch& search, const TComposition& feed, double p, double t, const TComposition& Vap,
+                      const TComposition& Liq, const PositionVector& K) {
+  TComposition settledVap = Vap, settledLiq = Liq;
+  PositionVector settledK = K;
+  const auto x = Attempt([&] {
+                   return SecantSplit(Settling(search), feed, p, t, settledVap, settledLiq, settledK);
+                 }).value_or(std::nullopt);
+  return !x || IsTrivial(feed, settledK);
+}
+
 /// Where next to the critical point the search from Soave's K values ends on a split of all but equal phases no deeper
 /// than the single phase, or on one whose ln f stand further apart than any split that holds, and no equilibrium of
 /// the model lies deeper, the model has none there, and Soave's split stands where it lies deeper than both that
@@ -107,9 +133,17 @@ namespace {
 /// 18.51 C, amid Soave's split of 0.45 vapour, the secant ended on one of 0.16, ln f 4.8e-3 apart and G / RT 2.5e-7
 /// under the single root, 4.4e-3 above Soave's, h 13.5 kJ/kg above the states beside it (at 80.5 bar 8 to 9 kJ/kg).
 /// Where the phase is stable such a split is that phase, whose h it has: CO2 90 N2 10 at 80 bar, 20 C, amid its gas.
+/// So is a split deeper than the phase whose ln f stand further apart than the model's own split, where that phase
+/// is unstable but none of its trials leads to a split, and the split does not settle (`SettlesOnNoSplit`): CO2 90
+/// N2 10 at 79 bar, whose model's split of 0.35 vapour ends at 17.58 C, read Soave's split of 0.41 beyond it but at
+/// 17.61 C a split of 0.26, ln f 3.1e-3 apart, 4.1e-3 under the liquid and 1.9e-3 above Soave's, h 3.5 kJ/kg above
+/// the states beside it. Where the trials lead to a split, as beyond the end of the model's split of 0.24 at 80 bar,
+/// 17.44 C, the settling search reaches that split at some states and not at others a millikelvin away, and the
+/// split stands.
 /// Otherwise x.
-double SoavesSplitInPlaceOfNone(const TComposition& feed, double p, double t, double x, double soave,
-                                const PositionVector& soaveK, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+double SoavesSplitInPlaceOfNone(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
+                                double soave, const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
+                                PositionVector& K) {
   const bool split = x > 0.0 && x < 1.0;
   if (!NearCritical(feed, p, t) || (split && LeavesTrace(x))) return x;
   const double gap = split ? Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(0.0) : 0.0;
@@ -121,7 +155,19 @@ double SoavesSplitInPlaceOfNone(const TComposition& feed, double p, double t, do
   const auto unstable = [&] {
     return Attempt([&] { return !TrialsOfSinglePhase(feed, single.xVapour, p, t).empty(); }).value_or(false);
   };
-  if (split && !(gap > kUnequalFugacity || (onSinglePhase && unstable()))) return x;
+  const auto unsettled = [&] {
+    if (!(gap > kModelsSplitGap)) return false;
+    const auto trials = Attempt([&] { return TrialsOfSinglePhase(feed, single.xVapour, p, t); });
+    if (!trials || trials->empty()) return false;
+    TComposition trialVap = Vap, trialLiq = Liq;
+    PositionVector trialK = K;
+    if (Attempt([&] {
+          return SplitFromTrials(search, feed, p, t, *trials, trialVap, trialLiq, trialK);
+        }).value_or(std::nullopt))
+      return false;
+    return SettlesOnNoSplit(search, feed, p, t, Vap, Liq, K);
+  };
+  if (split && !(gap > kUnequalFugacity || (onSinglePhase && unstable()) || unsettled())) return x;
   TComposition soaveVap = Vap, soaveLiq = Liq;
   const double held = VapourHeld(soave, feed.LVCompositions(soaveK, soaveLiq, soave, soaveVap));
   const auto g = SplitGibbsEnergy(feed, p, t, held, soaveVap, soaveLiq);
@@ -133,19 +179,12 @@ double SoavesSplitInPlaceOfNone(const TComposition& feed, double p, double t, do
   return held;
 }
 
-/// Of ln f of a compound between the phases of a split settled next to the critical point, within which it is the
-/// model's own split: beyond the end of CO2 90 N2 10's split of 0.24 vapour at 80 bar, 17.44 C, the secant still ends
-/// on splits of 0.24 whose ln f stand 3e-3 to 4e-3 apart however long it is drawn out.
-constexpr double kModelsSplitGap = 1e-3;
-
 }  // namespace
 
 std::optional<double> ModelsSplitUnder(const SplitSearch& search, const TComposition& feed, double p, double t,
                                        double ceiling, const TrialStarts& trials, TComposition& Vap, TComposition& Liq,
                                        PositionVector& K) {
-  SplitSearch settling = search;
-  settling.polish = 1e-7;
-  settling.polishSteps = 40;
+  const SplitSearch settling = Settling(search);
   TComposition modelVap = Vap, modelLiq = Liq;
   PositionVector modelK = K;
   const auto x = SplitFromTrials(settling, feed, p, t, trials, modelVap, modelLiq, modelK, ceiling);
@@ -175,7 +214,29 @@ double StandingNearCritical(const SplitSearch& search, const TComposition& feed,
                             double soave, const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
                             PositionVector& K) {
   const double deeper = DeeperEquilibriumNearCritical(search, feed, p, t, x, soaveK, Vap, Liq, K);
-  return SoavesSplitInPlaceOfNone(feed, p, t, deeper, soave, soaveK, Vap, Liq, K);
+  return SoavesSplitInPlaceOfNone(search, feed, p, t, deeper, soave, soaveK, Vap, Liq, K);
+}
+
+double DeeperEquilibriumFromSoavesStart(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                        double x, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  if (!NearCritical(feed, p, t) || !(x > 0.0 && x < 1.0) || LeavesTrace(x)) return x;
+  const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
+  if (!g) return x;
+  TComposition soaveVap = Vap, soaveLiq = Liq;
+  CopyToBothPhases(feed, soaveVap, soaveLiq);
+  PositionVector soaveK = WilsonKValues(feed, p, t);
+  const auto soave = Attempt([&] { return SubstitutionSplit(feed, p, t, soaveVap, soaveLiq, soaveK); });
+  if (!(soave && *soave > 0.0 && *soave < 1.0) || IsTrivial(feed, soaveK)) return x;
+  const auto split =
+      Attempt([&] { return SecantSplit(search, feed, p, t, soaveVap, soaveLiq, soaveK); }).value_or(std::nullopt);
+  if (!split || LeavesTrace(*split) || IsTrivial(feed, soaveK)) return x;
+  if (!(Attempt([&] { return FugacityGap(feed, p, t, soaveVap, soaveLiq); }).value_or(1.0) < kHeldGap)) return x;
+  const auto deeper = SplitGibbsEnergy(feed, p, t, *split, soaveVap, soaveLiq);
+  if (!(deeper && *deeper < *g - kAnotherSplit)) return x;
+  soaveVap.AssignTo(Vap);
+  soaveLiq.AssignTo(Liq);
+  K = soaveK;
+  return *split;
 }
 
 }  // namespace kalvor

@@ -48,4 +48,14 @@ double StandingNearCritical(const SplitSearch& search, const TComposition& feed,
                             double soave, const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
                             PositionVector& K);
 
+/// The model's equilibrium from Soave's start, his substitution from Wilson's K values and the secant from there, in
+/// place of the split at x that the test of the feed's stability led to next to the critical point where the secant
+/// from Soave's dew and bubble points ended on a trace of a phase, where it lies deeper than x; otherwise x. The model
+/// can have two equilibria there, and the test's trial can lead to either: CO2 90 N2 10 at 80 bar has one of 0.29
+/// vapour, 6.4e-3 of G / RT under its liquid, which the states from 16.69 C up reach from Soave's start, and one of
+/// 0.24, 6.6e-4 above it, to which the test of the liquid led from 16.66 to 16.68 C (at 16.65 C to the first), h 4.4
+/// kJ/kg above the states beside them.
+double DeeperEquilibriumFromSoavesStart(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                        double x, TComposition& Vap, TComposition& Liq, PositionVector& K);
+
 }  // namespace kalvor
