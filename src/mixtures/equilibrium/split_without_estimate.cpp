@@ -3,8 +3,6 @@
 #include "mixtures/equilibrium/two_phase.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <optional>
 
 #include "foundation/units.h"
@@ -12,191 +10,13 @@
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/split_equilibrium.h"
+#include "mixtures/equilibrium/split_near_critical.h"
 #include "mixtures/equilibrium/split_secant.h"
 #include "mixtures/equilibrium/split_standing.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
 #include "mixtures/models/phase_model.h"
 
 namespace kalvor {
-namespace {
-
-/// Of ln f of a compound between the phases, within which a split is an equilibrium of the model.
-constexpr double kHeldGap = 1e-4;
-
-/// Next to the critical point the model's equilibrium can lie where the secant from Soave's K values does not reach
-/// it: CO2 90 N2 10 at 77 bar has one, 5e-3 of G / RT under its single root, from the band's foot up to 19.04 C, but
-/// from 18.87 C on the secant ran into the trivial solution or onto a split of all but equal phases, and the fluid
-/// read Soave's split (ln f 0.045 apart, 7e-4 above the equilibrium), its single root, or that split by turns, h
-/// jumping by up to 22 kJ/kg over 0.01 K. The K values of Soave's split, raised a little further from 1, lead the
-/// secant to that equilibrium. The split so found stands where each compound has one fugacity in both phases and it
-/// lies below `ceiling`; otherwise nothing, and the phases and K are as they came.
-/// The residual is so flat there that within the secant's own tolerance the split lay up to 1e-3 of vapour off and ln f
-/// up to 2e-4 apart, by turns from one state to the next: at 76.5 bar h fell by 0.06 kJ/kg from 19.373 to 19.375 C,
-/// and at 19.374 C the split, ln f 1.8e-4 apart, did not hold and Soave's stood, 8.6 kJ/kg above it. Where the secant
-/// ends near an equilibrium, it is sought again from the same start until the K values settle, as for a moved band;
-/// the split then moves smoothly with t. Elsewhere, as in a step of the liquid's coefficients, where the K values never
-/// settle, the search is not drawn out.
-std::optional<double> EquilibriumFromSpreadK(const SplitSearch& search, const TComposition& feed, double p, double t,
-                                             const PositionVector& soaveK, double ceiling, TComposition& Vap,
-                                             TComposition& Liq, PositionVector& K) {
-  constexpr std::array kPowers{1.1, 1.5};  // to which Soave's K values are raised
-  SplitSearch settling = search;
-  settling.polish = 1e-7;
-  settling.polishSteps = 40;
-  const auto splitOf = [&](const SplitSearch& secant, const PositionVector& start, TComposition& trialVap,
-                           TComposition& trialLiq, PositionVector& trialK) -> std::optional<double> {
-    Vap.AssignTo(trialVap);
-    Liq.AssignTo(trialLiq);
-    CopyToBothPhases(feed, trialVap, trialLiq);
-    trialK = start;
-    const auto x =
-        Attempt([&] { return SecantSplit(secant, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
-    if (!x || LeavesTrace(*x) || IsTrivial(feed, trialK)) return std::nullopt;
-    return x;
-  };
-  for (const double power : kPowers) {
-    PositionVector start = soaveK;
-    for (const int i : feed.Present()) start[i] = std::pow(soaveK[i], power);
-    TComposition trialVap = Vap, trialLiq = Liq;
-    PositionVector trialK = start;
-    auto x = splitOf(search, start, trialVap, trialLiq, trialK);
-    if (!x) continue;
-    auto gap = Attempt([&] { return FugacityGap(feed, p, t, trialVap, trialLiq); });
-    if (!(gap && *gap < kUnequalFugacity)) continue;
-    TComposition settledVap = Vap, settledLiq = Liq;
-    PositionVector settledK = start;
-    if (const auto settled = splitOf(settling, start, settledVap, settledLiq, settledK)) {
-      x = settled;
-      gap = Attempt([&] { return FugacityGap(feed, p, t, settledVap, settledLiq); });
-      settledVap.AssignTo(trialVap);
-      settledLiq.AssignTo(trialLiq);
-      trialK = settledK;
-    }
-    if (!(gap && *gap < kHeldGap)) continue;
-    const auto g = SplitGibbsEnergy(feed, p, t, *x, trialVap, trialLiq);
-    if (!(g && *g < ceiling)) continue;
-    trialVap.AssignTo(Vap);
-    trialLiq.AssignTo(Liq);
-    K = trialK;
-    return x;
-  }
-  return std::nullopt;
-}
-
-/// The model's equilibrium from Soave's K values spread (`EquilibriumFromSpreadK`) in place of the split at x that a
-/// search next to the critical point ended on, where x is no equilibrium, being a single phase or a split whose ln f
-/// stand apart, and the equilibrium lies deeper than both x and the feed's stabler single phase; otherwise x. A split
-/// that leaves a mere trace of a phase has been judged by the feed's stability, and stands as it is.
-double DeeperEquilibriumNearCritical(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
-                                     const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
-                                     PositionVector& K) {
-  const bool split = x > 0.0 && x < 1.0;
-  if (!NearCritical(feed, p, t) || (split && LeavesTrace(x))) return x;
-  if (split && Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(1.0) < kHeldGap) return x;
-  const SinglePhase single = StablerSinglePhase(feed, p, t, x);
-  if (!single.g) return x;
-  const auto g = split ? SplitGibbsEnergy(feed, p, t, x, Vap, Liq) : single.g;
-  const double ceiling = std::min(*single.g, g.value_or(*single.g)) - kAnotherSplit;
-  return EquilibriumFromSpreadK(search, feed, p, t, soaveK, ceiling, Vap, Liq, K).value_or(x);
-}
-
-/// Where next to the critical point the search from Soave's K values ends on a split of all but equal phases no deeper
-/// than the single phase, or on one whose ln f stand further apart than any split that holds, and no equilibrium of
-/// the model lies deeper, the model has none there, and Soave's split stands where it lies deeper than both that
-/// phase and x and leaves more than a trace, as where the secant runs into the trivial solution: CO2 90 N2 10 at 77
-/// bar from 19.05 to 20.84 C, whose split of 0.6 to 0.8 vapour, some 4e-3 under its single root, gave way at
-/// scattered states to that root, h 22 kJ/kg above it, and at 76.5 bar, 19.44 C, to a split of 0.53 vapour with ln f
-/// 0.086 apart, 2.6e-3 above Soave's. So is a split of ln f apart by less than that but more than a split that holds,
-/// that lies no deeper than the single phase (within `kAnotherSplit`) where that phase is unstable: at 79.5 bar,
-/// 18.51 C, amid Soave's split of 0.45 vapour, the secant ended on one of 0.16, ln f 4.8e-3 apart and G / RT 2.5e-7
-/// under the single root, 4.4e-3 above Soave's, h 13.5 kJ/kg above the states beside it (at 80.5 bar 8 to 9 kJ/kg).
-/// Where the phase is stable such a split is that phase, whose h it has: CO2 90 N2 10 at 80 bar, 20 C, amid its gas.
-/// Otherwise x.
-double SoavesSplitInPlaceOfNone(const TComposition& feed, double p, double t, double x, double soave,
-                                const PositionVector& soaveK, TComposition& Vap, TComposition& Liq, PositionVector& K) {
-  const bool split = x > 0.0 && x < 1.0;
-  if (!NearCritical(feed, p, t) || (split && LeavesTrace(x))) return x;
-  const double gap = split ? Attempt([&] { return FugacityGap(feed, p, t, Vap, Liq); }).value_or(0.0) : 0.0;
-  if (split && !(gap > kHeldGap)) return x;
-  const SinglePhase single = StablerSinglePhase(feed, p, t, x);
-  if (!single.g) return x;
-  const auto standing = split ? SplitGibbsEnergy(feed, p, t, x, Vap, Liq) : single.g;
-  const bool onSinglePhase = standing && !(*standing < *single.g - kAnotherSplit);
-  const auto unstable = [&] {
-    return Attempt([&] { return !TrialsOfSinglePhase(feed, single.xVapour, p, t).empty(); }).value_or(false);
-  };
-  if (split && !(gap > kUnequalFugacity || (onSinglePhase && unstable()))) return x;
-  TComposition soaveVap = Vap, soaveLiq = Liq;
-  const double held = VapourHeld(soave, feed.LVCompositions(soaveK, soaveLiq, soave, soaveVap));
-  const auto g = SplitGibbsEnergy(feed, p, t, held, soaveVap, soaveLiq);
-  const double ceiling = std::min(*single.g, standing.value_or(*single.g)) - kAnotherSplit;
-  if (LeavesTrace(held) || !(g && *g < ceiling)) return x;
-  soaveVap.AssignTo(Vap);
-  soaveLiq.AssignTo(Liq);
-  K = soaveK;
-  return held;
-}
-
-/// Of ln f of a compound between the phases of a split settled next to the critical point, within which it is the
-/// model's own split: beyond the end of CO2 90 N2 10's split of 0.24 vapour at 80 bar, 17.44 C, the secant still ends
-/// on splits of 0.24 whose ln f stand 3e-3 to 4e-3 apart however long it is drawn out.
-constexpr double kModelsSplitGap = 1e-3;
-
-/// The model's own split that the tests of the feed's single phase lead to, where it lies under `ceiling` and ln f of
-/// each compound stand within `kModelsSplitGap` in its phases; otherwise nothing, and the phases and K are as they
-/// came. Next to the critical point the residual is so flat that within the secant's tolerance such a split lay up to
-/// 2e-3 of vapour off and ln f up to 2e-3 apart, and from one state to the next the secant reached it or ended on none;
-/// it is sought until the K values settle.
-std::optional<double> ModelsSplitUnder(const SplitSearch& search, const TComposition& feed, double p, double t,
-                                       double ceiling, const TrialStarts& trials, TComposition& Vap, TComposition& Liq,
-                                       PositionVector& K) {
-  SplitSearch settling = search;
-  settling.polish = 1e-7;
-  settling.polishSteps = 40;
-  TComposition modelVap = Vap, modelLiq = Liq;
-  PositionVector modelK = K;
-  const auto x = SplitFromTrials(settling, feed, p, t, trials, modelVap, modelLiq, modelK, ceiling);
-  if (!x || LeavesTrace(*x)) return std::nullopt;
-  if (!(Attempt([&] { return FugacityGap(feed, p, t, modelVap, modelLiq); }).value_or(1.0) < kModelsSplitGap))
-    return std::nullopt;
-  modelVap.AssignTo(Vap);
-  modelLiq.AssignTo(Liq);
-  K = modelK;
-  return x;
-}
-
-/// Between Soave's split, of G / RT `soave`, which these fugacities do not hold, and the feed's single phase, of
-/// `single`, above it: the G / RT under which the model's own split stands in its place. That is a split that lies
-/// further under the phase than Soave's split lies under the split. One that lies only a little under the phase is not:
-/// CO2 90 N2 10 at 80.5 bar has a split of under 1 % vapour, ln f within 3e-5, only 3e-5 under its liquid from 16.87 to
-/// 17.86 C, where Soave's split lies 4.6e-3 under the liquid, and below 17.44 C a split of 0.22 vapour of its own 4e-3
-/// under the liquid, whose h Soave's split carries on within 0.03 kJ/kg.
-double CeilingOfModelsSplit(double single, double soave) { return 0.5 * (single + soave); }
-
-/// The model's own split in place of Soave's split at `soave`, whose phases Vap and Liq hold, where the search from
-/// Soave's K values ended on none next to the critical point and Soave's split lies under the feed's single phase;
-/// otherwise nothing, and the phases and K are as they came.
-std::optional<double> ModelsSplitInPlaceOfSoaves(const SplitSearch& search, const TComposition& feed, double p,
-                                                 double t, double soave, TComposition& Vap, TComposition& Liq,
-                                                 PositionVector& K) {
-  if (!NearCritical(feed, p, t) || LeavesTrace(soave)) return std::nullopt;
-  const SinglePhase single = StablerSinglePhase(feed, p, t, soave);
-  const auto g = SplitGibbsEnergy(feed, p, t, soave, Vap, Liq);
-  if (!(single.g && g && *g < *single.g)) return std::nullopt;
-  const TrialStarts trials = TrialsOfSinglePhase(feed, single.xVapour, p, t);
-  return ModelsSplitUnder(search, feed, p, t, CeilingOfModelsSplit(*single.g, *g), trials, Vap, Liq, K);
-}
-
-/// What stands next to the critical point of the split at x that a search from Soave's K values ended on and that
-/// `StandingSplit` judged: the model's deeper equilibrium where x is none, else Soave's split where it lies under x.
-double StandingNearCritical(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
-                            double soave, const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
-                            PositionVector& K) {
-  const double deeper = DeeperEquilibriumNearCritical(search, feed, p, t, x, soaveK, Vap, Liq, K);
-  return SoavesSplitInPlaceOfNone(feed, p, t, deeper, soave, soaveK, Vap, Liq, K);
-}
-
-}  // namespace
 
 double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
                             TComposition& Liq, PositionVector& K) {

@@ -18,6 +18,7 @@
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/split_equilibrium.h"
+#include "mixtures/equilibrium/split_near_critical.h"
 #include "mixtures/equilibrium/split_secant.h"
 #include "mixtures/equilibrium/split_standing.h"
 #include "mixtures/equilibrium/superheated_liquid.h"
@@ -353,7 +354,10 @@ double SplitPhases(const SplitSearch& search, const TComposition& feed, double p
     const double settled = SettledSplit(search, feed, p, t, *x, Vap, Liq, K);
     const double standing = StandingSplit(search, feed, p, t, settled, Vap, Liq, K);
     const double deepest = DeeperSplitOverHeavierLiquid(search, feed, p, t, standing, Vap, Liq, K);
-    return WithFuel(HeldOnStepNearCritical(feed, p, t, deepest, Vap, Liq, K), Vap, Liq);
+    // Where the secant ended on a trace, the test of the feed's stability can lead to the shallower of two equilibria.
+    const double deeper =
+        LeavesTrace(*x) ? DeeperEquilibriumFromSoavesStart(search, feed, p, t, deepest, Vap, Liq, K) : deepest;
+    return WithFuel(HeldOnStepNearCritical(feed, p, t, deeper, Vap, Liq, K), Vap, Liq);
   }
   // From Wilson's K values, where Soave's led to no split, the secant can end on the split over the liquid rich in
   // the light compound as well: methane with 40 % of CO2 at 20 bar at -94.05 C, propane with 50 % of ethanol at 10 bar

@@ -815,9 +815,12 @@ TEST(Flash, NaturalGasNextToItsCriticalPointSplitsAsItsNeighboursDo) {
 // of all but equal phases, no deeper than the single root and no equilibrium, h 9 to 13.5 kJ/kg above its neighbours.
 // Where the secant from Soave's K values ran into the trivial solution or ended on no split, Soave's split stood in by
 // turns with the model's own split of 0.22 to 0.36 vapour that the other states read, at 79.5 to 83 bar, h falling by
-// 1.2 to 2.8 kJ/kg. Along each isobar h rises, and the vapour fraction steps by little more than Soave's split does,
-// 1e-3 each 0.01 K, where the jumps were of 0.1 to 0.6; within the model's split, whose residual is flat, by up to
-// 3e-3.
+// 1.2 to 2.8 kJ/kg. At 80 bar the model has two equilibria, of 0.29 and 0.24 vapour, and from 16.66 to 16.68 C the
+// test of the liquid, where the secant ended on a trace, led to the shallower, h 4.4 kJ/kg above the states beside it;
+// at 79 bar, 17.61 C, beyond the end of the model's split, the secant ended on a split whose ln f stood 3e-3 apart,
+// amid Soave's split, h 3.5 kJ/kg above it. Along each isobar h rises, and the vapour fraction steps by little more
+// than Soave's split does, 1e-3 each 0.01 K, where the jumps were of 0.04 to 0.6; within the model's split, whose
+// residual is flat, by up to 3e-3.
 TEST(Flash, CarbonDioxideWithNitrogenNextToItsCriticalPointSplitsAsItsNeighboursDo) {
   constexpr double kXStep = 2e-3, kFlatXStep = 5e-3;
   TComposition feed = Mixture({{id::kCO2, 90}, {id::kN2, 10}});
@@ -828,7 +831,8 @@ TEST(Flash, CarbonDioxideWithNitrogenNextToItsCriticalPointSplitsAsItsNeighbours
                   {{76.5, 19.41, 19.52}, 0.01, kXStep},     {{76.5, 19.36, 19.39}, 0.001, kXStep},
                   {{79.5, 18.45, 18.6}, 0.01, kXStep},      {{80.5, 18.24, 18.45}, 0.01, kXStep},
                   {{79.5, 17.39, 17.48}, 0.01, kFlatXStep}, {{80, 17.2, 17.3}, 0.01, kFlatXStep},
-                  {{83, 21.39, 21.64}, 0.01, kFlatXStep}};
+                  {{83, 21.39, 21.64}, 0.01, kFlatXStep},   {{80, 16.6, 16.85}, 0.01, kXStep},
+                  {{79, 17.59, 17.66}, 0.01, kXStep}};
   for (const auto& [span, step, xStep] : kIsobars) {
     AlongTheIsobar(feed, span.p, span.from, span.to, step,
                    [&](const FlashProperty& colder, const FlashProperty& state) {
