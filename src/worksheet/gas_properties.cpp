@@ -62,6 +62,43 @@ bool TakesTheEquationOfState(TComposition& gas) {
   return gas.ChooseThermodynamics(route);
 }
 
+/// The chord of h at p from `from` to `to`, C, next to t in the phase of vapour fraction x, with the part of h that is
+/// a compound's own enthalpy, in a fluid nearly that compound, taken at that compound's own heat capacity at t. Next to
+/// the compound's critical point its heat capacity changes by some per cent over the chord, which read CO2 with 1 ppm
+/// of nitrogen at 74 bar, 30.5 C 1.3 % above the slope of h, and above CO2's own heat capacity; the rest of h, the
+/// phase model's for the fluid less that for the compound alone, runs smoothly there. Where the compound has no heat
+/// capacity of its own at the state, as at its very critical point, the chord stands.
+double ChordWithOwnSlope(TComposition& gas, double x, double p, double t, double from, double to, double chord) {
+  // The fluid as its enthalpy is asked: by its mole fractions, on its route.
+  const Temporary fluid(gas);
+  fluid->Normalise(gas);
+  Thermo route = Thermodynamics;
+  fluid->ChooseThermodynamics(route);
+  const ScopedValue onRoute(Thermodynamics, route);
+  const MixPhase phase = x == 1.0 ? MixPhase::Gas : MixPhase::Liquid;
+  const auto own = fluid->OwnEnthalpyAt(phase, p, t);
+  if (!own) return chord;
+  // The chord has t at one end; at the other the compound's own enthalpy is to be taken alike.
+  const auto there = fluid->OwnEnthalpyAt(phase, p, from == t ? to : from);
+  if (!there || there->side != own->side) return chord;
+  const TCompound& compound = *own->compound;
+  const bool ofGas = own->side == MixPhase::Gas;
+  const auto h = [&](double at) {
+    return ofGas ? compound.Hptg(Basis::PerKg, p, at) : compound.Hptl(Basis::PerKg, p, at);
+  };
+  // The compound's heat capacity is the slope of its enthalpy in the phase it takes by itself at (p, t), which is to
+  // be the side that the fluid takes.
+  const auto chordMissed = Attempt([&]() -> std::optional<double> {
+    const double here = h(t);
+    if (compound.Hpt(Basis::PerKg, p, t).value != here) return std::nullopt;
+    const double chordOfOwn = from == t ? (h(to) - here) / (to - from) : (here - h(from)) / (to - from);
+    return compound.Cppt(Basis::PerKg, p, t).value - chordOfOwn;
+  });
+  if (!chordMissed || !*chordMissed) return chord;
+  const double cp = chord + own->share * **chordMissed;
+  return cp > 0.0 ? cp : chord;
+}
+
 /// The slope of the enthalpy at p within the one phase of the state, away from t on whichever side stays in it, and on
 /// the side its properties do not step or bend on (where its model's tables end, h steps by a tenth of a kJ/kg over
 /// nothing, which over the step would give air at 150 bar a heat capacity of -8.6 kJ/(kg K); where they pass from one
@@ -83,9 +120,13 @@ std::optional<double> SlopeInOnePhase(TComposition& gas, double p, double t) {
   // At the hot end of the range the warmer side has no state.
   if (t + kStep <= kMaxMixtureTemperature) {
     const bool steps = gas.OnePhaseStepsBetween(phase.x, p, t, p, t + kStep);
-    if (const auto [hWarmer, warmer] = at(t + kStep); warmer == phase && !steps) return (hWarmer - h) / kStep;
+    if (const auto [hWarmer, warmer] = at(t + kStep); warmer == phase && !steps) {
+      return ChordWithOwnSlope(gas, phase.x, p, t, t, t + kStep, (hWarmer - h) / kStep);
+    }
   }
-  if (const auto [hColder, colder] = at(t - kStep); colder == phase) return (h - hColder) / kStep;
+  if (const auto [hColder, colder] = at(t - kStep); colder == phase) {
+    return ChordWithOwnSlope(gas, phase.x, p, t, t - kStep, t, (h - hColder) / kStep);
+  }
   return std::nullopt;
 }
 

@@ -1754,6 +1754,36 @@ TEST_F(GasProperties, TheDerivativesOfADenseGasKeepOffTheEdgeOfItsModelsTables) 
   }
 }
 
+// A fluid that is one compound but for a trace has that compound's own enthalpy but for the trace's share, and so its
+// heat capacity. Next to the compound's critical point that changes by some per cent over a hundredth of a kelvin, in
+// the dense liquid below the critical temperature as in the gas above it.
+TEST_F(GasProperties, ATraceChangesTheHeatCapacityNextToTheCompoundsCriticalPointByATrace) {
+  Build("CO2", {{"CO2", 1}});
+  Build("Ethane", {{"C2H6", 1}});
+  Build("Propane", {{"C3H8", 1}});
+  Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Ethane with 1 ppm of nitrogen", {{"C2H6", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Propane with 1 ppm of ethane", {{"C3H8", 1 - 1e-6}, {"C2H6", 1e-6}});
+  const struct {
+    const char *traced, *alone;
+    double p, t;
+  } kStates[] = {
+      {"CO2 with 1 ppm of nitrogen", "CO2", 74, 30.5},     {"CO2 with 1 ppm of nitrogen", "CO2", 74, 31.5},
+      {"CO2 with 1 ppm of nitrogen", "CO2", 76, 31.5},     {"Ethane with 1 ppm of nitrogen", "Ethane", 50, 33},
+      {"Propane with 1 ppm of ethane", "Propane", 44, 98}, {"Propane with 1 ppm of ethane", "Propane", 44, 99},
+  };
+  for (const auto& [traced, alone, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << traced << " at " << p << " bar, " << t << " C");
+    const Arg gas(traced);
+    constexpr double dt = 0.002;
+    ASSERT_EQ(XGas_(gas, p, t - dt), XGas_(gas, p, t + dt));
+    const double slope = (HGas_(gas, p, t + dt) - HGas_(gas, p, t - dt)) / (2 * dt);
+    const double cp = CpGas_(gas, p, t);
+    EXPECT_NEAR(cp, slope, 1e-3 * slope);
+    EXPECT_NEAR(cp, CpGas_(Arg(alone), p, t), 1e-5 * cp);
+  }
+}
+
 // Inside the tables their rows bend h, so that the heat capacity changes at once: that of the natural gas at 150 bar
 // from 3.82 to 4.41 kJ/(kg K) at 1.1 times its pseudo-critical temperature (-40.08 C), that of liquid air at 40 bar
 // from 2.07 to 2.37 at 0.93 of it (-150.81 C). Within a hundredth of a kelvin below such a row the slope of h is the

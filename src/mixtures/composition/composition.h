@@ -182,6 +182,17 @@ class TComposition : public TGenComposition {
   /// Whether one compound other than water makes up so much of the mixture that it takes a share of that compound's
   /// own properties; `position` receives that compound's.
   bool NearlyOneCompound(int& position) const;
+  /// The share of a compound's own enthalpy that a fluid nearly that compound takes in `phase` at (p, t), bar and C,
+  /// where it takes it from one side of the compound at that very state, neither continued past the compound's
+  /// saturation line nor held at the hottest state of the compound's own properties: the compound, that side (the
+  /// other one where the compound has no such side there), and the kg of the compound's own enthalpy per kg in the
+  /// fluid's.
+  struct OwnEnthalpy {
+    const TCompound* compound = nullptr;
+    MixPhase side = MixPhase::Gas;
+    double share = 0.0;
+  };
+  std::optional<OwnEnthalpy> OwnEnthalpyAt(MixPhase phase, double p, double t);
   /// Whether the gas's properties step, by more than a trace of a step, or their slopes bend, between the state (p, t),
   /// bar and C, and the end (pEnd, tEnd) of a difference along its isentrope: where the Lee-Kesler gas of the mixture
   /// does, at half its pseudo-critical pressure, at the outer edges of its tables and where it passes from one cell of

@@ -348,6 +348,27 @@ bool TComposition::NearlyOneCompound(int& position) const {
   return y > kOwnPropertiesFadeIn && position != id::kH2O;
 }
 
+std::optional<TComposition::OwnEnthalpy> TComposition::OwnEnthalpyAt(MixPhase phase, double p, double t) {
+  if (Thermodynamics == Thermo::IdealGas || Thermodynamics == Thermo::PureFugacity) return std::nullopt;
+  if (phase != MixPhase::Gas && Thermodynamics != Thermo::EquationOfState) return std::nullopt;
+  int largest = 0;
+  if (IsPureCompound() != nullptr || SplitOfItsOwnReference(*this) || !NearlyOneCompound(largest)) return std::nullopt;
+  const double weight = std::min(OwnPropertiesWeight(Fractions[largest]), OwnPropertiesAllowed(*this, largest));
+  const TCompound& compound = CompoundAt(largest);
+  if (!(weight > 0.0) || Kelvin(t) > kHottestPureCompound || SaturationBehind(compound, phase, p, t)) {
+    return std::nullopt;
+  }
+  // Where the compound has no such side, the other stands in, as above its critical pressure and below its critical
+  // temperature, where it has no gas.
+  const auto has = [&](MixPhase side) {
+    return compound.HasSide(side == MixPhase::Gas ? FluidSide::Gas : FluidSide::Liquid, p, t);
+  };
+  const MixPhase other = phase == MixPhase::Gas ? MixPhase::Liquid : MixPhase::Gas;
+  const std::optional<MixPhase> side = has(phase) ? phase : has(other) ? std::optional(other) : std::nullopt;
+  if (!side) return std::nullopt;
+  return OwnEnthalpy{&compound, *side, (1.0 - GetxFuelkmol()) * weight * DivDbl(compound.GetMW(), MW())};
+}
+
 namespace {
 
 // The Lee-Kesler tables are read in the gas between their outer edges, where the gas's Z, h and ln phi pass from the
