@@ -22,6 +22,19 @@ namespace kalvor {
 
 KALVOR_UNIT("PROPLB0");
 
+namespace {
+
+/// Whether some compound makes up less than `share` of the mixture, as CO2 does of air.
+bool HoldsATrace(const TComposition& mixture, double share) {
+  const double sum = SumOfFractions(mixture);
+  for (int i = FirstFlowsheetCompound; i <= LastFlowsheetCompound; ++i) {
+    if (mixture[i] > 0.0 && mixture[i] < share * sum) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // The energy of a vessel rises with its temperature, in one phase or two, so a search on the vessel's own energy that
 // keeps to the bracket it has found answers wherever the vessel has a state. Across the bracket it draws a chord. An
 // end that stays put has its residual scaled down by as much as the moving end's fell (Anderson and Bjorck), or halved
@@ -63,18 +76,50 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   // close by runs on from theirs. A vessel of a gas alone is filled from its dew point in one flash, where the flashes
   // of a search from a pressure nearby, next to the critical point, are dear; cooled by more than a first step, the
   // gas condenses, and the search starts from its pressure.
+  //
+  // In the search that fills from pressures nearby from its first such trial, a vessel with no more than a trace
+  // condensed, as air beside the drops of its CO2, lies at nearly the pressure at which its gas alone would fill it,
+  // which takes no flash: air at 2 bar, 0.1181 m3/kg and -179.67 C fills at 2.1401 bar, its gas alone at 2.1406, where
+  // the pressure of the trial at -186.24 C, 1.9176 bar, missed by 12 % and its fill took four flashes, each as dear as
+  // some hundred of the gas. A trial within a first step of such a vessel starts from its own gas's pressure, shifted
+  // by as much as that vessel's lay below its gas's; one between the only vessel filled, where that holds no more than
+  // a few per cent condensed, and a warmer gas, from its gas's pressure. Further off, or next to a vessel with more
+  // condensed (methane with 20 % propane at 20 bar and -45 C, whose trials hold a fifth of liquid), the vessel lies
+  // well below its gas's pressure, and the trial runs on from the vessels filled.
+  constexpr double kTraceCondensed = 1e-3;  // of the vapour fraction, and of the mixture
+  const bool nearTrace = filling == Filling::FromNearbyPressureAtOnce && HoldsATrace(mixture, kTraceCondensed);
   struct Filled {
     double t, lnp;
+    double belowGas = NAN;  ///< ln p less that of the gas alone, where no more than a trace condensed
+    double xVapour = NAN;
   };
   std::optional<Filled> lastFilled, filledBefore, lastGas;
+  const auto lnpOfGas = [&](double t) {
+    const auto p = Attempt([&] { return mixture.FluidPressure(MixPhase::Gas, v, t, Basis::PerKmol); });
+    return p && *p > 0.0 ? std::log(*p) : double{NAN};
+  };
   const auto remember = [&](double t) {
-    if (state.xVapour < 1.0) filledBefore = std::exchange(lastFilled, Filled{t, std::log(state.p)});
+    if (state.xVapour < 1.0) {
+      Filled filled{t, std::log(state.p)};
+      filled.xVapour = state.xVapour;
+      if (nearTrace && state.xVapour > 1.0 - kTraceCondensed) filled.belowGas = filled.lnp - lnpOfGas(t);
+      filledBefore = std::exchange(lastFilled, filled);
+    }
     if (state.xVapour == 1.0) lastGas = Filled{t, std::log(state.p)};
+  };
+  const auto betweenFilledAndGas = [&](double t) {
+    return nearTrace && lastFilled && lastGas && (!filledBefore || filledBefore->t == lastFilled->t) &&
+           t > lastFilled->t && t < lastGas->t;
   };
   const auto startsNearby = [&](double t) { return lastFilled || (lastGas && t < lastGas->t - kFirstStep); };
   const auto pressureNear = [&](double t) {
     constexpr double kLongestRunOn = 0.405465108108164;  // ln 1.5
     if (!lastFilled) return std::exp(lastGas->lnp);
+    if (std::isfinite(lastFilled->belowGas) || betweenFilledAndGas(t)) {
+      const double gas = lnpOfGas(t);
+      const double below = std::isfinite(lastFilled->belowGas) ? lastFilled->belowGas : 0.0;
+      if (std::isfinite(gas)) return std::exp(gas + below);
+    }
     double lnp = lastFilled->lnp;
     if (filledBefore && filledBefore->t != lastFilled->t) {
       const double slope = (lastFilled->lnp - filledBefore->lnp) / (lastFilled->t - filledBefore->t);
@@ -92,23 +137,33 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   bool filledNearby = false;            // whether the last trial's vessel was filled from a pressure nearby
   // A trial far from the energy sought guides the search only by how far it lies from it. In the search that fills
   // from pressures nearby from its first such trial, as next to air's dew point, where each flash costs some hundred
-  // of the gas and a fill three of them, the vessel of such a trial is filled only to a thousandth of its volume
+  // of the gas and a fill three of them, the vessel of such a trial is filled only to a few thousandths of its volume
   // wherever that misses its energy by less than the tolerance: at a fixed temperature the vessel's energy moves with
   // its volume by p v (T dln p/dT - 1), by the slope of its isochore, which the last two vessels filled give, and which
   // beside a trace condensed is nearly the gas's, so that air at 2 bar and -185 C misses by some 0.25 kJ/kmol. A dense
   // gas or a liquid, whose energy follows its volume closely, is filled to the full, as is the trial after one that
-  // came within some tolerances of the energy, and any trial before the search has such a slope.
-  constexpr double kRoughFill = 1e-3;  // of the volume
+  // came within some tolerances of the energy, and any trial before the search has such a slope. Next to a vessel with
+  // no more than a few per mille condensed, the vessel is filled to the share of its volume that misses the energy by
+  // the tolerance, from a ten-thousandth to 2.5 thousandths, so that one whose slope is steeper, as across the kink at
+  // air's own dew point, is still filled roughly: at 2 bar and -185 C the trial at -185.28 C met its volume to 4.9e-4,
+  // to the tolerance there, in its second flash, and that at -184.77 C to 1.2e-3, where a thousandth took a third.
+  // Between the only vessel filled and a warmer gas, the slope is that of the line through their two pressures.
+  constexpr double kRoughFill = 1e-3, kRoughestFill = 2.5e-3, kLeastRoughFill = 1e-4;  // of the volume
+  constexpr double kFewPerMille = 1e-2;  // condensed, of the last vessel filled
+  const auto fewPerMille = [&] { return nearTrace && lastFilled && lastFilled->xVapour > 1.0 - kFewPerMille; };
   // The energy per unit of the relative volume, kJ/kmol, where the trial is filled roughly.
   const auto roughly = [&](double t, double pNear, double fBefore) -> std::optional<double> {
     if (filling != Filling::FromNearbyPressureAtOnce || !std::isfinite(fBefore) ||
-        std::abs(fBefore) < kNearAnswer * tolerance || !lastFilled || !filledBefore ||
-        filledBefore->t == lastFilled->t) {
+        std::abs(fBefore) < kNearAnswer * tolerance || !lastFilled) {
       return std::nullopt;
     }
-    const double slope = (lastFilled->lnp - filledBefore->lnp) / (lastFilled->t - filledBefore->t);
+    const std::optional<Filled> other = filledBefore && filledBefore->t != lastFilled->t ? filledBefore
+                                        : betweenFilledAndGas(t)                         ? lastGas
+                                                                                         : std::nullopt;
+    if (!other) return std::nullopt;
+    const double slope = (lastFilled->lnp - other->lnp) / (lastFilled->t - other->t);
     const double movesBy = kKJPerBarM3 * pNear * v * std::abs(Kelvin(t) * slope - 1.0);
-    if (!(movesBy * kRoughFill < tolerance)) return std::nullopt;
+    if (!(movesBy * (fewPerMille() ? kLeastRoughFill : kRoughFill) < tolerance)) return std::nullopt;
     return movesBy;
   };
   // A liquid that would burst the vessel lies above the energy sought. A vessel that has no state at a temperature
@@ -123,14 +178,18 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     if (dear && startsNearby(t) && !nearAnswer) {
       const double pNear = pressureNear(t);
       const std::optional<double> movesBy = roughly(t, pNear, fBefore);
-      nearbyRoot.volumeTolerance = movesBy ? kRoughFill : NAN;
+      nearbyRoot.volumeTolerance =
+          movesBy ? (fewPerMille() ? std::min(kRoughestFill, tolerance / *movesBy) : kRoughFill) : NAN;
       auto energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pNear, split, &state); });
       nearbyRoot.volumeTolerance = NAN;
       // A trial filled roughly that may hold the energy sought, by as much as the volume that it met missed, or that
       // met none, is filled to the full from where it stands: the search takes its answer only on a vessel so filled.
+      // One that met the volume to the tolerance of a full fill already is so filled: a fill from its pressure would
+      // only flash it again.
       if (energy && movesBy) {
-        const double missed = nearbyRoot.met ? std::abs(nearbyRoot.met->v / v - 1.0) * *movesBy : HUGE_VAL;
-        if (std::abs(u - *energy) < tolerance + missed) {
+        const double missedVolume = nearbyRoot.met ? std::abs(nearbyRoot.met->v / v - 1.0) : HUGE_VAL;
+        const double missed = missedVolume * *movesBy;
+        if (!(missedVolume < kNearbyFillTolerance) && std::abs(u - *energy) < tolerance + missed) {
           const double pRough = state.p;
           energy = Attempt([&] { return mixture.UMixvtNear(Basis::PerKmol, v, t, pRough, split, &state); });
         }
@@ -171,12 +230,38 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   // The warmest trial whose energy fell short and the coldest that ran over, and the weights of their residuals.
   Trial shortEnd{-HUGE_VAL, HUGE_VAL}, overEnd{HUGE_VAL, -HUGE_VAL};
   double shortWeight = 1.0, overWeight = 1.0;
+  enum class Moved { Neither, Short, Over } moved = Moved::Neither;
+  // Next to air's own dew point the vessel's energy runs nearly straight above the kink, where only its CO2 has
+  // condensed, at some 21.7 kJ/(kmol K) at 2 bar, and climbs far more steeply below it, by some 138 kJ/(kmol K) from
+  // -186.24 C to -185.02 C: chords from a trial below it creep onto an answer just below the kink from the side above
+  // it, four trials at 2 bar and -185 C. Once the end above has moved, and it and the end it moved from both held no
+  // more than a trace condensed, the trial goes once along the line through those two, where that falls inside the
+  // bracket: it lands at the answer where that lies above the kink, and just below the answer where it lies below,
+  // since the vessel's energy there falls short of that line. At 2 bar and -185 C it lands at -185.28 C.
+  Trial overBefore{HUGE_VAL, -HUGE_VAL};  // the end above before it last moved
+  double xShort = NAN, xOver = NAN, xOverBefore = NAN;
+  bool alongGas = false;
+  // Of the residual of the end above before it moved: the line runs on only over a short way, where its gas's heat
+  // capacity has not grown much (at 4 bar the line through -150 C and -163.3 C, -382 kJ/kmol off the energy, reached
+  // -180.5 C, 2.5 K under the answer).
+  constexpr double kAlongGasWithin = 0.25;
+  const auto traceAtMost = [](double x) { return x > 1.0 - kTraceCondensed; };
+  const auto onGasLine = [&]() -> std::optional<double> {
+    if (!nearTrace || alongGas || moved != Moved::Over || !std::isfinite(overBefore.f) || !std::isfinite(overEnd.f) ||
+        !std::isfinite(shortEnd.f) || !traceAtMost(xOver) || !traceAtMost(xOverBefore) || traceAtMost(xShort) ||
+        !(std::abs(overEnd.f) < kAlongGasWithin * std::abs(overBefore.f))) {
+      return std::nullopt;
+    }
+    const double t = overEnd.t - overEnd.f * (overEnd.t - overBefore.t) / (overEnd.f - overBefore.f);
+    if (!(t > shortEnd.t && t < overEnd.t)) return std::nullopt;
+    alongGas = true;
+    return t;
+  };
   // The share of its residual that an end keeps which stays put while the other moves from `before` to `after`.
   const auto kept = [](double after, double before) {
     const double share = 1.0 - after / before;
     return share > 0.0 ? share : 0.5;
   };
-  enum class Moved { Neither, Short, Over } moved = Moved::Neither;
   std::optional<Trial> good, goodBefore;  // the last two trials with a state
   Trial last = trialAt(start, NAN);
   for (int trial = 1; !(std::abs(last.f) < tolerance); ++trial) {
@@ -184,11 +269,15 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     if (last.f > 0.0 && last.t > shortEnd.t) {
       if (moved == Moved::Short) overWeight *= kept(last.f, shortEnd.f);
       shortEnd = last;
+      xShort = state.xVapour;
       shortWeight = 1.0;
       moved = Moved::Short;
     } else if (last.f < 0.0 && last.t < overEnd.t) {
       if (moved == Moved::Over) shortWeight *= kept(last.f, overEnd.f);
+      overBefore = overEnd;
+      xOverBefore = xOver;
       overEnd = last;
+      xOver = state.xVapour;
       overWeight = 1.0;
       moved = Moved::Over;
     }
@@ -212,6 +301,8 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       const double fShort = shortWeight * shortEnd.f, fOver = overWeight * overEnd.f;
       if (std::isnan(last.f)) {
         next = (last.t + (std::abs(shortEnd.f) < std::abs(overEnd.f) ? shortEnd.t : overEnd.t)) / 2.0;
+      } else if (const auto onGas = onGasLine()) {
+        next = *onGas;
       } else if (oneCompound && straddlesJump(shortEnd, overEnd)) {
         next = (shortEnd.t + overEnd.t) / 2.0;
       } else if (std::isfinite(fOver)) {

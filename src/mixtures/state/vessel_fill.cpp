@@ -181,6 +181,9 @@ struct DewPointFill {
   Walked walkedLast, walkedBefore;
   // Whether the walk's step that would pass the nearby fill's flash above the volume lands on it.
   bool landsOnNearby = false;
+  // Where the fill from nearby met the volume only to its own tolerance, in its one flash, which overfills the vessel:
+  // the pressure just past that flash on which the walk's step lands instead.
+  double lnpPastMet = NAN;
 };
 
 double DewPointFill::Residual(double lnp) {
@@ -298,9 +301,16 @@ std::optional<StateAtVolume> DewPointFill::Seek(double lnpStart, double step, bo
   // walk would have drawn takes up, and it closes without a flash beyond, which next to air's dew point costs some
   // hundred flashes of the gas. A fill from nearby that gave up may have left a flash across a jump of the flash's
   // volume, beyond which the walk's own chords find another state.
+  //
+  // A fill from nearby that started close enough to meet the volume in its first flash, to its own tolerance, leaves
+  // no flash on the other side of it. Where that flash fills less than the vessel, the walk lands on it as on the
+  // flash above; where it fills more, the walk lands just past it, twice as far in ln p as that flash lies from the
+  // volume in ln v, across the volume wherever ln v falls at least half as fast as ln p rises, as a gas's does: at air
+  // at 1.5 bar and -177 C the step beyond it and the chords across the walk's bracket took five flashes, the landing
+  // past it and a secant across that short bracket take two.
   const bool metsClosely = root != nullptr && root->met && std::abs(vessel.RelativeExcess(root->met->v)) < tolerance;
   const std::optional<NearbyRoot::Flash>* const from = root == nullptr || !root->met ? nullptr
-                                                       : metsClosely                 ? &root->met
+                                                       : metsClosely || !root->below ? &root->met
                                                                                      : &root->below;
   landsOnNearby = from != nullptr && *from && root->above && root->above->lnp > lnpStart;
   const auto walked = [this](double lnp) { return Walk(lnp); };
@@ -308,6 +318,13 @@ std::optional<StateAtVolume> DewPointFill::Seek(double lnpStart, double step, bo
   const auto reach = [](double f) { return f > 0.0 ? kStride * std::log1p(f) : 0.0; };
   SteppingSearch search(walked, lnpStart, maxSteps, "Too many iterations in pVtmix");
   if (landsOnNearby) search.LandOn(root->above->lnp, (*from)->lnp);
+  constexpr double kPastMet = 2.0;  // times the excess of ln v at the flash that met the volume, in ln p
+  lnpPastMet = NAN;
+  if (root != nullptr && root->met && !metsClosely && !root->above && root->met->v > vessel.v &&
+      root->met->lnp > lnpStart) {
+    lnpPastMet = root->met->lnp + kPastMet * std::log1p(vessel.RelativeExcess(root->met->v));
+    search.LandOn(lnpPastMet, root->met->lnp);
+  }
   // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
   // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
   if (search.Near().f <= 0.0) {
@@ -362,6 +379,19 @@ std::optional<StateAtVolume> DewPointFill::CloseOnFlashes(const Search& search) 
       const Bracket nearby{root->below->lnp, std::log1p(vessel.RelativeExcess(root->below->v)), root->above->lnp,
                            std::log1p(vessel.RelativeExcess(root->above->v))};
       if (!CloseBySecants(onLogarithm, nearby, tolerance, kNarrowest)) return Held();
+    } else if (inside(root->met) && !root->above && search.Far().x == lnpPastMet) {
+      // The walk landed just past the flash that met the volume, which overfills it: secants across the two.
+      Keep({root->met->state, root->met->v});
+      const auto onLogarithm = [&](double lnp) { return std::log1p(Residual(lnp)); };
+      const Bracket pastMet{root->met->lnp, std::log1p(vessel.RelativeExcess(root->met->v)), lnpPastMet,
+                            std::log1p(search.Far().f)};
+      if (!CloseBySecants(onLogarithm, pastMet, tolerance, kNarrowest)) return Held();
+    } else if (inside(root->met) && root->above && root->met->lnp == root->above->lnp && search.Near().f > 0.0) {
+      // The walk landed on the flash that met the volume, which fills less than it: secants from the walk's near end.
+      const auto onLogarithm = [&](double lnp) { return std::log1p(Residual(lnp)); };
+      const Bracket walkedUp{search.Near().x, std::log1p(search.Near().f), root->met->lnp,
+                             std::log1p(vessel.RelativeExcess(root->met->v))};
+      if (!CloseBySecants(onLogarithm, walkedUp, tolerance, kNarrowest)) return Held();
     }
   }
   // A solution's gas fills hundreds of times the vessel where its liquid fills a little less, and chords on the

@@ -557,13 +557,18 @@ TEST(RoundTrip, AVesselWhoseGasSearchGaveUpEarlyIsFilledFromNearbyPressures) {
 // chords have closed onto a jump of the flash's volume between two splits when its allowance runs out closes on it in a
 // few flashes more, where the fill from the dew point that followed walked onto the same jump and looked below it (5
 // bar, -174.5 C, whose trial at -175.83 C meets such a jump at 4.817 bar: 1.44 calls before).
+// A trial next to a vessel with only the trace condensed starts from the pressure at which its gas alone fills it, and
+// the search goes once along the line of the energy above the kink at air's own dew point; the check's walk lands on
+// a flash that met the volume in one step, and just past it where that flash fills more than the vessel (2 bar, -185
+// C: 0.59 of a call before; 2 bar, -175.5 C: 0.43; 1 bar, -193 C: 0.57; 5 bar, -174.5 C: 0.83; 1.5 bar, -182 C: 0.47;
+// 4.5 bar, -177 C: 1.21).
 TEST(RoundTrip, AirBelowItsOwnDewPointIsCheckedOnTheFlashThatFilledItFromNearby) {
   TComposition air = sample::AirOfFourCompounds();
   const struct {
     double p, t;
     double calls;  ///< the work allowed, in calls
-  } kVessels[] = {{2, -185, 0.6}, {2, -175.5, 0.47}, {1, -188, 0.43},
-                  {1, -193, 0.7}, {4, -183, 0.25},   {5, -174.5, 0.9}};
+  } kVessels[] = {{2, -185, 0.48}, {2, -175.5, 0.38}, {1, -188, 0.43},   {1, -193, 0.5},
+                  {4, -183, 0.25}, {5, -174.5, 0.76}, {1.5, -182, 0.42}, {4.5, -177, 0.9}};
   for (const auto& [p, t, calls] : kVessels) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const double v = air.VMix(kKg, p, t);
