@@ -39,7 +39,7 @@ constexpr double kSaturationOffset = 5.0;
 /// it): held to 150 K, that fluid kept the model's band where it was from 103.4 bar on, and read its gas at 121.9 C
 /// between splits of 44 % and 29 % vapour at 103.3 and 105 bar; so, with 1 % N2, did sulphur dioxide from 70.5 to 73.6
 /// bar (1.63 K off at 73.5 bar), its vapour at 149.5 C halved there and rising again at 74 bar; n-heptane with 1.2 % CO
-/// has it up to 178 K (2.17 K at 25 bar), and at 250 C its h fell by 16.9 kJ/kmol over 0.05 bar at 22.4 bar, twice as
+/// has it up to 178 K (2.17 K at 25 bar), and at 250 C its h fell by 16.9 kJ/kg over 0.05 bar at 22.4 bar, twice as
 /// much as beside it, where the band was left the model's. Next to the critical point the dew point can pass to another
 /// root, kelvins off the line (CO2 with 0.5 % N2 from 62 bar: 3.3 K below it, 660 K times the fraction, and below the
 /// bubble point).
@@ -76,9 +76,9 @@ constexpr double kHeldOnStepUpTo = 0.95;
 /// pseudo-critical pressure, which the compound that makes up the liquid all but lacks. Ammonia with 1 % N2, its band
 /// moved 2.2 K colder, has its liquid step so at 0.84 % of N2 at 110.5 C and 97.9 bar, N2's coefficient by 0.4 %
 /// (19.54 to 19.62), and its moved split there held on the step with ln f of N2 up to 3e-3 apart and of NH3 within
-/// 2e-5: it read its liquid from 97.87 to 97.95 bar, h 4.8 kJ/kmol under the splits beside it, and at 112 C from 90.4
-/// to 91.9 bar, 60 kJ/kmol under, the vapour fraction rising from nothing to 12 % as p rose out of it; with 0.5 % N2
-/// at 113.4 C it read its gas from 91.9 to 93.2 bar, 480 kJ/kmol over its split of 0.5 % vapour. With 1 % CH4, whose
+/// 2e-5: it read its liquid from 97.87 to 97.95 bar, h 4.8 kJ/kg under the splits beside it, and at 112 C from 90.4
+/// to 91.9 bar, 60 kJ/kg under, the vapour fraction rising from nothing to 12 % as p rose out of it; with 0.5 % N2
+/// at 113.4 C it read its gas from 91.9 to 93.2 bar, 480 kJ/kg over its split of 0.5 % vapour. With 1 % CH4, whose
 /// critical pressure lies nearer NH3's, NH3's own coefficient steps more, and on the step its ln f lie up to 1.9e-3
 /// apart (111.1 C, 90 bar). The split that the search leaves in the step, the mean of its last passes, lies off the
 /// step by enough to move its vapour fraction by 8e-4 from one hundredth of a bar to the next (112 C, 90.37 bar).

@@ -13,13 +13,13 @@ namespace {
 // search ends short of it, still on the line's root. Held to 1.5 K there, the band was left the model's from 103.4 bar
 // on, 4.6 K under the line, and the fluid read its gas or a split of far more vapour between the moved band's splits:
 // at 121.9 C its gas from 103.4 to 104.9 bar, between splits of 44 % vapour at 103.3 bar and 29 % at 105 bar, h 210
-// kJ/kmol over them; at 120.9 C a split of 100 % falling to 58 % there, between splits of 27 % and 18 %. So did sulphur
+// kJ/kg over them; at 120.9 C a split of 100 % falling to 58 % there, between splits of 27 % and 18 %. So did sulphur
 // dioxide with 1 % N2 from 70.5 to 73.6 bar, its vapour halved there, at 148.5 C all gone at 73.6 bar and 3.3 % again
 // at 73.7 bar.
 // Colder, the moved split of ammonia can lie on a step of its liquid's coefficient of N2, which no equilibrium of the
 // model crosses: with 1 % N2 it read its liquid at 110.5 C from 97.87 to 97.95 bar, at 111 C from 95.5 to 95.8 bar
 // and at 112 C from 90.4 to 91.9 bar, its vapour rising from nothing to 12 % as p rose out of it; with 0.5 % N2 it
-// read its gas at 113.4 C from 91.9 to 93.2 bar, 480 kJ/kmol over its split of 0.5 % vapour.
+// read its gas at 113.4 C from 91.9 to 93.2 bar, 480 kJ/kg over its split of 0.5 % vapour.
 TEST(Flash, ANearlyPureFluidWithAPerCentOfNitrogenSplitsAsItsNeighboursDoBelowItsCriticalPressure) {
   const struct {
     int compound;
