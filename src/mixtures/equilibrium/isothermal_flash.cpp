@@ -431,7 +431,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
   if (side == Side::Liquid && !testedLiquid && !gasAboveOwnLiquid && HoldsGasFarAboveItsCriticalPoint(*this, t)) {
     ShareFuel(*this, Vap, Liq);
     const double tSplit = SplitTemperature(*this, p, t, dew);
-    const auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, 0.0, Vap, Liq, K);
+    auto x = SplitIfUnstable(SearchAt(t, tSplit), *this, p, tSplit, 0.0, Vap, Liq, K);
     if (x && StandsAt(*this, t, tSplit, *x, Vap, Liq, p))
       return TwoPhaseResult(*this, property, unit, p, t, *x, Vap, Liq);
     CopyToBothPhases(*this, Vap, Liq);
@@ -470,7 +470,7 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
       K = soave;
       vapour.AssignTo(Vap);
       liquid.AssignTo(Liq);
-      const auto x = Attempt([&] { return SplitIfUnstable(*search, *this, p, tSplit, 1.0, Vap, Liq, K); });
+      auto x = Attempt([&] { return SplitIfUnstable(*search, *this, p, tSplit, 1.0, Vap, Liq, K); });
       if (!(x && *x)) break;
       if (StandsAt(*this, t, tSplit, **x, Vap, Liq, p))
         return TwoPhaseResult(*this, property, unit, p, t, **x, Vap, Liq);

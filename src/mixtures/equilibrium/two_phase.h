@@ -331,8 +331,11 @@ double SplitTemperature(const TComposition& feed, double p, double t, const std:
 /// the other compounds all but with one fugacity in both phases: CO2 with 1 % of helium, whose liquid steps so where
 /// Soave's cubic of that liquid loses its vapour-like root, read its liquid at single states amid its split at 27 to
 /// 50 bar, 0.07 to 4.1 kJ/kg off it (43 bar, -5.40 C: 1.67 kJ/kg under), and with 1 % of hydrogen over 0.015 to 0.08
-/// K amid it at 21 to 50 bar, h falling into it by 0.2 to 5.6 kJ/kg (40 bar, -11.164 to -11.099 C).
-bool StandsAt(const TComposition& feed, double t, double tSplit, double x, TComposition& Vap, TComposition& Liq,
+/// K amid it at 21 to 50 bar, h falling into it by 0.2 to 5.6 kJ/kg (40 bar, -11.164 to -11.099 C). So does a split
+/// held on a step of its liquid's coefficients of the other compounds, below 0.95 of the compound's critical pressure,
+/// the compound's own ln f within 5e-3 in both phases: such a split is taken with its liquid on the step, and x and
+/// the phases become those (ammonia with 1 % N2 at 112 C read its liquid so from 90.4 to 91.9 bar, amid its split).
+bool StandsAt(const TComposition& feed, double t, double tSplit, double& x, TComposition& Vap, TComposition& Liq,
               double p);
 
 /// Up to this fraction of other compounds (100 ppm, with room for rounding) a fluid has its largest compound's own
