@@ -446,7 +446,8 @@ class TComposition : public TGenComposition {
   /// the lowest pressure above the dew point that fills it, which `pvtLK` gives. A search over the vessel's
   /// temperature steers by it and takes its answer from `UMixvt`. Where `jump` is given and the vessel filled from
   /// `pNear` before held its states across a jump of the flash's volume, at pressures a trace apart, the fill tries
-  /// that pair first; `jump` is left with the pair that this fill holds, if any.
+  /// that pair first, and where it met its volume on a split nearly all gas, the fill's first step goes as far as the
+  /// volume fell there; `jump` is left with the pair that this fill holds, or the fall at which it met its volume.
   StateAtVolume pvtLKNear(Basis unit, double v, double t, double pNear, Phases phases = {},
                           HeldAcrossJump* jump = nullptr);
   double UMixvtNear(Basis unit, double v, double t, double pNear, Phases phases = {}, MixState* found = nullptr,

@@ -40,9 +40,12 @@ struct StateAtVolume : MixState {
 };
 
 /// The pressures, bar, of the two states that a vessel filled on a dry mixture's flash holds side by side across a jump
-/// of the flash's volume; NaN where it holds no such pair.
+/// of the flash's volume; NaN where it holds no such pair. Where the fill met the volume instead on a split that is
+/// nearly all gas, whose ln v fell with ln p more steeply than a perfect gas's over its last two flashes, that fall;
+/// NaN elsewhere.
 struct HeldAcrossJump {
   double pBelow = NAN, pAbove = NAN;
+  double fall = NAN;
 };
 
 /// A property of a gas that has been brought to saturation by injection.

@@ -193,7 +193,8 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
 /// A state of the vessel of a dry mixture sought on its flash from a pressure near the one that fills it, such as that
 /// of a vessel just filled at a temperature close by: it walks to a change of sign and closes by chords on ln v. Where
 /// `jump` holds the pair of states across a jump that such a vessel was held at, one of them at `pNear`, the other is
-/// tried first; `jump` is left with the pair of this fill, if any.
+/// tried first; where it holds the fall of ln v with ln p at which such a vessel met its volume, the first step is
+/// taken on that fall. `jump` is left with the pair or the fall of this fill, if any.
 StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJump* jump = nullptr);
 
 }  // namespace kalvor

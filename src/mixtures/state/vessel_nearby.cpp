@@ -21,10 +21,11 @@ KALVOR_UNIT("PROPLB0");
 
 /// A state of the vessel of a dry mixture sought on its flash from a pressure near the one that fills it, such as that
 /// of a vessel just filled at a temperature close by. It walks to a change of sign, first by the excess of the flash's
-/// volume in ln v, which next to a mixture's critical point steps across it at once, then along the secant of its last
-/// two steps and half as far again, which crosses it in a liquid; and closes by chords on ln v. It need not be the
-/// lowest pressure above the dew point that fills the vessel, which the fill from the dew point gives. Where the chords
-/// draw together onto a jump of the flash's volume, or onto its root as closely as a search over the temperature
+/// volume in ln v, which next to a mixture's critical point steps across it at once (where the vessel before met its
+/// volume on a split nearly all gas, by that excess over the fall of ln v with ln p there), then along the secant of
+/// its last two steps and half as far again, which crosses it in a liquid; and closes by chords on ln v. It need not be
+/// the lowest pressure above the dew point that fills the vessel, which the fill from the dew point gives. Where the
+/// chords draw together onto a jump of the flash's volume, or onto its root as closely as a search over the temperature
 /// needs, the vessel holds the states at the ends side by side.
 ///
 /// Next to a mixture's critical point such a jump stays put in pressure as the temperature moves by hundredths of a
@@ -88,6 +89,13 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   constexpr int kMostPastAcrossJump = 8;
   double lnpOverfilled = -HUGE_VAL, lnpUnderfilled = HUGE_VAL;  // the closest flashes on either side of the volume
   int pastAcrossJump = 0;
+  // The last two flashes, in ln p and in the excess of ln v. Where the split that meets the volume is nearly all gas,
+  // the fill of the vessel next to it starts by their fall. One with more liquid lies next to the step of the flash
+  // onto its liquid, whose flashes are dear: a short first step would land among them, where one as long as a perfect
+  // gas's passes over them (CO2 with 1.5 % N2 at 0.00196 m3/kg and 27.95 C, next to a split of 4 % vapour, gave up
+  // on them).
+  constexpr double kNearlyAllGas = 0.95;  // vapour fraction
+  double lnpLast = NAN, fLast = NAN, lnpBefore = NAN, fBefore = NAN;
   const auto residual = [&](double lnp) {
     const WorkLimit& allowance = fractions.straddledStep ? workAcrossStep : work;
     const double width = lnpUnderfilled - lnpOverfilled;  // the volume falls with the pressure across a jump too
@@ -105,12 +113,18 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
     if (volume < vessel.v) lnpUnderfilled = std::min(lnpUnderfilled, lnp);
     fractionOfLast = last.xVapour;
     flashed = {lnp, last, volume};
+    lnpBefore = std::exchange(lnpLast, lnp);
+    fBefore = std::exchange(fLast, std::log1p(vessel.RelativeExcess(volume)));
     if (root != nullptr && volume > vessel.v && !(root->below && root->below->lnp > lnp)) root->below = flashed;
     if (root != nullptr && volume < vessel.v && !(root->above && root->above->lnp < lnp)) root->above = flashed;
     return std::log1p(vessel.RelativeExcess(volume));
   };
   // The vessel holds the phases of the flash made last, which meets its volume.
   const auto metVolume = [&] {
+    const double fall = (fBefore - fLast) / (lnpLast - lnpBefore);
+    if (jump != nullptr && last.xVapour > kNearlyAllGas && last.xVapour < 1.0 && fall > 1.0 && std::isfinite(fall)) {
+      jump->fall = fall;
+    }
     if (root != nullptr) {
       root->met = flashed;
       root->vapour.emplace(*vessel.split.Vap);
@@ -149,11 +163,17 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   if (fOther * bracket.fFirst < 0.0) closed = Bracket{lnpNear, bracket.fFirst, lnpOther, fOther};
   if (!closed) {
     fractions.first = fractions.second = fractionOfLast;
-    // A vessel that the flash overfills is filled at a higher pressure: ln v falls with ln p.
+    // A vessel that the flash overfills is filled at a higher pressure: ln v falls with ln p, as a perfect gas's does,
+    // or as steeply as it did where the vessel before met its volume. Next to a mixture's critical point, where its
+    // split is nearly all gas, ln v falls nearly thirty times as fast: CO2 with 1.5 % N2 at 0.00262 m3/kg and 28.45 C
+    // meets its volume 0.019 bar below the pressure of the vessel 0.01 K warmer, and a first step as long as a perfect
+    // gas's, 0.5 bar, took six flashes more to come back to it.
+    double fallBefore = before.fall > 1.0 ? before.fall : 1.0;
     double fall = 1.0;
     for (int step = 1;; ++step) {
       CheckStepCount("Too many iterations in pVtmix", step, kMaxSteps);
-      const double reach = step == 1 ? std::abs(bracket.fFirst) : kBeyondSecant * std::abs(bracket.fFirst) / fall;
+      const double reach =
+          step == 1 ? std::abs(bracket.fFirst) / fallBefore : kBeyondSecant * std::abs(bracket.fFirst) / fall;
       const double length = bracket.fFirst > kLongestStep / kStride && stridesAsGas(last.xVapour)
                                 ? kStride * bracket.fFirst
                                 : std::clamp(reach, kShortestStep, kLongestStep);
@@ -162,6 +182,14 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
       fractions.second = fractionOfLast;
       if (!(std::abs(bracket.fSecond) >= tolerance)) return metVolume();
       if (bracket.fSecond * bracket.fFirst < 0.0) break;
+      // Where that short step lands farther from the volume, it has met a jump of the flash (CO2 with 1.5 % N2 at
+      // 0.00269 m3/kg and 29.56 C, from its split at 72.282 bar onto its liquid at 72.275): the step is taken again
+      // from where it started, as long as a perfect gas's.
+      if (step == 1 && fallBefore > 1.0 && std::abs(bracket.fSecond) > std::abs(bracket.fFirst)) {
+        fallBefore = 1.0;
+        step = 0;
+        continue;
+      }
       const double slope = (bracket.fFirst - bracket.fSecond) / (bracket.xSecond - bracket.xFirst);
       if (slope > 0.0) fall = slope;
       bracket.xFirst = bracket.xSecond;

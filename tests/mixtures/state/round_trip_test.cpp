@@ -597,16 +597,14 @@ TEST(RoundTrip, AFluidOfNearlyOneCompoundKeepsToAFirstStepNextToItsAnswer) {
   EXPECT_LT(work, 5.0 * WorkLimit::kFlashes);
 }
 
-// The answer of CO2 with 1.5 % N2 next to CO2's critical point is walked towards its liquid's pseudo-critical pressure
-// and across 98 % of CO2's critical pressure. Where the first walk stops, its energy 2 kJ/kg from the one sought,
-// short of that pressure, the second walks on from the answer over the same ground: at its own strides it filled a
-// second row of vessels a few hundredths of a kelvin off the first, each next to the step of the flash there as dear
-// as the first, for two to ten times the work of the walk's own steps; over the steps of the first it fills only those
-// beyond.
-TEST(RoundTrip, TheWalkAcrossTheUnsplitPressureFillsTheVesselsOfTheWalkBeforeOnce) {
+// The vessel of CO2 with 1.5 % N2 at each state, next to CO2's critical point, gives back its temperature to 0.01 K and
+// its energy to 0.01 kJ/kg within the work of `most` of a call's flashes.
+struct VesselWithinWork {
+  double p, t, most;
+};
+void ExpectVesselsGiveBackTheirStatesWithinTheirWork(std::initializer_list<VesselWithinWork> states) {
   TComposition mix = Mixture({{id::kCO2, 98.5}, {id::kN2, 1.5}});
-  const struct { double p, t, most; } kStates[] = {{70, 28.75, 0.5}, {70.75, 27.75, 1.5}, {75.75, 30.5, 1.75}};
-  for (const auto& [p, t, most] : kStates) {
+  for (const auto& [p, t, most] : states) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const double v = mix.VMix(kKg, p, t);
     const double u = mix.HMix(kKg, p, t) - 100 * p * v;
@@ -616,6 +614,24 @@ TEST(RoundTrip, TheWalkAcrossTheUnsplitPressureFillsTheVesselsOfTheWalkBeforeOnc
     EXPECT_NEAR(state.t, t, 0.01);
     EXPECT_NEAR(mix.UMixvt(kKg, v, state.t), u, 0.01);
   }
+}
+
+// The answer of CO2 with 1.5 % N2 next to CO2's critical point is walked towards its liquid's pseudo-critical pressure
+// and across 98 % of CO2's critical pressure. Where the first walk stops, its energy 2 kJ/kg from the one sought,
+// short of that pressure, the second walks on from the answer over the same ground: at its own strides it filled a
+// second row of vessels a few hundredths of a kelvin off the first, each next to the step of the flash there as dear
+// as the first, for two to ten times the work of the walk's own steps; over the steps of the first it fills only those
+// beyond.
+TEST(RoundTrip, TheWalkAcrossTheUnsplitPressureFillsTheVesselsOfTheWalkBeforeOnce) {
+  ExpectVesselsGiveBackTheirStatesWithinTheirWork({{70, 28.75, 0.5}, {70.75, 27.75, 1.5}, {75.75, 30.5, 1.75}});
+}
+
+// Walked from its answer towards its liquid's pseudo-critical pressure, the vessel of CO2 with 1.5 % N2 next to CO2's
+// critical point passes through splits that are nearly all gas, 0.02 bar apart a hundredth of a kelvin, whose volume
+// falls with the pressure nearly thirty times as steeply as a perfect gas's: each filled from the pressure of the one
+// before by a first step as long as a perfect gas's went half a bar past it, and came back in six flashes more.
+TEST(RoundTrip, AVesselNextToItsCriticalPointIsFilledFromTheOneBeforeAsSteeplyAsItFell) {
+  ExpectVesselsGiveBackTheirStatesWithinTheirWork({{73.25, 29.75, 1.5}, {74, 30, 1.9}, {74.25, 30, 1.95}});
 }
 
 // Next to CO2's critical point the pressure that fills the vessel of CO2 with 1.5 % N2 can pass from one root to
