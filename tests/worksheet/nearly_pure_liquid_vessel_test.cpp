@@ -40,7 +40,7 @@ TEST_F(NearlyPureLiquidVessel, ACompressedLiquidGivesBackItsPressureAndNotOneWhe
 // 2.176 bar; far below the triple point of the compound that a fluid nearly is, the flash holds the liquid at that
 // compound's vapour pressure smaller than compressed, and i-C4H10 with 0.03 % of HCl at 1.04 bar and -185.9 C came
 // back at 1e-7 bar. So is a vessel whose fill took the liquid at the phase model's dew point, which lies above its
-// bubble point, for its state within the dew search's tolerance: NO2 with 0.4 % of ammonia at 30 bar and 50.1 C came
+// bubble point, for its state within the dew search's tolerance: NO2 with 0.4 % of R717 at 30 bar and 50.1 C came
 // back at that dew pressure, 4.09 bar, 0.08 % short of its volume. The pressure found is one whose flash has the
 // vessel's volume, and the vessel holds the state's energy.
 TEST_F(NearlyPureLiquidVessel, ALiquidFillsItsVesselAtItsPressureAndNotBesideAStepOfTheFlash) {

@@ -184,7 +184,7 @@ std::optional<double> VapourPressureOfItsCompound(const Vessel& vessel) {
 /// liquid, at 2.176 bar; and far below the triple point of the compound that a fluid nearly is, the flash holds the
 /// liquid at that compound's vapour pressure up to 60 % smaller than compressed (i-C4H10 with 0.03 % of HCl at -185.9
 /// C: 0.4 % smaller at 3.7e-10 bar than at 1.04 bar), where the fill from the compound's dew point, the model's
-/// saturation points giving no state, is held across that jump. NO2 with 0.4 % of ammonia at 50.1 C has the model's dew
+/// saturation points giving no state, is held across that jump. NO2 with 0.4 % of R717 at 50.1 C has the model's dew
 /// point at 4.09 bar, above its bubble point, where its flash is the liquid, and its liquid at 30 bar came back at that
 /// dew point, 0.08 % short.
 ///
