@@ -165,6 +165,57 @@ StateAtVolume GasOrTheLiquidTheFlashLeavesWhole(const Vessel& vessel) {
   }
 }
 
+/// The vapour pressure, bar, at the vessel's temperature, of the compound that the fluid is or nearly is, where it has
+/// one there.
+std::optional<double> VapourPressureOfItsCompound(const Vessel& vessel) {
+  int largest = 0;
+  const TCompound* compound = vessel.mixture.IsPureCompound();
+  if (compound == nullptr && vessel.mixture.NearlyOneCompound(largest)) compound = &CompoundAt(largest);
+  if (compound == nullptr || !(Kelvin(vessel.t) < compound->GetTCrit())) return std::nullopt;
+  return Attempt([&] { return compound->pSat(vessel.t); });
+}
+
+/// A fill can end on a vessel of mostly liquid held, side by side, across a jump of the flash's volume onto a liquid
+/// that fills less than the vessel, or on the liquid that the flash gives at the dew point, short of the vessel's
+/// volume by less than the dew search's tolerance, where a liquid compressed further fills it: the state held is then
+/// no state of the flash that fills the vessel, while that liquid is, and it is the vessel's state. The phase model's
+/// liquid of NO2 grows with its pressure, so that that of NO2 with 0.4 % of NH3 at 36.0 C, compressed to 47.8 bar,
+/// fills 0.1 % more than at its bubble point, and its vessel was held across the flash's step from its split onto that
+/// liquid, at 2.176 bar; and far below the triple point of the compound that a fluid nearly is, the flash holds the
+/// liquid at that compound's vapour pressure up to 60 % smaller than compressed (i-C4H10 with 0.03 % of HCl at -185.9
+/// C: 0.4 % smaller at 3.7e-10 bar than at 1.04 bar), where the fill from the compound's dew point, the model's
+/// saturation points giving no state, is held across that jump. NO2 with 0.4 % of R717 at 50.1 C has the model's dew
+/// point at 4.09 bar, above its bubble point, where its flash is the liquid, and its liquid at 30 bar came back at that
+/// dew point, 0.08 % short.
+///
+/// Where the model's saturation points gave no state, the liquid is sought first from the phase model's liquid pressure
+/// (`fromPhaseModel`). Between those points that search can end on a liquid far above, across a step of the flash's
+/// liquid, while the pair held at the bubble point is the vessel's state (R152a with 0.16 % of ethane and 0.11 % of
+/// methanol: at -76.3 C the vessel of its liquid at 0.215 bar and -75.3 C was filled at 459 bar, the flash's liquid
+/// growing by 3 % between 300 and 400 bar); nor does it find the liquid of NO2, whose volume, grown with the pressure,
+/// falls again to the vessel's only at 2,577 bar. The liquid of a fluid of one compound or nearly one is then sought
+/// upwards on its own volume from above the state held, the bubble pressure and the compound's vapour pressure, below
+/// which that volume is held and falls as the pressure falls.
+StateAtVolume OrTheCompressedLiquid(const Vessel& vessel, const StateAtVolume& found, bool fromPhaseModel,
+                                    double pBubble = 0.0) {
+  constexpr double kMostlyLiquid = 0.05;  // vapour fraction
+  // Of the highest of those pressures: the search's first two trials, a hundredth apart, both lie above it.
+  constexpr double kAbove = 1.1;
+  if (!found.missesVolume || !(found.xVapour < kMostlyLiquid)) return found;
+  // The trials keep phases of their own, so that the vessel keeps those of the state found.
+  const TemporaryPhases trial(vessel.mixture);
+  const Vessel trying{vessel.mixture, trial, vessel.v, vessel.t, vessel.ownGasVolume, vessel.wet};
+  std::optional<StateAtVolume> liquid = fromPhaseModel ? LiquidTheFlashLeavesWhole(trying) : std::nullopt;
+  if (!liquid && trying.SeeksOwnLiquidVolume()) {
+    const double from = kAbove * std::max({found.p, pBubble, VapourPressureOfItsCompound(vessel).value_or(0.0)});
+    liquid = Attempt([&] { return trying.LiquidFrom(from); });
+    if (liquid && !(liquid->p > from && FlashMeetsTheLiquid(trying, liquid->p))) liquid.reset();
+  }
+  if (!liquid) return found;
+  CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  return *liquid;
+}
+
 /// Whether the fluid is nearly one compound, but not it alone: its flash takes that compound's own sides, and it boils
 /// where that compound does, not where its phase model's saturation points lie.
 bool BoilsAsItsCompound(const Vessel& vessel, int& largest) {
@@ -298,7 +349,7 @@ StateAtVolume FromSaturationPoints(const Vessel& vessel) {
     return {{dew.p, vessel.t, (vessel.v - bubble.v) / (dew.v - bubble.v)}};
   }
   // Between the saturation points the pressure is sought on the flash that gives the volume at (p, t).
-  return {FillVessel(vessel, dew.p)};
+  return OrTheCompressedLiquid(vessel, FillVessel(vessel, dew.p), false, bubble.p);
 }
 
 // The phase model's saturation points of a fluid that is nearly one compound can mislead the vessel: CO2 with 1 ppm of
@@ -339,7 +390,7 @@ StateAtVolume StateByEquationOfState(const Vessel& vessel) {
       throw;
     }
     if (const auto gas = vessel.AsGas(*dew)) return *gas;
-    return FillVessel(vessel, dew->p);
+    return OrTheCompressedLiquid(vessel, FillVessel(vessel, dew->p), true);
   }
 }
 

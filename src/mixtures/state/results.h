@@ -37,6 +37,10 @@ struct StateAtVolume : MixState {
   /// The energy, kJ/kmol, of a vessel of a dry mixture that holds two states of its flash side by side across a jump of
   /// the flash's volume, where a phase of one is pooled with that of the other; NaN otherwise.
   double uSideBySide = NAN;
+  /// Whether the flash at the state's pressure misses the vessel's volume: where the vessel holds two states of its
+  /// flash side by side across a jump of the flash's volume, or the flash at the dew point, which the dew search and
+  /// the flash place only to their tolerances.
+  bool missesVolume = false;
 };
 
 /// The pressures, bar, of the two states that a vessel filled on a dry mixture's flash holds side by side across a jump

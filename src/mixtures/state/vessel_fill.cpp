@@ -326,9 +326,14 @@ std::optional<StateAtVolume> DewPointFill::Seek(double lnpStart, double step, bo
     search.LandOn(lnpPastMet, root->met->lnp);
   }
   // The dew-point search and the flash agree only to their tolerances. A flash that fills well less than the vessel
-  // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel.
+  // at the dew point has split where that search saw none, and this search cannot tell where it fills the vessel. One
+  // that fills less than the vessel by less than that, but by more than this search's own tolerance, is marked so.
   if (search.Near().f <= 0.0) {
-    if (std::abs(search.Near().f) < (asItsCompound ? tolerance : MissedBy(last))) return Held();
+    if (std::abs(search.Near().f) < (asItsCompound ? tolerance : MissedBy(last))) {
+      StateAtVolume held = Held();
+      held.missesVolume = !(std::abs(search.Near().f) < tolerance);
+      return held;
+    }
     CompositionError(CompositionFault::Stated, {}, "The flash at the dew point fills less than the vessel.");
   }
   // The caller's flash above is the first step of the first walk.

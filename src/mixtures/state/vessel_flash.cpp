@@ -69,6 +69,7 @@ StateAtVolume AcrossJump(const Vessel& vessel, double lnpBelow, double fBelow, d
   const double x = (1.0 - share) * state.xVapour + share * above.xVapour;
   StateAtVolume held{{above.p, vessel.t, x, above.xIce}};
   held.uSideBySide = uSideBySide;
+  held.missesVolume = true;
   return held;
 }
 
