@@ -34,6 +34,8 @@ struct FallingBand {
   double deepestFall;         ///< kJ/kg
   double warmest;             ///< K, beyond which the band is not met
   double reach;               ///< K from the answer, beyond which the walk does not look for the band
+  double warmerPast;          ///< of the critical pressure, where a walk towards the warmer states has passed its falls
+  double warmerReach;         ///< K, the reach of that walk
 };
 
 /// The vessels that the walks about an answer have filled, by temperature: a vessel filled from its dew point holds the
