@@ -135,9 +135,9 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
   // where the one holds the other.
   //
   // On from there up to the critical pressure the vessel holds the split at the step onto the compound's own liquid,
-  // and a walk towards the warmer states goes on across its falls. The energies held twice there lie up to 5.5 K apart
-  // (HCN with 0.1 % N2 in its gas at 53.85 bar and 183.1 C, and in its split at 177.6 C). A walk towards the colder
-  // states from above the band passes them on its way.
+  // and a walk towards the warmer states goes on across its falls. The energies held twice there lie up to 5.6 K apart
+  // (HCN with 0.1 % ethane in its gas at 53.85 bar and 183.1 C, and in its split at 177.55 C). A walk towards the
+  // colder states from above the band passes them on its way.
   constexpr double kAcross = 0.005;
   constexpr double kReach = 2.0, kReachAcrossTheStep = 8.0;  // K
   const TCompound& compound = TComposition::GetCompound(largest);

@@ -753,7 +753,7 @@ TEST(RoundTrip, ALiquidWithATraceOfHydrogenGivesBackItsVessel) {
 // 72.262 bar had spent the call's work. HCN with 0.1 % of a light gas is, just under HCN's critical pressure, its gas
 // up to the flash's step onto HCN's own liquid, and its vessel between the two holds both at the step: along the
 // isochore the split's energy falls as it warms, by up to some 30 kJ/kg over the last half kelvin, to the kink where
-// its last liquid goes. The energy of its gas just past the kink is held by the split colder too, 1.3 to 5.5 K off,
+// its last liquid goes. The energy of its gas just past the kink is held by the split colder too, 0.6 to 5.6 K off,
 // which the search found (53.6 bar and 183 C with ethane at 181.67 C, 53.85 bar and 183.1 C with nitrogen at 177.6 C);
 // at 53.55 bar and 182.9 C the energy comes back only at the kink, a hundredth of a kelvin from the walk's samples
 // either side.
