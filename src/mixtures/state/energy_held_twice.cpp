@@ -12,6 +12,7 @@
 #include "foundation/error.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_property.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/state/energy_search.h"
@@ -124,7 +125,8 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
                                       .warmest = kEverywhere,
                                       .reach = kEverywhere,
                                       .warmerPast = kAboveBand,
-                                      .warmerReach = kEverywhere},
+                                      .warmerReach = kEverywhere,
+                                      .narrowsDips = false},
                                      walked);
   int largest = 0;
   if (!mixture.NearlyOneCompound(largest) || mixture[largest] > 1.0 - kTraceOfOthers) return;
@@ -134,12 +136,18 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
   // not walked. A walk that has passed the band about the pseudo-critical pressure on its way has passed this one too,
   // where the one holds the other.
   //
-  // On from there up to the critical pressure the vessel holds the split at the step onto the compound's own liquid,
-  // and a walk towards the warmer states goes on across its falls. The energies held twice there lie up to 5.6 K apart
-  // (HCN with 0.1 % ethane in its gas at 53.85 bar and 183.1 C, and in its split at 177.55 C). A walk towards the
-  // colder states from above the band passes them on its way.
+  // On from there up to the critical pressure the vessel holds the split at the step onto the compound's own liquid.
+  // Where the fluid has the compound's own properties all but whole, a walk towards the warmer states goes on across
+  // the falls of that split. The energies held twice there lie up to 5.6 K apart (HCN with 0.1 % ethane in its gas at
+  // 53.85 bar and 183.1 C, and in its split at 177.55 C). A walk towards the colder states from above the band passes
+  // them on its way. Where that share is partial, no such walk has met an energy held again: CO2 with 1 to 1.5 % N2 on
+  // grids of 0.25 bar and 0.25 K at 68 to 78 bar and 24 to 34 C, whose calls it made up to 31 times as dear (1.5 % N2
+  // at 69 bar and 27.5 C, its gas walked on through the flash's jump at 72.262 bar, a split whose pressure stands as
+  // its vapour fraction falls from 0.99 to 0.71 over a kelvin, at 6 to 11 M of work a vessel).
   constexpr double kAcross = 0.005;
   constexpr double kReach = 2.0, kReachAcrossTheStep = 8.0;  // K
+  constexpr double kAllButWhole = 0.99;                      // of the compound's own properties: 0.2 % of others
+  const bool acrossTheStep = OwnPropertiesWeight(mixture[largest]) > kAllButWhole;
   const TCompound& compound = TComposition::GetCompound(largest);
   const FallingBand unsplit{.compound = &compound,
                             .below = kDewOnLineUpTo - kAcross,
@@ -147,8 +155,9 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
                             .deepestFall = kEverywhere,
                             .warmest = compound.GetTCrit(),
                             .reach = kReach,
-                            .warmerPast = kUpToCriticalPressure + kAcross,
-                            .warmerReach = kReachAcrossTheStep};
+                            .warmerPast = acrossTheStep ? kUpToCriticalPressure + kAcross : kDewOnLineUpTo + kAcross,
+                            .warmerReach = acrossTheStep ? kReachAcrossTheStep : kReach,
+                            .narrowsDips = acrossTheStep};
   const double pc = mixture.PseudoCriticals().pcMix / unsplit.compound->GetpCrit();
   if (!(passed && kBelowBand * pc < unsplit.below && kAboveBand * pc > unsplit.above))
     HeldOnceAcross(state, unsplit, walked);
@@ -297,7 +306,8 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   // 181.67 C and again at that kink, about 182.9 C, 0.26 kJ/kg from the nearest samples a hundredth of a kelvin
   // either side. Where three samples in a row lie lowest in the middle, and the dip could reach the energy sought at
   // the slopes beside it, it is narrowed by golden section down to the kink. The walk then goes on from its own last
-  // vessel, as if it had not been narrowed. Only the walk across the compound's band has such kinks.
+  // vessel, as if it had not been narrowed. Only the walk across the step of a fluid that has the compound's own
+  // properties all but whole meets such kinks.
   struct Sample {
     double t, onwards;
   };
@@ -369,8 +379,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
         inRow = 2;
       }
       row[inRow++] = {t, onwards};
-      if (band.compound != nullptr && inRow == 3 && row[1].onwards < row[0].onwards &&
-          row[1].onwards < row[2].onwards) {
+      if (band.narrowsDips && inRow == 3 && row[1].onwards < row[0].onwards && row[1].onwards < row[2].onwards) {
         narrowTrough(side, row[0], row[1], row[2]);
       }
     };
