@@ -634,6 +634,15 @@ TEST(RoundTrip, AVesselNextToItsCriticalPointIsFilledFromTheOneBeforeAsSteeplyAs
   ExpectVesselsGiveBackTheirStatesWithinTheirWork({{73.25, 29.75, 1.5}, {74, 30, 1.9}, {74.25, 30, 1.95}});
 }
 
+// The gas of CO2 with 1.5 % N2 at 68.5 to 69 bar, a few kelvins below CO2's critical temperature, lies some 4 K short
+// of the step onto CO2's own liquid. Its fluid has a tenth of CO2's own properties, and its vessel, whose energy runs
+// 2.7 kJ/kg past the one sought on the way, holds no energy twice at the step. Walked on to CO2's critical pressure, it
+// was filled all the way through the flash's jump at 72.262 bar, each vessel there a few million of work: the call
+// took 24.6 M at 69 bar and 27.5 C, thirty times the 0.78 M of the walk that stops short.
+TEST(RoundTrip, AVesselOfAFluidWithAPartOfItsCompoundsOwnPropertiesIsNotWalkedAcrossTheStep) {
+  ExpectVesselsGiveBackTheirStatesWithinTheirWork({{68.5, 27, 0.5}, {69, 27.5, 0.5}, {69, 28, 0.5}});
+}
+
 // Next to CO2's critical point the pressure that fills the vessel of CO2 with 1.5 % N2 can pass from one root to
 // another within a millionth of a kelvin: the vessel of its state at 70 bar and 26 C holds a split at 69.9 bar up to
 // 25.944951 C and the liquid at 72.29 bar from there, its energy jumping by 47 kJ/kmol across the one sought. No
