@@ -12,6 +12,7 @@
 #include "foundation/error.h"
 #include "foundation/scoped_value.h"
 #include "mixtures/composition/temporary.h"
+#include "mixtures/equilibrium/phase_property.h"
 #include "mixtures/equilibrium/phase_tools.h"
 #include "mixtures/equilibrium/two_phase.h"
 #include "mixtures/state/energy_search.h"
@@ -101,8 +102,14 @@ MixState EnergySearch::Single(const MixState& state) const {
 // pressure below the compound's critical temperature, where its gas or its two phases pass at once into the single
 // phase of the flash, and its energy at a fixed volume falls across that pressure by several kJ/kg: CO2 with 1.5 % of
 // nitrogen at 0.0030 m3/kg from 29.6 to 30.1 C and from 30.2 to 30.7 C (72.1 to 73.8 bar), so that the energy of its
-// gas at 29.67 C is held again at 31.2 C, 74.8 bar. Its vessel is walked across that pressure too, and on through the
-// falls, however far its energy first runs from the one sought.
+// gas at 29.67 C is held again at 31.2 C, 74.8 bar. From that pressure up to the compound's critical pressure the
+// flash steps from the fluid's gas onto the compound's own liquid, and a vessel between the two holds both at the step,
+// the gas of the phase model and the liquid of the compound, which do not meet at a critical point of their own: the
+// gas at the step shrinks and loses energy fast as it warms, the liquid hardly moves, and the vessel's energy falls by
+// up to some 30 kJ/kg over half a kelvin. HCN with 0.1 % of ethane at 0.0082434 m3/kg: 24453.7 kJ/kg at 182.5 C,
+// 24439.3 at 182.9 C, and 24443.25 again in its gas at 183.0 C and 53.6 bar, which its split holds at 181.67 C too.
+// Its vessel is walked across the whole of that band, and on through the falls, however far its energy first runs from
+// the one sought.
 void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) const {
   // Of the liquid's pseudo-critical pressure, about the band: the fall begins at 0.987 (ethane with propane) and ends
   // by 1.01.
@@ -116,7 +123,10 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
                                       .above = kAboveBand,
                                       .deepestFall = kDeepestFall,
                                       .warmest = kEverywhere,
-                                      .reach = kEverywhere},
+                                      .reach = kEverywhere,
+                                      .warmerPast = kAboveBand,
+                                      .warmerReach = kEverywhere,
+                                      .narrowsDips = false},
                                      walked);
   int largest = 0;
   if (!mixture.NearlyOneCompound(largest) || mixture[largest] > 1.0 - kTraceOfOthers) return;
@@ -125,15 +135,29 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
   // pressure at the rate it runs would meet that pressure farther from the answer, as the two phases at 67 bar do, is
   // not walked. A walk that has passed the band about the pseudo-critical pressure on its way has passed this one too,
   // where the one holds the other.
+  //
+  // On from there up to the critical pressure the vessel holds the split at the step onto the compound's own liquid.
+  // Where the fluid has the compound's own properties all but whole, a walk towards the warmer states goes on across
+  // the falls of that split. The energies held twice there lie up to 5.6 K apart (HCN with 0.1 % ethane in its gas at
+  // 53.85 bar and 183.1 C, and in its split at 177.55 C). A walk towards the colder states from above the band passes
+  // them on its way. Where that share is partial, no such walk has met an energy held again: CO2 with 1 to 1.5 % N2 on
+  // grids of 0.25 bar and 0.25 K at 68 to 78 bar and 24 to 34 C, whose calls it made up to 31 times as dear (1.5 % N2
+  // at 69 bar and 27.5 C, its gas walked on through the flash's jump at 72.262 bar, a split whose pressure stands as
+  // its vapour fraction falls from 0.99 to 0.71 over a kelvin, at 6 to 11 M of work a vessel).
   constexpr double kAcross = 0.005;
-  constexpr double kReach = 2.0;  // K
+  constexpr double kReach = 2.0, kReachAcrossTheStep = 8.0;  // K
+  constexpr double kAllButWhole = 0.99;                      // of the compound's own properties: 0.2 % of others
+  const bool acrossTheStep = OwnPropertiesWeight(mixture[largest]) > kAllButWhole;
   const TCompound& compound = TComposition::GetCompound(largest);
   const FallingBand unsplit{.compound = &compound,
                             .below = kDewOnLineUpTo - kAcross,
                             .above = kDewOnLineUpTo + kAcross,
                             .deepestFall = kEverywhere,
                             .warmest = compound.GetTCrit(),
-                            .reach = kReach};
+                            .reach = kReach,
+                            .warmerPast = acrossTheStep ? kUpToCriticalPressure + kAcross : kDewOnLineUpTo + kAcross,
+                            .warmerReach = acrossTheStep ? kReachAcrossTheStep : kReach,
+                            .narrowsDips = acrossTheStep};
   const double pc = mixture.PseudoCriticals().pcMix / unsplit.compound->GetpCrit();
   if (!(passed && kBelowBand * pc < unsplit.below && kAboveBand * pc > unsplit.above))
     HeldOnceAcross(state, unsplit, walked);
@@ -275,9 +299,59 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
   // as they were, rather than a second row of them a few thousandths of a kelvin or more off: CO2 with 1.5 % N2 at 75
   // bar and 29.25 C, whose first walk stopped at 28.35 C, filled nine vessels again by then, 4.9 M of the work.
   static_assert(WalkedVessels::Steps::kMost == kMaxSamples);
+  // The lead over the energy sought can dip between two samples and come back, as where the vessel's split turns into
+  // its gas next to the step of a fluid of nearly one compound onto its own liquid: the split's energy falls as it
+  // warms, by some 10 kJ/kg over a tenth of a kelvin, to the kink where its last liquid goes, and the gas's rises as
+  // steeply beyond. The vessel of HCN with 0.1 % of ethane at 0.0082434 m3/kg holds 24443.25 kJ/kg in its split at
+  // 181.67 C and again at that kink, about 182.9 C, 0.26 kJ/kg from the nearest samples a hundredth of a kelvin
+  // either side. Where three samples in a row lie lowest in the middle, and the dip could reach the energy sought at
+  // the slopes beside it, it is narrowed by golden section down to the kink. The walk then goes on from its own last
+  // vessel, as if it had not been narrowed. Only the walk across the step of a fluid that has the compound's own
+  // properties all but whole meets such kinks.
+  struct Sample {
+    double t, onwards;
+  };
+  const auto narrowTrough = [&](double side, Sample a, Sample b, Sample c) {
+    constexpr double kGoldenShare = 0.381966011250105;  // of the wider side, 2 less the golden ratio
+    constexpr double kNarrowest = 1e-7;                 // K
+    constexpr int kMaxNarrowings = 40;
+    constexpr double kSteepening = 10.0;
+    const MixState lastKept = last, beforeLastKept = beforeLast;
+    const bool lastOnLineKept = lastOnLine, beforeLastOnLineKept = beforeLastOnLine;
+    const HeldAcrossJump lastJumpKept = lastJump;
+    // The steeper of the slopes beside the lowest sample, per kelvin, and how far the dip could fall at it.
+    const auto steepest = [&] {
+      return std::max((a.onwards - b.onwards) / std::abs(b.t - a.t), (c.onwards - b.onwards) / std::abs(c.t - b.t));
+    };
+    const double steepestFirst = steepest();
+    MixState dip;
+    for (int narrowing = 0; narrowing < kMaxNarrowings && std::abs(c.t - a.t) > kNarrowest; ++narrowing) {
+      const double slope = steepest();
+      if (!(b.onwards < slope * std::max(std::abs(b.t - a.t), std::abs(c.t - b.t)))) break;
+      // A slope that steepens as the dip narrows is a jump of the vessel's energy, not a kink.
+      if (slope > kSteepening * steepestFirst) break;
+      const bool wider = std::abs(c.t - b.t) > std::abs(b.t - a.t);
+      const double t = b.t + kGoldenShare * ((wider ? c.t : a.t) - b.t);
+      const auto onwards = onwardsAt(t, side, dip, true);
+      if (!onwards) break;
+      const Sample inner{t, *onwards};
+      if (inner.onwards < b.onwards) {
+        (wider ? a : c) = b;
+        b = inner;
+      } else {
+        (wider ? c : a) = inner;
+      }
+    }
+    last = lastKept;
+    beforeLast = beforeLastKept;
+    lastOnLine = lastOnLineKept;
+    beforeLastOnLine = beforeLastOnLineKept;
+    lastJump = lastJumpKept;
+  };
   bool passed = true;
   for (const double side : {-1.0, 1.0}) {
-    if (side > 0.0 ? !(pr < kAboveBand) : !(pr > kBelowBand)) continue;
+    const double reach = side > 0.0 ? band.warmerReach : band.reach;
+    if (side > 0.0 ? !(pr < band.warmerPast) : !(pr > kBelowBand)) continue;
     WalkedVessels::Steps& steps = walked.steps[side > 0.0 ? 1 : 0];
     const WalkedVessels::Steps stepsBefore = std::exchange(steps, WalkedVessels::Steps{});
     bool follows = true;
@@ -295,20 +369,36 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
     beforeLastOnLine = false;
     double tBefore = state.t, before = 0.0, prBefore = pr, step = kStep;
     bool strides = true;
+    // The last three samples in the order of the walk, the answer first.
+    std::array<Sample, 3> row{};
+    int inRow = 0;
+    const auto walkedTo = [&](double t, double onwards) {
+      if (inRow > 0 && !(side * (t - row[inRow - 1].t) > 0.0)) return;
+      if (inRow == 3) {
+        row = {row[1], row[2], Sample{}};
+        inRow = 2;
+      }
+      row[inRow++] = {t, onwards};
+      if (band.narrowsDips && inRow == 3 && row[1].onwards < row[0].onwards && row[1].onwards < row[2].onwards) {
+        narrowTrough(side, row[0], row[1], row[2]);
+      }
+    };
+    walkedTo(state.t, 0.0);
     for (int sample = 1; sample <= kMaxSamples; ++sample) {
       const double t = tBefore + side * step;
-      if ((side > 0.0 && !(Kelvin(t) < band.warmest)) || !(std::abs(t - state.t) <= band.reach)) break;
+      if ((side > 0.0 && !(Kelvin(t) < band.warmest)) || !(std::abs(t - state.t) <= reach)) break;
       const double farthestBefore = farthest;
       MixState found;
       const auto onwards = onwardsAt(t, side, found, false);
       if (!onwards) {
+        inRow = 0;
         steps.step[steps.count++] = step;
         tBefore = t;
         step = nextStep(kStep);
         continue;
       }
       const double prFound = reduced(foundLiquid, found).first;
-      const bool pastBand = side > 0.0 ? prFound > kAboveBand : prFound < kBelowBand;
+      const bool pastBand = side > 0.0 ? prFound > band.warmerPast : prFound < kBelowBand;
       const double toBand = side > 0.0 ? kBelowBand - prFound : prFound - kAboveBand;
       if (pastBand && step > kStep) {
         strides = false;
@@ -321,13 +411,21 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
       if (*onwards < before) {
         MixState fine;
         for (int k = 1; k < kFineSamples; ++k) {
-          if (2 * k != kFineSamples) onwardsAt(tBefore + (t - tBefore) * 2.0 * k / kFineSamples, side, fine, true);
+          if (2 * k == kFineSamples) {
+            walkedTo(t, *onwards);
+            continue;
+          }
+          const double tFine = tBefore + (t - tBefore) * 2.0 * k / kFineSamples;
+          const auto fineOnwards = onwardsAt(tFine, side, fine, true);
+          if (fineOnwards) walkedTo(tFine, *fineOnwards);
         }
+      } else {
+        walkedTo(t, *onwards);
       }
       passedSide = pastBand && *onwards > tolerance;
       if (*onwards > pastAnyFall || passedSide) break;
       const double towards = side * (prFound - prBefore) / std::abs(t - tBefore);  // per kelvin
-      if (toBand > 0.0 && towards > 0.0 && std::abs(t - state.t) + toBand / towards > band.reach) break;
+      if (toBand > 0.0 && towards > 0.0 && std::abs(t - state.t) + toBand / towards > reach) break;
       step = nextStep(strides && toBand > 0.0 && towards > 0.0
                           ? std::clamp(kHalfWay * toBand / towards, kStep, kLongestStride)
                           : kStep);

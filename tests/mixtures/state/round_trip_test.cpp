@@ -634,6 +634,15 @@ TEST(RoundTrip, AVesselNextToItsCriticalPointIsFilledFromTheOneBeforeAsSteeplyAs
   ExpectVesselsGiveBackTheirStatesWithinTheirWork({{73.25, 29.75, 1.5}, {74, 30, 1.9}, {74.25, 30, 1.95}});
 }
 
+// The gas of CO2 with 1.5 % N2 at 68.5 to 69 bar, a few kelvins below CO2's critical temperature, lies some 4 K short
+// of the step onto CO2's own liquid. Its fluid has a tenth of CO2's own properties, and its vessel, whose energy runs
+// 2.7 kJ/kg past the one sought on the way, holds no energy twice at the step. Walked on to CO2's critical pressure, it
+// was filled all the way through the flash's jump at 72.262 bar, each vessel there a few million of work: the call
+// took 24.6 M at 69 bar and 27.5 C, thirty times the 0.78 M of the walk that stops short.
+TEST(RoundTrip, AVesselOfAFluidWithAPartOfItsCompoundsOwnPropertiesIsNotWalkedAcrossTheStep) {
+  ExpectVesselsGiveBackTheirStatesWithinTheirWork({{68.5, 27, 0.5}, {69, 27.5, 0.5}, {69, 28, 0.5}});
+}
+
 // Next to CO2's critical point the pressure that fills the vessel of CO2 with 1.5 % N2 can pass from one root to
 // another within a millionth of a kelvin: the vessel of its state at 70 bar and 26 C holds a split at 69.9 bar up to
 // 25.944951 C and the liquid at 72.29 bar from there, its energy jumping by 47 kJ/kmol across the one sought. No
@@ -750,7 +759,13 @@ TEST(RoundTrip, ALiquidWithATraceOfHydrogenGivesBackItsVessel) {
 // C, where the walk from there strode to -2.9e6 C from two vessels at CO2's critical pressure. Such an energy has no
 // single temperature, and the search refuses it; where the energy rises with the temperature, the vessel gives back
 // its own, as at 71.75 bar and 28 C and at 75.75 and 76 bar and 31.5 C, whose walks across the jump of the flash at
-// 72.262 bar had spent the call's work.
+// 72.262 bar had spent the call's work. HCN with 0.1 % of a light gas is, just under HCN's critical pressure, its gas
+// up to the flash's step onto HCN's own liquid, and its vessel between the two holds both at the step: along the
+// isochore the split's energy falls as it warms, by up to some 30 kJ/kg over the last half kelvin, to the kink where
+// its last liquid goes. The energy of its gas just past the kink is held by the split colder too, 0.6 to 5.6 K off,
+// which the search found (53.6 bar and 183 C with ethane at 181.67 C, 53.85 bar and 183.1 C with nitrogen at 177.6 C);
+// at 53.55 bar and 182.9 C the energy comes back only at the kink, a hundredth of a kelvin from the walk's samples
+// either side.
 TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature) {
   using namespace id;
   const TComposition air = sample::AirOfFourCompounds();
@@ -758,20 +773,28 @@ TEST(RoundTrip, AVesselWhoseEnergyFallsWithItsTemperatureHasNoSingleTemperature)
   const TComposition ethanePropane = Mixture({{kC2H6, 50}, {kC3H8, 50}});
   const TComposition methaneWithATrace = Mixture({{kCH4, 1.0}, {kN2, 1e-6}});
   const TComposition nearlyCO2 = Mixture({{kCO2, 98.5}, {kN2, 1.5}});
+  const TComposition hcnEthane = Mixture({{kHCN, 99.9}, {kC2H6, 0.1}});
+  const TComposition hcnNitrogen = Mixture({{kHCN, 99.9}, {kN2, 0.1}});
+  const TComposition hcnCO2 = Mixture({{kHCN, 99.9}, {kCO2, 0.1}});
   const struct {
     const TComposition& mix;
     double p, t;
     bool single;
-  } kStates[] = {{methanePropane, 1, -180, false},  {methanePropane, 1, -184, false},
-                 {methanePropane, 10, -190, false}, {air, 30, -150, false},
-                 {ethanePropane, 45, 67.5, false},  {methaneWithATrace, 44, -84.6, false},
-                 {methanePropane, 50, -150, true},  {methanePropane, 50, -170, true},
-                 {methanePropane, 10, -120, true},  {air, 30, -160, true},
-                 {ethanePropane, 45, 60, true},     {methaneWithATrace, 40, -90, true},
-                 {nearlyCO2, 72.2, 29.6682, false}, {nearlyCO2, 72.25, 28.8124, false},
-                 {nearlyCO2, 72.2, 29.5942, false}, {nearlyCO2, 72.2, 30.5, true},
-                 {nearlyCO2, 74, 31.5, true},       {nearlyCO2, 71.75, 28, true},
-                 {nearlyCO2, 75.75, 31.5, true},    {nearlyCO2, 76, 31.5, true}};
+  } kStates[] = {{methanePropane, 1, -180, false},   {methanePropane, 1, -184, false},
+                 {methanePropane, 10, -190, false},  {air, 30, -150, false},
+                 {ethanePropane, 45, 67.5, false},   {methaneWithATrace, 44, -84.6, false},
+                 {methanePropane, 50, -150, true},   {methanePropane, 50, -170, true},
+                 {methanePropane, 10, -120, true},   {air, 30, -160, true},
+                 {ethanePropane, 45, 60, true},      {methaneWithATrace, 40, -90, true},
+                 {nearlyCO2, 72.2, 29.6682, false},  {nearlyCO2, 72.25, 28.8124, false},
+                 {nearlyCO2, 72.2, 29.5942, false},  {nearlyCO2, 72.2, 30.5, true},
+                 {nearlyCO2, 74, 31.5, true},        {nearlyCO2, 71.75, 28, true},
+                 {nearlyCO2, 75.75, 31.5, true},     {nearlyCO2, 76, 31.5, true},
+                 {hcnEthane, 53.6, 183, false},      {hcnEthane, 53.7, 183, false},
+                 {hcnNitrogen, 53.85, 183.1, false}, {hcnCO2, 53.55, 182.9, false},
+                 {hcnCO2, 53.75, 183.2, false},      {hcnEthane, 52, 183, true},
+                 {hcnEthane, 54, 182, true},         {hcnNitrogen, 55, 184, true},
+                 {hcnCO2, 53.3, 182, true}};
   for (const auto& [mixture, p, t, single] : kStates) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     TComposition mix = mixture;
