@@ -143,12 +143,17 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
   // them on its way. Where that share is partial, no such walk has met an energy held again: CO2 with 1 to 1.5 % N2 on
   // grids of 0.25 bar and 0.25 K at 68 to 78 bar and 24 to 34 C, whose calls it made up to 31 times as dear (1.5 % N2
   // at 69 bar and 27.5 C, its gas walked on through the flash's jump at 72.262 bar, a split whose pressure stands as
-  // its vapour fraction falls from 0.99 to 0.71 over a kelvin, at 6 to 11 M of work a vessel).
+  // its vapour fraction falls from 0.99 to 0.71 over a kelvin, at 6 to 11 M of work a vessel). The falls are those of
+  // the gas at the step, into which a vessel wider than the compound's critical volume turns as it warms; a narrower
+  // one turns into the compound's liquid, its split nearly all liquid, and falls little: CO2 with 0.1 % N2 at 68.25 bar
+  // and 27.25 C, 0.77 of CO2's critical volume, by 30 kJ/kmol at 73.3 to 73.7 bar, 430 kJ/kmol past the energy sought,
+  // walked across for three times the work of the call. Such a vessel is walked as one of a partial share.
   constexpr double kAcross = 0.005;
   constexpr double kReach = 2.0, kReachAcrossTheStep = 8.0;  // K
   constexpr double kAllButWhole = 0.99;                      // of the compound's own properties: 0.2 % of others
-  const bool acrossTheStep = OwnPropertiesWeight(mixture[largest]) > kAllButWhole;
   const TCompound& compound = TComposition::GetCompound(largest);
+  constexpr double kPerKmol = 1e-3;  // m3/kmol of a cm3/mol
+  const bool acrossTheStep = OwnPropertiesWeight(mixture[largest]) > kAllButWhole && v > compound.GetVCrit() * kPerKmol;
   const FallingBand unsplit{.compound = &compound,
                             .below = kDewOnLineUpTo - kAcross,
                             .above = kDewOnLineUpTo + kAcross,

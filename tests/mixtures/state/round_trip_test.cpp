@@ -597,13 +597,14 @@ TEST(RoundTrip, AFluidOfNearlyOneCompoundKeepsToAFirstStepNextToItsAnswer) {
   EXPECT_LT(work, 5.0 * WorkLimit::kFlashes);
 }
 
-// The vessel of CO2 with 1.5 % N2 at each state, next to CO2's critical point, gives back its temperature to 0.01 K and
-// its energy to 0.01 kJ/kg within the work of `most` of a call's flashes.
+// The vessel of CO2 with `nitrogen` % N2 at each state, next to CO2's critical point, gives back its temperature to
+// 0.01 K and its energy to 0.01 kJ/kg within the work of `most` of a call's flashes.
 struct VesselWithinWork {
   double p, t, most;
 };
-void ExpectVesselsGiveBackTheirStatesWithinTheirWork(std::initializer_list<VesselWithinWork> states) {
-  TComposition mix = Mixture({{id::kCO2, 98.5}, {id::kN2, 1.5}});
+void ExpectVesselsGiveBackTheirStatesWithinTheirWork(std::initializer_list<VesselWithinWork> states,
+                                                     double nitrogen = 1.5) {
+  TComposition mix = Mixture({{id::kCO2, 100 - nitrogen}, {id::kN2, nitrogen}});
   for (const auto& [p, t, most] : states) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const double v = mix.VMix(kKg, p, t);
@@ -641,6 +642,14 @@ TEST(RoundTrip, AVesselNextToItsCriticalPointIsFilledFromTheOneBeforeAsSteeplyAs
 // took 24.6 M at 69 bar and 27.5 C, thirty times the 0.78 M of the walk that stops short.
 TEST(RoundTrip, AVesselOfAFluidWithAPartOfItsCompoundsOwnPropertiesIsNotWalkedAcrossTheStep) {
   ExpectVesselsGiveBackTheirStatesWithinTheirWork({{68.5, 27, 0.5}, {69, 27.5, 0.5}, {69, 28, 0.5}});
+}
+
+// CO2 with 0.1 % N2 has CO2's own properties all but whole, but its split at 68.25 bar and 27.25 C, nearly all liquid,
+// fills a vessel narrower than CO2's critical volume, which turns into CO2's liquid at the step and falls there by
+// 30 kJ/kmol, 430 kJ/kmol past the energy sought. Walked across the step, it took 1.84 M, three times the 0.59 M of
+// the walk that stops short.
+TEST(RoundTrip, AVesselNarrowerThanItsCompoundsCriticalVolumeIsNotWalkedAcrossTheStep) {
+  ExpectVesselsGiveBackTheirStatesWithinTheirWork({{68.25, 27.25, 0.3}}, 0.1);
 }
 
 // Next to CO2's critical point the pressure that fills the vessel of CO2 with 1.5 % N2 can pass from one root to
