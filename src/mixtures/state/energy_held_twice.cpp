@@ -177,7 +177,9 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
 // between two vessels held at the very same pressure and by less than the tolerance, is that noise, as a rise by as
 // much is: where both vessels lie more than twice the tolerance from the energy sought, none held between them within
 // a tolerance of theirs comes within the tolerance of it, and the step is walked no finer than one that rises. That
-// fall, 57 kJ/kmol from the energy sought, had been walked again in eighteen vessels, a fifth of the call's work.
+// fall, 57 kJ/kmol from the energy sought, had been walked again in eighteen vessels, a fifth of the call's work. At
+// 71 bar and 28 C the answer and the vessel a tenth of a kelvin colder are held at one pressure 0.04 kJ/kmol apart,
+// within the tolerance of the energy sought, and that step is walked again.
 bool EnergySearch::FallsByTheNoiseOfAJump(const MixState& before, double onwardsBefore, const MixState& at,
                                           double onwards) const {
   const auto split = [](const MixState& state) { return state.xVapour > 0.0 && state.xVapour < 1.0; };
