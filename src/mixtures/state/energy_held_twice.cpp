@@ -168,6 +168,25 @@ void EnergySearch::HeldOnceAcrossTheCriticalPressure(const MixState& state) cons
     HeldOnceAcross(state, unsplit, walked);
 }
 
+// The flash of a fluid of nearly one compound steps onto its single phase at the one pressure from which it is unsplit,
+// and a vessel held across that step keeps the same pair of pressures over tenths of a kelvin, its energy moving only
+// with the shares of the two states beside the step. Where the flash changes sign across that pair but a trace away,
+// the fill holds the vessel at the next pair instead, and its energy moves by that trace: CO2 with 1.5 % N2 at 74 bar
+// and 30 C, held at 72.2621667 bar at 29.50 C and at 29.40 C, its energy 0.013 kJ/kmol nearer the one sought at the
+// second, was held at 72.2627512 bar at every hundredth of a kelvin between, 0.1 to 0.3 kJ/kmol farther. Such a fall,
+// between two vessels held at the very same pressure and by less than the tolerance, is that noise, as a rise by as
+// much is: where both vessels lie more than twice the tolerance from the energy sought, none held between them within
+// a tolerance of theirs comes within the tolerance of it, and the step is walked no finer than one that rises. That
+// fall, 57 kJ/kmol from the energy sought, had been walked again in eighteen vessels, a fifth of the call's work. At
+// 71 bar and 28 C the answer and the vessel a tenth of a kelvin colder are held at one pressure 0.04 kJ/kmol apart,
+// within the tolerance of the energy sought, and that step is walked again.
+bool EnergySearch::FallsByTheNoiseOfAJump(const MixState& before, double onwardsBefore, const MixState& at,
+                                          double onwards) const {
+  const auto split = [](const MixState& state) { return state.xVapour > 0.0 && state.xVapour < 1.0; };
+  return split(before) && split(at) && at.p == before.p && onwardsBefore - onwards < tolerance &&
+         onwards > 2.0 * tolerance;
+}
+
 bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band, WalkedVessels& walked) const {
   constexpr double kStep = 0.1;  // K
   // Where the energy falls back from one step to the next, the stretch about the later one is walked again in steps
@@ -373,6 +392,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
     lastOnLine = state.xVapour > 0.0 && state.xVapour < 1.0;
     beforeLastOnLine = false;
     double tBefore = state.t, before = 0.0, prBefore = pr, step = kStep;
+    MixState foundBefore = state;  // the vessel of the step before
     bool strides = true;
     // The last three samples in the order of the walk, the answer first.
     std::array<Sample, 3> row{};
@@ -413,7 +433,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
         continue;
       }
       steps.step[steps.count++] = step;
-      if (*onwards < before) {
+      if (*onwards < before && !FallsByTheNoiseOfAJump(foundBefore, before, found, *onwards)) {
         MixState fine;
         for (int k = 1; k < kFineSamples; ++k) {
           if (2 * k == kFineSamples) {
@@ -435,6 +455,7 @@ bool EnergySearch::HeldOnceAcross(const MixState& state, const FallingBand& band
                           ? std::clamp(kHalfWay * toBand / towards, kStep, kLongestStride)
                           : kStep);
       tBefore = t;
+      foundBefore = found;
       before = *onwards;
       prBefore = prFound;
     }

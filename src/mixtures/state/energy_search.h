@@ -118,6 +118,9 @@ struct EnergySearch {
   void HeldOnceAcrossTheCriticalPressure(const MixState& state) const;
   /// Whether the walk passed the band on each side of the answer that it walked.
   bool HeldOnceAcross(const MixState& state, const FallingBand& band, WalkedVessels& walked) const;
+  /// Whether the walk's energy, `onwards` past the one sought at the vessel `at` and `onwardsBefore` at the vessel of
+  /// the step before, fell by no more than the trace between the pairs of pressures of a jump it is held across.
+  bool FallsByTheNoiseOfAJump(const MixState& before, double onwardsBefore, const MixState& at, double onwards) const;
 };
 
 }  // namespace kalvor

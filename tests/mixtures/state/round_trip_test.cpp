@@ -635,6 +635,16 @@ TEST(RoundTrip, AVesselNextToItsCriticalPointIsFilledFromTheOneBeforeAsSteeplyAs
   ExpectVesselsGiveBackTheirStatesWithinTheirWork({{73.25, 29.75, 1.5}, {74, 30, 1.9}, {74.25, 30, 1.95}});
 }
 
+// Held across the step of its flash at 72.262 bar, the vessel of CO2 with 1.5 % N2 walked from its answer keeps one
+// pair of pressures over tenths of a kelvin, and where the flash changes sign across it but a trace away, the pair next
+// to it, its energy moving by that trace. At 74 bar and 30 C a fall of 0.013 kJ/kmol between two vessels held at the
+// very same pressure, 57 kJ/kmol from the energy sought, was walked again at every hundredth of a kelvin, eighteen
+// vessels at two dear flashes each: the call took 6.19 M. At 76.5 bar and 30.75 C four such falls in a row, 99 kJ/kmol
+// from it, took 7.64 M, and at 77 bar and 31 C one, 108 kJ/kmol from it, 5.81 M.
+TEST(RoundTrip, AVesselHeldAtOnePressureAcrossTheStepOfItsFlashIsNotWalkedFinerForItsNoise) {
+  ExpectVesselsGiveBackTheirStatesWithinTheirWork({{74, 30, 1.6}, {76.5, 30.75, 1.2}, {77, 31, 1.25}});
+}
+
 // The gas of CO2 with 1.5 % N2 at 68.5 to 69 bar, a few kelvins below CO2's critical temperature, lies some 4 K short
 // of the step onto CO2's own liquid. Its fluid has a tenth of CO2's own properties, and its vessel, whose energy runs
 // 2.7 kJ/kg past the one sought on the way, holds no energy twice at the step. Walked on to CO2's critical pressure, it
