@@ -62,12 +62,32 @@ bool TakesTheEquationOfState(TComposition& gas) {
   return gas.ChooseThermodynamics(route);
 }
 
+/// The slope at t of a compound's own enthalpy `h` on one side at p, where its own heat capacity is refused: within a
+/// few hundredths of a kelvin of its critical point, where its difference over 0.01 K misses that slope by more than
+/// 2 %. Its h bends sharply there but smoothly: at CO2's 73.8 bar, 31.02 C the central slope is 1528 over 2 mK, 2813
+/// over 0.1 mK and 2837.7 over 0.01 mK, within 1e-4 of its value down to a microkelvin. A shorter step would read the
+/// noise that h carries next to the dew line, some 1e-6 kJ/kg: over 2 microkelvin ethane 0.5 mK above its dew point
+/// at 48.42 bar read 1.3 % too much. Nothing where an end leaves the side that the compound takes by itself.
+template <class Enthalpy>
+std::optional<double> OwnSlopeWhereItsHeatCapacityIsRefused(const TCompound& compound, Enthalpy h, double p, double t) {
+  constexpr double kStep = 1.0e-5;  // K
+  const auto onItsSide = [&](double at) {
+    const double value = h(at);
+    return compound.Hpt(Basis::PerKg, p, at).value == value ? std::optional(value) : std::nullopt;
+  };
+  const auto colder = onItsSide(t - kStep), warmer = onItsSide(t + kStep);
+  if (!colder || !warmer) return std::nullopt;
+  return (*warmer - *colder) / (2.0 * kStep);
+}
+
 /// The chord of h at p from `from` to `to`, C, next to t in the phase of vapour fraction x, with the part of h that is
 /// a compound's own enthalpy, in a fluid nearly that compound, taken at that compound's own heat capacity at t. Next to
 /// the compound's critical point its heat capacity changes by some per cent over the chord, which read CO2 with 1 ppm
 /// of nitrogen at 74 bar, 30.5 C 1.3 % above the slope of h, and above CO2's own heat capacity; the rest of h, the
-/// phase model's for the fluid less that for the compound alone, runs smoothly there. Where the compound has no heat
-/// capacity of its own at the state, as at its very critical point, the chord stands.
+/// phase model's for the fluid less that for the compound alone, runs smoothly there. Where the compound refuses its
+/// own heat capacity, its share is taken at the slope of its own enthalpy, and where that has no slope either, the
+/// fluid's heat capacity is refused with it: the chord over 0.01 K read CO2 with 1 ppm of nitrogen at 73.8 bar,
+/// 31.02 C a quarter of the slope of h and at 31.01 C three times it.
 double ChordWithOwnSlope(TComposition& gas, double x, double p, double t, double from, double to, double chord) {
   // The fluid as its enthalpy is asked: by its mole fractions, on its route.
   const Temporary fluid(gas);
@@ -88,14 +108,16 @@ double ChordWithOwnSlope(TComposition& gas, double x, double p, double t, double
   };
   // The compound's heat capacity is the slope of its enthalpy in the phase it takes by itself at (p, t), which is to
   // be the side that the fluid takes.
-  const auto chordMissed = Attempt([&]() -> std::optional<double> {
+  const auto chordOfOwn = Attempt([&]() -> std::optional<double> {
     const double here = h(t);
     if (compound.Hpt(Basis::PerKg, p, t).value != here) return std::nullopt;
-    const double chordOfOwn = from == t ? (h(to) - here) / (to - from) : (here - h(from)) / (to - from);
-    return compound.Cppt(Basis::PerKg, p, t).value - chordOfOwn;
+    return from == t ? (h(to) - here) / (to - from) : (here - h(from)) / (to - from);
   });
-  if (!chordMissed || !*chordMissed) return chord;
-  const double cp = chord + own->share * **chordMissed;
+  if (!chordOfOwn || !*chordOfOwn) return chord;
+  auto ownCp = Attempt([&] { return compound.Cppt(Basis::PerKg, p, t).value; });
+  if (!ownCp) ownCp = OwnSlopeWhereItsHeatCapacityIsRefused(compound, h, p, t);
+  if (!ownCp) compound.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
+  const double cp = chord + own->share * (ownCp.value() - **chordOfOwn);
   return cp > 0.0 ? cp : chord;
 }
 
