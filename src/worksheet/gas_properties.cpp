@@ -68,9 +68,14 @@ bool TakesTheEquationOfState(TComposition& gas) {
 /// over 0.1 mK and 2837.7 over 0.01 mK, within 1e-4 of its value down to a microkelvin. A shorter step would read the
 /// noise that h carries next to the dew line, some 1e-6 kJ/kg: over 2 microkelvin ethane 0.5 mK above its dew point
 /// at 48.42 bar read 1.3 % too much. Nothing where an end leaves the side that the compound takes by itself.
+/// `fromTc` is a gas at the compound's critical temperature above its critical pressure, where the compound's liquid
+/// runs on into that gas, bending the more sharply below: its slope is that into the gas, over a microkelvin, which
+/// kept CO2's within 0.02 % at 73.77 bar, where the central slope over 0.01 mK read 2 % more.
 template <class Enthalpy>
-std::optional<double> OwnSlopeWhereItsHeatCapacityIsRefused(const TCompound& compound, Enthalpy h, double p, double t) {
-  constexpr double kStep = 1.0e-5;  // K
+std::optional<double> OwnSlopeWhereItsHeatCapacityIsRefused(const TCompound& compound, Enthalpy h, double p, double t,
+                                                            bool fromTc) {
+  constexpr double kStep = 1.0e-5, kIntoGas = 1.0e-6;  // K
+  if (fromTc) return (h(t + kIntoGas) - h(t)) / kIntoGas;
   const auto onItsSide = [&](double at) {
     const double value = h(at);
     return compound.Hpt(Basis::PerKg, p, at).value == value ? std::optional(value) : std::nullopt;
@@ -107,15 +112,22 @@ double ChordWithOwnSlope(TComposition& gas, double x, double p, double t, double
     return ofGas ? compound.Hptg(Basis::PerKg, p, at) : compound.Hptl(Basis::PerKg, p, at);
   };
   // The compound's heat capacity is the slope of its enthalpy in the phase it takes by itself at (p, t), which is to
-  // be the side that the fluid takes.
+  // be the side that the fluid takes. Above its critical pressure the compound parts its liquid from its gas at its
+  // critical temperature, where the two meet and it takes its liquid, while the fluid there may be its gas; where the
+  // compound refuses its heat capacity there, the gas's share takes the slope of the compound's gas from that
+  // temperature (CO2 with 1 ppm of nitrogen at 73.8 bar and 31.00 C read 312 over 0.01 K, for 207.25).
+  const auto ownHeatCapacity = [&] { return Attempt([&] { return compound.Cppt(Basis::PerKg, p, t).value; }); };
+  const bool atTc = ofGas && p > compound.GetpCrit() && Kelvin(t) == compound.GetTCrit();
+  std::optional<double> ownCp = atTc ? ownHeatCapacity() : std::nullopt;
+  const bool fromTc = atTc && !ownCp;
   const auto chordOfOwn = Attempt([&]() -> std::optional<double> {
     const double here = h(t);
-    if (compound.Hpt(Basis::PerKg, p, t).value != here) return std::nullopt;
+    if (compound.Hpt(Basis::PerKg, p, t).value != here && !fromTc) return std::nullopt;
     return from == t ? (h(to) - here) / (to - from) : (here - h(from)) / (to - from);
   });
   if (!chordOfOwn || !*chordOfOwn) return chord;
-  auto ownCp = Attempt([&] { return compound.Cppt(Basis::PerKg, p, t).value; });
-  if (!ownCp) ownCp = OwnSlopeWhereItsHeatCapacityIsRefused(compound, h, p, t);
+  if (!atTc) ownCp = ownHeatCapacity();
+  if (!ownCp) ownCp = OwnSlopeWhereItsHeatCapacityIsRefused(compound, h, p, t, fromTc);
   if (!ownCp) compound.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
   const double cp = chord + own->share * (ownCp.value() - **chordOfOwn);
   return cp > 0.0 ? cp : chord;

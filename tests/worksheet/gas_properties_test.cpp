@@ -1811,6 +1811,14 @@ TEST_F(GasProperties, ATraceOfAnotherNextToTheCriticalPointHasTheSlopeOfItsEntha
     const double slope = (HGas_(fluid, p, t + dt) - HGas_(fluid, p, t - dt)) / (2 * dt);
     EXPECT_NEAR(CpGas_(fluid, p, t), slope, 1e-3 * slope);
   }
+  // At CO2's critical temperature above its critical pressure the fluid is its gas, CO2 alone its liquid, which runs on
+  // into the gas there; the slope is that into the gas.
+  for (const double p : {73.77, 73.8, 73.9}) {
+    const Arg fluid("CO2 with 1 ppm of nitrogen");
+    constexpr double tc = 31.0, dt = 1e-7;  // C, K
+    const double slope = (HGas_(fluid, p, tc + dt) - HGas_(fluid, p, tc)) / dt;
+    EXPECT_NEAR(CpGas_(fluid, p, tc), slope, 1e-3 * slope) << p << " bar";
+  }
 }
 
 // Inside the tables their rows bend h, so that the heat capacity changes at once: that of the natural gas at 150 bar
