@@ -62,12 +62,37 @@ bool TakesTheEquationOfState(TComposition& gas) {
   return gas.ChooseThermodynamics(route);
 }
 
+/// The slope at t of a compound's own enthalpy `h` on one side at p, where its own heat capacity is refused: within a
+/// few hundredths of a kelvin of its critical point, where its difference over 0.01 K misses that slope by more than
+/// 2 %. Its h bends sharply there but smoothly: at CO2's 73.8 bar, 31.02 C the central slope is 1528 over 2 mK, 2813
+/// over 0.1 mK and 2837.7 over 0.01 mK, within 1e-4 of its value down to a microkelvin. A shorter step would read the
+/// noise that h carries next to the dew line, some 1e-6 kJ/kg: over 2 microkelvin ethane 0.5 mK above its dew point
+/// at 48.42 bar read 1.3 % too much. Nothing where an end leaves the side that the compound takes by itself.
+/// `fromTc` is a gas at the compound's critical temperature above its critical pressure, where the compound's liquid
+/// runs on into that gas, bending the more sharply below: its slope is that into the gas, over a microkelvin, which
+/// kept CO2's within 0.02 % at 73.77 bar, where the central slope over 0.01 mK read 2 % more.
+template <class Enthalpy>
+std::optional<double> OwnSlopeWhereItsHeatCapacityIsRefused(const TCompound& compound, Enthalpy h, double p, double t,
+                                                            bool fromTc) {
+  constexpr double kStep = 1.0e-5, kIntoGas = 1.0e-6;  // K
+  if (fromTc) return (h(t + kIntoGas) - h(t)) / kIntoGas;
+  const auto onItsSide = [&](double at) {
+    const double value = h(at);
+    return compound.Hpt(Basis::PerKg, p, at).value == value ? std::optional(value) : std::nullopt;
+  };
+  const auto colder = onItsSide(t - kStep), warmer = onItsSide(t + kStep);
+  if (!colder || !warmer) return std::nullopt;
+  return (*warmer - *colder) / (2.0 * kStep);
+}
+
 /// The chord of h at p from `from` to `to`, C, next to t in the phase of vapour fraction x, with the part of h that is
 /// a compound's own enthalpy, in a fluid nearly that compound, taken at that compound's own heat capacity at t. Next to
 /// the compound's critical point its heat capacity changes by some per cent over the chord, which read CO2 with 1 ppm
 /// of nitrogen at 74 bar, 30.5 C 1.3 % above the slope of h, and above CO2's own heat capacity; the rest of h, the
-/// phase model's for the fluid less that for the compound alone, runs smoothly there. Where the compound has no heat
-/// capacity of its own at the state, as at its very critical point, the chord stands.
+/// phase model's for the fluid less that for the compound alone, runs smoothly there. Where the compound refuses its
+/// own heat capacity, its share is taken at the slope of its own enthalpy, and where that has no slope either, the
+/// fluid's heat capacity is refused with it: the chord over 0.01 K read CO2 with 1 ppm of nitrogen at 73.8 bar,
+/// 31.02 C a quarter of the slope of h and at 31.01 C three times it.
 double ChordWithOwnSlope(TComposition& gas, double x, double p, double t, double from, double to, double chord) {
   // The fluid as its enthalpy is asked: by its mole fractions, on its route.
   const Temporary fluid(gas);
@@ -87,15 +112,24 @@ double ChordWithOwnSlope(TComposition& gas, double x, double p, double t, double
     return ofGas ? compound.Hptg(Basis::PerKg, p, at) : compound.Hptl(Basis::PerKg, p, at);
   };
   // The compound's heat capacity is the slope of its enthalpy in the phase it takes by itself at (p, t), which is to
-  // be the side that the fluid takes.
-  const auto chordMissed = Attempt([&]() -> std::optional<double> {
+  // be the side that the fluid takes. Above its critical pressure the compound parts its liquid from its gas at its
+  // critical temperature, where the two meet and it takes its liquid, while the fluid there may be its gas; where the
+  // compound refuses its heat capacity there, the gas's share takes the slope of the compound's gas from that
+  // temperature (CO2 with 1 ppm of nitrogen at 73.8 bar and 31.00 C read 312 over 0.01 K, for 207.25).
+  const auto ownHeatCapacity = [&] { return Attempt([&] { return compound.Cppt(Basis::PerKg, p, t).value; }); };
+  const bool atTc = ofGas && p > compound.GetpCrit() && Kelvin(t) == compound.GetTCrit();
+  std::optional<double> ownCp = atTc ? ownHeatCapacity() : std::nullopt;
+  const bool fromTc = atTc && !ownCp;
+  const auto chordOfOwn = Attempt([&]() -> std::optional<double> {
     const double here = h(t);
-    if (compound.Hpt(Basis::PerKg, p, t).value != here) return std::nullopt;
-    const double chordOfOwn = from == t ? (h(to) - here) / (to - from) : (here - h(from)) / (to - from);
-    return compound.Cppt(Basis::PerKg, p, t).value - chordOfOwn;
+    if (compound.Hpt(Basis::PerKg, p, t).value != here && !fromTc) return std::nullopt;
+    return from == t ? (h(to) - here) / (to - from) : (here - h(from)) / (to - from);
   });
-  if (!chordMissed || !*chordMissed) return chord;
-  const double cp = chord + own->share * **chordMissed;
+  if (!chordOfOwn || !*chordOfOwn) return chord;
+  if (!atTc) ownCp = ownHeatCapacity();
+  if (!ownCp) ownCp = OwnSlopeWhereItsHeatCapacityIsRefused(compound, h, p, t, fromTc);
+  if (!ownCp) compound.RaiseCompoundError(CompoundError::TemperatureOutOfRange, {t});
+  const double cp = chord + own->share * (ownCp.value() - **chordOfOwn);
   return cp > 0.0 ? cp : chord;
 }
 

@@ -1784,6 +1784,43 @@ TEST_F(GasProperties, ATraceChangesTheHeatCapacityNextToTheCompoundsCriticalPoin
   }
 }
 
+// Within a few hundredths of a kelvin of the compound's critical point the compound refuses its own heat capacity,
+// where its difference over 0.01 K misses the slope of its enthalpy, and a fluid that is that compound but for a trace
+// takes the slope of the compound's own enthalpy in its share: h bends sharply there, but smoothly, so that its slope
+// over a few microkelvin is sound. The chord over 0.01 K read CO2 with 1 ppm of nitrogen at 73.8 bar three times it at
+// 31.01 C and a quarter of it at 31.02 C.
+TEST_F(GasProperties, ATraceOfAnotherNextToTheCriticalPointHasTheSlopeOfItsEnthalpyWhereTheCompoundRefusesItsOwn) {
+  Build("CO2 with 1 ppm of nitrogen", {{"CO2", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("CO2 with 100 ppm of nitrogen", {{"CO2", 1 - 1e-4}, {"N2", 1e-4}});
+  Build("Ethane with 1 ppm of nitrogen", {{"C2H6", 1 - 1e-6}, {"N2", 1e-6}});
+  Build("Propane with 1 ppm of ethane", {{"C3H8", 1 - 1e-6}, {"C2H6", 1e-6}});
+  const struct {
+    const char* name;
+    double p, t;
+  } kStates[] = {
+      {"CO2 with 1 ppm of nitrogen", 73.8, 31.01},       {"CO2 with 1 ppm of nitrogen", 73.8, 31.02},
+      {"CO2 with 100 ppm of nitrogen", 73.8, 31.01},     {"Ethane with 1 ppm of nitrogen", 48.752, 32.182},
+      {"Ethane with 1 ppm of nitrogen", 48.432, 31.882},  // gas, 0.5 mK above its dew point
+      {"Propane with 1 ppm of ethane", 42.532, 96.75},
+  };
+  for (const auto& [name, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << name << " at " << p << " bar, " << t << " C");
+    const Arg fluid(name);
+    constexpr double dt = 2e-6;  // K
+    ASSERT_EQ(XGas_(fluid, p, t - dt), XGas_(fluid, p, t + dt));
+    const double slope = (HGas_(fluid, p, t + dt) - HGas_(fluid, p, t - dt)) / (2 * dt);
+    EXPECT_NEAR(CpGas_(fluid, p, t), slope, 1e-3 * slope);
+  }
+  // At CO2's critical temperature above its critical pressure the fluid is its gas, CO2 alone its liquid, which runs on
+  // into the gas there; the slope is that into the gas.
+  for (const double p : {73.77, 73.8, 73.9}) {
+    const Arg fluid("CO2 with 1 ppm of nitrogen");
+    constexpr double tc = 31.0, dt = 1e-7;  // C, K
+    const double slope = (HGas_(fluid, p, tc + dt) - HGas_(fluid, p, tc)) / dt;
+    EXPECT_NEAR(CpGas_(fluid, p, tc), slope, 1e-3 * slope) << p << " bar";
+  }
+}
+
 // Inside the tables their rows bend h, so that the heat capacity changes at once: that of the natural gas at 150 bar
 // from 3.82 to 4.41 kJ/(kg K) at 1.1 times its pseudo-critical temperature (-40.08 C), that of liquid air at 40 bar
 // from 2.07 to 2.37 at 0.93 of it (-150.81 C). Within a hundredth of a kelvin below such a row the slope of h is the
