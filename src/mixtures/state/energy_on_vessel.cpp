@@ -238,9 +238,12 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
   // more than a trace condensed, the trial goes once along the line through those two, where that falls inside the
   // bracket: it lands at the answer where that lies above the kink, and just below the answer where it lies below,
   // since the vessel's energy there falls short of that line. At 2 bar and -185 C it lands at -185.28 C.
-  Trial overBefore{HUGE_VAL, -HUGE_VAL};  // the end above before it last moved
-  double xShort = NAN, xOver = NAN, xOverBefore = NAN;
-  bool alongGas = false;
+  Trial overBefore{HUGE_VAL, -HUGE_VAL};   // the end above before it last moved
+  Trial shortBefore{-HUGE_VAL, HUGE_VAL};  // the end below before it last moved
+  double xShort = NAN, xOver = NAN, xOverBefore = NAN, xShortBefore = NAN;
+  bool alongGas = false, underGas = false;
+  double gasSlope = NAN;  // of the residual along the line through the two ends above, kJ/(kmol K)
+  Trial onGas{NAN, NAN};  // the end above through which that line runs
   // Of the residual of the end above before it moved: the line runs on only over a short way, where its gas's heat
   // capacity has not grown much (at 4 bar the line through -150 C and -163.3 C, -382 kJ/kmol off the energy, reached
   // -180.5 C, 2.5 K under the answer).
@@ -255,7 +258,38 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     const double t = overEnd.t - overEnd.f * (overEnd.t - overBefore.t) / (overEnd.f - overBefore.f);
     if (!(t > shortEnd.t && t < overEnd.t)) return std::nullopt;
     alongGas = true;
+    gasSlope = (overEnd.f - overBefore.f) / (overEnd.t - overBefore.t);
+    onGas = overEnd;
     return t;
+  };
+  // Below the kink the vessel's energy exceeds that line by what the air condensed takes, which falls off nearly as an
+  // exponential of the temperature up to the kink: at 2 bar by a factor of some 12 from -186.24 C to -185.28 C, and of
+  // 2.0 over the 0.28 K from there to the answer. The chord from the end below across the kink to the end above, on the
+  // line, lands far past the answer, at -184.77 C, and the chords take two trials more to come back. Once the end below
+  // has moved after the trial along the line, and it and the end it moved from both held more than a trace condensed,
+  // the trial goes once to where the line and that excess, run on as an exponential through those two, meet the energy
+  // sought: at 2 bar and -185 C to -185.0069 C, which holds it.
+  const auto underGasLine = [&]() -> std::optional<double> {
+    if (!alongGas || underGas || moved != Moved::Short || !std::isfinite(shortBefore.f) || !std::isfinite(shortEnd.f) ||
+        !std::isfinite(overEnd.f) || traceAtMost(xShort) || traceAtMost(xShortBefore) || !(gasSlope < 0.0)) {
+      return std::nullopt;
+    }
+    const auto line = [&](double t) { return onGas.f + gasSlope * (t - onGas.t); };
+    const double excess = shortEnd.f - line(shortEnd.t), excessBefore = shortBefore.f - line(shortBefore.t);
+    if (!(excess > 0.0 && excessBefore > excess && shortBefore.t < shortEnd.t)) return std::nullopt;
+    underGas = true;
+    const double decay = std::log(excessBefore / excess) / (shortEnd.t - shortBefore.t);  // 1/K
+    const auto residual = [&](double t) { return line(t) + excess * std::exp(-decay * (t - shortEnd.t)); };
+    // The residual so modelled falls with the temperature: halving finds where it crosses zero.
+    double below = shortEnd.t, above = overEnd.t;
+    if (!(residual(above) < 0.0)) return std::nullopt;
+    constexpr int kHalvings = 60;
+    for (int halving = 0; halving < kHalvings && above - below > kResolution; ++halving) {
+      const double middle = (below + above) / 2.0;
+      (residual(middle) > 0.0 ? below : above) = middle;
+    }
+    const double t = (below + above) / 2.0;
+    return t > shortEnd.t && t < overEnd.t ? std::optional<double>{t} : std::nullopt;
   };
   // The share of its residual that an end keeps which stays put while the other moves from `before` to `after`.
   const auto kept = [](double after, double before) {
@@ -268,6 +302,8 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     CheckStepCount("Too many iterations in TMixvu", trial, kMaxTrials);
     if (last.f > 0.0 && last.t > shortEnd.t) {
       if (moved == Moved::Short) overWeight *= kept(last.f, shortEnd.f);
+      shortBefore = shortEnd;
+      xShortBefore = xShort;
       shortEnd = last;
       xShort = state.xVapour;
       shortWeight = 1.0;
@@ -301,8 +337,10 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       const double fShort = shortWeight * shortEnd.f, fOver = overWeight * overEnd.f;
       if (std::isnan(last.f)) {
         next = (last.t + (std::abs(shortEnd.f) < std::abs(overEnd.f) ? shortEnd.t : overEnd.t)) / 2.0;
-      } else if (const auto onGas = onGasLine()) {
-        next = *onGas;
+      } else if (const auto alongLine = onGasLine()) {
+        next = *alongLine;
+      } else if (const auto underLine = underGasLine()) {
+        next = *underLine;
       } else if (oneCompound && straddlesJump(shortEnd, overEnd)) {
         next = (shortEnd.t + overEnd.t) / 2.0;
       } else if (std::isfinite(fOver)) {

@@ -39,6 +39,7 @@ struct NearbyRoot {
     double lnp = NAN;
     MixState state;
     double v = NAN;
+    std::int64_t standIns = 0;  ///< the stand-ins of the saturated liquid that the flash counted
   };
   std::optional<Flash> below, above, met;
   std::optional<TComposition> vapour, liquid;  ///< the phases of the one that met the volume

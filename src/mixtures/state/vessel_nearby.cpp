@@ -72,6 +72,19 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
   // Its flashes nearest the volume on either side, and the one that meets it, are left for the fill of the same
   // vessel from its dew point, also where this fill gives up.
   NearbyRoot* const root = NearbyRoots;
+  // A fill of the vessel again from the flash at which its fill just made stopped, as a trial of a search filled
+  // roughly and then to the full, takes that flash up with its phases: the flash at a pressure is the same each time
+  // it is made afresh, and next to air's dew point it is as dear as some hundred flashes of the gas. The state so taken
+  // up counts the stand-ins of the saturated liquid that it stood on again; its work was spent once.
+  std::optional<NearbyRoot::Flash> takenUp;
+  std::optional<TComposition> takenVapour, takenLiquid;
+  if (root != nullptr && !vessel.wet && root->met && root->vapour && root->liquid && root->mixture == &vessel.mixture &&
+      root->v == vessel.v && root->t == vessel.t && root->met->state.p == pNear) {
+    takenUp = root->met;
+    takenUp->lnp = ELog(pNear);
+    takenVapour.emplace(*root->vapour);
+    takenLiquid.emplace(*root->liquid);
+  }
   if (root != nullptr) root->Start(vessel.mixture, vessel.v, vessel.t);
   const double tolerance =
       root != nullptr && root->volumeTolerance > kNearbyFillTolerance ? root->volumeTolerance : kNearbyFillTolerance;
@@ -107,12 +120,23 @@ StateAtVolume FromPressureNearby(const Vessel& vessel, double pNear, HeldAcrossJ
     } else {
       allowance.Check();
     }
-    const double volume = VolumeAtLnP(vessel, lnp, last);
+    const std::int64_t standInsBefore = SaturatedLiquidStandIns;
+    double volume = NAN;
+    if (takenUp && lnp == takenUp->lnp) {
+      last = takenUp->state;
+      takenVapour->AssignTo(*vessel.split.Vap);
+      takenLiquid->AssignTo(*vessel.split.Liq);
+      volume = takenUp->v;
+      SaturatedLiquidStandIns += takenUp->standIns;
+      takenUp.reset();
+    } else {
+      volume = VolumeAtLnP(vessel, lnp, last);
+    }
     closest = std::min(closest, std::abs(std::log1p(vessel.RelativeExcess(volume))));
     if (volume > vessel.v) lnpOverfilled = std::max(lnpOverfilled, lnp);
     if (volume < vessel.v) lnpUnderfilled = std::min(lnpUnderfilled, lnp);
     fractionOfLast = last.xVapour;
-    flashed = {lnp, last, volume};
+    flashed = {lnp, last, volume, SaturatedLiquidStandIns - standInsBefore};
     lnpBefore = std::exchange(lnpLast, lnp);
     fBefore = std::exchange(fLast, std::log1p(vessel.RelativeExcess(volume)));
     if (root != nullptr && volume > vessel.v && !(root->below && root->below->lnp > lnp)) root->below = flashed;

@@ -561,14 +561,18 @@ TEST(RoundTrip, AVesselWhoseGasSearchGaveUpEarlyIsFilledFromNearbyPressures) {
 // the search goes once along the line of the energy above the kink at air's own dew point; the check's walk lands on
 // a flash that met the volume in one step, and just past it where that flash fills more than the vessel (2 bar, -185
 // C: 0.59 of a call before; 2 bar, -175.5 C: 0.43; 1 bar, -193 C: 0.57; 5 bar, -174.5 C: 0.83; 1.5 bar, -182 C: 0.47;
-// 4.5 bar, -177 C: 1.21).
+// 4.5 bar, -177 C: 1.21). A trial filled roughly and then to the full takes up the flash at which its rough fill
+// stopped (1.5 bar, -185 C: 0.46 of a call before). Once the trial along that line has fallen short below the kink,
+// the search goes once where the line and the energy's excess over it, an exponential through the two ends below, meet
+// the energy sought, in place of the chord across the kink (2 bar, -185 C: 0.44 of a call before; 4 bar, -177 C: 0.75;
+// 5 bar, -174.5 C, with the flash taken up: 0.71).
 TEST(RoundTrip, AirBelowItsOwnDewPointIsCheckedOnTheFlashThatFilledItFromNearby) {
   TComposition air = sample::AirOfFourCompounds();
   const struct {
     double p, t;
     double calls;  ///< the work allowed, in calls
-  } kVessels[] = {{2, -185, 0.48}, {2, -175.5, 0.38}, {1, -188, 0.43},   {1, -193, 0.5},
-                  {4, -183, 0.25}, {5, -174.5, 0.76}, {1.5, -182, 0.42}, {4.5, -177, 0.9}};
+  } kVessels[] = {{2, -185, 0.39},    {2, -175.5, 0.38}, {1, -188, 0.43},  {1, -193, 0.5},  {4, -183, 0.25},
+                  {5, -174.5, 0.695}, {1.5, -182, 0.42}, {4.5, -177, 0.9}, {4, -177, 0.68}, {1.5, -185, 0.43}};
   for (const auto& [p, t, calls] : kVessels) {
     SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
     const double v = air.VMix(kKg, p, t);
