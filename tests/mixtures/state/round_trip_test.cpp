@@ -725,6 +725,17 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
                               {1e-4, 1e-4, 0.01});
 }
 
+// A vessel's pressure is one at which the flash fills it. A liquid holding a few parts in ten thousand of a gas that
+// keeps its vapour over it, C3H6 and SO3 with 0.06 % of helium, is filled from the pressure of its gas down, in steps
+// by what the flash lacks in ln v, which fall short where its volume moves less than a perfect gas's: at 134.7 bar it
+// came back at 164.1 bar, 0.17 % short of its volume.
+TEST(RoundTrip, AVesselOfMostlyLiquidIsAStateOfTheFlashThatFillsIt) {
+  using namespace id;
+  const ScopedValue route(Thermodynamics, Thermo::FastThermodynamics);  // as the worksheet's functions take them
+  const TComposition helium = Mixture({{kHe, 0.00058803101}, {kC3H6, 0.00777891049}, {kSO3, 0.223050162}});
+  ExpectTheVesselsOfTheStates({{helium, 134.677246, -119.19098}}, {1e-4, 1e-4, 0.01});
+}
+
 // Hydrogen far above its critical point hardly dissolves in a liquid by the phase model, so a liquid that holds a
 // trace of it, and which the flash reads all liquid, boils by that model far above, or not at all. Its vessel was
 // filled where the liquid's volume is some tenths of a per cent less: n-pentane and n-heptane with 1 ppm each of
