@@ -127,6 +127,29 @@ StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, doub
   return fill();
 }
 
+/// The phase model's liquid is the vessel's state where the flash at its pressure leaves it whole, or meets the vessel
+/// there. The model's bubble point can place as a liquid what the flash holds as a gas or a split, above the fluid's
+/// critical pressure or near its critical point: CO and argon with traces of N2 and n-heptane at -144.2 C and 48.4 bar,
+/// a split of 0.998 vapour by the flash, came back as the model's liquid at 52.6 bar, where the flash fills 0.5 % less
+/// than the vessel; and CO with 7 % each of n-butane and R152a at -134.3 C and 126.1 bar, of 0.72 vapour, at 51.0 bar,
+/// where the flash fills 35 % more. There the vessel is filled on the flash from that pressure, upwards where it fills
+/// more than the vessel, downwards where it fills less.
+StateAtVolume AsTheFlashHoldsIt(const Vessel& vessel, const StateAtVolume& liquid) {
+  MixState flash;
+  {
+    // The trial keeps phases of its own, so that the vessel keeps those of the liquid.
+    const TemporaryPhases trial(vessel.mixture);
+    const Vessel trying{vessel.mixture, trial, vessel.v, vessel.t, vessel.ownGasVolume, vessel.wet};
+    const double volume = VolumeAtLnP(trying, ELog(liquid.p), flash);
+    if (flash.xVapour == 0.0 || std::abs(trying.RelativeExcess(volume)) < kLiquidMet) return liquid;
+  }
+  const double volume = VolumeAtLnP(vessel, ELog(liquid.p), flash);
+  StateAtVolume state = volume > vessel.v ? FillVessel(vessel, liquid.p, FlashedEnds{Flashed{flash, volume}, {}})
+                                          : FillFromBelow(vessel, liquid.p, flash, volume);
+  state.saturation = PhaseState::Found;
+  return state;
+}
+
 /// The liquid of a vessel no larger than the bubble point's volume, compressed above the bubble pressure. A fluid of
 /// nearly one compound has a share of that compound's liquid volume, which below its saturation pressure is held
 /// there, and its search from the bubble point can end on that held liquid, at a pressure where the fluid is a gas:
@@ -138,7 +161,7 @@ StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, doub
 StateAtVolume CompressedLiquid(const Vessel& vessel, const SaturatedVolume& bubble) {
   constexpr double kJustAbove = 1.001;  // of the bubble pressure
   const StateAtVolume liquid = vessel.SinglePhase(MixPhase::Liquid);
-  if (!(liquid.p < bubble.p) || !vessel.SeeksOwnLiquidVolume()) return liquid;
+  if (!(liquid.p < bubble.p) || !vessel.SeeksOwnLiquidVolume()) return AsTheFlashHoldsIt(vessel, liquid);
   const auto compressed = Attempt([&] { return vessel.LiquidFrom(kJustAbove * bubble.p); });
   if (compressed && compressed->p > bubble.p && FlashMeetsTheLiquid(vessel, compressed->p)) return *compressed;
   if (!FlashMeetsTheLiquid(vessel, liquid.p)) {
