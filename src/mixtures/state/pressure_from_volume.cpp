@@ -515,7 +515,7 @@ StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases)
   int largest = 0;
   const bool ownVolume = IsPureCompound() != nullptr || NearlyOneCompound(largest);
   const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t, ownVolume};
-  const StateAtVolume state = StateByEquationOfState(vessel);
+  const StateAtVolume state = OrTheSplitAboveTheJump(vessel, StateByEquationOfState(vessel));
   CheckOnePressureAsItsCompound(vessel, state);
   return vessel.InUnit(unit, state);
 }
