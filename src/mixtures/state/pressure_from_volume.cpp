@@ -135,6 +135,8 @@ StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, doub
 /// where the flash fills 35 % more. There the vessel is filled on the flash from that pressure, upwards where it fills
 /// more than the vessel, downwards where it fills less.
 StateAtVolume AsTheFlashHoldsIt(const Vessel& vessel, const StateAtVolume& liquid) {
+  // A compound alone boils where its own equation says, and its flash takes those sides.
+  if (vessel.mixture.IsPureCompound() != nullptr) return liquid;
   MixState flash;
   {
     // The trial keeps phases of its own, so that the vessel keeps those of the liquid.
