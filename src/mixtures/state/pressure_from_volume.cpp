@@ -63,27 +63,6 @@ bool FlashMeetsTheLiquid(const Vessel& vessel, double p) {
   return flash.xVapour == 0.0 && std::abs(trying.RelativeExcess(volume)) < kLiquidMet;
 }
 
-/// The liquid of a vessel no larger than the bubble point's volume, compressed above the bubble pressure. A fluid of
-/// nearly one compound has a share of that compound's liquid volume, which below its saturation pressure is held
-/// there, and its search from the bubble point can end on that held liquid, at a pressure where the fluid is a gas:
-/// NH3 with 0.09 % of n-heptane at -87.1 C, compressed to 5.13 bar, came back at 0.0247 bar, under its bubble
-/// pressure of 0.0250 bar, where its flash holds the gas and 23,500 times the vessel's volume. So, below the bubble
-/// pressure, the liquid is sought again from just above it; the compressed liquid found there is the vessel's state,
-/// where the flash at its pressure meets the vessel with it. Else the liquid held below the bubble pressure stands
-/// only where the flash there meets the vessel with it too, and the vessel has no state.
-StateAtVolume CompressedLiquid(const Vessel& vessel, const SaturatedVolume& bubble) {
-  constexpr double kJustAbove = 1.001;  // of the bubble pressure
-  const StateAtVolume liquid = vessel.SinglePhase(MixPhase::Liquid);
-  if (!(liquid.p < bubble.p) || !vessel.SeeksOwnLiquidVolume()) return liquid;
-  const auto compressed = Attempt([&] { return vessel.LiquidFrom(kJustAbove * bubble.p); });
-  if (compressed && compressed->p > bubble.p && FlashMeetsTheLiquid(vessel, compressed->p)) return *compressed;
-  if (!FlashMeetsTheLiquid(vessel, liquid.p)) {
-    CompositionError(CompositionFault::Stated, {}, "No liquid of the vessel's volume stands by the flash.");
-  }
-  CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
-  return liquid;
-}
-
 /// The state of a vessel that the flash at `p` fills less than: the pressure is sought on the flash from below it.
 StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, double volume) {
   constexpr double kStepDown = 1.5;
@@ -111,10 +90,87 @@ StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, doub
   }
   // A fuel is shared out to the phases only as the fill begins, so a flash of a fluid that carries one is made again.
   const bool carriesFuel = vessel.mixture.GetxFuelkmol() > 0.0;
-  StateAtVolume state =
-      FillVessel(vessel, std::exp(lnp), carriesFuel ? FlashedEnds{} : FlashedEnds{Flashed{flash, volume}, above});
-  state.saturation = PhaseState::SinglePhase;
+  const auto fill = [&] {
+    StateAtVolume state =
+        FillVessel(vessel, std::exp(lnp), carriesFuel ? FlashedEnds{} : FlashedEnds{Flashed{flash, volume}, above});
+    state.saturation = PhaseState::SinglePhase;
+    return state;
+  };
+  if (volume > vessel.v || carriesFuel || !above) return fill();
+  // Steps by what the flash lacks in ln v come down to the vessel only where its volume falls at least as fast as a
+  // perfect gas's. That of a liquid holding a few parts in ten thousand of a gas that keeps its vapour over it moves
+  // by a small share of that: the steps stopped 0.17 % short of the vessel of C3H6 and SO3 with 0.06 % of helium at
+  // 134.7 bar and -119.2 C, at 164.1 bar, and the fill held that flash there, as short of the vessel as the dew
+  // search's tolerance allows; and each step took only half of what the flash of H2S with 0.1 % of vapour over it at
+  // 0.42 bar and -160.2 C lacked, to 0.05 % short. Where the fill would hold such a flash, the steps go on, each
+  // past the pressure at which the secant through the last two flashes fills the vessel.
+  const auto held = Attempt(fill);
+  if (held && !held->missesVolume) return *held;
+  // A liquid's volume hardly moves, so the secant reaches far: each step at most a decade, past the vessel's bubble
+  // pressure in a few from a compressed liquid's.
+  constexpr double kPastSecant = 2.0;
+  const double longestSecant = std::log(10.0);
+  const double lnpHeld = lnp;
+  for (int step = 0; step < kMaxSteps && !(volume > vessel.v); ++step) {
+    const double fall = std::log(volume / above->v) / (lnp - ELog(above->state.p));
+    if (!(fall < 0.0)) break;
+    above = Flashed{flash, volume};
+    lnp -= std::min(kPastSecant * std::log(vessel.v / volume) / -fall, longestSecant);
+    volume = VolumeAtLnP(vessel, lnp, flash);
+  }
+  if (!(volume > vessel.v)) {
+    // Where the flash's volume grows with its pressure, as that of NO2's liquid by the phase model does, no step down
+    // fills the vessel, and the state held stands where it meets the vessel's volume as closely as a liquid is met.
+    if (held && lnp == lnpHeld && std::abs(vessel.RelativeExcess(volume)) < kLiquidMet) return *held;
+    CompositionError(CompositionFault::Stated, {}, "The flash fills less than the vessel at every pressure tried.");
+  }
+  return fill();
+}
+
+/// The phase model's liquid is the vessel's state where the flash at its pressure leaves it whole, or meets the vessel
+/// there. The model's bubble point can place as a liquid what the flash holds as a gas or a split, above the fluid's
+/// critical pressure or near its critical point: CO and argon with traces of N2 and n-heptane at -144.2 C and 48.4 bar,
+/// a split of 0.998 vapour by the flash, came back as the model's liquid at 52.6 bar, where the flash fills 0.5 % less
+/// than the vessel; and CO with 7 % each of n-butane and R152a at -134.3 C and 126.1 bar, of 0.72 vapour, at 51.0 bar,
+/// where the flash fills 35 % more. There the vessel is filled on the flash from that pressure, upwards where it fills
+/// more than the vessel, downwards where it fills less.
+StateAtVolume AsTheFlashHoldsIt(const Vessel& vessel, const StateAtVolume& liquid) {
+  // A compound alone boils where its own equation says, and its flash takes those sides.
+  if (vessel.mixture.IsPureCompound() != nullptr) return liquid;
+  MixState flash;
+  {
+    // The trial keeps phases of its own, so that the vessel keeps those of the liquid.
+    const TemporaryPhases trial(vessel.mixture);
+    const Vessel trying{vessel.mixture, trial, vessel.v, vessel.t, vessel.ownGasVolume, vessel.wet};
+    const double volume = VolumeAtLnP(trying, ELog(liquid.p), flash);
+    if (flash.xVapour == 0.0 || std::abs(trying.RelativeExcess(volume)) < kLiquidMet) return liquid;
+  }
+  const double volume = VolumeAtLnP(vessel, ELog(liquid.p), flash);
+  StateAtVolume state = volume > vessel.v ? FillVessel(vessel, liquid.p, FlashedEnds{Flashed{flash, volume}, {}})
+                                          : FillFromBelow(vessel, liquid.p, flash, volume);
+  state.saturation = PhaseState::Found;
   return state;
+}
+
+/// The liquid of a vessel no larger than the bubble point's volume, compressed above the bubble pressure. A fluid of
+/// nearly one compound has a share of that compound's liquid volume, which below its saturation pressure is held
+/// there, and its search from the bubble point can end on that held liquid, at a pressure where the fluid is a gas:
+/// NH3 with 0.09 % of n-heptane at -87.1 C, compressed to 5.13 bar, came back at 0.0247 bar, under its bubble
+/// pressure of 0.0250 bar, where its flash holds the gas and 23,500 times the vessel's volume. So, below the bubble
+/// pressure, the liquid is sought again from just above it; the compressed liquid found there is the vessel's state,
+/// where the flash at its pressure meets the vessel with it. Else the liquid held below the bubble pressure stands
+/// only where the flash there meets the vessel with it too, and the vessel has no state.
+StateAtVolume CompressedLiquid(const Vessel& vessel, const SaturatedVolume& bubble) {
+  constexpr double kJustAbove = 1.001;  // of the bubble pressure
+  const StateAtVolume liquid = vessel.SinglePhase(MixPhase::Liquid);
+  if (!(liquid.p < bubble.p) || !vessel.SeeksOwnLiquidVolume()) return AsTheFlashHoldsIt(vessel, liquid);
+  const auto compressed = Attempt([&] { return vessel.LiquidFrom(kJustAbove * bubble.p); });
+  if (compressed && compressed->p > bubble.p && FlashMeetsTheLiquid(vessel, compressed->p)) return *compressed;
+  if (!FlashMeetsTheLiquid(vessel, liquid.p)) {
+    CompositionError(CompositionFault::Stated, {}, "No liquid of the vessel's volume stands by the flash.");
+  }
+  CopyToBothPhases(vessel.mixture, vessel.split.Vap, vessel.split.Liq);
+  return liquid;
 }
 
 /// A liquid holding a trace of a gas far above its critical point, such as hydrogen, which hardly dissolves by the
@@ -461,7 +517,7 @@ StateAtVolume TComposition::pvtLK(Basis unit, double v, double t, Phases phases)
   int largest = 0;
   const bool ownVolume = IsPureCompound() != nullptr || NearlyOneCompound(largest);
   const Vessel vessel{*this, split, MolarVolume(*this, unit, v), t, ownVolume};
-  const StateAtVolume state = StateByEquationOfState(vessel);
+  const StateAtVolume state = OrTheSplitAboveTheJump(vessel, StateByEquationOfState(vessel));
   CheckOnePressureAsItsCompound(vessel, state);
   return vessel.InUnit(unit, state);
 }

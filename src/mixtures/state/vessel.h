@@ -191,6 +191,10 @@ struct FlashedEnds {
 /// between them first.
 StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed = {});
 
+/// The state found, or where it is held across a jump of the flash onto a liquid far smaller than the vessel, the
+/// state of a split above that liquid that fills the vessel.
+StateAtVolume OrTheSplitAboveTheJump(const Vessel& vessel, const StateAtVolume& found);
+
 /// A state of the vessel of a dry mixture sought on its flash from a pressure near the one that fills it, such as that
 /// of a vessel just filled at a temperature close by: it walks to a change of sign and closes by chords on ln v. Where
 /// `jump` holds the pair of states across a jump that such a vessel was held at, one of them at `pNear`, the other is

@@ -739,6 +739,35 @@ TEST(RoundTrip, AVesselWhoseDewPointIsNotFoundGivesBackItsState) {
                               {1e-4, 1e-4, 0.01});
 }
 
+// A vessel's pressure is one at which the flash fills it. A liquid holding a few parts in ten thousand of a gas that
+// keeps its vapour over it, C3H6 and SO3 with 0.06 % of helium, is filled from the pressure of its gas down, in steps
+// by what the flash lacks in ln v, which fall short where its volume moves less than a perfect gas's: at 134.7 bar it
+// came back at 164.1 bar, 0.17 % short of its volume. And the phase model's bubble point can tell a liquid where
+// the flash holds a gas or a split, above the fluid's critical pressure or near its critical point: CO and argon at
+// 48.4 bar came back as the model's liquid at 52.6 bar, where the flash fills 0.5 % less. Last, the flash of a mixture
+// of several compounds can read as all liquid a band of pressures between two of its splits, its liquid there far
+// smaller than the split on either side; the fill upwards from the dew point meets the jump onto that liquid first:
+// methanol with 6 % of ethylene at 70.4 bar and 117.2 C was held across it at 27.8 bar, the band's liquid 14 % smaller
+// than the vessel. The vessel is the split above the band.
+TEST(RoundTrip, AVesselIsAStateOfTheFlashThatFillsIt) {
+  using namespace id;
+  const ScopedValue route(Thermodynamics, Thermo::FastThermodynamics);  // as the worksheet's functions take them
+  const TComposition helium = Mixture({{kHe, 0.00058803101}, {kC3H6, 0.00777891049}, {kSO3, 0.223050162}});
+  const TComposition argon =
+      Mixture({{kCO, 0.172332918}, {kAr, 0.257277852}, {kN2, 0.000209133569}, {kNHeptane, 0.00035467483}});
+  const TComposition propene = Mixture({{kC3H6, 0.00046504893}, {kHCl, 0.000174927747}, {kMethanol, 0.000195237471}});
+  const TComposition butane = Mixture({{kCO, 0.599866453}, {kNButane, 0.0521878584}, {kR152a, 0.0529732999}});
+  const TComposition sulphur = Mixture({{kNO2, 0.376415235}, {kSO2, 0.129331161}, {kC2H4, 0.191581633}});
+  const TComposition methanol = Mixture({{kMethanol, 0.934822334}, {kNHeptane, 0.000406245917}, {kC2H4, 0.0593921944}});
+  ExpectTheVesselsOfTheStates({{helium, 134.677246, -119.19098},
+                               {argon, 48.3969833, -144.2252},
+                               {propene, 101.082247, 18.194484},
+                               {butane, 126.097172, -134.315234},
+                               {sulphur, 72.5912539, -21.5449491},
+                               {methanol, 70.447856, 117.189723}},
+                              {1e-4, 1e-4, 0.01});
+}
+
 // Hydrogen far above its critical point hardly dissolves in a liquid by the phase model, so a liquid that holds a
 // trace of it, and which the flash reads all liquid, boils by that model far above, or not at all. Its vessel was
 // filled where the liquid's volume is some tenths of a per cent less: n-pentane and n-heptane with 1 ppm each of
