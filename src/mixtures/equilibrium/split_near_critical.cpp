@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
+#include "foundation/scoped_value.h"
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/split_equilibrium.h"
 #include "mixtures/equilibrium/split_secant.h"
 #include "mixtures/equilibrium/split_standing.h"
+#include "mixtures/equilibrium/work_limit.h"
 
 namespace kalvor {
 namespace {
@@ -119,6 +122,8 @@ bool OnOneRootNearCritical(const TComposition& feed, double p, double t, double 
   // Of G / RT, within which a split of two all but equal phases lies of the feed's single phase
   constexpr double kAllButEqual = 1e-6;
   if (!NearCritical(feed, p, t) || !(x > 0.0 && x < 1.0)) return false;
+  // A test that decides nothing by itself: its work is not counted against the searches' limits.
+  const ScopedValue uncounted(FugacityWork);
   const SinglePhase single = StablerSinglePhase(feed, p, t, x);
   if (!(single.g && single.other && *single.g == *single.other)) return false;
   if (LeavesTrace(x)) return true;
@@ -126,21 +131,15 @@ bool OnOneRootNearCritical(const TComposition& feed, double p, double t, double 
   return g && std::abs(*g - *single.g) < kAllButEqual;
 }
 
-// Where the feed's two roots are one, the residual of the split is flat about the trivial solution, and the secant
-// ends, from one state to the next, on the model's split or on a split into two all but equal phases within 1e-7 of
-// G / RT of the root, which the test of that root leads to as well: the natural gas at 85.5 bar has a split of 0.73
-// vapour, 6e-4 under its root, from -39.85 C up, but read such splits of 0.12 to 0.29 vapour, or a trace of liquid, at
-// 15 of the 20 states up to -39.66 C, h 3.8 kJ/kg above the states beside them (at 86 bar, -39.17 and -39.15 C, 3.5).
-// Soave's K values raised a little further from 1 lead the secant to the model's split at one power or another. The
-// split so found stands only well under the root: beside the gas's end of CO2 90 N2 10's split at 83 bar, 22.63 C,
-// such starts lead to splits of 0.96 vapour 1e-5 to 3e-5 under the gas, whose h lies 0.1 kJ/kg under the gas beside
-// them. Where the search has judged its split to be the root itself, the root stands: at 88 and 91 bar, where four
-// states in ten are so, the starts lead to no deeper split, and trying them made the flash half as dear again.
-double DeeperSplitBesideOneRoot(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
-                                const PositionVector& soaveK, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+namespace {
+
+/// The split of `DeeperSplitBesideOneRoot`; nothing where none stands.
+std::optional<double> SplitBesideOneRoot(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                         double x, const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
+                                         PositionVector& K) {
   constexpr std::array kPowers{1.1, 1.2, 1.5};  // to which Soave's K values are raised
   constexpr double kWellUnder = 1e-4;           // of G / RT, by which the split lies under the root
-  if (!OnOneRootNearCritical(feed, p, t, x, Vap, Liq)) return x;
+  if (!OnOneRootNearCritical(feed, p, t, x, Vap, Liq)) return std::nullopt;
   const SinglePhase single = StablerSinglePhase(feed, p, t, x);
   const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
   const double ceiling = std::min(*single.g, g.value_or(*single.g)) - kWellUnder;
@@ -158,6 +157,31 @@ double DeeperSplitBesideOneRoot(const SplitSearch& search, const TComposition& f
     K = trialK;
     return *deeper;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Where the feed's two roots are one, the residual of the split is flat about the trivial solution, and the secant
+// ends, from one state to the next, on the model's split or on a split into two all but equal phases within 1e-7 of
+// G / RT of the root, which the test of that root leads to as well: the natural gas at 85.5 bar has a split of 0.73
+// vapour, 6e-4 under its root, from -39.85 C up, but read such splits of 0.12 to 0.29 vapour, or a trace of liquid, at
+// 15 of the 20 states up to -39.66 C, h 3.8 kJ/kg above the states beside them (at 86 bar, -39.17 and -39.15 C, 3.5).
+// Soave's K values raised a little further from 1 lead the secant to the model's split at one power or another. The
+// split so found stands only well under the root: beside the gas's end of CO2 90 N2 10's split at 83 bar, 22.63 C,
+// such starts lead to splits of 0.96 vapour 1e-5 to 3e-5 under the gas, whose h lies 0.1 kJ/kg under the gas beside
+// them. Where the search has judged its split to be the root itself, the root stands: at 88 and 91 bar, where four
+// states in ten are so, the starts lead to no deeper split, and trying them made the flash half as dear again.
+//
+// Where no such split is found the search leaves nothing behind, not even its work: the limits of the searches over
+// flashes that pass such states then end where they would without it. CO2 95 Ar 5's vessel at 50 bar, 15 C, whose
+// search for the temperature passes a state on the one root of the gas, read 1.5e-7 K further off while that work was
+// counted, though no split was taken.
+double DeeperSplitBesideOneRoot(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
+                                const PositionVector& soaveK, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  const std::int64_t workBefore = FugacityWork;
+  if (const auto deeper = SplitBesideOneRoot(search, feed, p, t, x, soaveK, Vap, Liq, K)) return *deeper;
+  FugacityWork = workBefore;
   return x;
 }
 

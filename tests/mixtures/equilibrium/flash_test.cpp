@@ -829,6 +829,18 @@ TEST(Flash, NaturalGasOnItsOneRootNextToItsCriticalPointSplitsAsItsNeighboursDo)
   }
 }
 
+// Beside the gas's end of CO2 90 N2 10's split at 83 bar the flash ends on a trace of liquid on the feed's one root,
+// and the starts from Soave's K values spread, tried there, lead to no split well under it. Where they take nothing
+// they leave no work behind, which the searches over flashes read for their limits: counted, it moved CO2 95 Ar 5's
+// vessel at 50 bar, 15 C by 1.5e-7 K. Those twelve flashes take 395,000 of work as they stand, 861,000 counting the
+// starts.
+TEST(Flash, StartsBesideTheOneRootThatTakeNoSplitLeaveNoWorkBehind) {
+  TComposition feed = Mixture({{id::kCO2, 90}, {id::kN2, 10}});
+  const std::int64_t before = FugacityWork;
+  for (int i = 0; i < 12; ++i) feed.HMix(PerKg, 83, 22.64 + 0.01 * i);
+  EXPECT_LT(FugacityWork - before, 500'000);
+}
+
 // CO2 with 10 % N2 at 77 bar has an equilibrium of its own fugacities up to 19.04 C, 5e-3 of G / RT under its single
 // root, which the secant from Soave's K values missed from 18.87 C on; above it the model has none and Soave's split
 // stands. The fluid read Soave's split, its single root, or a split of all but equal phases above that root by turns,
