@@ -121,7 +121,10 @@ bool OnOneRootNearCritical(const TComposition& feed, double p, double t, double 
                            TComposition& Liq) {
   // Of G / RT, within which a split of two all but equal phases lies of the feed's single phase
   constexpr double kAllButEqual = 1e-6;
+  // Of the pseudo-critical pressure, above which the one root is so tested
+  constexpr double kFarAbovePseudoCritical = 1.5;
   if (!NearCritical(feed, p, t) || !(x > 0.0 && x < 1.0)) return false;
+  if (!(p > kFarAbovePseudoCritical * feed.PseudoCriticals().pcMix)) return false;
   // A test that decides nothing by itself: its work is not counted against the searches' limits.
   const ScopedValue uncounted(FugacityWork);
   const SinglePhase single = StablerSinglePhase(feed, p, t, x);
@@ -172,6 +175,11 @@ std::optional<double> SplitBesideOneRoot(const SplitSearch& search, const TCompo
 // such starts lead to splits of 0.96 vapour 1e-5 to 3e-5 under the gas, whose h lies 0.1 kJ/kg under the gas beside
 // them. Where the search has judged its split to be the root itself, the root stands: at 88 and 91 bar, where four
 // states in ten are so, the starts lead to no deeper split, and trying them made the flash half as dear again.
+// The natural gas splits so 1.8 times above its pseudo-critical pressure, where its one root spans the spread of its
+// compounds' volatilities; the root is tested only 1.5 times above that pressure or more. At 1.2 times, beside the
+// gas's end of CO2 90 N2 10's split at 83 bar, the search ends on a trace of liquid or a split of all but equal phases
+// on the one root at 89 of the 151 states from 22 to 23.5 C, the starts lead only to those shallow splits beside the
+// gas, and trying them made the flash half as dear again.
 //
 // Where no such split is found the search leaves nothing behind, not even its work: the limits of the searches over
 // flashes that pass such states then end where they would without it. CO2 95 Ar 5's vessel at 50 bar, 15 C, whose

@@ -18,9 +18,9 @@ double DeeperEquilibriumNearCritical(const SplitSearch& search, const TCompositi
                                      const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
                                      PositionVector& K);
 
-/// Whether next to the critical point the feed's two roots are one, and x, a search's split whose phases Vap and Liq
-/// hold, leaves a mere trace of a phase or lies within a trace of G / RT of the root, as a split into two all but
-/// equal phases does.
+/// Whether next to the critical point and far above the pseudo-critical pressure the feed's two roots are one, and x,
+/// a search's split whose phases Vap and Liq hold, leaves a mere trace of a phase or lies within a trace of G / RT of
+/// the root, as a split into two all but equal phases does. The test counts no work against the searches' limits.
 bool OnOneRootNearCritical(const TComposition& feed, double p, double t, double x, TComposition& Vap,
                            TComposition& Liq);
 
