@@ -176,7 +176,7 @@ std::optional<double> SplitBesideOneRoot(const SplitSearch& search, const TCompo
 // them. Where the search has judged its split to be the root itself, the root stands: at 88 and 91 bar, where four
 // states in ten are so, the starts lead to no deeper split, and trying them made the flash half as dear again.
 // The natural gas splits so 1.8 times above its pseudo-critical pressure, where its one root spans the spread of its
-// compounds' volatilities; the root is tested only 1.5 times above that pressure or more. At 1.2 times, beside the
+// compounds' volatilities; the root is tested only at 1.5 times that pressure or more. At 1.2 times, beside the
 // gas's end of CO2 90 N2 10's split at 83 bar, the search ends on a trace of liquid or a split of all but equal phases
 // on the one root at 89 of the 151 states from 22 to 23.5 C, the starts lead only to those shallow splits beside the
 // gas, and trying them made the flash half as dear again.

@@ -829,16 +829,16 @@ TEST(Flash, NaturalGasOnItsOneRootNextToItsCriticalPointSplitsAsItsNeighboursDo)
   }
 }
 
-// Beside the gas's end of CO2 90 N2 10's split at 83 bar the flash ends on a trace of liquid on the feed's one root,
-// and the starts from Soave's K values spread, tried there, lead to no split well under it. Where they take nothing
-// they leave no work behind, which the searches over flashes read for their limits: counted, it moved CO2 95 Ar 5's
-// vessel at 50 bar, 15 C by 1.5e-7 K. Those twelve flashes take 395,000 of work as they stand, 861,000 counting the
-// starts.
+// The natural gas at 86 bar has no split far under its one root colder than -39.27 C, where the flash ends on splits
+// of all but equal phases or traces of liquid on that root, and the starts from Soave's K values spread, tried there,
+// take nothing. They leave no work behind, which the searches over flashes read for their limits: counted, it moved
+// CO2 95 Ar 5's vessel at 50 bar, 15 C by 1.5e-7 K. These twelve flashes take 1,353,000 of work as they stand,
+// 3,194,000 counting the starts.
 TEST(Flash, StartsBesideTheOneRootThatTakeNoSplitLeaveNoWorkBehind) {
-  TComposition feed = Mixture({{id::kCO2, 90}, {id::kN2, 10}});
+  TComposition gas = sample::NaturalGasOfSixCompounds();
   const std::int64_t before = FugacityWork;
-  for (int i = 0; i < 12; ++i) feed.HMix(PerKg, 83, 22.64 + 0.01 * i);
-  EXPECT_LT(FugacityWork - before, 500'000);
+  for (int i = 0; i < 12; ++i) gas.HMix(PerKg, 86, -39.9 + 0.01 * i);
+  EXPECT_LT(FugacityWork - before, 2'000'000);
 }
 
 // CO2 with 10 % N2 at 77 bar has an equilibrium of its own fugacities up to 19.04 C, 5e-3 of G / RT under its single
