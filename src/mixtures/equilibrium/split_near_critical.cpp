@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
+#include "foundation/scoped_value.h"
 #include "mixtures/equilibrium/k_values.h"
 #include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/split_equilibrium.h"
 #include "mixtures/equilibrium/split_secant.h"
 #include "mixtures/equilibrium/split_standing.h"
+#include "mixtures/equilibrium/work_limit.h"
 
 namespace kalvor {
 namespace {
@@ -33,6 +36,26 @@ SplitSearch Settling(const SplitSearch& search) {
   return settling;
 }
 
+/// Soave's K values raised to `power`, further from 1.
+PositionVector Spread(const TComposition& feed, const PositionVector& soaveK, double power) {
+  PositionVector start = soaveK;
+  for (const int i : feed.Present()) start[i] = std::pow(soaveK[i], power);
+  return start;
+}
+
+/// The split that the secant closes on from the feed in both phases and `start`, with its phases and K in trialVap,
+/// trialLiq and trialK; nothing where it fails, runs into the trivial solution or leaves a mere trace of a phase.
+std::optional<double> SplitFromStart(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                     const PositionVector& start, TComposition& trialVap, TComposition& trialLiq,
+                                     PositionVector& trialK) {
+  CopyToBothPhases(feed, trialVap, trialLiq);
+  trialK = start;
+  const auto x =
+      Attempt([&] { return SecantSplit(search, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
+  if (!x || LeavesTrace(*x) || IsTrivial(feed, trialK)) return std::nullopt;
+  return x;
+}
+
 /// Next to the critical point the model's equilibrium can lie where the secant from Soave's K values does not reach
 /// it: CO2 90 N2 10 at 77 bar has one, 5e-3 of G / RT under its single root, from the band's foot up to 19.04 C, but
 /// from 18.87 C on the secant ran into the trivial solution or onto a split of all but equal phases, and the fluid
@@ -51,29 +74,17 @@ std::optional<double> EquilibriumFromSpreadK(const SplitSearch& search, const TC
                                              TComposition& Liq, PositionVector& K) {
   constexpr std::array kPowers{1.1, 1.5};  // to which Soave's K values are raised
   const SplitSearch settling = Settling(search);
-  const auto splitOf = [&](const SplitSearch& secant, const PositionVector& start, TComposition& trialVap,
-                           TComposition& trialLiq, PositionVector& trialK) -> std::optional<double> {
-    Vap.AssignTo(trialVap);
-    Liq.AssignTo(trialLiq);
-    CopyToBothPhases(feed, trialVap, trialLiq);
-    trialK = start;
-    const auto x =
-        Attempt([&] { return SecantSplit(secant, feed, p, t, trialVap, trialLiq, trialK); }).value_or(std::nullopt);
-    if (!x || LeavesTrace(*x) || IsTrivial(feed, trialK)) return std::nullopt;
-    return x;
-  };
   for (const double power : kPowers) {
-    PositionVector start = soaveK;
-    for (const int i : feed.Present()) start[i] = std::pow(soaveK[i], power);
+    const PositionVector start = Spread(feed, soaveK, power);
     TComposition trialVap = Vap, trialLiq = Liq;
     PositionVector trialK = start;
-    auto x = splitOf(search, start, trialVap, trialLiq, trialK);
+    auto x = SplitFromStart(search, feed, p, t, start, trialVap, trialLiq, trialK);
     if (!x) continue;
     auto gap = Attempt([&] { return FugacityGap(feed, p, t, trialVap, trialLiq); });
     if (!(gap && *gap < kUnequalFugacity)) continue;
     TComposition settledVap = Vap, settledLiq = Liq;
     PositionVector settledK = start;
-    if (const auto settled = splitOf(settling, start, settledVap, settledLiq, settledK)) {
+    if (const auto settled = SplitFromStart(settling, feed, p, t, start, settledVap, settledLiq, settledK)) {
       x = settled;
       gap = Attempt([&] { return FugacityGap(feed, p, t, settledVap, settledLiq); });
       settledVap.AssignTo(trialVap);
@@ -104,6 +115,82 @@ double DeeperEquilibriumNearCritical(const SplitSearch& search, const TCompositi
   const auto g = split ? SplitGibbsEnergy(feed, p, t, x, Vap, Liq) : single.g;
   const double ceiling = std::min(*single.g, g.value_or(*single.g)) - kAnotherSplit;
   return EquilibriumFromSpreadK(search, feed, p, t, soaveK, ceiling, Vap, Liq, K).value_or(x);
+}
+
+bool OnOneRootNearCritical(const TComposition& feed, double p, double t, double x, TComposition& Vap,
+                           TComposition& Liq) {
+  // Of G / RT, within which a split of two all but equal phases lies of the feed's single phase
+  constexpr double kAllButEqual = 1e-6;
+  // Of the pseudo-critical pressure, above which the one root is so tested
+  constexpr double kFarAbovePseudoCritical = 1.5;
+  if (!NearCritical(feed, p, t) || !(x > 0.0 && x < 1.0)) return false;
+  if (!(p > kFarAbovePseudoCritical * feed.PseudoCriticals().pcMix)) return false;
+  // A test that decides nothing by itself: its work is not counted against the searches' limits.
+  const ScopedValue uncounted(FugacityWork);
+  const SinglePhase single = StablerSinglePhase(feed, p, t, x);
+  if (!(single.g && single.other && *single.g == *single.other)) return false;
+  if (LeavesTrace(x)) return true;
+  const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
+  return g && std::abs(*g - *single.g) < kAllButEqual;
+}
+
+namespace {
+
+/// The split of `DeeperSplitBesideOneRoot`; nothing where none stands.
+std::optional<double> SplitBesideOneRoot(const SplitSearch& search, const TComposition& feed, double p, double t,
+                                         double x, const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
+                                         PositionVector& K) {
+  constexpr std::array kPowers{1.1, 1.2, 1.5};  // to which Soave's K values are raised
+  constexpr double kWellUnder = 1e-4;           // of G / RT, by which the split lies under the root
+  if (!OnOneRootNearCritical(feed, p, t, x, Vap, Liq)) return std::nullopt;
+  const SinglePhase single = StablerSinglePhase(feed, p, t, x);
+  const auto g = SplitGibbsEnergy(feed, p, t, x, Vap, Liq);
+  const double ceiling = std::min(*single.g, g.value_or(*single.g)) - kWellUnder;
+  for (const double power : kPowers) {
+    TComposition trialVap = Vap, trialLiq = Liq;
+    PositionVector trialK{};
+    const auto deeper = SplitFromStart(search, feed, p, t, Spread(feed, soaveK, power), trialVap, trialLiq, trialK);
+    if (!deeper) continue;
+    const auto gap = Attempt([&] { return FugacityGap(feed, p, t, trialVap, trialLiq); });
+    if (!(gap && *gap < kUnequalFugacity)) continue;
+    const auto deeperG = SplitGibbsEnergy(feed, p, t, *deeper, trialVap, trialLiq);
+    if (!(deeperG && *deeperG < ceiling)) continue;
+    trialVap.AssignTo(Vap);
+    trialLiq.AssignTo(Liq);
+    K = trialK;
+    return *deeper;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Where the feed's two roots are one, the residual of the split is flat about the trivial solution, and the secant
+// ends, from one state to the next, on the model's split or on a split into two all but equal phases within 1e-7 of
+// G / RT of the root, which the test of that root leads to as well: the natural gas at 85.5 bar has a split of 0.73
+// vapour, 6e-4 under its root, from -39.85 C up, but read such splits of 0.12 to 0.29 vapour, or a trace of liquid, at
+// 15 of the 20 states up to -39.66 C, h 3.8 kJ/kg above the states beside them (at 86 bar, -39.17 and -39.15 C, 3.5).
+// Soave's K values raised a little further from 1 lead the secant to the model's split at one power or another. The
+// split so found stands only well under the root: beside the gas's end of CO2 90 N2 10's split at 83 bar, 22.63 C,
+// such starts lead to splits of 0.96 vapour 1e-5 to 3e-5 under the gas, whose h lies 0.1 kJ/kg under the gas beside
+// them. Where the search has judged its split to be the root itself, the root stands: at 88 and 91 bar, where four
+// states in ten are so, the starts lead to no deeper split, and trying them made the flash half as dear again.
+// The natural gas splits so 1.8 times above its pseudo-critical pressure, where its one root spans the spread of its
+// compounds' volatilities; the root is tested only at 1.5 times that pressure or more. At 1.2 times, beside the
+// gas's end of CO2 90 N2 10's split at 83 bar, the search ends on a trace of liquid or a split of all but equal phases
+// on the one root at 89 of the 151 states from 22 to 23.5 C, the starts lead only to those shallow splits beside the
+// gas, and trying them made the flash half as dear again.
+//
+// Where no such split is found the search leaves nothing behind, not even its work: the limits of the searches over
+// flashes that pass such states then end where they would without it. CO2 95 Ar 5's vessel at 50 bar, 15 C, whose
+// search for the temperature passes a state on the one root of the gas, read 1.5e-7 K further off while that work was
+// counted, though no split was taken.
+double DeeperSplitBesideOneRoot(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
+                                const PositionVector& soaveK, TComposition& Vap, TComposition& Liq, PositionVector& K) {
+  const std::int64_t workBefore = FugacityWork;
+  if (const auto deeper = SplitBesideOneRoot(search, feed, p, t, x, soaveK, Vap, Liq, K)) return *deeper;
+  FugacityWork = workBefore;
+  return x;
 }
 
 namespace {

@@ -18,6 +18,20 @@ double DeeperEquilibriumNearCritical(const SplitSearch& search, const TCompositi
                                      const PositionVector& soaveK, TComposition& Vap, TComposition& Liq,
                                      PositionVector& K);
 
+/// Whether next to the critical point and far above the pseudo-critical pressure the feed's two roots are one, and x,
+/// a search's split whose phases Vap and Liq hold, leaves a mere trace of a phase or lies within a trace of G / RT of
+/// the root, as a split into two all but equal phases does. The test counts no work against the searches' limits.
+bool OnOneRootNearCritical(const TComposition& feed, double p, double t, double x, TComposition& Vap,
+                           TComposition& Liq);
+
+/// The model's split that the secant reaches from Soave's K values raised a little further from 1, in place of the
+/// split at x that a search next to the critical point ended on and judged, where x lies on the feed's one root
+/// (`OnOneRootNearCritical`). The split so found stands where ln f of each compound stand within
+/// `kUnequalFugacity` in its phases and it lies well under x and the root; otherwise x, and the phases and K are as
+/// they came.
+double DeeperSplitBesideOneRoot(const SplitSearch& search, const TComposition& feed, double p, double t, double x,
+                                const PositionVector& soaveK, TComposition& Vap, TComposition& Liq, PositionVector& K);
+
 /// The model's own split that the tests of the feed's single phase lead to, where it lies under `ceiling` and ln f of
 /// each compound stand within `kModelsSplitGap` in its phases; otherwise nothing, and the phases and K are as they
 /// came. Next to the critical point the residual is so flat that within the secant's tolerance such a split lay up to

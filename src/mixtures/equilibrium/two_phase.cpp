@@ -346,24 +346,30 @@ bool LiquidSplits(const SplitSearch& search, const TComposition& feed, double p,
 
 double SplitPhases(const SplitSearch& search, const TComposition& feed, double p, double t, TComposition& Vap,
                    TComposition& Liq, PositionVector& K) {
+  const PositionVector soaveK = K;
   const auto split = [&] { return SecantSplit(search, feed, p, t, Vap, Liq, K); };
   const auto stands = [&](std::optional<double> x) { return x && !IsSuperheated(Liq, p, t); };
   const auto x =
       Attempt([&] { return SearchPastSuperheat(K, split, stands, Repeat::WhereStoodIn); }).value_or(std::nullopt);
   if (x && CanStand(feed, p, t, *x, Vap, Liq) && !SpuriousSplit(feed, p, t, *x, Vap, Liq)) {
+    const bool onOneRoot = OnOneRootNearCritical(feed, p, t, *x, Vap, Liq);
     const double settled = SettledSplit(search, feed, p, t, *x, Vap, Liq, K);
     const double standing = StandingSplit(search, feed, p, t, settled, Vap, Liq, K);
     const double deepest = DeeperSplitOverHeavierLiquid(search, feed, p, t, standing, Vap, Liq, K);
     // Where the secant ended on a trace, the test of the feed's stability can lead to the shallower of two equilibria.
     const double deeper =
         LeavesTrace(*x) ? DeeperEquilibriumFromSoavesStart(search, feed, p, t, deepest, Vap, Liq, K) : deepest;
-    return WithFuel(HeldOnStepNearCritical(feed, p, t, deeper, Vap, Liq, K), Vap, Liq);
+    // Where the feed's two roots are one, the secant and the test of that root can both end beside the model's split.
+    const double beside =
+        onOneRoot ? DeeperSplitBesideOneRoot(search, feed, p, t, deeper, soaveK, Vap, Liq, K) : deeper;
+    return WithFuel(HeldOnStepNearCritical(feed, p, t, beside, Vap, Liq, K), Vap, Liq);
   }
   // From Wilson's K values, where Soave's led to no split, the secant can end on the split over the liquid rich in
   // the light compound as well: methane with 40 % of CO2 at 20 bar at -94.05 C, propane with 50 % of ethanol at 10 bar
   // at 44.75 C.
   const double wilson = SplitWithoutEstimate(search, feed, p, t, Vap, Liq, K);
-  return DeeperSplitOverHeavierLiquid(search, feed, p, t, wilson, Vap, Liq, K);
+  const double beside = DeeperSplitBesideOneRoot(search, feed, p, t, wilson, soaveK, Vap, Liq, K);
+  return DeeperSplitOverHeavierLiquid(search, feed, p, t, beside, Vap, Liq, K);
 }
 
 double TwoPhaseProperty(MixProperty property, double p, double t, double xVapour, TComposition& Vap,

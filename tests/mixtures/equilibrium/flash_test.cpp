@@ -806,6 +806,41 @@ TEST(Flash, NaturalGasNextToItsCriticalPointSplitsAsItsNeighboursDo) {
   ExpectToSplitAsItsNeighboursDo(gas, {{86.5, -21.1, -20.98}, {87.5, -19.42, -19.32}, {88.5, -16.95, -16.83}});
 }
 
+// Colder, at 85.5 and 86 bar, the natural gas's two roots are one, and the secant from Soave's K values and the test of
+// that root end by turns on the model's split of 0.73 vapour, 6e-4 of G / RT under the root, or on a split into two
+// all but equal phases within 1e-7 of it, or on the root itself, whose h lies 3.8 kJ/kg above the model's split: at
+// 85.5 bar from -39.85 to -39.66 C, of 20 states 15 so. Each state's h lies on the line of its neighbours', within the
+// 0.15 kJ/kg by which the model's split, whose ln f stand 2e-3 to 3e-3 apart, scatters as the secant leaves it.
+TEST(Flash, NaturalGasOnItsOneRootNextToItsCriticalPointSplitsAsItsNeighboursDo) {
+  constexpr double kStep = 0.01;     // K
+  constexpr double kScatter = 0.15;  // kJ/kg
+  const struct {
+    double p, t;
+  } kStates[] = {{85.5, -39.84}, {85.5, -39.81}, {85.5, -39.8}, {85.5, -39.71}, {85.5, -39.66}, {86, -39.17}};
+  TComposition gas = sample::NaturalGasOfSixCompounds();
+  Split split;
+  const auto h = [&](double p, double t) {
+    return gas.VLE_Isothermal(MixProperty::H, PerKg, p, t, split.Vap, split.Liq).value;
+  };
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double line = 0.5 * (h(p, t - kStep) + h(p, t + kStep));
+    EXPECT_NEAR(h(p, t), line, kScatter);
+  }
+}
+
+// The natural gas at 86 bar has no split far under its one root colder than -39.27 C, where the flash ends on splits
+// of all but equal phases or traces of liquid on that root, and the starts from Soave's K values spread, tried there,
+// take nothing. They leave no work behind, which the searches over flashes read for their limits: counted, it moved
+// CO2 95 Ar 5's vessel at 50 bar, 15 C by 1.5e-7 K. These twelve flashes take 1,353,000 of work as they stand,
+// 3,194,000 counting the starts.
+TEST(Flash, StartsBesideTheOneRootThatTakeNoSplitLeaveNoWorkBehind) {
+  TComposition gas = sample::NaturalGasOfSixCompounds();
+  const std::int64_t before = FugacityWork;
+  for (int i = 0; i < 12; ++i) gas.HMix(PerKg, 86, -39.9 + 0.01 * i);
+  EXPECT_LT(FugacityWork - before, 2'000'000);
+}
+
 // CO2 with 10 % N2 at 77 bar has an equilibrium of its own fugacities up to 19.04 C, 5e-3 of G / RT under its single
 // root, which the secant from Soave's K values missed from 18.87 C on; above it the model has none and Soave's split
 // stands. The fluid read Soave's split, its single root, or a split of all but equal phases above that root by turns,
