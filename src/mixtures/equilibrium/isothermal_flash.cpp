@@ -43,7 +43,8 @@ constexpr SplitSearch kMovedSplit{.stepDown = 0.8,
                                   .minSteps = 4,
                                   .polish = 1e-7,
                                   .polishSteps = 40,
-                                  .keepsSoavesSplit = false};
+                                  .keepsSoavesSplit = false,
+                                  .largestStep = kLargestStepOfNearlyOneCompound};
 
 /// The same, where the split that `kMovedSplit` found away from the critical point does not stand: its secant, from a
 /// start far above the split, was held by the bounds of its step down to the split and stopped on a bounded trial whose
@@ -53,6 +54,14 @@ constexpr SplitSearch kMovedSplit{.stepDown = 0.8,
 constexpr SplitSearch kMovedSplitPastBounds = [] {
   SplitSearch search = kMovedSplit;
   search.stopsOnBoundedStep = false;
+  return search;
+}();
+
+/// The test of the liquid of a fluid of nearly one compound below the bands in which Soave's bubble point places it to
+/// be tested, where its liquid's coefficients can step by more (`kLargestStepOfNearlyOneCompound`).
+constexpr SplitSearch kSplitOfNearlyOneCompound = [] {
+  SplitSearch search = kSplit;
+  search.largestStep = kLargestStepOfNearlyOneCompound;
   return search;
 }();
 
@@ -109,7 +118,8 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
     // Below the tested bands the liquid of gases dissolved in one compound is tested too, where the flash's own bubble
     // point can lie far under Soave's: CO2 with 5 % of argon read liquid at -50 C from 23.2 bar, where the flash boils
     // it at 49.87 bar, and at -10 C from 46.8 bar, against 58.97 bar.
-    if (GasesDissolvedInOneLiquid(feed, t) && LiquidSplits(kSplit, feed, p, t, K) && BelowItsBubblePressure(feed, p, t))
+    const SplitSearch& test = feed.NearlyOneCompound(position) ? kSplitOfNearlyOneCompound : kSplit;
+    if (GasesDissolvedInOneLiquid(feed, t) && LiquidSplits(test, feed, p, t, K) && BelowItsBubblePressure(feed, p, t))
       return Side::LiquidToTest;
     return Side::Liquid;
   }
