@@ -71,6 +71,23 @@ const SplitSearch& SearchAt(double t, double tSplit) { return tSplit != t ? kMov
 /// `GasToTest` and `LiquidToTest` are a single phase by Soave's saturation points that is tested for stability.
 enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown, GasToTest, LiquidToTest };
 
+/// Of the compound's own saturation temperature, K, within which a fluid of nearly one compound is placed without a
+/// dew point where Soave's dew search fails (`PlacedWhereDewSearchFails`).
+constexpr double kDewFailsNearLine = 10.0;
+
+/// Whether a fluid of nearly one compound, next to the critical point and within `kDewFailsNearLine` of the compound's
+/// own line, is placed without a dew point where Soave's dew search fails outright, as where it ends short of one
+/// (`PlacedWithoutDewPoint`), its band moved onto the compound's line. Ammonia with 0.5 % CH4 from 95.3 bar at 114.8
+/// to 118 C, 4 to 7 K under ammonia's line, whose search fails there, kept the model's band and split its liquid as p
+/// passed 95.2 to 95.3 bar, between liquids of the moved band. Farther from the line, where the search fails at
+/// ordinary states of such fluids, the flash places them as before.
+bool PlacedWhereDewSearchFails(const TComposition& feed, double p, double t) {
+  int position = 0;
+  if (!NearCritical(feed, p, t) || !feed.NearlyOneCompound(position)) return false;
+  const auto line = Attempt([&] { return CompoundAt(position).TSat(p); });
+  return line && std::abs(t - *line) < kDewFailsNearLine;
+}
+
 /// Where the state lies, and where Soave's dew search ended, if it was asked. The phase that does not form is left
 /// incipient, and K as at the bubble point.
 Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq, PositionVector& K,
@@ -79,7 +96,10 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
   if (t > HighestCriticalTemperature(feed)) return Side::Gas;
   const auto dew = Attempt([&] { return feed.TDewSoave(p, Liq, K); });
   if (!IsFound(dew) && t > HighestCriticalTemperature(feed, kTraceFraction)) return Side::Gas;
-  if (!dew) return Side::Unknown;
+  if (!dew) {
+    if (PlacedWhereDewSearchFails(feed, p, t)) dewPoint = SaturationPoint{.state = PhaseState::OutOfRange};
+    return Side::Unknown;
+  }
   dewPoint = dew;
 
   if (int position = 0; feed.PureCompound(position)) {

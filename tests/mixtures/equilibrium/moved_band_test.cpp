@@ -66,5 +66,18 @@ TEST(Flash, ANearlyPureFluidWithAPerCentOfALightGasSplitsAsItsNeighboursDoBelowI
   }
 }
 
+// Ammonia with 0.5 % CH4 is a liquid at 114.8 to 118 C up to 95.2 bar, placed on its band moved onto ammonia's line.
+// From 95.3 bar Soave's dew search fails outright, and the fluid kept the model's own band, which split its liquid
+// into anything up to all vapour, as at 115 C a split of 1.4 % vapour at 95.4 bar between liquids at 95.2 and 95.8 bar.
+TEST(Flash, ANearlyPureLiquidStaysItsLiquidWhereSoavesDewSearchFails) {
+  TComposition feed = Mixture({{id::kNH3, 99.5}, {id::kCH4, 0.5}});
+  for (const double t : {114.8, 115.0, 116.0, 117.5}) {
+    SCOPED_TRACE(testing::Message() << t << " C");
+    const auto states = StatesAlong(feed, t, 95.0, 95.8, 0.1);
+    for (const IsothermState& state : states) EXPECT_EQ(state.x, 0.0) << state.p << " bar";
+    ExpectCompressedSmoothly(states, 0.5, 1e-3);
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
