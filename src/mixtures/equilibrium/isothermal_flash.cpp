@@ -137,11 +137,16 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
     if (gas) return Side::Gas;
     // Below the tested bands the liquid of gases dissolved in one compound is tested too, where the flash's own bubble
     // point can lie far under Soave's: CO2 with 5 % of argon read liquid at -50 C from 23.2 bar, where the flash boils
-    // it at 49.87 bar, and at -10 C from 46.8 bar, against 58.97 bar.
-    const SplitSearch& test = feed.NearlyOneCompound(position) ? kSplitOfNearlyOneCompound : kSplit;
-    if (GasesDissolvedInOneLiquid(feed, t) && LiquidSplits(test, feed, p, t, K) && BelowItsBubblePressure(feed, p, t))
-      return Side::LiquidToTest;
-    return Side::Liquid;
+    // it at 49.87 bar, and at -10 C from 46.8 bar, against 58.97 bar. A fluid of nearly one compound is tested on its
+    // band moved onto the compound's line, where the flash splits it, and not on the model's own band at t: ammonia
+    // with 0.5 % N2, its band moved 3.8 K colder, read its liquid at 112.4 C from 85.8 to 86.7 bar, which the model's
+    // band at t does not split, 54 and 36 kJ/kg under the moved splits of 8.4 % and 5.7 % vapour beside it.
+    if (!GasesDissolvedInOneLiquid(feed, t)) return Side::Liquid;
+    const bool nearlyOne = feed.NearlyOneCompound(position);
+    const double tTest = nearlyOne ? SplitTemperature(feed, p, t, dew) : t;
+    const SplitSearch& test = tTest != t ? kMovedSplit : nearlyOne ? kSplitOfNearlyOneCompound : kSplit;
+    return LiquidSplits(test, feed, p, tTest, K) && BelowItsBubblePressure(feed, p, t) ? Side::LiquidToTest
+                                                                                       : Side::Liquid;
   }
   return t > dew->t - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;
 }

@@ -24,7 +24,8 @@ namespace {
 // fluid with 1 % N2 read its liquid there from 85.01 to 85.14 bar, 168 kJ/kg under the splits beside it, and at
 // 112.3 C from 88.9 to 89.6 bar; with 0.5 % N2 its gas at 113.7 C from 90.9 to 91.4 bar; with 1 % CH4 at 112.2 C its
 // liquid at 86.7 to 86.8 and 87.1 to 87.8 bar and its gas from 87.9 to 88.3 bar; and where the test of the liquid
-// below Soave's bubble point met the step, its liquid at single states (0.5 % N2 at 109 C, 85.6 bar).
+// below Soave's bubble point met the step, its liquid at single states (0.5 % N2 at 109 C, 85.6 bar). Tested on the
+// model's own band at t, it read its liquid at 112.4 C from 85.8 to 86.7 bar, between moved splits.
 TEST(Flash, ANearlyPureFluidWithAPerCentOfALightGasSplitsAsItsNeighboursDoBelowItsCriticalPressure) {
   const struct {
     int compound;
@@ -42,6 +43,7 @@ TEST(Flash, ANearlyPureFluidWithAPerCentOfALightGasSplitsAsItsNeighboursDoBelowI
                  {id::kNH3, id::kN2, 1.0, 88.5, 90.0, {112.3}},
                  {id::kNH3, id::kN2, 0.5, 90.5, 91.8, {113.7}},
                  {id::kNH3, id::kN2, 0.5, 85.3, 85.9, {109.0}},
+                 {id::kNH3, id::kN2, 0.5, 84.5, 87.0, {111.5, 112.4}},
                  {id::kNH3, id::kCH4, 1.0, 85.4, 86.1, {109.0, 111.0}},
                  {id::kNH3, id::kCH4, 1.0, 86.5, 88.5, {112.2}},
                  {id::kNH3, id::kCH4, 0.5, 86.5, 88.8, {113.8}}};
