@@ -57,14 +57,6 @@ constexpr SplitSearch kMovedSplitPastBounds = [] {
   return search;
 }();
 
-/// The test of the liquid of a fluid of nearly one compound below the bands in which Soave's bubble point places it to
-/// be tested, where its liquid's coefficients can step by more (`kLargestStepOfNearlyOneCompound`).
-constexpr SplitSearch kSplitOfNearlyOneCompound = [] {
-  SplitSearch search = kSplit;
-  search.largestStep = kLargestStepOfNearlyOneCompound;
-  return search;
-}();
-
 /// The split's search of a state at t whose split is sought at `tSplit`.
 const SplitSearch& SearchAt(double t, double tSplit) { return tSplit != t ? kMovedSplit : kSplit; }
 
@@ -144,9 +136,9 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
     if (!GasesDissolvedInOneLiquid(feed, t)) return Side::Liquid;
     const bool nearlyOne = feed.NearlyOneCompound(position);
     const double tTest = nearlyOne ? SplitTemperature(feed, p, t, dew) : t;
-    const SplitSearch& test = tTest != t ? kMovedSplit : nearlyOne ? kSplitOfNearlyOneCompound : kSplit;
-    return LiquidSplits(test, feed, p, tTest, K) && BelowItsBubblePressure(feed, p, t) ? Side::LiquidToTest
-                                                                                       : Side::Liquid;
+    return LiquidSplits(SearchAt(t, tTest), feed, p, tTest, K) && BelowItsBubblePressure(feed, p, t)
+               ? Side::LiquidToTest
+               : Side::Liquid;
   }
   return t > dew->t - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;
 }
