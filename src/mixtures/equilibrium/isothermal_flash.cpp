@@ -43,7 +43,8 @@ constexpr SplitSearch kMovedSplit{.stepDown = 0.8,
                                   .minSteps = 4,
                                   .polish = 1e-7,
                                   .polishSteps = 40,
-                                  .keepsSoavesSplit = false};
+                                  .keepsSoavesSplit = false,
+                                  .largestStep = kLargestStepOfNearlyOneCompound};
 
 /// The same, where the split that `kMovedSplit` found away from the critical point does not stand: its secant, from a
 /// start far above the split, was held by the bounds of its step down to the split and stopped on a bounded trial whose
@@ -62,6 +63,23 @@ const SplitSearch& SearchAt(double t, double tSplit) { return tSplit != t ? kMov
 /// `GasToTest` and `LiquidToTest` are a single phase by Soave's saturation points that is tested for stability.
 enum class Side { Gas, GasAtDewPoint, Liquid, TwoPhases, Unknown, GasToTest, LiquidToTest };
 
+/// Of the compound's own saturation temperature, K, within which a fluid of nearly one compound is placed without a
+/// dew point where Soave's dew search fails (`PlacedWhereDewSearchFails`).
+constexpr double kDewFailsNearLine = 10.0;
+
+/// Whether a fluid of nearly one compound, next to the critical point and within `kDewFailsNearLine` of the compound's
+/// own line, is placed without a dew point where Soave's dew search fails outright, as where it ends short of one
+/// (`PlacedWithoutDewPoint`), its band moved onto the compound's line. Ammonia with 0.5 % CH4 from 95.3 bar at 114.8
+/// to 118 C, 4 to 7 K under ammonia's line, whose search fails there, kept the model's band and split its liquid as p
+/// passed 95.2 to 95.3 bar, between liquids of the moved band. Farther from the line, where the search fails at
+/// ordinary states of such fluids, the flash places them as before.
+bool PlacedWhereDewSearchFails(const TComposition& feed, double p, double t) {
+  int position = 0;
+  if (!NearCritical(feed, p, t) || !feed.NearlyOneCompound(position)) return false;
+  const auto line = Attempt([&] { return CompoundAt(position).TSat(p); });
+  return line && std::abs(t - *line) < kDewFailsNearLine;
+}
+
 /// Where the state lies, and where Soave's dew search ended, if it was asked. The phase that does not form is left
 /// incipient, and K as at the bubble point.
 Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq, PositionVector& K,
@@ -70,7 +88,10 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
   if (t > HighestCriticalTemperature(feed)) return Side::Gas;
   const auto dew = Attempt([&] { return feed.TDewSoave(p, Liq, K); });
   if (!IsFound(dew) && t > HighestCriticalTemperature(feed, kTraceFraction)) return Side::Gas;
-  if (!dew) return Side::Unknown;
+  if (!dew) {
+    if (PlacedWhereDewSearchFails(feed, p, t)) dewPoint = SaturationPoint{.state = PhaseState::OutOfRange};
+    return Side::Unknown;
+  }
   dewPoint = dew;
 
   if (int position = 0; feed.PureCompound(position)) {
@@ -108,10 +129,16 @@ Side Locate(TComposition& feed, double p, double t, TComposition& Vap, TComposit
     if (gas) return Side::Gas;
     // Below the tested bands the liquid of gases dissolved in one compound is tested too, where the flash's own bubble
     // point can lie far under Soave's: CO2 with 5 % of argon read liquid at -50 C from 23.2 bar, where the flash boils
-    // it at 49.87 bar, and at -10 C from 46.8 bar, against 58.97 bar.
-    if (GasesDissolvedInOneLiquid(feed, t) && LiquidSplits(kSplit, feed, p, t, K) && BelowItsBubblePressure(feed, p, t))
-      return Side::LiquidToTest;
-    return Side::Liquid;
+    // it at 49.87 bar, and at -10 C from 46.8 bar, against 58.97 bar. A fluid of nearly one compound is tested on its
+    // band moved onto the compound's line, where the flash splits it, and not on the model's own band at t: ammonia
+    // with 0.5 % N2, its band moved 3.8 K colder, read its liquid at 112.4 C from 85.8 to 86.7 bar, which the model's
+    // band at t does not split, 54 and 36 kJ/kg under the moved splits of 8.4 % and 5.7 % vapour beside it.
+    if (!GasesDissolvedInOneLiquid(feed, t)) return Side::Liquid;
+    const bool nearlyOne = feed.NearlyOneCompound(position);
+    const double tTest = nearlyOne ? SplitTemperature(feed, p, t, dew) : t;
+    return LiquidSplits(SearchAt(t, tTest), feed, p, tTest, K) && BelowItsBubblePressure(feed, p, t)
+               ? Side::LiquidToTest
+               : Side::Liquid;
   }
   return t > dew->t - kSaturationBand ? Side::GasAtDewPoint : Side::TwoPhases;
 }

@@ -86,11 +86,11 @@ std::optional<double> HeldOnStepOfItsLiquid(const TComposition& feed, double p, 
                                             TComposition& Vap, TComposition& Liq) {
   int position = 0;
   if (!feed.NearlyOneCompound(position) || !(p < kHeldOnStepUpTo * CompoundAt(position).GetpCrit()) ||
-      !LiesInStepOfTheLiquid(feed, p, tSplit, x, Vap, Liq))
+      !LiesInStepOfTheLiquid(feed, p, tSplit, x, Vap, Liq, kLargestStepOfNearlyOneCompound))
     return std::nullopt;
   TComposition vapour = Vap, liquid = Liq;
   PositionVector K{};
-  const auto pinned = PinnedToStep(feed, p, tSplit, x, vapour, liquid, K);
+  const auto pinned = PinnedToStep(feed, p, tSplit, x, vapour, liquid, K, kLargestStepOfNearlyOneCompound);
   const double gas = vapour.FugCoefs(MixPhase::Gas, p, tSplit)[position];
   const double ofLiquid = liquid.FugCoefs(MixPhase::Liquid, p, tSplit)[position];
   if (!(std::abs(ELog(vapour[position] * gas) - ELog(liquid[position] * ofLiquid)) < kUnequalFugacity))

@@ -37,9 +37,8 @@ bool Settled(const TComposition& feed, double p, double t, TComposition& Vap, TC
 constexpr double kStepWindow = 0.005;
 constexpr double kNarrowestStepWindow = 2.5e-4;
 
-/// Of ln K of a compound, the most by which the liquid's coefficients step between the two sides of a step.
-constexpr double kLargestStep = 0.25;
-/// The same for a gas far above its critical point. Below the tables the pressure term of the liquid's coefficients
+/// The most by which the liquid's coefficients step in ln K of a gas far above its critical point (`kLargestStep` for
+/// the other compounds). Below the tables the pressure term of the liquid's coefficients
 /// takes the largest root of Soave's cubic, which steps where the liquid's cubic loses its vapour-like root, and ln
 /// phi of each compound steps by that root's jump times the compound's sensitivity through the pseudo-critical
 /// pressure. Such a gas, whose critical pressure lies far under the liquid's, has the greatest: helium in the liquid of
@@ -50,9 +49,10 @@ constexpr double kLargestStep = 0.25;
 /// -39.49 C, where the step is 0.42.
 constexpr double kLargestStepOfFarSupercriticalGas = 1.0;
 
-/// The most by which the liquid's coefficients step in ln K of the compound at the position, at t.
-double LargestStep(int position, double t) {
-  return FarAboveItsCriticalPoint(position, t) ? kLargestStepOfFarSupercriticalGas : kLargestStep;
+/// The most by which the liquid's coefficients step in ln K of the compound at the position, at t, where that of a
+/// compound no gas far above its critical point is `largest`.
+double LargestStep(int position, double t, double largest) {
+  return FarAboveItsCriticalPoint(position, t) ? kLargestStepOfFarSupercriticalGas : largest;
 }
 
 /// The K values of the liquid against the vapour by their fugacity coefficients.
@@ -102,8 +102,8 @@ Swing WidestSwing(const TComposition& feed, const WatchedSets& sets) {
 }
 
 /// Whether a swing is one across a step of the liquid's coefficients, rather than a settling or a loss of a root.
-bool AcrossStep(const Swing& swing, double t) {
-  return swing.width > kUnequalFugacity && swing.compound >= 0 && swing.width < LargestStep(swing.compound, t);
+bool AcrossStep(const Swing& swing, double t, double largest) {
+  return swing.width > kUnequalFugacity && swing.compound >= 0 && swing.width < LargestStep(swing.compound, t, largest);
 }
 
 /// Whether the substitution of K at the split's own vapour fraction x swings, pass by pass, between sets of K across a
@@ -115,8 +115,9 @@ bool AcrossStep(const Swing& swing, double t) {
 /// the last passes, has its liquid on the step and joins the equilibria beyond it on either side, while Soave's split,
 /// 7 % more vapour, stood in below Soave's dew point, h 25 kJ/kg above them, and above it the gas, 22 kJ/kg above them.
 bool SwingsAcrossStep(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
-                      const TComposition& Liq) {
-  const auto swings = Attempt([&] { return AcrossStep(WidestSwing(feed, LastSetsOfK(feed, p, t, x, Vap, Liq)), t); });
+                      const TComposition& Liq, double largest) {
+  const auto swings =
+      Attempt([&] { return AcrossStep(WidestSwing(feed, LastSetsOfK(feed, p, t, x, Vap, Liq)), t, largest); });
   return swings.value_or(false);
 }
 
@@ -150,13 +151,13 @@ bool RestsUndamped(const TComposition& feed, double p, double t, double x, doubl
 /// 45 bar, -4.172 C, had h 0.15 kJ/kg under the split held on the step a millikelvin colder, and the equilibrium
 /// lies 0.018 above it, as the band's slope has it.
 std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
-                                   TComposition& Liq, PositionVector& K) {
+                                   TComposition& Liq, PositionVector& K, double largestStep) {
   constexpr int kHalvings = 48;
   constexpr int kRounds = 4;
   const auto pinned = Attempt([&]() -> std::optional<double> {
     WatchedSets sets = LastSetsOfK(feed, p, t, x, Vap, Liq);
     Swing swing = WidestSwing(feed, sets);
-    const bool swingsAtX = AcrossStep(swing, t);
+    const bool swingsAtX = AcrossStep(swing, t, largestStep);
     // Where the substitution at x settles, the sets are those on which it settles on the residual's two sides.
     if (!swingsAtX) {
       for (int n = 0; n < 2; ++n) {
@@ -167,7 +168,7 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       swing = WidestSwing(feed, sets);
     }
     if (swing.compound < 0 || !(swing.width > 0.0)) return std::nullopt;
-    bool acrossStep = AcrossStep(swing, t);
+    bool acrossStep = AcrossStep(swing, t, largestStep);
     const int i = swing.compound;
     PositionVector low = sets[swing.low], high = sets[swing.high];
     TComposition blendVap = Vap, blendLiq = Liq;
@@ -202,7 +203,7 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
       constexpr int kSideRounds = 16;
       constexpr double kRests = 1e-9;  // of ln K, between the root's set and that of its phases
       constexpr double kFirstReach = 1e-7;
-      const double farthest = swingsAtX ? 0.5 : LargestStep(i, t) / swing.width;
+      const double farthest = swingsAtX ? 0.5 : LargestStep(i, t, largestStep) / swing.width;
       const double stepLnK = 0.5 * (ELog(low[i]) + ELog(high[i]));
       for (int round = 0; round < kSideRounds; ++round) {
         const double anchor = highSide ? 1.0 : acrossStep || round > 0 ? 0.0 : 0.5;
@@ -217,7 +218,7 @@ std::optional<double> PinnedToStep(const TComposition& feed, double p, double t,
         raises(below);
         const PositionVector renewed = KOfPhases(feed, p, t, blendVap, blendLiq);
         if (const double across = std::abs(ELog(renewed[i] / blendK[i]));
-            !acrossStep && !stepSides && AcrossStep(Swing{.compound = i, .width = across}, t))
+            !acrossStep && !stepSides && AcrossStep(Swing{.compound = i, .width = across}, t, largestStep))
           stepSides = renewed[i] > blendK[i] ? std::pair{blendK, renewed} : std::pair{renewed, blendK};
         // Only the sets of a swing lie on the step's two sides, to tell which side the liquid lies on.
         if (swingsAtX && (ELog(renewed[i]) > stepLnK) != highSide) return std::nullopt;
@@ -344,7 +345,7 @@ double StepWindow(double x) { return std::min(kStepWindow, 0.5 * std::min(x, 1.0
 /// from -106.34 to -106.265 C, where Soave's split stood up to 0.56 kJ/kg above it, and h fell by 0.39 kJ/kg into the
 /// model's split at -106.26 C; at 19.8 to 20 bar the liquid stepped so by up to 1.5 kJ/kg into the split.
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
-                           const TComposition& Liq) {
+                           const TComposition& Liq, double largestStep) {
   const double window = StepWindow(x);
   if (!(window > kNarrowestStepWindow)) return false;
   std::array<PositionVector, 2> K{};
@@ -357,7 +358,8 @@ bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double 
     });
     if (settles.value_or(false)) continue;
     // Where the split lies at the edge of the swing, it is the side beyond the edge that swings.
-    if (SwingsAcrossStep(feed, p, t, x, Vap, Liq) || SwingsAcrossStep(feed, p, t, x + side * window, Vap, Liq))
+    if (SwingsAcrossStep(feed, p, t, x, Vap, Liq, largestStep) ||
+        SwingsAcrossStep(feed, p, t, x + side * window, Vap, Liq, largestStep))
       return true;
     // The damped substitution can stop on the step short of the set that its side rests on, its residual no longer
     // moving while K still does, where the plain substitution rests on that set: CO2 99 H2 1 at 38 bar, -14.82 C,
@@ -369,7 +371,7 @@ bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double 
       return false;
   }
   return std::ranges::all_of(feed.Present(),
-                             [&](int i) { return std::abs(ELog(K[0][i] / K[1][i])) < LargestStep(i, t); });
+                             [&](int i) { return std::abs(ELog(K[0][i] / K[1][i])) < LargestStep(i, t, largestStep); });
 }
 
 }  // namespace kalvor

@@ -15,6 +15,10 @@ inline constexpr double kUnequalFugacity = 5e-3;
 /// Of ln f of a compound between the phases, within which the split that a secant ends on counts as settled.
 inline constexpr double kSettledGap = 3e-4;
 
+/// Of ln K of a compound, the most by which the liquid's coefficients step between the two sides of a step, unless the
+/// compound is a gas far above its critical point.
+inline constexpr double kLargestStep = 0.25;
+
 /// Whether each compound has one fugacity in both phases of the split, as at equilibrium (next to the critical point
 /// a split is judged otherwise, and this holds).
 bool HoldsEquilibrium(const TComposition& feed, double p, double t, TComposition& Vap, TComposition& Liq);
@@ -32,15 +36,16 @@ double GapOfAllButFarSupercriticalGases(const TComposition& feed, double p, doub
                                         TComposition& Liq);
 
 /// Whether the split at the vapour fraction x lies in a step of the liquid's fugacity coefficients, between equilibria
-/// of the model close by on either side.
+/// of the model close by on either side, the liquid's coefficients of a compound stepping there by up to
+/// `largestStep` in ln K (more for a gas far above its critical point).
 bool LiesInStepOfTheLiquid(const TComposition& feed, double p, double t, double x, const TComposition& Vap,
-                           const TComposition& Liq);
+                           const TComposition& Liq, double largestStep = kLargestStep);
 
 /// The split at x in a step of the liquid's fugacity coefficients, taken with its liquid on the step, or, past the
 /// band's edges where the set of one side holds the liquid on that side, the model's equilibrium there: its vapour
 /// fraction, with its phases and K, or nothing where neither is found next to x.
 std::optional<double> PinnedToStep(const TComposition& feed, double p, double t, double x, TComposition& Vap,
-                                   TComposition& Liq, PositionVector& K);
+                                   TComposition& Liq, PositionVector& K, double largestStep = kLargestStep);
 
 /// The split at x, next to the critical point, where its phases' fugacities stand too far apart for an equilibrium and
 /// it lies in a step of the liquid's fugacity coefficients, with its liquid on the step; otherwise x, as it came.

@@ -233,7 +233,7 @@ std::optional<double> BracketedSplit(const SplitSearch& search, const TCompositi
   const auto chord = [&](double x) {
     if (!closedOnStep && !(above - below > kStepWidth)) {
       closedOnStep = true;
-      noStandingStep = !LiesInStepOfTheLiquid(feed, p, t, last, Vap, Liq);
+      noStandingStep = !LiesInStepOfTheLiquid(feed, p, t, last, Vap, Liq, search.largestStep);
     }
     if (noStandingStep) return std::numeric_limits<double>::quiet_NaN();
     last = x;

@@ -149,7 +149,8 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
     return WithFuel(StandingNearCritical(search, feed, p, t, held, soave, soaveK, Vap, Liq, K), Vap, Liq);
   }
   std::optional<SplitTrial> inStep;
-  if (x && LiesInStepOfTheLiquid(feed, p, t, *x, Vap, Liq)) inStep.emplace(SplitTrial{*x, 0.0, K, Vap, Liq});
+  if (x && LiesInStepOfTheLiquid(feed, p, t, *x, Vap, Liq, search.largestStep))
+    inStep.emplace(SplitTrial{*x, 0.0, K, Vap, Liq});
   // A secant whose trials have all fallen on one side of the root, each residual swinging from one substitution of K to
   // the next as the liquid is thrown across a step of its coefficients, ends on no split. Its last trial, whose phases
   // it leaves, lies in the step, and the split held on the step from there is the one in the step: CO2 85 N2 15 at 20
@@ -161,9 +162,10 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   // bar, -55.908 C, whose last trial lay 1.4e-4 of vapour short of its neighbours' split, where the sets of K took it
   // for the band's edge, read Soave's split, 0.84 kJ/kg above them, and the trial would have stood 0.04 under them.
   bool heldOnStep = false;
-  if (const auto last = bracket.OneSided(); !x && last && LiesInStepOfTheLiquid(feed, p, t, *last, Vap, Liq)) {
+  if (const auto last = bracket.OneSided();
+      !x && last && LiesInStepOfTheLiquid(feed, p, t, *last, Vap, Liq, search.largestStep)) {
     SplitTrial trial{*last, 0.0, K, Vap, Liq};
-    if (const auto pinned = PinnedToStep(feed, p, t, *last, trial.Vap, trial.Liq, trial.K)) {
+    if (const auto pinned = PinnedToStep(feed, p, t, *last, trial.Vap, trial.Liq, trial.K, search.largestStep)) {
       trial.x = *pinned;
       inStep.emplace(trial);
       heldOnStep = true;
@@ -235,15 +237,17 @@ double SplitWithoutEstimate(const SplitSearch& search, const TComposition& feed,
   // Where the model has no equilibrium because its liquid's coefficients step, the split in the step stands in place of
   // Soave's, as the equilibria beyond the step do at the neighbouring states.
   // Where the substitution swings across the step, its liquid is held on the step.
-  if (closed && LiesInStepOfTheLiquid(feed, p, t, *closed, Vap, Liq)) {
-    const double pinned = PinnedToStep(feed, p, t, *closed, Vap, Liq, K).value_or(*closed);
+  if (closed && LiesInStepOfTheLiquid(feed, p, t, *closed, Vap, Liq, search.largestStep)) {
+    const double pinned = PinnedToStep(feed, p, t, *closed, Vap, Liq, K, search.largestStep).value_or(*closed);
     return WithFuel(StandingSplit(search, feed, p, t, pinned, Vap, Liq, K), Vap, Liq);
   }
   if (inStep) {
     K = inStep->K;
     inStep->Vap.AssignTo(Vap);
     inStep->Liq.AssignTo(Liq);
-    const double pinned = heldOnStep ? inStep->x : PinnedToStep(feed, p, t, inStep->x, Vap, Liq, K).value_or(inStep->x);
+    const double pinned =
+        heldOnStep ? inStep->x
+                   : PinnedToStep(feed, p, t, inStep->x, Vap, Liq, K, search.largestStep).value_or(inStep->x);
     return WithFuel(StandingSplit(search, feed, p, t, pinned, Vap, Liq, K), Vap, Liq);
   }
   // Soave's liquid takes a quantum gas under 50 bar by Raoult's law with its pseudo vapour pressure, and over a heavier

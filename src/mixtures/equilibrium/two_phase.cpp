@@ -113,7 +113,7 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
       // does from Soave's start: methane 50, ethane 40, N2 10 at 6.5 bar, whose liquid there gains or loses a root of
       // Soave's cubic, was its liquid at every few hundredths of a kelvin from -149.92 to -148.93 C, though the test
       // found it unstable, h falling by 5 to 9 kJ/kg at each.
-      if (closed && (!atStep || LiesInStepOfTheLiquid(feed, p, t, *closed, chordVap, chordLiq))) {
+      if (closed && (!atStep || LiesInStepOfTheLiquid(feed, p, t, *closed, chordVap, chordLiq, search.largestStep))) {
         x = closed;
         trialK = chordK;
         chordVap.AssignTo(trialVap);
@@ -125,9 +125,10 @@ std::optional<double> SplitFromTrials(const SplitSearch& search, const TComposit
     // kJ/kg apart, where its liquid swung between roots from pass to pass.
     // A split whose liquid lies on a step of its coefficients is one, as where the flash splits from Soave's start.
     const bool holds = x && !LeavesTrace(*x) && HoldsEquilibrium(feed, p, t, trialVap, trialLiq);
-    const bool inStep = x && !LeavesTrace(*x) && !holds && LiesInStepOfTheLiquid(feed, p, t, *x, trialVap, trialLiq);
+    const bool inStep = x && !LeavesTrace(*x) && !holds &&
+                        LiesInStepOfTheLiquid(feed, p, t, *x, trialVap, trialLiq, search.largestStep);
     // Such a split is taken with its liquid on the step, where the substitution swings across it.
-    if (inStep) x = PinnedToStep(feed, p, t, *x, trialVap, trialLiq, trialK).value_or(*x);
+    if (inStep) x = PinnedToStep(feed, p, t, *x, trialVap, trialLiq, trialK, search.largestStep).value_or(*x);
     if (!(holds || inStep)) {
       if (!substitutes) continue;
       trialK = substitutedK;

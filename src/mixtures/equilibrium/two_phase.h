@@ -5,6 +5,7 @@
 
 #include "mixtures/equilibrium/phase_stability.h"
 #include "mixtures/equilibrium/phase_tools.h"
+#include "mixtures/equilibrium/split_equilibrium.h"
 
 namespace kalvor {
 
@@ -16,6 +17,21 @@ inline bool IsFound(const std::optional<SaturationPoint>& point) { return point 
 /// Whether Soave's dew search ended where its phases ran into one: no dew point, but one next to the phase model's
 /// band, above which the flash tests the gas as above a dew point found.
 inline bool TrivialDewPointNextToBand(const SaturationPoint& dew) { return dew.state == PhaseState::SinglePhase; }
+
+/// Of ln K of a compound other than a gas far above its critical point, the most by which the liquid's coefficients
+/// of a fluid of nearly one compound step across a step in which a split of its moved band is held, or by which the
+/// test of its liquid below Soave's bubble point finds a split. Below the Lee-Kesler tables the pressure term of the
+/// liquid's coefficients takes Soave's largest root of the liquid whole, and that root jumps where the liquid's cubic
+/// gains its vapour-like root as the gas dissolved in it passes a fraction; in a liquid all but of one compound, of a
+/// critical pressure three times the gas's, the gas's coefficient steps there by more than `kLargestStep`: ammonia
+/// with 1 % N2 at 110.5 C and 85.1 bar, its band moved 2.1 K colder, has its liquid's root jump from 0.142 to 0.429
+/// at 0.20 % of N2, and N2's coefficient step from 23.9 to 32.0 (ln K by 0.29, the substitution swinging across it by
+/// 0.30; CH4's by 0.26 at 111 C, 85.7 bar). Held to `kLargestStep`, no split stood on that step, and the fluid read its
+/// liquid from 85.01 to 85.14 bar, 168 kJ/kg under the splits beside it, and with 0.5 % N2 its gas at 113.7 C from 90.9
+/// to 91.4 bar; the test of the liquid met the same step in the model's own band and placed the liquid untested at
+/// single states amid the moved split (0.5 % N2 at 109 C, 85.6 bar; 1 % CH4 from 108.3 to 109.7 C at 85.1 to 86.4 bar).
+/// Where a liquid loses a root of its own, its K differ by a factor of several instead.
+inline constexpr double kLargestStepOfNearlyOneCompound = 0.4;
 
 /// A secant on the vapour fraction, with the K values iterated at each trial.
 struct SplitSearch {
@@ -37,6 +53,9 @@ struct SplitSearch {
   /// Whether, next to the critical point, where the secant from Wilson's start finds no split, Soave's split stands
   /// even where the phase model's tangent-plane test finds the feed stable as its single phase of less Gibbs energy.
   bool keepsSoavesSplit = true;
+  /// Of ln K of a compound, the most by which the liquid's coefficients step across a step of the liquid in which a
+  /// split of the search is held (`LiesInStepOfTheLiquid`).
+  double largestStep = kLargestStep;
 };
 
 /// The vapour mole fraction of the whole, fuel included, at (p, t). K comes in as an estimate; where the search finds

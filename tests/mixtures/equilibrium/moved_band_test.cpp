@@ -19,24 +19,39 @@ namespace {
 // Colder, the moved split of ammonia can lie on a step of its liquid's coefficient of N2, which no equilibrium of the
 // model crosses: with 1 % N2 it read its liquid at 110.5 C from 97.87 to 97.95 bar, at 111 C from 95.5 to 95.8 bar
 // and at 112 C from 90.4 to 91.9 bar, its vapour rising from nothing to 12 % as p rose out of it; with 0.5 % N2 it
-// read its gas at 113.4 C from 91.9 to 93.2 bar, 480 kJ/kg over its split of 0.5 % vapour.
-TEST(Flash, ANearlyPureFluidWithAPerCentOfNitrogenSplitsAsItsNeighboursDoBelowItsCriticalPressure) {
+// read its gas at 113.4 C from 91.9 to 93.2 bar, 480 kJ/kg over its split of 0.5 % vapour. Below the Lee-Kesler
+// tables the step is larger, N2's coefficient from 23.9 to 32.0 at 110.5 C and 85.1 bar, CH4's by 0.26 in ln K. The
+// fluid with 1 % N2 read its liquid there from 85.01 to 85.14 bar, 168 kJ/kg under the splits beside it, and at
+// 112.3 C from 88.9 to 89.6 bar; with 0.5 % N2 its gas at 113.7 C from 90.9 to 91.4 bar; with 1 % CH4 at 112.2 C its
+// liquid at 86.7 to 86.8 and 87.1 to 87.8 bar and its gas from 87.9 to 88.3 bar; and where the test of the liquid
+// below Soave's bubble point met the step, its liquid at single states (0.5 % N2 at 109 C, 85.6 bar). Tested on the
+// model's own band at t, it read its liquid at 112.4 C from 85.8 to 86.7 bar, between moved splits.
+TEST(Flash, ANearlyPureFluidWithAPerCentOfALightGasSplitsAsItsNeighboursDoBelowItsCriticalPressure) {
   const struct {
     int compound;
-    double nitrogen;                // mol %
+    int gas;
+    double share;                   // mol % of the gas
     double pFrom, pTo;              // bar
     std::vector<double> isotherms;  // C
-  } kFluids[] = {{id::kNH3, 1.0, 103.0, 105.5, {120.9, 121.9, 122.9}},
-                 {id::kSO2, 1.0, 70.2, 74.0, {148.5, 149.0}},
-                 {id::kNH3, 1.0, 97.7, 98.1, {110.5}},
-                 {id::kNH3, 1.0, 95.3, 96.3, {111.0}},
-                 {id::kNH3, 1.0, 90.2, 92.2, {112.0}},
-                 {id::kNH3, 0.5, 91.5, 93.5, {113.4}}};
+  } kFluids[] = {{id::kNH3, id::kN2, 1.0, 103.0, 105.5, {120.9, 121.9, 122.9}},
+                 {id::kSO2, id::kN2, 1.0, 70.2, 74.0, {148.5, 149.0}},
+                 {id::kNH3, id::kN2, 1.0, 97.7, 98.1, {110.5}},
+                 {id::kNH3, id::kN2, 1.0, 95.3, 96.3, {111.0}},
+                 {id::kNH3, id::kN2, 1.0, 90.2, 92.2, {112.0}},
+                 {id::kNH3, id::kN2, 0.5, 91.5, 93.5, {113.4}},
+                 {id::kNH3, id::kN2, 1.0, 84.9, 85.3, {110.5}},
+                 {id::kNH3, id::kN2, 1.0, 88.5, 90.0, {112.3}},
+                 {id::kNH3, id::kN2, 0.5, 90.5, 91.8, {113.7}},
+                 {id::kNH3, id::kN2, 0.5, 85.3, 85.9, {109.0}},
+                 {id::kNH3, id::kN2, 0.5, 84.5, 87.0, {111.5, 112.4}},
+                 {id::kNH3, id::kCH4, 1.0, 85.4, 86.1, {109.0, 111.0}},
+                 {id::kNH3, id::kCH4, 1.0, 86.5, 88.5, {112.2}},
+                 {id::kNH3, id::kCH4, 0.5, 86.5, 88.8, {113.8}}};
   constexpr double kStep = 0.1;  // bar
-  for (const auto& [compound, nitrogen, pFrom, pTo, isotherms] : kFluids) {
-    TComposition feed = Mixture({{compound, 100.0 - nitrogen}, {id::kN2, nitrogen}});
+  for (const auto& [compound, gas, share, pFrom, pTo, isotherms] : kFluids) {
+    TComposition feed = Mixture({{compound, 100.0 - share}, {gas, share}});
     for (const double t : isotherms) {
-      SCOPED_TRACE(testing::Message() << compound << " with " << nitrogen << " % N2, " << t << " C");
+      SCOPED_TRACE(testing::Message() << compound << " with " << share << " % of " << gas << ", " << t << " C");
       const auto states = StatesAlong(feed, t, pFrom, pTo, kStep);
       for (std::size_t i = 0; i < states.size(); ++i) {
         const IsothermState& state = states[i];
@@ -50,6 +65,19 @@ TEST(Flash, ANearlyPureFluidWithAPerCentOfNitrogenSplitsAsItsNeighboursDoBelowIt
         EXPECT_LT(state.v, states[i - 1].v);
       }
     }
+  }
+}
+
+// Ammonia with 0.5 % CH4 is a liquid at 114.8 to 118 C up to 95.2 bar, placed on its band moved onto ammonia's line.
+// From 95.3 bar Soave's dew search fails outright, and the fluid kept the model's own band, which split its liquid
+// into anything up to all vapour, as at 115 C a split of 1.4 % vapour at 95.4 bar between liquids at 95.2 and 95.8 bar.
+TEST(Flash, ANearlyPureLiquidStaysItsLiquidWhereSoavesDewSearchFails) {
+  TComposition feed = Mixture({{id::kNH3, 99.5}, {id::kCH4, 0.5}});
+  for (const double t : {114.8, 115.0, 116.0, 117.5}) {
+    SCOPED_TRACE(testing::Message() << t << " C");
+    const auto states = StatesAlong(feed, t, 95.0, 95.8, 0.1);
+    for (const IsothermState& state : states) EXPECT_EQ(state.x, 0.0) << state.p << " bar";
+    ExpectCompressedSmoothly(states, 0.5, 1e-3);
   }
 }
 
