@@ -51,5 +51,31 @@ TEST_F(ColdRefrigerantVessel, ALiquidCooledAtItsVolumeHoldsATraceOfVapourAndGive
   }
 }
 
+// A liquid rich in HF cooled below -160 C has no state of its vessel over some twenty kelvin, where its flash is all
+// liquid and a few tenths of a per cent short of the vessel at every pressure, and a few kelvin above its own the
+// liquid would burst it. The steps of 50 K from the start of the search pass over those few kelvin, and each trial in
+// the bracket they draw that had no state went half way towards the bracket's cold end, which closed on the cold edge
+// of the gap: the vessel of the liquid at 38.3 bar and -156.67 C was refused.
+TEST_F(ColdRefrigerantVessel, AColdLiquidAboveAGapWithoutStatesGivesBackItsTemperature) {
+  Build("HF with 5 % n-pentane and 1.4 % R134a", {{"n-C5H12", 0.03479862055239096},
+                                                  {"R134a", 0.009253054008437398},
+                                                  {"C3H8", 0.0007773434291378011},
+                                                  {"HF", 0.6299510020356016}});
+  const Arg fluid("HF with 5 % n-pentane and 1.4 % R134a");
+  const struct {
+    double p, t;  // bar, C: a liquid
+  } kLiquids[] = {{10.0, -159.0},
+                  {10.0, -153.0},
+                  {38.3117275090976, -157.0},
+                  {38.3117275090976, -156.66896200112214},
+                  {38.3117275090976, -151.0},
+                  {100.0, -149.0}};
+  for (const auto& [p, t] : kLiquids) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    ASSERT_EQ(XGas_(fluid, p, t), 0.0);
+    EXPECT_NEAR(TGasvu_(fluid, VGas_(fluid, p, t), UGas_(fluid, p, t)), t, 0.01);
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

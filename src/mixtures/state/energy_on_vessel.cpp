@@ -42,7 +42,8 @@ bool HoldsATrace(const TComposition& mixture, double share) {
 // through a liquid's bubble point, the chord then lands next to the root, where halving would throw it back across into
 // the cold side, whose vessels, a liquid with a trace of vapour, are the dearest. Next to a saturation point a vessel
 // may have no state over some tenths of a kelvin, and a trial there moves half way to the end of the bracket that lies
-// closer to the energy sought.
+// closer to the energy sought. Where the warm end is a liquid that would burst the vessel, that is always the cold one;
+// a search told to do so sends its first few such trials towards the warm end instead.
 //
 // Next to a mixture's critical point a vessel filled from its dew point takes a dozen flashes, some of them dear, and
 // one whose flash's volume jumps across the vessel's some seventy; filled from the pressure of a trial close by in
@@ -297,6 +298,7 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
     return share > 0.0 ? share : 0.5;
   };
   std::optional<Trial> good, goodBefore;  // the last two trials with a state
+  int refusedTowardsBurst = 0;            // trials with no state sent towards a warm end that bursts
   Trial last = trialAt(start, NAN);
   for (int trial = 1; !(std::abs(last.f) < tolerance); ++trial) {
     CheckStepCount("Too many iterations in TMixvu", trial, kMaxTrials);
@@ -336,7 +338,11 @@ MixState EnergySearch::OnVessel(double heatCapacity, double start, Filling filli
       }
       const double fShort = shortWeight * shortEnd.f, fOver = overWeight * overEnd.f;
       if (std::isnan(last.f)) {
-        next = (last.t + (std::abs(shortEnd.f) < std::abs(overEnd.f) ? shortEnd.t : overEnd.t)) / 2.0;
+        const bool bursts = std::isinf(overEnd.f);
+        if (bursts && gapBesideBurst != nullptr) *gapBesideBurst = true;
+        const bool warmer =
+            bursts ? refusedTowardsBurst++ < towardsBurst : !(std::abs(shortEnd.f) < std::abs(overEnd.f));
+        next = (last.t + (warmer ? overEnd.t : shortEnd.t)) / 2.0;
       } else if (const auto alongLine = onGasLine()) {
         next = *alongLine;
       } else if (const auto underLine = underGasLine()) {

@@ -82,6 +82,11 @@ struct EnergySearch {
   /// Each trial is a search for the pressure of its own. Over a solution of ammonia or hydrogen chloride every flash
   /// costs some ten of a dry gas, and a vessel of sour water takes up to 1.25e7.
   WorkLimit work{"Too many iterations in TMixvu", 10.0 * WorkLimit::kFlashes};
+  /// Of the trials whose vessel has no state in a bracket whose warm end is a liquid that would burst the vessel, how
+  /// many go half way towards that end rather than towards the cold one.
+  int towardsBurst = 0;
+  /// Where given, set once a trial in such a bracket has no state.
+  bool* gapBesideBurst = nullptr;
 
   MixState Run() const;
   bool MayBeGas() const;

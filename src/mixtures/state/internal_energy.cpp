@@ -135,8 +135,27 @@ MixState EnergySearch::OnVesselFromItsStart(bool gaveUpEarly) const {
   const Filling filling = gaveUpEarly ? Filling::FromNearbyPressureAtOnce : Filling::FromNearbyPressure;
   const auto nearby = Attempt([&] { return OnVessel(0.0, kVesselStart, filling); });
   if (nearby) return Single(*nearby);
-  const EnergySearch onVessels{mixture, split, v, u, tolerance, work.Sparing(before)};
-  return Single(onVessels.OnVessel());
+  bool gap = false;
+  EnergySearch onVessels{mixture, split, v, u, tolerance, work.Sparing(before)};
+  onVessels.gapBesideBurst = &gap;
+  std::optional<MixState> state;
+  try {
+    state = onVessels.OnVessel();
+  } catch (const ESimError&) {
+    if (!gap) throw;
+  }
+  if (state) return Single(*state);
+  // A cold liquid whose flash has no state over tens of kelvin, as one rich in HF below -160 C, may hold its energy
+  // between that gap and the warmer temperature at which it would burst the vessel, where the trials that halve
+  // towards the cold end of the bracket never go: a few of them go towards the warm end instead. Such a search finds
+  // its answer in 0.13 to 0.46 million units of the flashes' work (HF with 5 % n-pentane at 38.3 bar and -156.67 C:
+  // 0.17 million); where it finds none it is given up after 1.7 million, some 0.05 s, rather than after as much again
+  // as the search before it, up to 15 million more for a vessel that had no state either way.
+  constexpr int kTowardsBurst = 4;
+  constexpr double kWarmSideWork = WorkLimit::kFlashes / 2.0;
+  EnergySearch warmSide{mixture, split, v, u, tolerance, WorkLimit("Too many iterations in TMixvu", kWarmSideWork)};
+  warmSide.towardsBurst = kTowardsBurst;
+  return Single(warmSide.OnVessel());
 }
 
 // The limit lies 10 R T below the enthalpy of the warm gas: more than half the heat of vaporisation of water.
