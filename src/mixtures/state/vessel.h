@@ -195,6 +195,29 @@ StateAtVolume FillVessel(const Vessel& vessel, double pDew, FlashedEnds flashed 
 /// state of a split above that liquid that fills the vessel.
 StateAtVolume OrTheSplitAboveTheJump(const Vessel& vessel, const StateAtVolume& found);
 
+/// The liquid that fills the vessel, where the flash at its pressure leaves it whole with the vessel's volume.
+std::optional<StateAtVolume> LiquidTheFlashLeavesWhole(const Vessel& vessel);
+
+/// Whether the flash at `p` holds the liquid alone with the vessel's volume, on phases of its own.
+bool FlashMeetsTheLiquid(const Vessel& vessel, double p);
+
+/// The state of a vessel that the flash at `p` fills less than: the pressure is sought on the flash from below it.
+/// `flash` and `volume` are those of the flash at `p`.
+StateAtVolume FillFromBelow(const Vessel& vessel, double p, MixState flash, double volume);
+
+/// The liquid of a vessel no larger than the bubble point's volume, compressed above the bubble pressure.
+StateAtVolume CompressedLiquid(const Vessel& vessel, const SaturatedVolume& bubble);
+
+/// The state found, or where it is mostly liquid and the flash leaves the vessel's liquid whole at its own pressure,
+/// meeting the vessel at the pressure found no closer, that liquid.
+StateAtVolume OrItsOwnLiquid(const Vessel& vessel, const StateAtVolume& found);
+
+/// The state found, or where a fill ended on a vessel of mostly liquid that misses its volume, the liquid compressed
+/// further that fills it; `fromPhaseModel` where the model's saturation points gave no state, `pBubble` the bubble
+/// pressure where there is one.
+StateAtVolume OrTheCompressedLiquid(const Vessel& vessel, const StateAtVolume& found, bool fromPhaseModel,
+                                    double pBubble = 0.0);
+
 /// A state of the vessel of a dry mixture sought on its flash from a pressure near the one that fills it, such as that
 /// of a vessel just filled at a temperature close by: it walks to a change of sign and closes by chords on ln v. Where
 /// `jump` holds the pair of states across a jump that such a vessel was held at, one of them at `pNear`, the other is
