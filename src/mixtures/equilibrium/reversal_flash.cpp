@@ -180,11 +180,18 @@ Reversal::Side Reversal::SolveFromBubblePoint(const SaturationPoint& bubble, dou
     result.t = result.tDew;
     CopyToBothPhases(feed_, Vap_, Liq_);
   } else if (result.tDew - result.tBubble < kNarrowRange) {
-    if (SolveNarrowRange()) return Side::TwoPhases;
+    // Where the flash is the gas at Soave's bubble point already, it is the gas between Soave's points too, and an
+    // equilibrium found there is no state of the flash: the band of a fluid of nearly one compound moved onto the
+    // compound's line can lie wholly below them (ammonia with 0.5 % N2 at 86.4 bar splits up to 115.74 C, Soave's
+    // points at 115.85 and 115.90 C), and the h of its split at 112.7 C came back at 115.88 C, the gas, 544 kJ/kg over
+    // it. The value is then sought on the flashes about Soave's points, and refused where they do not hold it.
+    const bool gasAtBubble = atBubble && atBubble->xVapour == 1.0;
+    if (SolveNarrowRange() && !gasAtBubble) return Side::TwoPhases;
     // Two compounds of nearly one volatility can have the flash's band lie apart from Soave's points, and the lever
     // rule between those then gives a state that the flash does not: the h of propylene 50, propane 50 split at 1 bar
     // and -46.1 C came back at -44.89 C, amid the gas. Where no equilibrium is found between Soave's points, the value
     // is sought on the flashes about them.
+    if (gasAtBubble) return SolveAboutNarrowRange();
     const ReversalResult lever = result;
     const TComposition leverVap = Vap_, leverLiq = Liq_;
     if (const auto side = Attempt([&] { return SolveAboutNarrowRange(); })) return *side;

@@ -81,5 +81,23 @@ TEST(Flash, ANearlyPureLiquidStaysItsLiquidWhereSoavesDewSearchFails) {
   }
 }
 
+// Ammonia with 0.5 % N2 splits on its moved band up to 115.7 C at 86.4 bar, under Soave's bubble point (115.85 C),
+// where the flash is the gas already. The searches by (p, h) and (p, s) placed the value between Soave's points, which
+// lie 0.05 K apart, and the lever rule there gave a split that the flash takes for the gas: the h of 112.7 C came back
+// at 115.88 C and the s of 112.1 C at 85.3 bar at 115.15 C.
+TEST(Flash, ANearlyPureFluidSplitUnderSoavesBubblePointComesBack) {
+  TComposition feed = Mixture({{id::kNH3, 99.5}, {id::kN2, 0.5}});
+  const struct {
+    double p, t;  // bar, C
+  } kStates[] = {{86.4, 112.7}, {85.3, 112.1}};
+  for (const auto& [p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    const double x = feed.XptMix(Basis::PerKmol, p, t).xVapour;
+    ASSERT_GT(x, 0.0);
+    ASSERT_LT(x, 1.0);
+    ExpectSearchesGiveBack(feed, p, t);
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
