@@ -419,9 +419,13 @@ FlashProperty TComposition::VLE_Isothermal(MixProperty property, Basis unit, dou
       CopyToBothPhases(*this, Vap, Liq);
       side = Side::Liquid;
     } else if (x) {
-      // The phase tested is unstable, and no split of it holds: the fluid is the other.
+      // The phase tested is unstable, and no split of it holds: the fluid is the other. Not a liquid at the foot of a
+      // moved band whose split there, all but the liquid, does not hold: it is that liquid, as is such a split found
+      // from Soave's K values. Ammonia with 0.5 % N2 at 93.1 bar read its gas from 113.315 to 113.327 C, s 1.2 kJ/kg K
+      // over its liquid below and its split of 0.06 % vapour above, where the moved split held 0.02 % vapour.
       CopyToBothPhases(*this, Vap, Liq);
-      side = single == 1.0 ? Side::Liquid : Side::Gas;
+      const bool liquidAtFootOfMovedBand = testedLiquid && tSplit != t && *x < 0.5;
+      side = single == 1.0 || liquidAtFootOfMovedBand ? Side::Liquid : Side::Gas;
     } else if (side != Side::GasAtDewPoint) {
       const bool gas = SinglePhaseBesideBand(*this, p, t, tSplit, single, dew) == 1.0;
       const bool ownLiquid = gas && single == 0.0 && tSplit == t && LiquidInItsOwnProperties(*this, p, t);

@@ -99,5 +99,26 @@ TEST(Flash, ANearlyPureFluidSplitUnderSoavesBubblePointComesBack) {
   }
 }
 
+// At the foot of its moved band the liquid of ammonia with a light gas is unstable, and the split found there, all but
+// the liquid, need not hold: that liquid is the fluid, not its gas. With 0.5 % N2 at 93.1 bar it read its gas from
+// 113.315 to 113.327 C, s 1.2 kJ/kg K over the liquid below and the split of 0.06 % vapour above, and the searches by
+// (p, s) and (p, h) that crossed that sliver stopped in it: the s of 115.8 C came back 2.5 K colder, and with 1 % CH4
+// the h of 111.4 C at 90.6 bar 0.47 K colder.
+TEST(Flash, ANearlyPureFluidIsItsLiquidAtTheFootOfItsMovedBand) {
+  TComposition withN2 = Mixture({{id::kNH3, 99.5}, {id::kN2, 0.5}});
+  for (const double t : {113.316, 113.32, 113.326}) {
+    EXPECT_EQ(withN2.XptMix(Basis::PerKmol, 93.1, t).xVapour, 0.0) << t << " C";
+  }
+  TComposition withCH4 = Mixture({{id::kNH3, 99.0}, {id::kCH4, 1.0}});
+  const struct {
+    TComposition* feed;
+    double p, t;  // bar, C
+  } kStates[] = {{&withN2, 93.1, 115.8}, {&withN2, 93.4, 115.9}, {&withCH4, 90.6, 111.4}};
+  for (const auto& [feed, p, t] : kStates) {
+    SCOPED_TRACE(testing::Message() << p << " bar, " << t << " C");
+    ExpectSearchesGiveBack(*feed, p, t);
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
